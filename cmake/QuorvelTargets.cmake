@@ -1,0 +1,90 @@
+# Shared build settings and helper functions for every Quorvel target.
+
+add_library(quorvel_options INTERFACE)
+target_compile_options(quorvel_options INTERFACE -Wall -Wextra -Wpedantic)
+if(QUORVEL_WERROR)
+  target_compile_options(quorvel_options INTERFACE -Werror)
+endif()
+if(QUORVEL_SANITIZE)
+  target_compile_options(quorvel_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(quorvel_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(QUORVEL_BUILD_FUZZ)
+  # Instrument every library of the fuzz build so coverage reaches the parsers.
+  target_compile_options(quorvel_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  target_link_options(quorvel_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_compile_definitions(quorvel_options INTERFACE
+  QUORVEL_VERSION="${PROJECT_VERSION}"
+  QUORVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+
+# Adds every direct child folder of `dir` that holds a CMakeLists.txt (with
+# RECURSE: every folder below it; nested folders must not add each other).
+function(quorvel_add_subdirectories dir)
+  cmake_parse_arguments(ARG "RECURSE" "" "EXCLUDE" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*/CMakeLists.txt)
+  else()
+    file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*/CMakeLists.txt)
+  endif()
+  list(SORT lists)
+  foreach(l IN LISTS lists)
+    get_filename_component(d ${l} DIRECTORY)
+    set(skip FALSE)
+    foreach(e IN LISTS ARG_EXCLUDE)
+      if(d STREQUAL "${CMAKE_SOURCE_DIR}/${e}")
+        set(skip TRUE)
+      endif()
+    endforeach()
+    if(NOT skip)
+      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${d})
+      add_subdirectory(${d} ${CMAKE_BINARY_DIR}/${rel})
+    endif()
+  endforeach()
+endfunction()
+
+# quorvel_add_library(<name> SOURCES ... [INCLUDE_ROOT dir] [DEPS ...])
+# A static library; headers are included relative to INCLUDE_ROOT
+# (default: packages/, so "reactive/Event.h").
+function(quorvel_add_library name)
+  cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_INCLUDE_ROOT)
+    set(ARG_INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/packages)
+  endif()
+  if(ARG_SOURCES)
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${ARG_INCLUDE_ROOT})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE quorvel_options)
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${ARG_INCLUDE_ROOT})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# quorvel_add_test(<name> SOURCES ... DEPS ...)
+# A GoogleTest executable registered with CTest test by test.
+function(quorvel_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvel_test_support GTest::gmock GTest::gtest_main quorvel_options)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QUORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# quorvel_add_bench(<name> SOURCES ... DEPS ...)
+function(quorvel_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main quorvel_options)
+endfunction()
+
+# quorvel_add_fuzz(<name> SOURCES ... DEPS ...)  (clang only)
+function(quorvel_add_fuzz name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvel_options)
+endfunction()

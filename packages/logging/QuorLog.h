@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "logging/Input/QuorLogInput.h"
+#include "logging/LogSeverity.h"
+
+namespace Quorvel::Utilities::Logging {
+
+// The static front end of the logger for game code. Callable from any thread.
+class QuorLog {
+public:
+    static Input::QuorLogInput& Input();
+
+    static void Log(std::string message, LogSeverity severity);
+    static void Debug(std::string message) { Log(std::move(message), LogSeverity::Debug); }
+    static void Info(std::string message) { Log(std::move(message), LogSeverity::Info); }
+    static void Warning(std::string message) { Log(std::move(message), LogSeverity::Warning); }
+    static void Error(std::string message) { Log(std::move(message), LogSeverity::Error); }
+    static void Fatal(std::string message) { Log(std::move(message), LogSeverity::Fatal); }
+};
+
+// The calling thread's stack as text (empty when it cannot be taken).
+std::string CurrentStackTrace();
+
+}  // namespace Quorvel::Utilities::Logging

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "reactive/Subscription.h"
+
+namespace Quor::Reactive {
+
+// Handle of one handler added to an Event with Add(); 0 is never a valid id.
+using HandlerId = std::uint64_t;
+
+// A synchronous multicast event. Handlers run in subscription order on the raising
+// thread. The handler list is taken when a raise begins: a handler added during a raise
+// does not run in it, and one removed during a raise still does. A throwing handler
+// ends the raise and the exception reaches the raiser. Not thread-safe.
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() : core_(std::make_shared<Core>()) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    // Adds a handler and returns its id for Remove().
+    HandlerId Add(Handler handler) { return core_->Add(std::move(handler)); }
+
+    // Removes the handler with this id; unknown ids change nothing.
+    bool Remove(HandlerId id) { return core_->Remove(id); }
+
+    // Adds a handler whose subscription ends with the returned handle.
+    Subscription Subscribe(Handler handler) {
+        auto id = core_->Add(std::move(handler));
+        return Subscription(std::weak_ptr<ISubscriptionSource>(core_), id);
+    }
+
+    template <class... CallArgs>
+    void Raise(CallArgs&&... args) const {
+        // Copy-on-write list: holding it keeps this raise's handlers alive and unchanged.
+        std::shared_ptr<const List> list = core_->handlers;
+        if (!list) {
+            return;
+        }
+        for (const auto& entry : *list) {
+            entry.handler(args...);
+        }
+    }
+
+    void Clear() { core_->handlers.reset(); }
+    std::size_t Count() const { return core_->handlers ? core_->handlers->size() : 0; }
+    bool Empty() const { return Count() == 0; }
+
+private:
+    struct Entry {
+        HandlerId id;
+        Handler handler;
+    };
+    using List = std::vector<Entry>;
+
+    struct Core final : ISubscriptionSource {
+        std::shared_ptr<const List> handlers;
+        HandlerId next = 0;
+
+        HandlerId Add(Handler handler) {
+            auto list = handlers ? std::make_shared<List>(*handlers) : std::make_shared<List>();
+            list->push_back(Entry{++next, std::move(handler)});
+            handlers = std::move(list);
+            return next;
+        }
+        bool Remove(HandlerId id) {
+            if (!handlers || id == 0) {
+                return false;
+            }
+            auto it = std::find_if(handlers->begin(), handlers->end(),
+                                   [id](const Entry& e) { return e.id == id; });
+            if (it == handlers->end()) {
+                return false;
+            }
+            auto list = std::make_shared<List>();
+            list->reserve(handlers->size() - 1);
+            for (const auto& e : *handlers) {
+                if (e.id != id) {
+                    list->push_back(e);
+                }
+            }
+            handlers = list->empty() ? nullptr : std::shared_ptr<const List>(std::move(list));
+            return true;
+        }
+        void Unsubscribe(std::uint64_t id) override { Remove(id); }
+    };
+
+    std::shared_ptr<Core> core_;
+};
+
+}  // namespace Quor::Reactive

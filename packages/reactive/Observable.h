@@ -1,0 +1,159 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "reactive/Subscription.h"
+
+namespace Quor::Reactive {
+
+// What a stream delivers to one subscriber: values, then at most one completion.
+template <class T>
+struct Observer {
+    std::function<void(const T&)> onNext;
+    std::function<void()> onCompleted;
+};
+
+// A stream of values that can be subscribed to.
+template <class T>
+class IObservable {
+public:
+    virtual ~IObservable() = default;
+    virtual Subscription Subscribe(Observer<T> observer) = 0;
+
+    Subscription Subscribe(std::function<void(const T&)> onNext) {
+        return Subscribe(Observer<T>{std::move(onNext), nullptr});
+    }
+    Subscription Subscribe(std::function<void(const T&)> onNext, std::function<void()> onCompleted) {
+        return Subscribe(Observer<T>{std::move(onNext), std::move(onCompleted)});
+    }
+};
+
+// The unit value of streams that carry no data (a reset, a tick).
+struct Unit {
+    friend bool operator==(Unit, Unit) { return true; }
+};
+
+namespace detail {
+
+// Ordered observer list shared by subjects, cells and collections. Delivery walks a
+// snapshot, so observers added during a delivery wait for the next one; an observer
+// whose subscription ended during a delivery is skipped from then on.
+template <class T>
+class ObserverList final : public ISubscriptionSource, public std::enable_shared_from_this<ObserverList<T>> {
+public:
+    struct Entry {
+        std::uint64_t id;
+        Observer<T> observer;
+        std::shared_ptr<bool> alive;
+    };
+    using List = std::vector<Entry>;
+
+    Subscription Add(Observer<T> observer) {
+        auto list = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
+        list->push_back(Entry{++next_, std::move(observer), std::make_shared<bool>(true)});
+        list_ = std::move(list);
+        return Subscription(std::weak_ptr<ISubscriptionSource>(this->shared_from_this()), next_);
+    }
+
+    void Unsubscribe(std::uint64_t id) override {
+        if (!list_) {
+            return;
+        }
+        auto list = std::make_shared<List>();
+        list->reserve(list_->size());
+        for (const auto& e : *list_) {
+            if (e.id == id) {
+                *e.alive = false;
+            } else {
+                list->push_back(e);
+            }
+        }
+        list_ = list->empty() ? nullptr : std::shared_ptr<const List>(std::move(list));
+    }
+
+    void Next(const T& value) const {
+        std::shared_ptr<const List> list = list_;
+        if (!list) {
+            return;
+        }
+        for (const auto& e : *list) {
+            if (*e.alive && e.observer.onNext) {
+                e.observer.onNext(value);
+            }
+        }
+    }
+
+    // Completes every observer in subscription order and forgets them all.
+    void Complete() {
+        std::shared_ptr<const List> list = std::move(list_);
+        list_.reset();
+        if (!list) {
+            return;
+        }
+        for (const auto& e : *list) {
+            if (*e.alive) {
+                *e.alive = false;
+                if (e.observer.onCompleted) {
+                    e.observer.onCompleted();
+                }
+            }
+        }
+    }
+
+    bool Empty() const { return !list_; }
+    std::size_t Count() const { return list_ ? list_->size() : 0; }
+
+private:
+    std::shared_ptr<const List> list_;
+    std::uint64_t next_ = 0;
+};
+
+}  // namespace detail
+
+// A hot stream: OnNext delivers to the current subscribers in subscription order.
+// After OnCompleted or Dispose it delivers nothing and completes new subscribers at once.
+template <class T>
+class Subject final : public IObservable<T>, public IDisposable {
+public:
+    Subject() : observers_(std::make_shared<detail::ObserverList<T>>()) {}
+    Subject(const Subject&) = delete;
+    Subject& operator=(const Subject&) = delete;
+
+    using IObservable<T>::Subscribe;
+    Subscription Subscribe(Observer<T> observer) override {
+        if (completed_) {
+            if (observer.onCompleted) {
+                observer.onCompleted();
+            }
+            return Subscription();
+        }
+        return observers_->Add(std::move(observer));
+    }
+
+    void OnNext(const T& value) {
+        if (!completed_) {
+            observers_->Next(value);
+        }
+    }
+    void OnCompleted() {
+        if (!completed_) {
+            completed_ = true;
+            observers_->Complete();
+        }
+    }
+    void Dispose() override { OnCompleted(); }
+
+    bool IsCompleted() const { return completed_; }
+    bool HasObservers() const { return !observers_->Empty(); }
+
+private:
+    std::shared_ptr<detail::ObserverList<T>> observers_;
+    bool completed_ = false;
+};
+
+}  // namespace Quor::Reactive

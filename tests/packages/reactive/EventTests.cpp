@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "reactive/CompositeDisposable.h"
+#include "reactive/Event.h"
+
+using Quor::Reactive::CompositeDisposable;
+using Quor::Reactive::Event;
+using Quor::Reactive::HandlerId;
+using Quor::Reactive::Subscription;
+
+TEST(Event, RunsHandlersInSubscriptionOrder) {
+    Event<int> e;
+    std::vector<std::string> calls;
+    (void)e.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
+    (void)e.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    e.Raise(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a3", "b3"}));
+}
+
+TEST(Event, HandlerAddedDuringRaiseWaitsForNextRaise) {
+    Event<> e;
+    int late = 0;
+    bool added = false;
+    (void)e.Add([&] {
+        if (!added) {
+            added = true;
+            (void)e.Add([&] { ++late; });
+        }
+    });
+    e.Raise();
+    EXPECT_EQ(late, 0);
+    e.Raise();
+    EXPECT_EQ(late, 1);
+}
+
+TEST(Event, HandlerRemovedDuringRaiseStillRunsInIt) {
+    Event<> e;
+    std::vector<int> calls;
+    HandlerId second = 0;
+    (void)e.Add([&] {
+        calls.push_back(1);
+        e.Remove(second);
+    });
+    second = e.Add([&] { calls.push_back(2); });
+    e.Raise();
+    e.Raise();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 1}));
+}
+
+TEST(Event, ThrowingHandlerEndsTheRaise) {
+    Event<> e;
+    int after = 0;
+    (void)e.Add([] { throw std::runtime_error("boom"); });
+    (void)e.Add([&] { ++after; });
+    EXPECT_THROW(e.Raise(), std::runtime_error);
+    EXPECT_EQ(after, 0);
+}
+
+TEST(Event, RemovingByIdLeavesOtherSubscriptionsOfTheSameHandler) {
+    Event<> e;
+    int count = 0;
+    auto handler = [&] { ++count; };
+    (void)e.Add(handler);
+    auto second = e.Add(handler);
+    EXPECT_TRUE(e.Remove(second));
+    EXPECT_FALSE(e.Remove(second));
+    e.Raise();
+    EXPECT_EQ(count, 1);
+}
+
+TEST(Event, SubscriptionEndsWithItsHandleAndMayOutliveTheEvent) {
+    int count = 0;
+    Subscription kept;
+    {
+        Event<> e;
+        {
+            auto s = e.Subscribe([&] { ++count; });
+            e.Raise();
+        }
+        e.Raise();
+        EXPECT_EQ(count, 1);
+        kept = e.Subscribe([&] { ++count; });
+    }
+    kept.Dispose();  // the event is gone: nothing happens
+    EXPECT_FALSE(kept.IsActive());
+}
+
+TEST(CompositeDisposable, DisposesInOrderAndDisposesLateAdditionsAtOnce) {
+    std::vector<int> order;
+    CompositeDisposable d;
+    d.Add([&] { order.push_back(1); });
+    d.Add([&] { order.push_back(2); });
+    d.Dispose();
+    d.Add([&] { order.push_back(3); });
+    d.Dispose();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the whole test suite,
+# first in a normal build, then under AddressSanitizer + UndefinedBehaviorSanitizer,
+# then runs every fuzz target for a short bounded time.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/tools/deps.sh" test
+jobs="$(nproc)"
+
+run_suite() {
+  local name="$1"; shift
+  local build="$root/build/$name"
+  echo "=== $name build ==="
+  cmake -S "$root" -B "$build" -G Ninja -DQUORVEL_WERROR=ON "$@"
+  cmake --build "$build" -j "$jobs"
+  echo "=== $name tests ==="
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
+}
+
+run_suite check -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_BUILD_BENCH=OFF
+
+# Fuzz targets: a separate clang build, each target runs for a bounded time.
+fuzz_build="$root/build/fuzz"
+echo "=== fuzz build ==="
+CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUORVEL_BUILD_FUZZ=ON -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=OFF -DQUORVEL_BUILD_DESKTOP=OFF
+cmake --build "$fuzz_build" -j "$jobs"
+shopt -s nullglob
+for target in "$fuzz_build"/fuzz/*/fuzz_*; do
+  [[ -x "$target" ]] || continue
+  name="$(basename "$target")"
+  corpus="$root/fuzz/corpus/${name#fuzz_}"
+  work="$(mktemp -d)"
+  [[ -d "$corpus" ]] && cp -r "$corpus"/. "$work"/
+  echo "=== $name ==="
+  "$target" -max_total_time="${QUORVEL_FUZZ_SECONDS:-20}" -rss_limit_mb=2048 "$work" 2>&1 | tail -n 3
+  rm -rf "$work"
+done
+echo "All tests passed."
