@@ -88,3 +88,17 @@ function(quorvel_add_fuzz name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvel_options)
 endfunction()
+
+# quorvel_add_globbed_library(<name> [INCLUDE_ROOT dir] DEPS ...)
+# A library made of every .cpp under the calling folder, for packages that several
+# people grow at once.
+function(quorvel_add_globbed_library name)
+  cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(SORT sources)
+  if(ARG_INCLUDE_ROOT)
+    quorvel_add_library(${name} SOURCES ${sources} INCLUDE_ROOT ${ARG_INCLUDE_ROOT} DEPS ${ARG_DEPS})
+  else()
+    quorvel_add_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  endif()
+endfunction()
