@@ -1,0 +1,47 @@
+#include "mvrp/Model/TextForm.h"
+
+#include <cxxabi.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace Quor::MVRP::Model {
+
+std::string DemangledTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+std::string SimpleTypeName(const std::type_info& type) {
+    std::string full = DemangledTypeName(type);
+    auto templateStart = full.find('<');
+    if (templateStart != std::string::npos) {
+        full.resize(templateStart);
+    }
+    auto scope = full.rfind("::");
+    return scope == std::string::npos ? full : full.substr(scope + 2);
+}
+
+namespace {
+template <class F>
+std::string ShortestText(F value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
+    std::array<char, 64> buffer{};
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+}  // namespace
+
+std::string FloatText(float value) { return ShortestText(value); }
+std::string FloatText(double value) { return ShortestText(value); }
+
+}  // namespace Quor::MVRP::Model
