@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Quorvel::Engine {
+
+// Whole-file operations on the persistent data folder. Every failure throws
+// std::system_error (or std::filesystem::filesystem_error) naming the path.
+namespace FileSystem {
+
+// Files larger than this are refused before anything is allocated for them.
+inline constexpr std::uintmax_t MaxReadableFileSize = 512u * 1024u * 1024u;
+
+bool Exists(const std::filesystem::path& path);
+
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
+
+// Replaces the file so that a crash at any point leaves either the old content or the
+// new one: a unique temporary file in the same folder is written, flushed to disk and
+// renamed over the target, then the folder itself is flushed.
+void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+
+// Deletes the file; false when there was none.
+bool RemoveFile(const std::filesystem::path& path);
+
+// Renames the file to its name followed by `suffix`, replacing an older file of that
+// name; false when there was no file to move.
+bool MoveAside(const std::filesystem::path& path, std::string_view suffix);
+
+// Creates the folder and any missing parent with owner-only access (0700).
+void CreateFolder(const std::filesystem::path& path);
+
+}  // namespace FileSystem
+}  // namespace Quorvel::Engine
