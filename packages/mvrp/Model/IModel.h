@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,7 @@
 namespace Quor::MVRP::Model {
 
 // The contract of every model: an id, a Disposing event and labelled reactive properties.
-class IModel : public Reactive::IDisposable {
+class IModel : public Reactive::IDisposable, public std::enable_shared_from_this<IModel> {
 public:
     using DisposingHandler = std::function<void(IModel&)>;
 

@@ -101,11 +101,14 @@ public:
 
     // Raises Disposing (the model is still intact for its handlers), then disposes the
     // single properties and the collections, each in member order. Later calls do nothing.
+    // Afterwards the handlers are released, so presenters held by them go too.
     void Dispose() override {
         if (isDisposing_) {
             return;
         }
         isDisposing_ = true;
+        // A handler may drop the last outside owner (a storage letting go of the model).
+        auto keepAlive = this->weak_from_this().lock();
         disposing_.Raise(static_cast<IModel&>(*this));
         for (Property* p : singles_) {
             p->Dispose();
@@ -113,6 +116,7 @@ public:
         for (Property* p : collections_) {
             p->Dispose();
         }
+        disposing_.Clear();
     }
 
 protected:

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "mvrp/Model/ID.h"
+#include "mvrp/Storage/IStorage.h"
+
+namespace Quor::MVRP::Model {
+
+// The creation contract of a kind: the model interface and its creation parameters.
+template <class TModel, class... TParams>
+class IModelFactory {
+public:
+    virtual ~IModelFactory() = default;
+    virtual std::shared_ptr<TModel> Create(TParams... params) = 0;
+};
+
+// Creates models of one kind: gives each its id, builds it and adds it to the kind's
+// storage, which announces it before Create returns (unless it suppresses announcements).
+template <class TModel, class TConcreteModel, class... TParams>
+class ModelFactory : public IModelFactory<TModel, TParams...> {
+    static_assert(sizeof...(TParams) <= 5, "a kind has at most five creation parameters");
+
+public:
+    // Builds the concrete model from its id and creation parameters (and whatever
+    // services the kind's installer captured).
+    using Builder = std::function<std::shared_ptr<TConcreteModel>(int id, TParams... params)>;
+
+    explicit ModelFactory(std::shared_ptr<Storage::IEntitiesStorage<TModel>> storage)
+        : ModelFactory(std::move(storage),
+                       [](int id, TParams... params) { return std::make_shared<TConcreteModel>(id, params...); }) {}
+    ModelFactory(std::shared_ptr<Storage::IEntitiesStorage<TModel>> storage, Builder builder)
+        : Storage(std::move(storage)), builder_(std::move(builder)) {}
+
+    std::shared_ptr<TModel> Create(TParams... params) override { return CreateWithId(ID::Next(), params...); }
+
+    // With a given id (0 takes a fresh one); a given id leaves the counter alone.
+    std::shared_ptr<TModel> Create(int id, TParams... params) {
+        return CreateWithId(id, params...);
+    }
+    virtual std::shared_ptr<TModel> CreateWithId(int id, TParams... params) {
+        std::shared_ptr<TModel> model = Instantiate(id, params...);
+        Storage->Add(model);
+        return model;
+    }
+
+    const std::shared_ptr<Storage::IEntitiesStorage<TModel>> Storage;
+
+protected:
+    // Builds a model and nothing else: it is not added to any storage.
+    std::shared_ptr<TConcreteModel> Instantiate(int id, TParams... params) { return builder_(id, params...); }
+
+private:
+    Builder builder_;
+};
+
+}  // namespace Quor::MVRP::Model

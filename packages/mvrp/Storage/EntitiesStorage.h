@@ -1,0 +1,197 @@
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "mvrp/Model/IModel.h"
+#include "mvrp/Presenter/ReactivePresenter.h"
+#include "mvrp/Storage/IStorage.h"
+
+namespace Quor::MVRP::Storage {
+
+// The registry of every live model of one kind. Adding a model announces it: its
+// presenter is built and bound, then Added is raised. A disposed model leaves by itself
+// (Removed). While notifications are suppressed, announcements wait and are replayed in
+// order when the suppression ends. Disposing the storage disposes its models.
+//
+// TInterface is the storage contract it implements: IEntitiesStorage<TEntity> or a contract
+// derived from it (the singleton and saved-game storages pass theirs).
+template <class TEntity, class TConcrete, class TPresenter, class TInterface = IEntitiesStorage<TEntity>>
+class EntitiesStorage : public TInterface {
+    static_assert(std::is_base_of_v<TEntity, TConcrete>, "the concrete model implements the interface");
+    static_assert(std::is_base_of_v<IEntitiesStorage<TEntity>, TInterface>, "a storage contract of the kind");
+
+public:
+    using Pointer = std::shared_ptr<TEntity>;
+    using PresenterFactory = Presenter::ReactivePresenterFactory<TConcrete, TPresenter>;
+    using EntityEvent = typename IEntitiesStorage<TEntity>::EntityEvent;
+
+    explicit EntitiesStorage(std::shared_ptr<PresenterFactory> presenterFactory)
+        : presenterFactory_(std::move(presenterFactory)) {}
+    EntitiesStorage(const EntitiesStorage&) = delete;
+    EntitiesStorage& operator=(const EntitiesStorage&) = delete;
+    ~EntitiesStorage() override { Dispose(); }
+
+    const std::vector<Pointer>& Entities() const override { return list_; }
+    EntityEvent& Added() override { return added_; }
+    EntityEvent& Removed() override { return removed_; }
+
+    ModelsView Models() const override {
+        return ModelsView(
+            &list_,
+            [](const void* list, std::size_t i) -> Model::IModel& {
+                return *static_cast<const std::vector<Pointer>*>(list)->at(i);
+            },
+            [](const void* list) { return static_cast<const std::vector<Pointer>*>(list)->size(); });
+    }
+    const std::type_info& ModelType() const override { return typeid(TConcrete); }
+
+    void Add(const Pointer& model) override {
+        auto concrete = std::dynamic_pointer_cast<TConcrete>(model);
+        if (!concrete) {
+            return;
+        }
+        list_.push_back(model);
+        if (suppress_) {
+            queue_.push_back(Message{true, model});
+        } else {
+            NotifyAdded(model);
+        }
+    }
+
+    void Add(const std::shared_ptr<Model::IModel>& model) override {
+        Add(std::dynamic_pointer_cast<TEntity>(model));
+    }
+
+    // Takes a model out (first occurrence) without disposing it or its presenter.
+    virtual void Remove(const Pointer& model) {
+        if (!std::dynamic_pointer_cast<TConcrete>(model)) {
+            return;
+        }
+        auto it = std::find(list_.begin(), list_.end(), model);
+        if (it == list_.end()) {
+            return;
+        }
+        list_.erase(it);
+        Unhook(static_cast<Model::IModel*>(model.get()));
+        if (suppress_) {
+            queue_.push_back(Message{false, model});
+        } else {
+            NotifyRemoved(model);
+        }
+    }
+
+    bool SuppressNotifications() const override { return suppress_; }
+
+    void SetSuppressNotifications(bool value) override {
+        suppress_ = value;
+        if (value) {
+            return;
+        }
+        while (!queue_.empty()) {
+            Message message = queue_.front();
+            queue_.pop_front();
+            if (message.added) {
+                // A model disposed before its announcement gets no presenter and no Added,
+                // and leaves the list quietly: nothing ever announced it.
+                if (static_cast<Model::IModel&>(*message.model).IsDisposing()) {
+                    skipped_.push_back(message.model.get());
+                    auto it = std::find(list_.begin(), list_.end(), message.model);
+                    if (it != list_.end()) {
+                        list_.erase(it);
+                    }
+                    continue;
+                }
+                NotifyAdded(message.model);
+            } else {
+                auto it = std::find(skipped_.begin(), skipped_.end(), message.model.get());
+                if (it != skipped_.end()) {
+                    skipped_.erase(it);
+                    continue;
+                }
+                NotifyRemoved(message.model);
+            }
+        }
+        skipped_.clear();
+    }
+
+    // Disposes every model in list order; nothing is removed and Removed is not raised.
+    void Dispose() override {
+        if (disposing_) {
+            return;
+        }
+        disposing_ = true;
+        auto models = list_;  // a disposal handler must not invalidate the walk
+        for (const auto& model : models) {
+            static_cast<Model::IModel&>(*model).Dispose();
+        }
+    }
+
+protected:
+    void NotifyAdded(const Pointer& model) {
+        auto concrete = std::static_pointer_cast<TConcrete>(model);
+        auto presenter = presenterFactory_->Create(concrete);
+        auto& asModel = static_cast<Model::IModel&>(*model);
+        hooks_[&asModel].push_back(asModel.AddDisposing([this](Model::IModel& m) { OnEntityDisposing(m); }));
+        (void)asModel.AddDisposing([presenter](Model::IModel&) { presenter->Dispose(); });
+        if (!added_.Empty()) {
+            added_.Raise(model);
+        }
+    }
+
+    void NotifyRemoved(const Pointer& model) {
+        if (!removed_.Empty()) {
+            removed_.Raise(model);
+        }
+    }
+
+private:
+    struct Message {
+        bool added;
+        Pointer model;
+    };
+
+    void OnEntityDisposing(Model::IModel& entity) {
+        if (disposing_) {
+            return;
+        }
+        for (const auto& candidate : list_) {
+            if (static_cast<Model::IModel*>(candidate.get()) == &entity) {
+                Pointer model = candidate;  // Remove erases the list entry we point at
+                Remove(model);
+                return;
+            }
+        }
+        Unhook(&entity);
+    }
+
+    // Removes the latest disposal hook on this model.
+    void Unhook(Model::IModel* model) {
+        auto it = hooks_.find(model);
+        if (it == hooks_.end()) {
+            return;
+        }
+        model->RemoveDisposing(it->second.back());
+        it->second.pop_back();
+        if (it->second.empty()) {
+            hooks_.erase(it);
+        }
+    }
+
+    std::vector<Pointer> list_;
+    std::deque<Message> queue_;
+    std::vector<TEntity*> skipped_;
+    std::unordered_map<Model::IModel*, std::vector<Reactive::HandlerId>> hooks_;
+    std::shared_ptr<PresenterFactory> presenterFactory_;
+    EntityEvent added_;
+    EntityEvent removed_;
+    bool suppress_ = false;
+    bool disposing_ = false;
+};
+
+}  // namespace Quor::MVRP::Storage

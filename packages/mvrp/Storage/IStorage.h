@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "mvrp/Model/IModel.h"
+#include "reactive/Event.h"
+#include "reactive/IDisposable.h"
+
+namespace Quor::MVRP::Storage {
+
+// A read-only view of a storage's own list, as untyped models. Not a copy: it follows the
+// list as models come and go.
+class ModelsView {
+public:
+    using Getter = Model::IModel& (*)(const void* list, std::size_t index);
+    using Counter = std::size_t (*)(const void* list);
+
+    ModelsView(const void* list, Getter get, Counter count) : list_(list), get_(get), count_(count) {}
+
+    std::size_t size() const { return count_(list_); }
+    bool empty() const { return size() == 0; }
+    Model::IModel& operator[](std::size_t index) const { return get_(list_, index); }
+
+private:
+    const void* list_;
+    Getter get_;
+    Counter count_;
+};
+
+// The untyped contract of every storage (what the saved-match frame works with).
+class IStorage : public Reactive::IDisposable {
+public:
+    virtual ModelsView Models() const = 0;
+    // The concrete model class the storage holds.
+    virtual const std::type_info& ModelType() const = 0;
+    virtual void SetSuppressNotifications(bool value) = 0;
+    virtual bool SuppressNotifications() const = 0;
+    // Adds a model of the storage's concrete class; anything else is ignored.
+    virtual void Add(const std::shared_ptr<Model::IModel>& model) = 0;
+};
+
+// The typed storage contract that services receive.
+template <class TEntity>
+class IEntitiesStorage : public IStorage {
+public:
+    using Pointer = std::shared_ptr<TEntity>;
+    using EntityEvent = Reactive::Event<const Pointer&>;
+
+    // The storage's own list, in insertion order.
+    virtual const std::vector<Pointer>& Entities() const = 0;
+    virtual EntityEvent& Added() = 0;
+    virtual EntityEvent& Removed() = 0;
+    virtual void Add(const Pointer& model) = 0;
+    using IStorage::Add;
+};
+
+template <class TModel>
+class ISingletonStorage : public IEntitiesStorage<TModel> {
+public:
+    // The first model of the list, or null.
+    virtual std::shared_ptr<TModel> Value() const = 0;
+};
+
+}  // namespace Quor::MVRP::Storage

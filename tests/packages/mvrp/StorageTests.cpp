@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestKinds.h"
+#include "mvrp/Model/ModelFactory.h"
+#include "mvrp/Storage/StorageExtensions.h"
+
+using namespace Quorvel::Testing;
+using Quor::MVRP::Exceptions::QuorMVRPException;
+using Quor::MVRP::Model::ID;
+using Quor::MVRP::Model::ModelFactory;
+using Quor::MVRP::Storage::StorageExtensions;
+
+namespace {
+
+struct UnitFixture : ::testing::Test {
+    std::shared_ptr<EventTrail> trail = std::make_shared<EventTrail>();
+    std::shared_ptr<TestUnitStorage> storage = std::make_shared<TestUnitStorage>(MakeTestUnitPresenterFactory(trail));
+    ModelFactory<ITestUnit, TestUnitModel, int> factory{storage};
+
+    void TrackEvents() {
+        (void)storage->Added().Add([this](const std::shared_ptr<ITestUnit>& u) {
+            trail->Add("added " + std::to_string(u->Id()) + " at " + std::to_string(storage->Entities().size() - 1));
+        });
+        (void)storage->Removed().Add([this](const std::shared_ptr<ITestUnit>& u) {
+            trail->Add("removed " + std::to_string(u->Id()) + " strength " + std::to_string(u->Strength()));
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(UnitFixture, CreateBindsPresenterBeforeAddedAndDisposePresenterBeforeRemoved) {
+    TrackEvents();
+    auto unit = factory.Create(0, 7);
+    (void)unit->AddDisposing([&](IModel&) { trail->Add("late hook"); });
+    unit->Dispose();
+    unit->Dispose();
+    int id = unit->Id();
+    auto s = std::to_string(id);
+    EXPECT_EQ(trail->events, (std::vector<std::string>{"bind " + s, "added " + s + " at 0", "presenter disposed " + s,
+                                                       "removed " + s + " strength 7", "late hook"}));
+    EXPECT_TRUE(storage->Entities().empty());
+}
+
+TEST_F(UnitFixture, FactoryIdsAreFreshConsecutiveOrGivenWithoutMovingTheCounter) {
+    auto a = factory.Create(1);
+    auto given = factory.Create(4242, 1);
+    auto b = factory.Create(1);
+    auto zero = factory.Create(0, 1);
+    EXPECT_EQ(given->Id(), 4242);
+    EXPECT_EQ(b->Id(), a->Id() + 1);
+    EXPECT_EQ(zero->Id(), b->Id() + 1);
+    EXPECT_EQ(storage->Entities().size(), 4u);
+}
+
+TEST_F(UnitFixture, SuppressedAnnouncementsReplayInOrderWithPresentersForLiveModels) {
+    TrackEvents();
+    storage->SetSuppressNotifications(false);  // never set: nothing happens
+    storage->SetSuppressNotifications(true);
+    auto a = factory.Create(100, 1);
+    auto b = factory.Create(101, 2);
+    storage->Remove(a);
+    ASSERT_EQ(storage->Entities().size(), 1u);
+    EXPECT_EQ(storage->Entities()[0], b);
+    EXPECT_TRUE(trail->events.empty());
+    storage->SetSuppressNotifications(false);
+    EXPECT_EQ(trail->events, (std::vector<std::string>{"bind 100", "added 100 at 0", "bind 101", "added 101 at 0",
+                                                       "removed 100 strength 1"}));
+}
+
+TEST_F(UnitFixture, ModelDisposedWhileSuppressedGetsNoPresenterAndLeavesQuietly) {
+    TrackEvents();
+    storage->SetSuppressNotifications(true);
+    auto gone = factory.Create(200, 1);
+    auto kept = factory.Create(201, 1);
+    gone->Dispose();
+    storage->SetSuppressNotifications(false);
+    EXPECT_EQ(trail->events, (std::vector<std::string>{"bind 201", "added 201 at 0"}));
+    EXPECT_EQ(storage->Entities(), (std::vector<std::shared_ptr<ITestUnit>>{kept}));
+}
+
+TEST_F(UnitFixture, DisposingTheStorageDisposesModelsAndPresentersWithoutRemoved) {
+    TrackEvents();
+    auto a = factory.Create(300, 1);
+    auto b = factory.Create(301, 1);
+    trail->events.clear();
+    storage->Dispose();
+    EXPECT_EQ(trail->events, (std::vector<std::string>{"presenter disposed 300", "presenter disposed 301"}));
+    EXPECT_TRUE(a->IsDisposing());
+    EXPECT_EQ(storage->Entities().size(), 2u);
+}
+
+TEST_F(UnitFixture, RemovedModelKeepsItsPresenterUntilDisposed) {
+    auto a = factory.Create(400, 1);
+    storage->Remove(a);
+    storage->Remove(a);  // not listed any more: nothing
+    trail->events.clear();
+    a->Dispose();
+    EXPECT_EQ(trail->events, (std::vector<std::string>{"presenter disposed 400"}));
+}
+
+TEST_F(UnitFixture, UntypedAddIgnoresOtherKinds) {
+    TrackEvents();
+    std::shared_ptr<IModel> other = std::make_shared<TestMatchModel>();
+    storage->Add(other);
+    storage->Add(std::shared_ptr<IModel>());
+    EXPECT_TRUE(storage->Entities().empty());
+    EXPECT_TRUE(trail->events.empty());
+    std::shared_ptr<IModel> unit = std::make_shared<TestUnitModel>(500);
+    storage->Add(unit);
+    ASSERT_EQ(storage->Models().size(), 1u);
+    EXPECT_EQ(storage->Models()[0].Id(), 500);
+}
+
+TEST_F(UnitFixture, QueriesByIndex) {
+    std::vector<std::shared_ptr<ITestUnit>> results;
+    EXPECT_EQ(StorageExtensions::FirstOrDefault(*storage, [](const auto&) { return true; }), nullptr);
+    auto weak = factory.Create(1);
+    auto strong1 = factory.Create(9);
+    auto strong2 = factory.Create(9);
+    auto strong = [](const std::shared_ptr<ITestUnit>& u) { return u->Strength() > 5; };
+    EXPECT_EQ(StorageExtensions::FirstOrDefault(*storage, strong), strong1);
+    results.push_back(weak);
+    StorageExtensions::WhereNonAlloc(*storage, strong, results);
+    EXPECT_EQ(results, (std::vector<std::shared_ptr<ITestUnit>>{strong1, strong2}));
+    StorageExtensions::WhereNonAlloc(*storage, [](const auto&) { return false; }, results);
+    EXPECT_TRUE(results.empty());
+}
+
+TEST(SingletonStorage, SecondAddIsTakenOutAndFailsWhileTheFirstStays) {
+    auto storage = std::make_shared<TestMatchStorage>(std::make_shared<Quor::MVRP::Presenter::ReactivePresenterFactory<
+                                                          TestMatchModel, TestMatchPresenter>>());
+    EXPECT_EQ(storage->Value(), nullptr);
+    ModelFactory<ITestMatch, TestMatchModel> factory(storage);
+    auto first = factory.Create();
+    std::vector<int> removed;
+    (void)storage->Removed().Add([&](const std::shared_ptr<ITestMatch>& m) { removed.push_back(m->Id()); });
+    std::shared_ptr<ITestMatch> second = std::make_shared<TestMatchModel>();
+    try {
+        storage->Add(second);
+        FAIL() << "no exception";
+    } catch (const QuorMVRPException& e) {
+        EXPECT_STREQ(e.what(),
+                     "Attempted to create multiple singletons of model type Quorvel::Testing::ITestMatch "
+                     "(Quorvel::Testing::TestMatchModel).");
+    }
+    EXPECT_EQ(removed, std::vector<int>{second->Id()});
+    EXPECT_EQ(storage->Value(), first);
+    EXPECT_FALSE(second->IsDisposing());
+}
