@@ -72,7 +72,9 @@ std::shared_ptr<Container> Container::CreateRoot(std::string name) {
 }
 
 std::shared_ptr<Container> Container::CreateChild(std::string name) {
-    CheckNotDisposed(fmt::format("create the child scope '{}'", name));
+    if (disposed_) {
+        ThrowEnded(fmt::format("create the child scope '{}'", name));
+    }
     auto child = std::make_shared<Container>(Passkey{}, std::move(name), shared_from_this());
     std::erase_if(children_, [](const auto& c) { return c.expired(); });
     children_.push_back(child);
@@ -90,7 +92,9 @@ std::shared_ptr<Container> Container::LockScope(const std::weak_ptr<Container>& 
 }
 
 ErasedPtr Container::ResolveOne(std::type_index contract, NameOf name, bool required) {
-    CheckNotDisposed(fmt::format("resolve '{}'", name()));
+    if (disposed_) {
+        ThrowEnded(fmt::format("resolve '{}'", name()));
+    }
     for (Container* scope = this; scope != nullptr; scope = scope->parent_.get()) {
         Contract* found = scope->table_.Find(contract);
         if (found == nullptr || found->entries.empty()) {
@@ -110,7 +114,9 @@ ErasedPtr Container::ResolveOne(std::type_index contract, NameOf name, bool requ
 }
 
 std::vector<ErasedPtr> Container::ResolveMany(std::type_index contract, NameOf name, bool withAncestors) {
-    CheckNotDisposed(fmt::format("resolve all '{}'", name()));
+    if (disposed_) {
+        ThrowEnded(fmt::format("resolve all '{}'", name()));
+    }
     std::vector<Container*> scopes;
     for (Container* scope = this; scope != nullptr; scope = withAncestors ? scope->parent_.get() : nullptr) {
         scopes.push_back(scope);
@@ -202,10 +208,8 @@ bool Container::HasContract(std::type_index contract) const {
     return false;
 }
 
-void Container::CheckNotDisposed(const std::string& what) const {
-    if (disposed_) {
-        throw ContainerException(fmt::format("Cannot {}: scope '{}' has ended", what, Path()));
-    }
+void Container::ThrowEnded(const std::string& what) const {
+    throw ContainerException(fmt::format("Cannot {}: scope '{}' has ended", what, Path()));
 }
 
 std::string Container::WhileConstructing() const {
@@ -220,7 +224,9 @@ std::string Container::WhileConstructing() const {
 }
 
 void Container::Start() {
-    CheckNotDisposed("start");
+    if (disposed_) {
+        ThrowEnded("start");
+    }
     if (started_) {
         throw ContainerException(fmt::format("Scope '{}' has already started", Path()));
     }
@@ -235,6 +241,13 @@ void Container::Start() {
         if (binding->eager && binding->lifetime == Lifetime::Transient) {
             throw ContainerException(
                 fmt::format("'{}' in scope '{}' is transient and cannot be NonLazy", binding->typeName, Path()));
+        }
+    }
+    for (const auto& [type, contract] : table_.Contracts()) {
+        if (!contract.decorators.empty() && contract.entries.empty()) {
+            throw ContainerException(fmt::format("Scope '{}' decorates '{}' but binds none: decorators wrap the "
+                                                 "bindings of their own scope",
+                                                 Path(), contract.name));
         }
     }
     started_ = true;

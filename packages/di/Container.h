@@ -32,6 +32,15 @@ namespace Quor::DI {
 //   reverse binding order, each object once however many contracts reach it. Objects that
 //   an ancestor owns are left to the ancestor. Resolving afterwards throws.
 // - Main thread only: nothing here is locked.
+//
+//   auto root = Container::CreateRoot("Bootstrap");
+//   root->Bind<UpdateManager>()
+//       .AsSingle([](Container& c) { return std::make_shared<UpdateManager>(c.Resolve<ITimeManager>()); })
+//       .As<ILoopManager>().As<IPausable>().As<Reactive::IDisposable>()
+//       .NonLazy();
+//   root->BindFactory<CityModel, int, CityParams>([](Container& c, int id, CityParams p) { ... });
+//   root->Install(NationsInstaller{});
+//   root->Start();
 class Container : public std::enable_shared_from_this<Container> {
     struct Passkey {
         explicit Passkey() = default;
@@ -140,7 +149,7 @@ private:
     Detail::ErasedPtr ResolveEntry(Detail::Contract& contract, Detail::ContractEntry& entry);
     Detail::ErasedPtr Produce(Detail::Binding& binding);
     bool HasContract(std::type_index contract) const;
-    void CheckNotDisposed(const std::string& what) const;
+    [[noreturn]] void ThrowEnded(const std::string& what) const;
     std::string WhileConstructing() const;
     bool OwnedByAncestor(const void* address) const;
     void DisposeInstances();

@@ -99,6 +99,7 @@ public:
     Contract* Find(std::type_index contract);
     const Contract* Find(std::type_index contract) const;
     const std::vector<std::unique_ptr<Binding>>& Bindings() const { return bindings_; }
+    const std::unordered_map<std::type_index, Contract>& Contracts() const { return contracts_; }
 
     void RecordOwned(const Identity& identity);
     bool Owns(const void* address) const { return owned_.contains(address); }

@@ -222,7 +222,7 @@ TEST_F(ContainerTest, DisposesInReverseBindingOrderOncePerInstanceChildFirst) {
 
     root->Resolve<Logger>();
     (void)root->ResolveAll<IPausable>();
-    (void)root->Resolve<Service>();
+    EXPECT_NE(root->Resolve<Service>(), root->Resolve<Service>()) << "a transient is made per request";
     (void)root->Resolve<Faulty>();
     game->Resolve<Starter>();
     EXPECT_EQ(game->Resolve<Logger>(), root->Resolve<Logger>());
@@ -289,6 +289,11 @@ TEST_F(ContainerTest, ErrorsNameTheTypesAndTheConstructionChain) {
                 HasSubstr("'Quor::Reactive::IDisposable' is bound 2 times in scope 'Bootstrap'"));
     EXPECT_THAT(messageOf([&] { root->Resolve<int>(); }), HasSubstr("'int' in scope 'Bootstrap' is bound without"));
     EXPECT_THAT(messageOf([&] { root->Start(); }), HasSubstr("'int' in scope 'Bootstrap' is bound without"));
+
+    auto child = root->CreateChild("GameScene");
+    child->Decorate<Logger>([](Container&, std::shared_ptr<Logger> inner) { return inner; });
+    EXPECT_THAT(messageOf([&] { child->Start(); }),
+                HasSubstr("Scope 'Bootstrap/GameScene' decorates '(anonymous namespace)::Logger' but binds none"));
 }
 
 }  // namespace
