@@ -14,20 +14,20 @@ namespace Quor::MVRP::Presenter {
 template <class TModel>
 class ReactivePresenter : public Reactive::IDisposable {
 public:
-    explicit ReactivePresenter(std::shared_ptr<TModel> model) : _model(std::move(model)) {
-        if (_model) {
-            ownHook_ = static_cast<Model::IModel&>(*_model).AddDisposing([this](Model::IModel&) { Dispose(); });
+    // The model owns its presenter (through its Disposing handlers), so the presenter
+    // refers to the model without owning it; that keeps a never-disposed model collectable.
+    explicit ReactivePresenter(const std::shared_ptr<TModel>& model) : _model(model.get()) {
+        if (_model != nullptr) {
+            ownHook_ = static_cast<Model::IModel&>(*_model).SubscribeDisposing([this](Model::IModel&) { Dispose(); });
         }
     }
     ReactivePresenter(const ReactivePresenter&) = delete;
     ReactivePresenter& operator=(const ReactivePresenter&) = delete;
-    ~ReactivePresenter() override {
-        if (_model) {
-            static_cast<Model::IModel&>(*_model).RemoveDisposing(ownHook_);
-        }
-    }
+    // Clean-up belongs in DisposeImpl: a presenter may also be destroyed with a model that
+    // was never disposed, and then its model is already gone.
+    ~ReactivePresenter() override = default;
 
-    void BindDataSource() { BindDataSourceImpl(_model); }
+    void BindDataSource() { BindDataSourceImpl(SharedModel()); }
     virtual void BindDataSourceImpl(const std::shared_ptr<TModel>& model) = 0;
 
     // Ends the presenter once: its subscriptions first, then its own clean-up.
@@ -42,16 +42,24 @@ public:
 
     bool IsDisposed() const { return _disposed; }
     Reactive::CompositeDisposable& Subscriptions() { return subscriptions_; }
-    const std::shared_ptr<TModel>& PresentedModel() const { return _model; }
+
+    // An owning handle of the model, for handing it to others while the presenter lives.
+    std::shared_ptr<TModel> SharedModel() const {
+        if (_model == nullptr) {
+            return nullptr;
+        }
+        auto shared = static_cast<const Model::IModel&>(*_model).weak_from_this().lock();
+        return std::static_pointer_cast<TModel>(std::const_pointer_cast<Model::IModel>(shared));
+    }
 
 protected:
     virtual void DisposeImpl() {}
 
-    std::shared_ptr<TModel> _model;
+    TModel* _model;
 
 private:
+    Reactive::Subscription ownHook_;
     Reactive::CompositeDisposable subscriptions_;
-    Reactive::HandlerId ownHook_ = 0;
     bool _disposed = false;
 };
 
