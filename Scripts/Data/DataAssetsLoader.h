@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "Data/TextAsset.h"
+
+namespace Quorvel::Data {
+
+// Reads the shipped data documents: every "*.csv" file directly in `folder`, ordered by file name,
+// each named after its file without the extension. An unreadable folder or file is logged and left
+// out.
+class DataAssetsLoader {
+public:
+    // Larger files are refused: no data document comes near this.
+    static constexpr std::uintmax_t MaxDocumentBytes = 16u * 1024u * 1024u;
+
+    static std::vector<TextAsset> Load(const std::filesystem::path& folder);
+};
+
+}  // namespace Quorvel::Data

@@ -1,0 +1,28 @@
+#include "Data/MailUnlockables.h"
+
+#include <algorithm>
+
+#include "data-management/Generated/Tables.h"
+#include "logging/QuorLog.h"
+
+namespace Quorvel::Data {
+
+using Quor::DataManagement::Generated::Tables;
+
+MailUnlockables::MailUnlockables(const Quor::DataManagement::IDataRepositoryReader& reader)
+    : superpowerNames_(reader.Read(Tables::INITIAL_VALUES, Tables::InitialValues::Headers::MAIL_SUPERPOWERS).Values()) {
+    for (const auto& value :
+         reader.Read(Tables::INITIAL_VALUES, Tables::InitialValues::Headers::MAIL_SUPERWEAPONS).Values()) {
+        if (auto type = Rockets::TryParseWeaponType(value)) {
+            superweaponsNames_.push_back(*type);
+        } else {
+            Utilities::Logging::QuorLog::Error("Failed to parse unlockable superweapon: " + value);
+        }
+    }
+}
+
+bool MailUnlockables::IsSuperpowerUnlockableByMail(std::string_view countryName) const {
+    return std::find(superpowerNames_.begin(), superpowerNames_.end(), countryName) != superpowerNames_.end();
+}
+
+}  // namespace Quorvel::Data

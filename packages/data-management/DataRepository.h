@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "data-management/DataIndex.h"
+#include "data-management/IDataRepositoryReader.h"
+#include "data-management/TableStructure/Table.h"
+
+namespace Quor::DataManagement {
+
+// The store of every table: one flat map from key to value list shared by all tables, and the
+// tables by exact name. Filled once at start-up, read-only afterwards. Tables refer to the map, so
+// the store is neither copied nor moved.
+class DataRepository final : public IDataRepositoryReader {
+public:
+    DataRepository() = default;
+    DataRepository(const DataRepository&) = delete;
+    DataRepository& operator=(const DataRepository&) = delete;
+
+    DataRecord Read(std::string_view tableName, std::string_view instanceId,
+                    std::string_view valueName) const override;
+    DataRecord Read(std::string_view tableName, std::string_view valueName) const override;
+    const std::vector<std::string>& GetInstances(std::string_view table) const override;
+    const TableStructure::IReadOnlyTable& GetReadOnlyTable(std::string_view table) const override;
+
+    DataRecord Read(const DataIndex& index) const;
+    // Registers an empty table under its exact name; a name taken already throws DuplicateEntryError.
+    TableStructure::Table& CreateTable(std::string_view table);
+
+private:
+    const TableStructure::Table& FindTable(std::string_view table) const;
+
+    TableStructure::Database database_;
+    std::map<std::string, std::unique_ptr<TableStructure::Table>, std::less<>> tables_;
+};
+
+}  // namespace Quor::DataManagement
