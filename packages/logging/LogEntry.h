@@ -5,6 +5,7 @@
 #include <string>
 
 #include "logging/LogSeverity.h"
+#include "logging/Platform/EngineLogType.h"
 
 namespace Quorvel::Utilities::Logging {
 
@@ -21,6 +22,9 @@ struct LogEntry {
           Stacktrace(std::move(stacktrace)),
           Severity(severity),
           Time(std::chrono::system_clock::now()) {}
+    // Maps the engine's message kinds: error and assert to Error, warning to Warning,
+    // exception to Fatal, anything else to Debug.
+    LogEntry(std::string message, std::string stacktrace, Platform::EngineLogType type);
 
     friend bool operator==(const LogEntry& a, const LogEntry& b) {
         return a.Message == b.Message && a.Stacktrace == b.Stacktrace && a.Severity == b.Severity;

@@ -1,6 +1,7 @@
 #include <execinfo.h>
 
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +34,22 @@ std::uint32_t TextHash(const std::string& text) {
 }
 }  // namespace
 
+namespace {
+LogSeverity FromEngineType(Platform::EngineLogType type) {
+    switch (type) {
+        case Platform::EngineLogType::Error:
+        case Platform::EngineLogType::Assert: return LogSeverity::Error;
+        case Platform::EngineLogType::Warning: return LogSeverity::Warning;
+        case Platform::EngineLogType::Exception: return LogSeverity::Fatal;
+        case Platform::EngineLogType::Log: break;
+    }
+    return LogSeverity::Debug;
+}
+}  // namespace
+
+LogEntry::LogEntry(std::string message, std::string stacktrace, Platform::EngineLogType type)
+    : LogEntry(std::move(message), std::move(stacktrace), FromEngineType(type)) {}
+
 std::int32_t LogEntry::Hash() const {
     std::uint32_t h = TextHash(Message);
     h = (h * 397u) ^ TextHash(Stacktrace);
@@ -62,47 +79,6 @@ std::string CurrentStackTrace() {
 
 namespace Input {
 
-std::uint64_t ILogInput::AddHandler(LogEntryHandler handler) {
-    std::lock_guard lock(mutex_);
-    auto list = handlers_ ? std::make_shared<std::vector<Entry>>(*handlers_) : std::make_shared<std::vector<Entry>>();
-    list->push_back(Entry{++next_, std::move(handler)});
-    handlers_ = std::move(list);
-    return next_;
-}
-
-void ILogInput::RemoveHandler(std::uint64_t id) {
-    std::lock_guard lock(mutex_);
-    if (!handlers_) {
-        return;
-    }
-    auto list = std::make_shared<std::vector<Entry>>();
-    for (const auto& e : *handlers_) {
-        if (e.id != id) {
-            list->push_back(e);
-        }
-    }
-    handlers_ = list->empty() ? nullptr : std::shared_ptr<const std::vector<Entry>>(std::move(list));
-}
-
-bool ILogInput::HasHandlers() const {
-    std::lock_guard lock(mutex_);
-    return handlers_ != nullptr;
-}
-
-void ILogInput::Raise(const LogEntry& entry) {
-    std::shared_ptr<const std::vector<Entry>> list;
-    {
-        std::lock_guard lock(mutex_);
-        list = handlers_;
-    }
-    if (!list) {
-        return;
-    }
-    for (const auto& e : *list) {
-        e.handler(*this, entry);
-    }
-}
-
 void QuorLogInput::NotifyMessageReceived(std::string message, std::string stackTrace, LogSeverity severity) {
     if (!HasHandlers()) {
         return;
@@ -112,10 +88,12 @@ void QuorLogInput::NotifyMessageReceived(std::string message, std::string stackT
 
 }  // namespace Input
 
-Input::QuorLogInput& QuorLog::Input() {
-    static Input::QuorLogInput input;
+std::shared_ptr<Input::QuorLogInput> QuorLog::SharedInput() {
+    static const std::shared_ptr<Input::QuorLogInput> input = std::make_shared<Input::QuorLogInput>();
     return input;
 }
+
+Input::QuorLogInput& QuorLog::Input() { return *SharedInput(); }
 
 void QuorLog::Log(std::string message, LogSeverity severity) {
     Input().NotifyMessageReceived(std::move(message), CurrentStackTrace(), severity);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "logging/Input/QuorLogInput.h"
@@ -11,6 +12,8 @@ namespace Quorvel::Utilities::Logging {
 class QuorLog {
 public:
     static Input::QuorLogInput& Input();
+    // The same input, for routing tables that hold their inputs shared.
+    static std::shared_ptr<Input::QuorLogInput> SharedInput();
 
     static void Log(std::string message, LogSeverity severity);
     static void Debug(std::string message) { Log(std::move(message), LogSeverity::Debug); }

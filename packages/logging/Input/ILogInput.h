@@ -1,11 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <memory>
-#include <mutex>
-#include <vector>
 
 #include "logging/LogEntry.h"
+#include "reactive/ConcurrentEvent.h"
 
 namespace Quorvel::Utilities::Logging::Input {
 
@@ -18,21 +17,15 @@ public:
     virtual ~ILogInput() = default;
 
     // Returns an id for RemoveHandler; 0 is never returned.
-    std::uint64_t AddHandler(LogEntryHandler handler);
-    void RemoveHandler(std::uint64_t id);
-    bool HasHandlers() const;
+    std::uint64_t AddHandler(LogEntryHandler handler) { return handlers_.Add(std::move(handler)); }
+    void RemoveHandler(std::uint64_t id) { handlers_.Remove(id); }
+    bool HasHandlers() const { return !handlers_.Empty(); }
 
 protected:
-    void Raise(const LogEntry& entry);
+    void Raise(const LogEntry& entry) { handlers_.Raise(*this, entry); }
 
 private:
-    struct Entry {
-        std::uint64_t id;
-        LogEntryHandler handler;
-    };
-    mutable std::mutex mutex_;
-    std::shared_ptr<const std::vector<Entry>> handlers_;
-    std::uint64_t next_ = 0;
+    Quor::Reactive::ConcurrentEvent<ILogInput&, const LogEntry&> handlers_;
 };
 
 }  // namespace Quorvel::Utilities::Logging::Input

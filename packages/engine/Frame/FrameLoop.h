@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "reactive/Subscription.h"
+
+namespace Quorvel::Engine {
+
+// The phases of one frame, in the order they run.
+enum class FramePhase { Update = 0, Routines = 1, LateUpdate = 2 };
+
+// The headless frame driver: the frame clock and the per-frame callbacks.
+// Each frame runs every Update callback, then every Routines callback, then every
+// LateUpdate callback, each phase in registration order. A callback added during a
+// frame first runs in the next frame; one removed during a frame is not called again.
+// A callback that throws ends only its own call: the failure goes to the engine
+// console and the frame goes on. Main thread only.
+class FrameLoop {
+public:
+    using Callback = std::function<void(float deltaTime)>;
+
+    FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    // The callback runs once per frame in the phase until the subscription ends.
+    Quor::Reactive::Subscription Add(FramePhase phase, Callback callback);
+
+    // Runs one frame with this frame time in seconds.
+    void Step(float deltaTime);
+    // Runs `frames` frames of `deltaTime` each.
+    void StepFrames(int frames, float deltaTime);
+    // Runs one frame timed by the clock: the fixed step when one is set, else the real
+    // time since the previous RunFrame (at most MaximumDeltaTime). With a target frame
+    // rate in real time it first waits out the rest of the frame's share of a second.
+    void RunFrame();
+
+    // A fixed frame time for tests and benchmarks; nullopt returns to real time.
+    void SetFixedStep(std::optional<float> seconds) { fixedStep_ = seconds; }
+    std::optional<float> FixedStep() const { return fixedStep_; }
+    // Frames per second that RunFrame aims at; 0 or less runs as fast as it can.
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+
+    // The frame time of the running (or last) frame, in seconds.
+    float DeltaTime() const { return deltaTime_; }
+    // Frames begun so far; the first frame is number 1.
+    std::uint64_t FrameCount() const { return frameCount_; }
+    // Sum of all frame times so far, in seconds.
+    double Time() const { return time_; }
+
+    static constexpr float MaximumDeltaTime = 1.0f / 3.0f;
+
+private:
+    struct Core;
+    std::shared_ptr<Core> core_;
+    std::optional<float> fixedStep_;
+    int targetFrameRate_ = 0;
+    float deltaTime_ = 0.0f;
+    std::uint64_t frameCount_ = 0;
+    double time_ = 0.0;
+    std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+};
+
+}  // namespace Quorvel::Engine
