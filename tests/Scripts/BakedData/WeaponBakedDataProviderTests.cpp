@@ -3,7 +3,9 @@
 
 #include <stdexcept>
 
+#include "BakedData/WeaponBakedDataInstaller.h"
 #include "BakedData/WeaponBakedDataProvider.h"
+#include "di/Container.h"
 #include "CapturingLog.h"
 
 namespace {
@@ -47,6 +49,21 @@ TEST(WeaponBakedDataProviderTest, TwoAssetsOfOneTypeFail) {
     EXPECT_THROW(WeaponBakedDataProvider({WeaponBakedData(WeaponType::Trident, Points({1})),
                                           WeaponBakedData(WeaponType::Trident, Points({2}))}),
                  std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WeaponBakedDataInstallerTest, ProviderReceivesEveryBoundAsset) {
+    auto root = Quor::DI::Container::CreateRoot("Scene");
+    root->Install(WeaponBakedDataInstaller({WeaponBakedData(WeaponType::Trident, Points({1, 2})),
+                                            WeaponBakedData(WeaponType::Infiltrators, Points({3}))}));
+    root->Start();
+    auto provider = root->Resolve<IWeaponBakedDataProvider>();
+    EXPECT_EQ(provider, root->Resolve<WeaponBakedDataProvider>());
+    EXPECT_EQ(provider->GetData(WeaponType::Trident).SpawnPoints().size(), 2u);
+    EXPECT_EQ(provider->GetData(WeaponType::Infiltrators).SpawnPoints()[0].Point().x, 3.0f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Data/DataRepositoryInstaller.h"
 #include "Data/MailUnlockables.h"
 #include "Data/StaticData.h"
+#include "di/Container.h"
 
 namespace {
 
@@ -93,6 +94,23 @@ TEST(DataAssetsLoaderTest, ReadsCsvFilesInNameOrder) {
 
     EXPECT_THAT(DataAssetsLoader::Load(folder), IsEmpty());
     EXPECT_EQ(log.Messages().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataRepositoryInstallerTest, BindsTheStoreAndParsesAtStart) {
+    Quorvel::Testing::CapturingLog log;
+    auto root = Quor::DI::Container::CreateRoot("Bootstrap");
+    root->Install(DataRepositoryInstaller({TextAsset{"globals", "> Nations\nMax Silo Capacity,6\n"}}));
+    EXPECT_FALSE(root->HasBinding<Quor::DataManagement::DataRepository>());
+    root->Start();
+    // StaticData was made eagerly: its reads of the missing tables are already logged.
+    EXPECT_EQ(log.Messages().size(), 38u);
+    EXPECT_EQ(root->Resolve<StaticData>()->MaxSiloCapacity(), 6);
+    EXPECT_EQ(root->Resolve<Quor::DataManagement::IDataRepositoryReader>()->Read(" Nations", "Max Silo Capacity").GetInt(0),
+              6);
 }
 
 }  // namespace
