@@ -47,13 +47,19 @@ public:
         : ReactivePresenter(std::move(model)), trail_(std::move(trail)) {}
 
     void BindDataSourceImpl(const std::shared_ptr<TestUnitModel>& model) override {
-        trail_->Add("bind " + std::to_string(model->Id()));
+        if (trail_) {
+            trail_->Add("bind " + std::to_string(model->Id()));
+        }
         Subscriptions().Add(model->_strength.Subscribe([this](int v) { lastStrength = v; }));
     }
     int lastStrength = -1;
 
 protected:
-    void DisposeImpl() override { trail_->Add("presenter disposed " + std::to_string(_model->Id())); }
+    void DisposeImpl() override {
+        if (trail_) {
+            trail_->Add("presenter disposed " + std::to_string(_model->Id()));
+        }
+    }
 
 private:
     std::shared_ptr<EventTrail> trail_;

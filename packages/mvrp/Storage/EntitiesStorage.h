@@ -37,7 +37,9 @@ public:
     EntitiesStorage& operator=(const EntitiesStorage&) = delete;
     ~EntitiesStorage() override { Dispose(); }
 
-    const std::vector<Pointer>& Entities() const override { return list_; }
+    using EntityList = typename IEntitiesStorage<TEntity>::EntityList;
+
+    const EntityList& Entities() const override { return list_; }
     EntityEvent& Added() override { return added_; }
     EntityEvent& Removed() override { return removed_; }
 
@@ -45,9 +47,9 @@ public:
         return ModelsView(
             &list_,
             [](const void* list, std::size_t i) -> Model::IModel& {
-                return *static_cast<const std::vector<Pointer>*>(list)->at(i);
+                return *static_cast<const EntityList*>(list)->at(i);
             },
-            [](const void* list) { return static_cast<const std::vector<Pointer>*>(list)->size(); });
+            [](const void* list) { return static_cast<const EntityList*>(list)->size(); });
     }
     const std::type_info& ModelType() const override { return typeid(TConcrete); }
 
@@ -126,7 +128,7 @@ public:
             return;
         }
         disposing_ = true;
-        auto models = list_;  // a disposal handler must not invalidate the walk
+        std::vector<Pointer> models(list_.begin(), list_.end());  // a disposal handler must not invalidate the walk
         for (const auto& model : models) {
             static_cast<Model::IModel&>(*model).Dispose();
         }
@@ -183,7 +185,7 @@ private:
         }
     }
 
-    std::vector<Pointer> list_;
+    EntityList list_;
     std::deque<Message> queue_;
     std::vector<TEntity*> skipped_;
     std::unordered_map<Model::IModel*, std::vector<Reactive::HandlerId>> hooks_;

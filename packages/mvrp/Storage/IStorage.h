@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -47,10 +48,13 @@ template <class TEntity>
 class IEntitiesStorage : public IStorage {
 public:
     using Pointer = std::shared_ptr<TEntity>;
+    // A deque: models mostly leave near the ends (oldest actions finish first), which
+    // it erases without moving the whole list.
+    using EntityList = std::deque<Pointer>;
     using EntityEvent = Reactive::Event<const Pointer&>;
 
     // The storage's own list, in insertion order.
-    virtual const std::vector<Pointer>& Entities() const = 0;
+    virtual const EntityList& Entities() const = 0;
     virtual EntityEvent& Added() = 0;
     virtual EntityEvent& Removed() = 0;
     virtual void Add(const Pointer& model) = 0;

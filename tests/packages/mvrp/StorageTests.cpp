@@ -80,7 +80,8 @@ TEST_F(UnitFixture, ModelDisposedWhileSuppressedGetsNoPresenterAndLeavesQuietly)
     gone->Dispose();
     storage->SetSuppressNotifications(false);
     EXPECT_EQ(trail->events, (std::vector<std::string>{"bind 201", "added 201 at 0"}));
-    EXPECT_EQ(storage->Entities(), (std::vector<std::shared_ptr<ITestUnit>>{kept}));
+    ASSERT_EQ(storage->Entities().size(), 1u);
+    EXPECT_EQ(storage->Entities()[0], kept);
 }
 
 TEST_F(UnitFixture, DisposingTheStorageDisposesModelsAndPresentersWithoutRemoved) {

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <memory>
+#include <type_traits>
+
+#include "di/Container.h"
+#include "di/IInstaller.h"
+#include "mvrp/Attributes/Attributes.h"
+#include "mvrp/Model/ModelFactory.h"
+#include "mvrp/Presenter/ReactivePresenter.h"
+#include "mvrp/Storage/EntitiesStorage.h"
+#include "mvrp/Storage/SingletonEntityStorage.h"
+#include "reactive/IDisposable.h"
+
+namespace Quor::MVRP::Installer {
+
+namespace Stores = ::Quor::MVRP::Storage;
+
+// What a model kind is made of. A feature declares its kind once:
+//
+//     struct CityKind : ModelKindDefinition<ICity, CityModel, CityReactivePresenter, int> {};
+//     namespace Quorvel::Cities::Generated {
+//         using CityFactory = ModelKind<CityKind>::Factory;
+//         using CityStorage = ModelKind<CityKind>::Storage;
+//         using CityReactivePresenterFactory = ModelKind<CityKind>::PresenterFactory;
+//         using CityInstallerBase = ModelKind<CityKind>::Installer;
+//     }
+//
+// A definition may also provide
+//     static std::shared_ptr<TConcrete> MakeModel(DI::Container&, int id, TParams...);
+//     static std::shared_ptr<TPresenter> MakePresenter(DI::Container&, const std::shared_ptr<TConcrete>&);
+// when the model or presenter needs services; otherwise they are built from the id and
+// the creation parameters (and the model) alone. The storage is a singleton storage when
+// the interface declares `using Singleton = SingletonAttribute;`.
+template <class TInterface, class TConcrete, class TPresenter, class... TParams>
+struct ModelKindDefinition {
+    using Interface = TInterface;
+    using Concrete = TConcrete;
+    using Presenter = TPresenter;
+    using Factory = Model::ModelFactory<TInterface, TConcrete, TParams...>;
+    using FactoryContract = Model::IModelFactory<TInterface, TParams...>;
+    static constexpr bool Singleton = Attributes::IsSingletonKind<TInterface>;
+};
+
+namespace detail {
+
+template <class Def, class Factory>
+struct FactoryBuilder;
+
+template <class Def, class TInterface, class TConcrete, class... TParams>
+struct FactoryBuilder<Def, Model::ModelFactory<TInterface, TConcrete, TParams...>> {
+    static typename Model::ModelFactory<TInterface, TConcrete, TParams...>::Builder Make(DI::Container& container) {
+        if constexpr (requires(DI::Container& c, int id, TParams... p) { Def::MakeModel(c, id, p...); }) {
+            std::weak_ptr<DI::Container> scope = container.weak_from_this();
+            return [scope](int id, TParams... params) {
+                auto c = scope.lock();
+                if (!c) {
+                    throw DI::ContainerException("A model factory outlived its container");
+                }
+                return Def::MakeModel(*c, id, params...);
+            };
+        } else {
+            return [](int id, TParams... params) { return std::make_shared<TConcrete>(id, params...); };
+        }
+    }
+};
+
+}  // namespace detail
+
+// The mechanical classes of one model kind and the installer that binds them.
+template <class Def>
+struct ModelKind {
+    using Interface = typename Def::Interface;
+    using Concrete = typename Def::Concrete;
+    using PresenterType = typename Def::Presenter;
+    using Factory = typename Def::Factory;
+    using PresenterFactory = Presenter::ReactivePresenterFactory<Concrete, PresenterType>;
+    using Storage = std::conditional_t<Def::Singleton,
+                                       Stores::SingletonEntityStorage<Interface, Concrete, PresenterType>,
+                                       Stores::EntitiesStorage<Interface, Concrete, PresenterType>>;
+
+    // Binds, in this order: the factory (its class and its creation contract, one
+    // instance), the presenter factory, and the storage under its class and every
+    // contract it implements (one instance, disposed with the scope).
+    class Installer : public DI::IInstaller {
+    public:
+        void InstallBindings(DI::Container& container) override {
+            container.template Bind<Factory>()
+                .AsSingle([](DI::Container& c) {
+                    return std::make_shared<Factory>(c.Resolve<Stores::IEntitiesStorage<Interface>>(),
+                                                     detail::FactoryBuilder<Def, Factory>::Make(c));
+                })
+                .template As<typename Def::FactoryContract>();
+
+            container.template Bind<PresenterFactory>().AsSingle([](DI::Container& c) {
+                if constexpr (requires(DI::Container& d, const std::shared_ptr<Concrete>& m) {
+                                  Def::MakePresenter(d, m);
+                              }) {
+                    std::weak_ptr<DI::Container> scope = c.weak_from_this();
+                    return std::make_shared<PresenterFactory>([scope](const std::shared_ptr<Concrete>& model) {
+                        auto s = scope.lock();
+                        if (!s) {
+                            throw DI::ContainerException("A presenter factory outlived its container");
+                        }
+                        return Def::MakePresenter(*s, model);
+                    });
+                } else {
+                    return std::make_shared<PresenterFactory>();
+                }
+            });
+
+            auto storage = container.template Bind<Storage>().AsSingle([](DI::Container& c) {
+                return std::make_shared<Storage>(c.Resolve<PresenterFactory>());
+            });
+            storage.template As<Stores::IEntitiesStorage<Interface>>()
+                .template As<Stores::IStorage>()
+                .template As<Reactive::IDisposable>();
+            if constexpr (Def::Singleton) {
+                storage.template As<Stores::ISingletonStorage<Interface>>();
+            }
+        }
+    };
+};
+
+}  // namespace Quor::MVRP::Installer
