@@ -1,0 +1,18 @@
+#include "Globe/CountryInfo.h"
+
+namespace Quorvel::Globe {
+
+CountryInfo::CountryInfo(CountryInfoData data) : _data(std::move(data)), _chileFactor(ComputeChileFactor(_data.TileMesh)) {}
+
+float CountryInfo::ComputeChileFactor(const Procedural::MeshData& mesh) {
+    const auto [low, high] = mesh.Bounds();
+    const float w = high.y - low.y;
+    const float h = high.z - low.z;
+    if (w > h) {
+        return 1.0f - h / w;
+    }
+    // A mesh without extent has no shape to speak of (0/0).
+    return h > 0.0f ? 1.0f - w / h : 0.0f;
+}
+
+}  // namespace Quorvel::Globe

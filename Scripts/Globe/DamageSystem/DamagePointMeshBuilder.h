@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <unordered_set>
+
+#include <glm/vec3.hpp>
+
+#include "Globe/DamageSystem/DamagePointMesh.h"
+#include "Globe/ICountryRaycaster.h"
+#include "Globe/IGlobeInfo.h"
+
+namespace Quorvel::Countries::DamageSystem {
+
+// Authoring: spreads damage points evenly over the globe and gives each the tile under it.
+class DamagePointMeshBuilder {
+public:
+    DamagePointMeshBuilder(std::shared_ptr<const Globe::IGlobeInfo> globeInfo,
+                           std::shared_ptr<const Globe::ICountryRaycaster> countryLayer);
+
+    // About pointDensity points in rings of equal spacing; ocean points are dropped; then every
+    // tile without a point gets one.
+    void GeneratePoints(int pointDensity);
+    // Adds the point for the tile under it, if any.
+    void AddPoint(const Quor::QuorUtilities::Science::Coordinates::Spherical& spherical);
+    // Forces a point for a country, moved onto the tile surface under it.
+    void AddPoint(const glm::vec3& point, int countryID);
+    void AddPointToMesh(const Quor::QuorUtilities::Science::Coordinates::Spherical& spherical, int countryID);
+    void EnsureEachCountryHasAPoint();
+    void Clear();
+
+    DamagePointMesh& Result() { return _result; }
+    const DamagePointMesh& Result() const { return _result; }
+
+private:
+    std::shared_ptr<const Globe::IGlobeInfo> _globeInfo;
+    std::shared_ptr<const Globe::ICountryRaycaster> _countryLayer;
+    std::unordered_set<int> _countriesWithPoints;
+    DamagePointMesh _result;
+};
+
+}  // namespace Quorvel::Countries::DamageSystem

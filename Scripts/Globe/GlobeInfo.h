@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "Globe/IGlobeInfo.h"
+#include "utilities/Structures/Graph/UndirectedAdjacencyListGraph.h"
+
+namespace Quorvel::Globe {
+
+class GlobeInfo final : public IGlobeInfo {
+public:
+    // The graph must have one node per tile and every tile must be a distinct object
+    // (std::invalid_argument otherwise); the lookup from tile to graph id is built here.
+    GlobeInfo(TileList tiles, Quor::QuorUtilities::Structures::Graph::UndirectedAdjacencyListGraph graph,
+              glm::vec3 position = glm::vec3(0.0f));
+
+    const TileList& Tiles() const override { return _tiles; }
+    const Quor::QuorUtilities::Structures::Graph::IImmutableGraph& Graph() const override { return _graph; }
+    float Radius() const override;
+    int IndexOf(const ICountryInfo& tile) const override;
+    bool AreNeighbours(int first, int second) const override;
+    float GetAngleBetweenPoints(const glm::vec3& p1, const glm::vec3& p2) const override;
+    glm::vec3 Position() const override { return _position; }
+
+    // The tile with that graph id; an id outside the tiles throws std::out_of_range.
+    const ICountryInfo& Tile(int graphId) const;
+
+private:
+    TileList _tiles;
+    Quor::QuorUtilities::Structures::Graph::UndirectedAdjacencyListGraph _graph;
+    glm::vec3 _position;
+    std::unordered_map<const ICountryInfo*, int> _tilesLookup;
+};
+
+}  // namespace Quorvel::Globe

@@ -1,0 +1,290 @@
+#include "Globe/WorldAssetFormat.h"
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include <fmt/format.h>
+
+#include "logging/QuorLog.h"
+
+namespace Quorvel::Globe {
+
+namespace {
+
+using Countries::DamageSystem::DamagePoint;
+using Procedural::MeshData;
+
+class Writer {
+public:
+    void U32(std::uint32_t v) {
+        for (int s = 0; s < 32; s += 8) {
+            _bytes.push_back(static_cast<std::uint8_t>(v >> s));
+        }
+    }
+    void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
+    void F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
+    void Count(std::size_t n) { U32(static_cast<std::uint32_t>(n)); }
+    void Vec2(const glm::vec2& v) { F32(v.x), F32(v.y); }
+    void Vec3(const glm::vec3& v) { F32(v.x), F32(v.y), F32(v.z); }
+    void Vec4(const glm::vec4& v) { F32(v.x), F32(v.y), F32(v.z), F32(v.w); }
+    void String(const std::string& s) {
+        Count(s.size());
+        _bytes.insert(_bytes.end(), s.begin(), s.end());
+    }
+    void Raw(const char* data, std::size_t size) { _bytes.insert(_bytes.end(), data, data + size); }
+    template <typename T, typename F>
+    void List(const std::vector<T>& items, F write) {
+        Count(items.size());
+        for (const auto& item : items) {
+            write(item);
+        }
+    }
+    std::vector<std::uint8_t> Take() { return std::move(_bytes); }
+
+private:
+    std::vector<std::uint8_t> _bytes;
+};
+
+class Reader {
+public:
+    explicit Reader(std::span<const std::uint8_t> bytes) : _bytes(bytes) {}
+
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw WorldAssetException(fmt::format("World asset: {} at byte {}", what, _position));
+    }
+    void Need(std::size_t size) const {
+        if (_bytes.size() - _position < size) {
+            Fail(fmt::format("needs {} more bytes but {} remain", size, _bytes.size() - _position));
+        }
+    }
+    std::uint32_t U32() {
+        Need(4);
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) {
+            v |= static_cast<std::uint32_t>(_bytes[_position + static_cast<std::size_t>(i)]) << (8 * i);
+        }
+        _position += 4;
+        return v;
+    }
+    std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
+    float F32() {
+        const float v = std::bit_cast<float>(U32());
+        if (!std::isfinite(v)) {
+            _position -= 4;
+            Fail("holds a number that is not finite");
+        }
+        return v;
+    }
+    glm::vec2 Vec2() { const float x = F32(); return {x, F32()}; }
+    glm::vec3 Vec3() { const float x = F32(); const float y = F32(); return {x, y, F32()}; }
+    glm::vec4 Vec4() { const float x = F32(); const float y = F32(); const float z = F32(); return {x, y, z, F32()}; }
+    // A count of items of at least itemSize bytes each, checked against what remains.
+    std::size_t Count(std::size_t itemSize) {
+        const std::uint32_t n = U32();
+        if (itemSize > 0 && n > (_bytes.size() - _position) / itemSize) {
+            _position -= 4;
+            Fail(fmt::format("counts {} items that the remaining bytes cannot hold", n));
+        }
+        return n;
+    }
+    std::string String() {
+        const std::size_t n = Count(1);
+        if (n > WorldAssetFormat::MaxStringBytes) {
+            Fail(fmt::format("holds a text of {} bytes", n));
+        }
+        std::string s(reinterpret_cast<const char*>(_bytes.data() + _position), n);
+        _position += n;
+        return s;
+    }
+    void Expect(const char* data, std::size_t size, const char* what) {
+        Need(size);
+        if (std::memcmp(_bytes.data() + _position, data, size) != 0) {
+            Fail(what);
+        }
+        _position += size;
+    }
+    template <typename T, typename F>
+    std::vector<T> List(std::size_t itemSize, F read) {
+        const std::size_t n = Count(itemSize);
+        std::vector<T> items;
+        items.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            items.push_back(read());
+        }
+        return items;
+    }
+    std::vector<int> Indices(std::size_t vertexCount) {
+        auto indices = List<int>(4, [&] {
+            const std::int32_t index = I32();
+            if (index < 0 || static_cast<std::size_t>(index) >= vertexCount) {
+                _position -= 4;
+                Fail(fmt::format("has triangle index {} for {} vertices", index, vertexCount));
+            }
+            return index;
+        });
+        if (indices.size() % 3 != 0) {
+            Fail(fmt::format("has {} triangle indices, not a multiple of 3", indices.size()));
+        }
+        return indices;
+    }
+    bool AtEnd() const { return _position == _bytes.size(); }
+
+private:
+    std::span<const std::uint8_t> _bytes;
+    std::size_t _position = 0;
+};
+
+void WriteMesh(Writer& w, const MeshData& mesh, bool full) {
+    w.List(mesh.Vertices, [&](const glm::vec3& v) { w.Vec3(v); });
+    if (full) {
+        // Normals, texture coordinates and colours have one entry per vertex.
+        for (std::size_t i = 0; i < mesh.Vertices.size(); ++i) {
+            w.Vec3(i < mesh.Normals.size() ? mesh.Normals[i] : glm::vec3(0.0f));
+            w.Vec2(i < mesh.Uv0.size() ? mesh.Uv0[i] : glm::vec2(0.0f));
+            w.Vec4(i < mesh.Colors.size() ? mesh.Colors[i] : glm::vec4(0.0f));
+        }
+    }
+    w.List(mesh.Triangles, [&](int index) { w.I32(index); });
+}
+
+MeshData ReadMesh(Reader& r, bool full) {
+    MeshData mesh;
+    const std::size_t vertexBytes = full ? 12 + 12 + 8 + 16 : 12;
+    const std::size_t count = r.Count(vertexBytes);
+    mesh.Vertices.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        mesh.Vertices.push_back(r.Vec3());
+    }
+    if (full) {
+        mesh.Normals.reserve(count);
+        mesh.Uv0.reserve(count);
+        mesh.Colors.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            mesh.Normals.push_back(r.Vec3());
+            mesh.Uv0.push_back(r.Vec2());
+            mesh.Colors.push_back(r.Vec4());
+        }
+    }
+    mesh.Triangles = r.Indices(count);
+    return mesh;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> WorldAssetFormat::Write(const WorldAsset& asset) {
+    Writer w;
+    w.Raw(Magic, sizeof Magic);
+    w.U32(WorldAsset::FormatVersion);
+    w.F32(asset.Radius);
+    w.List(asset.Tiles, [&](const CountryInfoData& tile) {
+        w.String(tile.Name);
+        w.String(tile.IsoCode);
+        w.I32(static_cast<std::int32_t>(tile.Region));
+        w.Vec3(tile.Transform.LocalPosition);
+        const glm::quat& q = tile.Transform.LocalRotation;
+        w.Vec4({q.x, q.y, q.z, q.w});
+        w.Vec3(tile.ArsenalLocator);
+        WriteMesh(w, tile.TileMesh, false);
+        WriteMesh(w, tile.BorderMesh.Rebuild(), true);
+    });
+    w.List(asset.NeighbourEdges, [&](const std::pair<int, int>& edge) {
+        w.I32(edge.first);
+        w.I32(edge.second);
+    });
+    w.List(asset.DamagePoints, [&](const DamagePoint& point) {
+        w.F32(point.Position.Radius);
+        w.F32(point.Position.Polar);
+        w.F32(point.Position.Azimuth);
+        w.I32(point.CountryId);
+    });
+    w.List(asset.Cities, [&](const Cities::CityData& city) {
+        w.String(city.LocName);
+        w.I32(city.Population);
+        w.Vec3(city.Position);
+    });
+    return w.Take();
+}
+
+WorldAsset WorldAssetFormat::Read(std::span<const std::uint8_t> bytes) {
+    Reader r(bytes);
+    r.Expect(Magic, sizeof Magic, "is not a world asset (wrong magic)");
+    const std::uint32_t version = r.U32();
+    if (version != WorldAsset::FormatVersion) {
+        r.Fail(fmt::format("has format version {}, this build reads {}", version, WorldAsset::FormatVersion));
+    }
+    WorldAsset asset;
+    asset.Radius = r.F32();
+    if (!(asset.Radius > 0.0f)) {
+        r.Fail("has a globe radius that is not positive");
+    }
+    // The smallest tile: two empty texts, region, pose, locator and two empty meshes.
+    asset.Tiles = r.List<CountryInfoData>(8 + 4 + 12 + 16 + 12 + 16, [&] {
+        CountryInfoData tile;
+        tile.Name = r.String();
+        tile.IsoCode = r.String();
+        const std::int32_t region = r.I32();
+        if (!IsGlobeRegion(region)) {
+            r.Fail(fmt::format("has region {}", region));
+        }
+        tile.Region = static_cast<GlobeRegion>(region);
+        tile.Transform.LocalPosition = r.Vec3();
+        const glm::vec4 q = r.Vec4();
+        tile.Transform.LocalRotation = glm::quat(q.w, q.x, q.y, q.z);
+        tile.ArsenalLocator = r.Vec3();
+        tile.TileMesh = ReadMesh(r, false);
+        tile.BorderMesh = Procedural::RuntimeMesh(ReadMesh(r, true));
+        return tile;
+    });
+    if (asset.Tiles.empty()) {
+        r.Fail("has no tiles");
+    }
+    const auto tileCount = static_cast<std::int32_t>(asset.Tiles.size());
+    const auto tileId = [&](const char* what) {
+        const std::int32_t id = r.I32();
+        if (id < 0 || id >= tileCount) {
+            r.Fail(fmt::format("has {} {} for {} tiles", what, id, tileCount));
+        }
+        return static_cast<int>(id);
+    };
+    asset.NeighbourEdges = r.List<std::pair<int, int>>(8, [&] {
+        const int a = tileId("neighbour");
+        return std::pair<int, int>(a, tileId("neighbour"));
+    });
+    asset.DamagePoints = r.List<DamagePoint>(16, [&] {
+        const float radius = r.F32();
+        const float polar = r.F32();
+        const float azimuth = r.F32();
+        return DamagePoint({radius, polar, azimuth}, tileId("damage point country"));
+    });
+    asset.Cities = r.List<Cities::CityData>(4 + 4 + 12, [&] {
+        Cities::CityData city;
+        city.LocName = r.String();
+        city.Population = r.I32();
+        city.Position = r.Vec3();
+        return city;
+    });
+    if (!r.AtEnd()) {
+        r.Fail("has bytes after its end");
+    }
+    return asset;
+}
+
+std::optional<WorldAsset> WorldAssetFormat::Load(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Utilities::Logging::QuorLog::Error(fmt::format("Failed to load the world asset {}: cannot open it", path.string()));
+        return std::nullopt;
+    }
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    try {
+        return Read(bytes);
+    } catch (const WorldAssetException& error) {
+        Utilities::Logging::QuorLog::Error(fmt::format("Failed to load the world asset {}: {}", path.string(), error.what()));
+        return std::nullopt;
+    }
+}
+
+}  // namespace Quorvel::Globe

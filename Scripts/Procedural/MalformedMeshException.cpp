@@ -1,0 +1,12 @@
+#include "Procedural/MalformedMeshException.h"
+
+#include <string>
+
+namespace Quorvel::Procedural {
+
+MalformedMeshException::MalformedMeshException(int errorIndex, std::array<int, 3> borderNeighbours)
+    : std::runtime_error("Malformed mesh at point: " + std::to_string(errorIndex)),
+      _errorIndex(errorIndex),
+      _borderNeighbours(borderNeighbours) {}
+
+}  // namespace Quorvel::Procedural

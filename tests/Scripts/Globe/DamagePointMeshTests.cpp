@@ -1,0 +1,149 @@
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <unordered_set>
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+#include "CapturingLog.h"
+#include "FixtureGlobe.h"
+#include "Globe/DamageSystem/DamagePointMesh.h"
+#include "Globe/DamageSystem/DamagePointMeshBuilder.h"
+#include "Globe/DamageSystem/DamagePointMeshExtensions.h"
+#include "utilities/Math/Coordinates/CoordinatesConversions.h"
+#include "utilities/Math/Coordinates/SphericalMath.h"
+
+namespace {
+
+using namespace Quorvel::Countries::DamageSystem;
+using Quor::QuorUtilities::Science::Coordinates::CoordinatesConversions;
+using Quor::QuorUtilities::Science::Coordinates::Spherical;
+using Quorvel::Testing::FixtureGlobe;
+constexpr float Pi = std::numbers::pi_v<float>;
+
+TEST(DamagePointMesh, RangeIsStrictAndInListOrder) {
+    DamagePointMesh mesh;
+    mesh.Add({5, Pi / 2, 0.0f}, 1);
+    mesh.Add({5, Pi / 2, 0.3f}, 2);
+    mesh.Add({5, Pi / 2, -0.1f}, 1);
+    mesh.Add({5, Pi / 2, 1.0f}, 3);
+    std::vector<DamagePointDistance> found{DamagePointDistance()};
+    // A blast centred exactly on a point contains it (no NaN from the arc cosine).
+    mesh.GetInRangeNonAlloc({5, 0, 0}, 0.2f, found);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].Point.CountryId, 1);
+    EXPECT_EQ(found[0].AngleDistance, 0.0f);
+    EXPECT_NEAR(found[1].AngleDistance, 0.1f, 1e-5f);
+
+    // A point exactly at the angular radius is outside.
+    const Spherical centre = CoordinatesConversions::ToSpherical({5, 0, 0});
+    const float exact = Quor::QuorUtilities::Science::Coordinates::SphericalMath::LawOfCosinesAngle(
+        mesh.Points()[1].Position, centre);
+    mesh.GetInRangeNonAlloc({5, 0, 0}, exact, found);
+    EXPECT_EQ(found.size(), 2u);
+    mesh.GetInRangeNonAlloc({5, 0, 0}, std::nextafter(exact, 1.0f), found);
+    EXPECT_EQ(found.size(), 3u);
+
+    // Too small a blast between the points finds nothing; only directions matter.
+    mesh.GetInRangeNonAlloc({0.5f * std::cos(0.6f), 0, 0.5f * std::sin(0.6f)}, 0.05f, found);
+    EXPECT_TRUE(found.empty());
+
+    std::unordered_set<int> countries{42};
+    DamagePointMeshExtensions::GetCountriesAffected(mesh, {50, 0, 0}, 0.35f, countries);
+    EXPECT_EQ(countries, (std::unordered_set<int>{1, 2}));
+}
+
+TEST(DamagePointMesh, CountsFollowAddRemoveAndRebuild) {
+    DamagePointMesh mesh;
+    mesh.Add({5, 1, 1}, 7);
+    mesh.Add({5, 1, 1.0000001f}, 7);
+    mesh.Add({5, 2, 1}, 8);
+    DamagePointMeshExtensions::Add(mesh, CoordinatesConversions::ToCartesian({5, 2.5f, 1}), 8);
+    EXPECT_EQ(mesh.GetCountryPointCount(7), 2);
+    EXPECT_EQ(mesh.GetCountryPointCount(8), 2);
+    EXPECT_THROW((void)mesh.GetCountryPointCount(9), std::out_of_range);
+
+    mesh.Remove({5, 1, 1});  // both near-equal points go
+    EXPECT_EQ(mesh.Points().size(), 2u);
+    EXPECT_EQ(mesh.GetCountryPointCount(7), 0);  // stays in the map at 0
+    mesh.RemoveAt(0);
+    EXPECT_EQ(mesh.GetCountryPointCount(8), 1);
+    EXPECT_THROW(mesh.RemoveAt(5), std::out_of_range);
+
+    const DamagePointMesh loaded(mesh.Points());
+    EXPECT_EQ(loaded.GetCountryPointCount(8), 1);
+    EXPECT_THROW((void)loaded.GetCountryPointCount(7), std::out_of_range);
+    mesh.Clear();
+    EXPECT_TRUE(mesh.Points().empty());
+    EXPECT_THROW((void)mesh.GetCountryPointCount(8), std::out_of_range);
+}
+
+TEST(DamagePointMesh, NearestPointEarliestWinsATie) {
+    DamagePointMesh mesh;
+    EXPECT_THROW((void)mesh.GetNearestPointTo({1, 1, 1}), std::out_of_range);
+    mesh.Add({5, Pi / 2, 0.5f}, 3);
+    mesh.Add({5, Pi / 2, 0.2f}, 1);
+    mesh.Add({5, Pi / 2, -0.2f}, 2);
+    EXPECT_EQ(mesh.GetNearestPointTo({1, Pi / 2, 0}).CountryId, 1);
+    EXPECT_EQ(mesh.GetNearestPointTo({1, Pi / 2, -0.3f}).CountryId, 2);
+}
+
+TEST(DamagePointMeshBuilder, EveryPointLiesOnItsTileAndEveryTileHasPoints) {
+    Quorvel::Testing::CapturingLog log;
+    const auto asset = FixtureGlobe::Create(400);
+    const DamagePointMesh mesh(asset.DamagePoints);
+    // The octahedron covers the sphere: every generated point lands on land.
+    EXPECT_NEAR(static_cast<float>(mesh.Points().size()), 400.0f, 40.0f);
+    for (const auto& point : mesh.Points()) {
+        const glm::vec3 p = CoordinatesConversions::ToCartesian(point.Position);
+        const glm::vec3 signs = FixtureGlobe::OctantSigns(point.CountryId);
+        EXPECT_GE(p.x * signs.x, -1e-4f);
+        EXPECT_GE(p.y * signs.y, -1e-4f);
+        EXPECT_GE(p.z * signs.z, -1e-4f);
+        EXPECT_FLOAT_EQ(point.Position.Radius, FixtureGlobe::Radius);
+    }
+    for (int t = 0; t < FixtureGlobe::TileCount; ++t) {
+        EXPECT_GT(mesh.GetCountryPointCount(t), 30);
+    }
+    EXPECT_TRUE(log.Messages().empty());
+}
+
+TEST(DamagePointMeshBuilder, RingsRoundHalvesToEvenAndSparseMeshesGetForcedPoints) {
+    Quorvel::Testing::CapturingLog log;
+    const auto asset = FixtureGlobe::Create(4);
+    // N = 4: cell = pi, rings = R(sqrt(pi)) = 2, each ring R(sin(pi/4) * 2pi / (pi / (pi/2))) = R(2.22) = 2.
+    EXPECT_EQ(asset.DamagePoints.size(), 4u + 4u);  // then the four octants without a point get one
+    const DamagePointMesh mesh(asset.DamagePoints);
+    for (int t = 0; t < FixtureGlobe::TileCount; ++t) {
+        EXPECT_GE(mesh.GetCountryPointCount(t), 1);
+    }
+    EXPECT_TRUE(log.Messages().empty());
+}
+
+TEST(DamagePointMeshBuilder, ForcedPointsWarnWhenOffTheirTile) {
+    Quorvel::Testing::CapturingLog log;
+    const auto asset = FixtureGlobe::Create(0);
+    auto globe = asset.CreateGlobeInfo();
+    DamagePointMeshBuilder builder(globe, std::make_shared<Quorvel::Globe::TileMeshRaycaster>(*globe));
+    builder.AddPoint(glm::vec3(1, 1, 1), 3);  // over octant 0
+    EXPECT_TRUE(log.Contains("Added point (1.00, 1.00, 1.00) is not over the chosen country Octant3. It's actually over Octant0"));
+    // Moved onto the tile surface, but kept for the chosen country.
+    const auto& point = builder.Result().Points().back();
+    EXPECT_EQ(point.CountryId, 3);
+    EXPECT_NEAR(point.Position.Radius, FixtureGlobe::Radius, 0.05f);
+
+    struct NoTiles : Quorvel::Globe::ICountryRaycaster {
+        std::optional<Quorvel::Globe::CountryHit> Raycast(const glm::vec3&, const glm::vec3&, float) const override {
+            return std::nullopt;
+        }
+    };
+    DamagePointMeshBuilder ocean(globe, std::make_shared<NoTiles>());
+    ocean.GeneratePoints(100);
+    EXPECT_EQ(ocean.Result().Points().size(), 8u);  // only the forced points, each kept where it was
+    EXPECT_TRUE(log.Contains("Added point (2.89, 2.89, 2.89) is not over a country Octant0"));
+    ocean.Clear();
+    EXPECT_TRUE(ocean.Result().Points().empty());
+}
+
+}  // namespace
