@@ -1,0 +1,51 @@
+#include "async-loading/AsyncInitializerBase.h"
+
+#include <fmt/format.h>
+
+#include "async-loading/ResultExtensions.h"
+#include "logging/ExceptionText.h"
+
+namespace Quorvel::AsyncLoading {
+
+AsyncInitializerBase::~AsyncInitializerBase() {
+    // A step that completes after this object is gone must not continue its sequence.
+    *alive_ = false;
+}
+
+void AsyncInitializerBase::Initialize() {
+    steps_ = GetInitializationOrder();
+    progress_ = std::make_unique<ProgressReactiveProperty>(steps_);
+    RunStep(0);
+}
+
+void AsyncInitializerBase::RunStep(std::size_t index) {
+    // Steps that complete at once run in this loop, so a long sequence does not nest.
+    while (index < steps_.size()) {
+        auto operation = steps_[index]->InitializeAsync();
+        const std::string message =
+            fmt::format("Failed to initialize {0}", Utilities::Logging::TypeNameOf(*steps_[index]));
+        if (!operation.IsDone()) {
+            operation.Then([this, alive = alive_, index, message](const Result& result) {
+                if (*alive) {
+                    ResultExtensions::HandleError(result, message);
+                    RunStep(index + 1);
+                }
+            });
+            return;
+        }
+        ResultExtensions::HandleError(operation.Value(), message);
+        ++index;
+    }
+    for (const auto& late : lateInitializables_) {
+        late->Initialize();
+    }
+    complete_ = true;
+}
+
+void AsyncInitializerBase::Dispose() {
+    if (progress_) {
+        progress_->Dispose();
+    }
+}
+
+}  // namespace Quorvel::AsyncLoading

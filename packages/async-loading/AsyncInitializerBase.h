@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "async-loading/IAsyncInitializable.h"
+#include "async-loading/ILateInitializable.h"
+#include "async-loading/ILoadingProgress.h"
+#include "async-loading/ProgressReactiveProperty.h"
+#include "di/IInitializable.h"
+#include "reactive/IDisposable.h"
+
+namespace Quorvel::AsyncLoading {
+
+// A start-up sequence: awaits its steps one after the other, logs each Error result as
+// "Failed to initialize <step type>" followed by the failure, and goes on whatever the
+// outcome; then initializes the late initializers in order. A step that is already
+// complete continues the sequence at once. A step or late initializer that throws ends
+// the sequence; the failure reaches whoever completed the step.
+class AsyncInitializerBase : public Quor::DI::IInitializable,
+                             public ILoadingProgress,
+                             public Quor::Reactive::IDisposable {
+public:
+    explicit AsyncInitializerBase(std::vector<std::shared_ptr<ILateInitializable>> lateInitializables)
+        : lateInitializables_(std::move(lateInitializables)) {}
+    AsyncInitializerBase(const AsyncInitializerBase&) = delete;
+    AsyncInitializerBase& operator=(const AsyncInitializerBase&) = delete;
+    ~AsyncInitializerBase() override;
+
+    // Starts the sequence; called once by the container when it has been built.
+    void Initialize() override;
+    Quor::Reactive::IObservable<float>* Progress() override { return progress_.get(); }
+    void Dispose() override;
+
+    // True once the late initializers have run.
+    bool IsComplete() const { return complete_; }
+
+protected:
+    virtual std::vector<std::shared_ptr<IAsyncInitializable>> GetInitializationOrder() = 0;
+
+private:
+    void RunStep(std::size_t index);
+
+    std::vector<std::shared_ptr<ILateInitializable>> lateInitializables_;
+    std::vector<std::shared_ptr<IAsyncInitializable>> steps_;
+    std::unique_ptr<ProgressReactiveProperty> progress_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool complete_ = false;
+};
+
+}  // namespace Quorvel::AsyncLoading

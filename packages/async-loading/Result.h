@@ -1,0 +1,48 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "async-loading/Status.h"
+
+namespace Quorvel::AsyncLoading {
+
+// The outcome of an operation that may fail in an expected way: Ok, Error (with the
+// failure) or NotFound.
+class Result {
+public:
+    explicit Result(AsyncLoading::Status status) : status_(status) {}
+    // An Error result carrying the failure; the stack where the result was made is kept
+    // with it for the log.
+    explicit Result(std::exception_ptr failure);
+    static Result CreateOk() { return Result(AsyncLoading::Status::Ok); }
+
+    AsyncLoading::Status Status() const { return status_; }
+    // Set only for Error.
+    const std::exception_ptr& Exception() const { return exception_; }
+    // The failure's full text: type, message and stack; empty when there is none.
+    std::string ExceptionText() const;
+
+private:
+    AsyncLoading::Status status_;
+    std::exception_ptr exception_;
+    std::string stackTrace_;
+};
+
+// A result with a value; the value stays at its default for Error.
+template <class T>
+class ResultOf : public Result {
+public:
+    ResultOf(AsyncLoading::Status status, T value) : Result(status), value_(std::move(value)) {}
+    explicit ResultOf(std::exception_ptr failure) : Result(std::move(failure)), value_() {}
+    static ResultOf CreateOk(T value) { return ResultOf(AsyncLoading::Status::Ok, std::move(value)); }
+
+    const T& Value() const { return value_; }
+    T& Value() { return value_; }
+
+private:
+    T value_;
+};
+
+}  // namespace Quorvel::AsyncLoading
