@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "utilities/DataUtilities/DictionaryExtensions.h"
+#include "utilities/DataUtilities/EnumUtils.h"
+#include "utilities/DataUtilities/ListUtils.h"
+#include "utilities/DataUtilities/StringUtils.h"
+#include "utilities/DebugUtilities/QuorAssertions.h"
+#include "utilities/Misc/NoCollisionComparer.h"
+
+namespace Probe {
+enum class Flags : int { None = 0, A = 1, B = 2, C = 4, AB = 3, Second = 2 };
+enum class Wide : std::int32_t { MinusOne = -1 };
+}  // namespace Probe
+
+template <>
+struct Quor::QuorUtilities::DataUtilities::EnumTable<Probe::Flags> {
+    static constexpr std::array<EnumName<Probe::Flags>, 6> Entries{{{Probe::Flags::None, "None"},
+                                                                     {Probe::Flags::A, "A"},
+                                                                     {Probe::Flags::B, "B"},
+                                                                     {Probe::Flags::C, "C"},
+                                                                     {Probe::Flags::AB, "AB"},
+                                                                     {Probe::Flags::Second, "Second"}}};
+};
+
+namespace {
+
+using namespace Quor::QuorUtilities::DataUtilities;
+using Probe::Flags;
+
+TEST(DictionaryExtensions, AddGroupsValuesUnderTheirKeyInOrder) {
+    std::map<int, std::vector<std::string>> groups;
+    DictionaryExtensions::Add(groups, 5, std::string("first"));
+    DictionaryExtensions::Add(groups, 5, std::string("second"));
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[5], (std::vector<std::string>{"first", "second"}));
+    std::map<int, std::set<int>> sets;
+    DictionaryExtensions::Add(sets, 1, 7);
+    EXPECT_EQ(sets[1].count(7), 1u);
+}
+
+TEST(DictionaryExtensions, AddToValueAndUpdateValueStartFromTheDefault) {
+    std::map<std::string, int> counts;
+    DictionaryExtensions::AddToValue(counts, std::string("k"), 3);
+    EXPECT_EQ(counts["k"], 3);
+    DictionaryExtensions::AddToValue(counts, std::string("k"), -5);
+    EXPECT_EQ(counts["k"], -2);
+    std::map<int, int> maxima;
+    DictionaryExtensions::UpdateValue(maxima, 1, -1, [](int old, int v) { return std::max(old, v); });
+    EXPECT_EQ(maxima[1], 0);
+}
+
+std::vector<Flags> Collect(Flags value) {
+    std::vector<Flags> out;
+    for (Flags f : EnumUtils::GetFlags(value)) {
+        out.push_back(f);
+    }
+    return out;
+}
+
+TEST(EnumUtils, GetFlagsYieldsDefinedValuesSharingABitInUnsignedOrder) {
+    EXPECT_EQ(Collect(Flags::B), (std::vector<Flags>{Flags::B, Flags::Second, Flags::AB}));
+    EXPECT_TRUE(Collect(Flags::None).empty());
+    EXPECT_EQ(Collect(static_cast<Flags>(5)), (std::vector<Flags>{Flags::A, Flags::AB, Flags::C}));
+    auto flags = EnumUtils::GetFlags(Flags::A);
+    EXPECT_EQ(std::distance(flags.begin(), flags.end()), 2);  // each walk starts again
+    EXPECT_EQ(std::distance(flags.begin(), flags.end()), 2);
+}
+
+TEST(EnumUtils, ConvertToZeroExtends) {
+    EXPECT_EQ((EnumUtils::ConvertTo<Probe::Wide, std::int64_t>(Probe::Wide::MinusOne)), 4294967295LL);
+}
+
+TEST(ListUtils, PickRandomAndShuffleDrawAsDocumented) {
+    std::vector<std::pair<int, int>> draws;
+    auto random = [&](int min, int max) {
+        draws.emplace_back(min, max);
+        return max - 1;
+    };
+    std::vector<int> list{10, 20, 30};
+    EXPECT_EQ(ListUtils::PickRandom(list, random), 30);
+    draws.clear();
+    ListUtils::ShuffleInPlace(list, random);
+    EXPECT_EQ(draws, (std::vector<std::pair<int, int>>{{0, 3}, {0, 2}, {0, 1}}));
+    EXPECT_EQ(list, (std::vector<int>{30, 10, 20}));
+    std::vector<int> one{7};
+    draws.clear();
+    ListUtils::ShuffleInPlace(one, random);
+    EXPECT_EQ(one, std::vector<int>{7});
+    EXPECT_EQ(draws.size(), 1u);
+    std::vector<int> empty;
+    ListUtils::ShuffleInPlace(empty, random);
+    EXPECT_THROW(ListUtils::PickRandom(empty, random), std::out_of_range);
+}
+
+TEST(NoCollisionComparer, NeverReportsEquality) {
+    Quor::QuorUtilities::Misc::NoCollisionComparer<int> reversed(true);
+    EXPECT_GT(reversed.Compare(3, 5), 0);
+    EXPECT_LT(reversed.Compare(5, 3), 0);
+    EXPECT_EQ(reversed.Compare(4, 4), -1);
+    Quor::QuorUtilities::Misc::NoCollisionComparer<int> plain([](const int& a, const int& b) { return a - b; }, false);
+    EXPECT_LT(plain.Compare(3, 5), 0);
+    EXPECT_EQ(plain.Compare(4, 4), -1);
+}
+
+TEST(SmallHelpers, IsNullOrEmptyAndAssertNotNull) {
+    EXPECT_TRUE(StringUtils::IsNullOrEmpty(""));
+    EXPECT_TRUE(StringUtils::IsNullOrEmpty(static_cast<const std::string*>(nullptr)));
+    EXPECT_FALSE(StringUtils::IsNullOrEmpty("a"));
+    int* missing = nullptr;
+    EXPECT_EQ(Quor::QuorUtilities::DebugUtilities::QuorAssertions::AssertNotNull(missing, "ctx", "file"), nullptr);
+}
+
+}  // namespace
