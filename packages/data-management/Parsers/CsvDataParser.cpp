@@ -83,6 +83,9 @@ void ParseSingleInstanceTables(DataRepository& repository, CsvTextReader& reader
 }
 
 void LogFailure(const char* prefix, std::string_view docName, const std::exception& failure) {
+    if (!QuorLog::Input().HasHandlers()) {
+        return;  // nobody listens: skip taking the stack
+    }
     QuorLog::Error(fmt::format("{0}{1}\nError message: {2}\nStack Trace:\n{3}", prefix, docName, failure.what(),
                                Quorvel::Utilities::Logging::CurrentStackTrace()));
 }
