@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "Data/TextAsset.h"
@@ -16,6 +18,9 @@ public:
     static constexpr std::uintmax_t MaxDocumentBytes = 16u * 1024u * 1024u;
 
     static std::vector<TextAsset> Load(const std::filesystem::path& folder);
+    // The same for the files with `extension` (".json"), each at most `maxBytes` long.
+    static std::vector<TextAsset> LoadFiles(const std::filesystem::path& folder, std::string_view extension,
+                                            std::uintmax_t maxBytes);
 };
 
 }  // namespace Quorvel::Data

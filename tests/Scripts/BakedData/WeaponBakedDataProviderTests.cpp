@@ -3,7 +3,10 @@
 
 #include <stdexcept>
 
+#include <filesystem>
+
 #include "BakedData/WeaponBakedDataInstaller.h"
+#include "BakedData/WeaponBakedDataLoader.h"
 #include "BakedData/WeaponBakedDataProvider.h"
 #include "di/Container.h"
 #include "CapturingLog.h"
@@ -64,6 +67,44 @@ TEST(WeaponBakedDataInstallerTest, ProviderReceivesEveryBoundAsset) {
     EXPECT_EQ(provider, root->Resolve<WeaponBakedDataProvider>());
     EXPECT_EQ(provider->GetData(WeaponType::Trident).SpawnPoints().size(), 2u);
     EXPECT_EQ(provider->GetData(WeaponType::Infiltrators).SpawnPoints()[0].Point().x, 3.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WeaponBakedDataLoaderTest, ReadsTheShippedAssets) {
+    Quorvel::Testing::CapturingLog log;
+    auto assets = WeaponBakedDataLoader::Load(std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets" / "Data" / "BakedData");
+    EXPECT_THAT(log.Messages(), IsEmpty());
+    WeaponBakedDataProvider provider(assets);
+    // The Trident needs one site per missile: three strikes and two decoys.
+    EXPECT_GE(provider.GetData(WeaponType::Trident).SpawnPoints().size(), 5u);
+    EXPECT_FALSE(provider.GetData(WeaponType::Infiltrators).SpawnPoints().empty());
+    EXPECT_FALSE(provider.GetData(WeaponType::SemeyLauncher).SpawnPoints().empty());
+    EXPECT_THAT(log.Messages(), IsEmpty());
+}
+
+TEST(WeaponBakedDataLoaderTest, ParsesOrRejectsOneAsset) {
+    auto asset = WeaponBakedDataLoader::Parse(
+        R"({"weapon": "Trident", "spawnPoints": [{"point": [1, 2, 3], "orientation": [0, 0, 0.7071068, 0.7071068],
+            "scale": 2}, {"point": [4, 5, 6], "orientation": [0, 0, 0, 1], "scale": 1}]})");
+    EXPECT_EQ(asset.Weapon(), WeaponType::Trident);
+    ASSERT_EQ(asset.Data().SpawnPoints().size(), 2u);
+    const auto& first = asset.Data().SpawnPoints()[0];
+    EXPECT_EQ(first.Point(), glm::vec3(1, 2, 3));
+    EXPECT_FLOAT_EQ(first.Orientation().z, 0.7071068f);
+    EXPECT_FLOAT_EQ(first.Orientation().w, 0.7071068f);
+    EXPECT_EQ(first.Scale(), 2.0f);
+    EXPECT_EQ(asset.Data().SpawnPoints()[1].Point(), glm::vec3(4, 5, 6));
+
+    for (const char* bad : {"", "[]", R"({"weapon": "trident", "spawnPoints": []})",
+                            R"({"weapon": "Trident"})",
+                            R"({"weapon": "Trident", "spawnPoints": [{"point": [1, 2], "orientation": [0, 0, 0, 1], "scale": 1}]})",
+                            R"({"weapon": "Trident", "spawnPoints": [{"point": [1, 2, 3], "orientation": [0, 0, 0, 1]}]})",
+                            R"({"weapon": "Trident", "spawnPoints": [{"point": [1, "a", 3], "orientation": [0, 0, 0, 1], "scale": 1}]})"}) {
+        EXPECT_THROW(WeaponBakedDataLoader::Parse(bad), std::invalid_argument) << bad;
+    }
 }
 
 }  // namespace
