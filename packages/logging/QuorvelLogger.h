@@ -47,14 +47,22 @@ public:
     void DeliverQueue();
 
 private:
-    void OnMessageReceived(Input::ILogInput& input, const LogEntry& entry);
+    // What the inputs' handlers touch, on any thread. The handlers share it, so an entry
+    // raised on a worker thread while the logger goes away still lands somewhere valid.
+    struct Queue {
+        LogSeverity level;
+        std::mutex mutex;
+        std::deque<QueueEntry> entries;
+        bool closed = false;
+        void OnMessageReceived(Input::ILogInput& input, const LogEntry& entry);
+    };
+
     const std::vector<std::shared_ptr<Output::ILogOutput>>* OutputsOf(const Input::ILogInput* input) const;
 
     LogSeverity loggingLevel_;
     LoggerConfig loggerConfig_;
     std::vector<std::uint64_t> handlerIds_;
-    std::mutex queueMutex_;
-    std::deque<QueueEntry> entriesQueue_;
+    std::shared_ptr<Queue> entriesQueue_;
     std::vector<std::shared_ptr<Output::ILogOutput>> distinctOutputs_;
     std::shared_ptr<Engine::FrameLoop> frames_;
     Quor::Reactive::Subscription dispatcher_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -168,6 +169,23 @@ TEST_F(Logging, ConsoleOutputWritesMessageBlankLineAndStackWithoutEchoingBack) {
     frames->Step(0.016f);
     EXPECT_EQ(console.str().rfind("[Error] x\n\n", 0), 0u);
     EXPECT_TRUE(Messages("file").empty());
+}
+
+TEST_F(Logging, LoggerMayGoAwayWhileAWorkerKeepsLogging) {
+    std::atomic<bool> stop{false};
+    std::thread worker([&] {
+        while (!stop) {
+            QuorLog::Error("busy");
+        }
+    });
+    for (int i = 0; i < 50; ++i) {
+        Build();
+        frames->Step(0.016f);
+        logger.reset();
+    }
+    stop = true;
+    worker.join();
+    EXPECT_FALSE(log.empty());
 }
 
 TEST(EngineLogOutput, RejectsASeverityOutsideTheEnumeration) {
