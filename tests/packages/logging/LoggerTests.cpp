@@ -178,7 +178,8 @@ TEST_F(Logging, LoggerMayGoAwayWhileAWorkerKeepsLogging) {
             QuorLog::Error("busy");
         }
     });
-    for (int i = 0; i < 50; ++i) {
+    // Under the sanitizers this catches a handler that outlives its logger.
+    for (int i = 0; i < 50 || (log.empty() && i < 100000); ++i) {
         Build();
         frames->Step(0.016f);
         logger.reset();
