@@ -10,8 +10,8 @@ list(SORT _quorvel_persistence_sources)
 quorvel_add_library(quorvel_persistence
   SOURCES ${_quorvel_persistence_sources}
   INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
-  DEPS quorvel_data_management quorvel_rockets_types quorvel_di quorvel_logging quorvel_reactive glm::glm fmt::fmt
-       nlohmann_json::nlohmann_json)
+  DEPS quorvel_data_management quorvel_rockets_types quorvel_persistent_data quorvel_engine quorvel_di quorvel_logging
+       quorvel_reactive glm::glm fmt::fmt nlohmann_json::nlohmann_json)
 
 # The commit shown beside the version.
 execute_process(COMMAND git rev-parse --short HEAD

@@ -1,0 +1,160 @@
+#include "PersistentData/JsonConverter.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "data-management/NumberParsing.h"
+
+namespace Quorvel::Game::PersistentData {
+
+using Quorvel::PersistentData::Converters::TypeInfo;
+using Quorvel::PersistentData::Converters::ValueKind;
+namespace NumberParsing = Quor::DataManagement::NumberParsing;
+
+namespace {
+
+std::string EnumName(const TypeInfo& type, const void* value) {
+    std::int64_t number = type.enumGet(value);
+    for (const auto& entry : type.enumEntries) {
+        if (entry.value == number) {
+            return std::string(entry.name);
+        }
+    }
+    throw std::out_of_range("Enumeration value " + std::to_string(number) + " has no name");
+}
+
+}  // namespace
+
+std::string JsonConverter::FloatText(float value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, ec == std::errc() ? end : buffer);
+    for (char& c : text) {
+        if (c == 'e') {
+            c = 'E';
+        }
+    }
+    return text;
+}
+
+std::int32_t JsonConverter::ReadInt(std::string_view text) {
+    std::int32_t value = 0;
+    return NumberParsing::TryParseInt32(text, value) ? value : 0;
+}
+
+float JsonConverter::ReadFloat(std::string_view text) {
+    float value = 0.0f;
+    return NumberParsing::TryParseFloat(text, value) ? value : 0.0f;
+}
+
+bool JsonConverter::ReadBool(std::string_view text) {
+    bool value = false;
+    // Any other text that is not empty counts as true.
+    return NumberParsing::TryParseBool(text, value) ? value : !text.empty();
+}
+
+JsonNode JsonConverter::ObjectToJson(const void* value, const TypeInfo& type) {
+    switch (type.kind) {
+        case ValueKind::Int32: return JsonNode::MakeString(std::to_string(*static_cast<const std::int32_t*>(value)));
+        case ValueKind::Float: return JsonNode::MakeString(FloatText(*static_cast<const float*>(value)));
+        case ValueKind::Bool: return JsonNode::MakeString(*static_cast<const bool*>(value) ? "true" : "false");
+        case ValueKind::String: return JsonNode::MakeString(*static_cast<const std::string*>(value));
+        case ValueKind::OptionalString: {
+            const auto& text = *static_cast<const std::optional<std::string>*>(value);
+            // An absent text is written as an empty object.
+            return text ? JsonNode::MakeString(*text) : JsonNode::MakeObject();
+        }
+        case ValueKind::Enum: return JsonNode::MakeString(EnumName(type, value));
+        case ValueKind::List: {
+            JsonNode array = JsonNode::MakeArray();
+            std::size_t count = type.listSize(value);
+            for (std::size_t i = 0; i < count; ++i) {
+                array.Append(ObjectToJson(type.listAt(value, i), *type.element));
+            }
+            return array;
+        }
+        case ValueKind::Object: {
+            JsonNode object = JsonNode::MakeObject();
+            for (const auto& field : type.fields) {
+                object.Set(field.name, ObjectToJson(field.Get(value), *field.type));
+            }
+            return object;
+        }
+    }
+    throw std::logic_error("Unknown value kind");
+}
+
+void JsonConverter::JsonToObject(const JsonNode* node, const TypeInfo& type, void* target) {
+    // Objects and arrays read as the empty text where a scalar is wanted.
+    static const std::string none;
+    const std::string& text = node != nullptr ? node->Value() : none;
+    switch (type.kind) {
+        case ValueKind::Int32: *static_cast<std::int32_t*>(target) = ReadInt(text); return;
+        case ValueKind::Float: *static_cast<float*>(target) = ReadFloat(text); return;
+        case ValueKind::Bool: *static_cast<bool*>(target) = ReadBool(text); return;
+        case ValueKind::String: *static_cast<std::string*>(target) = text; return;
+        // Read back, a text is never absent.
+        case ValueKind::OptionalString: *static_cast<std::optional<std::string>*>(target) = text; return;
+        case ValueKind::Enum: {
+            if (type.enumEntries.empty()) {
+                return;
+            }
+            std::int64_t value = type.enumEntries.front().value;
+            for (const auto& entry : type.enumEntries) {
+                if (entry.name == text) {
+                    value = entry.value;
+                    break;
+                }
+            }
+            type.enumSet(target, value);
+            return;
+        }
+        case ValueKind::List: {
+            type.listClear(target);
+            if (node == nullptr) {
+                return;
+            }
+            for (std::size_t i = 0; i < node->Count(); ++i) {
+                JsonToObject(&node->At(i), *type.element, type.listAppend(target));
+            }
+            return;
+        }
+        case ValueKind::Object:
+            for (const auto& field : type.fields) {
+                JsonToObject(node != nullptr ? node->Find(field.name) : nullptr, *field.type, field.Get(target));
+            }
+            return;
+    }
+}
+
+std::vector<std::uint8_t> JsonConverter::ConvertToBytes(const IPersistentData& data) const {
+    const TypeInfo& type = data.DataType();
+    // The record is only read; recordObject needs a mutable reference to find it.
+    auto& record = const_cast<IPersistentData&>(data);
+    std::string text = ObjectToJson(type.recordObject(record), type).ToText();
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+std::unique_ptr<JsonConverter::IPersistentData> JsonConverter::ConvertFromBytes(std::span<const std::uint8_t> buffer,
+                                                                                const TypeInfo& dataType) const {
+    if (!dataType.createRecord) {
+        throw std::invalid_argument("Not a container record type: " + dataType.name);
+    }
+    auto node = ParseJson(std::string_view(reinterpret_cast<const char*>(buffer.data()), buffer.size()));
+    if (!node) {
+        throw JsonParseError("JSON Parse: No container in the text");
+    }
+    auto record = dataType.createRecord();
+    JsonToObject(node.get(), dataType, dataType.recordObject(*record));
+    return record;
+}
+
+}  // namespace Quorvel::Game::PersistentData

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Quorvel::Game::PersistentData {
+
+// Raised when a container text cannot be parsed.
+class JsonParseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A node of a container file's JSON: an object (named members in insertion order), an
+// array, or a string (every scalar is one).
+class JsonNode {
+public:
+    enum class Kind { String, Object, Array };
+
+    static JsonNode MakeString(std::string value);
+    static JsonNode MakeObject();
+    static JsonNode MakeArray();
+
+    JsonNode(JsonNode&&) noexcept = default;
+    JsonNode& operator=(JsonNode&&) noexcept = default;
+    ~JsonNode();
+
+    Kind GetKind() const { return kind_; }
+    bool IsString() const { return kind_ == Kind::String; }
+    // The text of a string; empty for an object or an array.
+    const std::string& Value() const { return value_; }
+
+    // Object: sets a member; a later member of the same name replaces the earlier one's
+    // value and keeps its position. Returns the stored node.
+    JsonNode& Set(const std::string& name, JsonNode node);
+    // Object: the member of that name, or nothing (also for arrays and strings).
+    const JsonNode* Find(const std::string& name) const;
+    // Array: appends an element. Returns the stored node.
+    JsonNode& Append(JsonNode node);
+
+    // Elements of an array, or members' values of an object, in order.
+    std::size_t Count() const { return children_.size(); }
+    const JsonNode& At(std::size_t i) const { return *children_[i]; }
+    const std::string& NameAt(std::size_t i) const { return names_[i]; }
+
+    // The node's text exactly as container files store it.
+    std::string ToText() const;
+    void AppendText(std::string& out) const;
+
+private:
+    explicit JsonNode(Kind kind) : kind_(kind) {}
+
+    Kind kind_;
+    std::string value_;
+    std::vector<std::unique_ptr<JsonNode>> children_;
+    std::vector<std::string> names_;
+    std::unordered_map<std::string, std::size_t> index_;
+};
+
+// Appends `text` with the container format's escapes.
+void AppendEscaped(std::string& out, std::string_view text);
+
+// Parses a container text with the tolerant reader: nothing when the text holds no
+// container; throws JsonParseError for too many closing brackets, an unterminated
+// quote or an invalid \u escape.
+std::unique_ptr<JsonNode> ParseJson(std::string_view text);
+
+}  // namespace Quorvel::Game::PersistentData

@@ -1,0 +1,300 @@
+#include "PersistentData/PersistentDataSyncer.h"
+
+#include <set>
+#include <stdexcept>
+
+#include "logging/ExceptionText.h"
+#include "logging/QuorLog.h"
+
+namespace Quorvel::Game::PersistentData {
+
+using Quorvel::PersistentData::IO::IOReadResult;
+using Quorvel::PersistentData::IO::IOStatus;
+using Utilities::Logging::ExceptionText;
+using Utilities::Logging::QuorLog;
+
+namespace {
+
+// Logs the message and then the failure's text, as two error entries.
+void LogFailure(const std::string& message, const std::exception_ptr& failure) {
+    QuorLog::Error(message);
+    QuorLog::Error(ExceptionText(failure));
+}
+
+}  // namespace
+
+class PersistentDataSyncer::Core : public std::enable_shared_from_this<Core> {
+public:
+    Core(std::vector<std::shared_ptr<PersistentDataManager>> managers, std::shared_ptr<IPersistentDataIO> io,
+         std::shared_ptr<const IPersistentDataConverter> converter, std::shared_ptr<IExecutor> executor)
+        : _dataManagers(std::move(managers)),
+          _io(std::move(io)),
+          _converter(std::move(converter)),
+          _executor(std::move(executor)) {}
+
+    void Register() {
+        std::set<std::string> ids;
+        for (const auto& manager : _dataManagers) {
+            const std::string& id = manager->ContainerId();
+            if (!ids.insert(id).second) {
+                throw std::invalid_argument("Duplicated container ids: " + id + "!");
+            }
+        }
+        std::weak_ptr<Core> weak = weak_from_this();
+        for (const auto& manager : _dataManagers) {
+            PersistentDataManager* m = manager.get();
+            _handlers.push_back(Handlers{
+                manager,
+                m->DataModified.Add([weak, m](const std::string&) {
+                    if (auto self = weak.lock()) {
+                        self->OnDataModified(*m);
+                    }
+                }),
+                m->PriorityDataModified.Add([weak, m](const std::string&) {
+                    if (auto self = weak.lock()) {
+                        self->OnPriorityDataModified(*m);
+                    }
+                }),
+                m->DataRemovalRequested.Add([weak, m](const std::string&) {
+                    if (auto self = weak.lock()) {
+                        self->OnDataRemovalRequested(*m);
+                    }
+                }),
+            });
+        }
+    }
+
+    void Unregister() {
+        for (const auto& h : _handlers) {
+            h.manager->DataModified.Remove(h.modified);
+            h.manager->PriorityDataModified.Remove(h.priority);
+            h.manager->DataRemovalRequested.Remove(h.removal);
+        }
+        _handlers.clear();
+    }
+
+    std::future<IOResult> InitializeAsync() {
+        auto promise = std::make_shared<std::promise<IOResult>>();
+        auto future = promise->get_future();
+        auto self = shared_from_this();
+        SetSynchronizing(true);
+        // The reads may start on any thread, so the load never waits for a main-thread drain.
+        _slot.Acquire([self, promise] { self->RunLoad(promise); });
+        return future;
+    }
+
+    void OnDataModified(PersistentDataManager& manager) {
+        Request(manager, _waitingForSaving, _waitingForRemoval, &Core::RunSave);
+    }
+
+    void OnDataRemovalRequested(PersistentDataManager& manager) {
+        Request(manager, _waitingForRemoval, _waitingForSaving, &Core::RunRemoval);
+    }
+
+    void OnPriorityDataModified(PersistentDataManager& manager) {
+        const std::string& id = manager.ContainerId();
+        {
+            // The file written now is newer than any removal still waiting for the slot.
+            std::lock_guard lock(_mutex);
+            _waitingForRemoval.erase(id);
+        }
+        std::vector<std::uint8_t> bytes;
+        try {
+            bytes = _converter->ConvertToBytes(*manager.CopyData());
+        } catch (...) {
+            LogFailure("Failed to write data to " + id + " container", std::current_exception());
+            return;
+        }
+        IOResult result = _io->WriteDataAsync(id, std::move(bytes)).get();
+        LogIfError(result, "Failed to write data to " + id + " container");
+    }
+
+    Quor::Reactive::ReactiveProperty<float> _progress{0.0f};
+    Quor::Reactive::ReactiveProperty<bool> _isSynchronizing{false};
+
+private:
+    struct Handlers {
+        std::shared_ptr<PersistentDataManager> manager;
+        std::uint64_t modified;
+        std::uint64_t priority;
+        std::uint64_t removal;
+    };
+
+    void SetSynchronizing(bool value) {
+        _executor->RunOnMainThread([self = shared_from_this(), value] { self->_isSynchronizing.SetValue(value); });
+    }
+
+    // Sets the flag, then runs `onMainThread` on the main thread once the slot is ours.
+    void EnterScope(std::function<void()> onMainThread) {
+        SetSynchronizing(true);
+        _slot.Acquire([self = shared_from_this(), onMainThread = std::move(onMainThread)] {
+            self->_executor->RunOnMainThread(onMainThread);
+        });
+    }
+
+    void LeaveScope() {
+        SetSynchronizing(false);
+        _slot.Release();
+    }
+
+    using Waiting = std::unordered_map<std::string, std::uint64_t>;
+
+    // Queues a save or a removal for the slot. One that is already waiting takes this
+    // request too, since it has not looked at the record yet; a waiting request of the
+    // other kind is superseded, so the newer request decides what ends on disk.
+    void Request(PersistentDataManager& manager, Waiting& same, Waiting& other,
+                 void (Core::*run)(PersistentDataManager&, std::uint64_t)) {
+        const std::string& id = manager.ContainerId();
+        std::uint64_t token = 0;
+        {
+            std::lock_guard lock(_mutex);
+            other.erase(id);
+            if (same.contains(id)) {
+                return;
+            }
+            token = ++_sequence;
+            same[id] = token;
+        }
+        EnterScope([self = shared_from_this(), &manager, token, run] { ((*self).*run)(manager, token); });
+    }
+
+    // True when the request with this token still stands; it then stops waiting.
+    bool TakeWaiting(Waiting& waiting, const std::string& id, std::uint64_t token) {
+        std::lock_guard lock(_mutex);
+        auto it = waiting.find(id);
+        if (it == waiting.end() || it->second != token) {
+            return false;
+        }
+        waiting.erase(it);
+        return true;
+    }
+
+    // Waits for the file operation on a worker, then continues on the main thread.
+    template <class Continuation>
+    void Await(std::future<IOResult> operation, Continuation continuation) {
+        auto shared = std::make_shared<std::future<IOResult>>(std::move(operation));
+        _executor->RunOnWorker([self = shared_from_this(), shared, continuation] {
+            IOResult result = shared->get();
+            self->_executor->RunOnMainThread([result, continuation] { continuation(result); });
+        });
+    }
+
+    static void LogIfError(const IOResult& result, const std::string& message) {
+        if (result.Status == IOStatus::Error) {
+            LogFailure(message, result.Exception);
+        }
+    }
+
+    void RunSave(PersistentDataManager& manager, std::uint64_t token) {
+        const std::string& id = manager.ContainerId();
+        if (!TakeWaiting(_waitingForSaving, id, token)) {
+            LeaveScope();
+            return;
+        }
+        std::vector<std::uint8_t> bytes;
+        try {
+            bytes = _converter->ConvertToBytes(*manager.CopyData());
+        } catch (...) {
+            LogFailure("Failed to write data to " + id + " container", std::current_exception());
+            LeaveScope();
+            return;
+        }
+        Await(_io->WriteDataAsync(id, std::move(bytes)), [self = shared_from_this(), id](const IOResult& result) {
+            LogIfError(result, "Failed to write data to " + id + " container");
+            self->LeaveScope();
+        });
+    }
+
+    void RunRemoval(PersistentDataManager& manager, std::uint64_t token) {
+        const std::string& id = manager.ContainerId();
+        if (!TakeWaiting(_waitingForRemoval, id, token)) {
+            LeaveScope();
+            return;
+        }
+        Await(_io->RemoveDataAsync(id), [self = shared_from_this(), id](const IOResult& result) {
+            LogIfError(result, "Failed to remove data in container " + id);
+            self->LeaveScope();
+        });
+    }
+
+    void RunLoad(const std::shared_ptr<std::promise<IOResult>>& promise) {
+        auto reads = std::make_shared<std::vector<std::future<IOReadResult>>>();
+        for (const auto& manager : _dataManagers) {
+            reads->push_back(_io->ReadDataAsync(manager->ContainerId()));
+        }
+        _executor->RunOnWorker([self = shared_from_this(), reads, promise] {
+            for (std::size_t i = 0; i < reads->size(); ++i) {
+                self->LoadContainer(*self->_dataManagers[i], (*reads)[i].get());
+            }
+            self->_executor->RunOnMainThread([self] { self->_progress.SetValue(1.0f); });
+            self->LeaveScope();
+            promise->set_value(IOResult::CreateOk());
+        });
+    }
+
+    void LoadContainer(PersistentDataManager& manager, IOReadResult read) {
+        const std::string& id = manager.ContainerId();
+        const std::string failed =
+            "Error occured while loading data from " + id + " container. Will try to initialize it with empty data";
+        std::unique_ptr<Quorvel::PersistentData::IPersistentData> data;
+        switch (read.Status) {
+            case IOStatus::Error:
+                LogFailure(failed, read.Exception);
+                SetAside(id);
+                break;
+            case IOStatus::NotFound:
+                QuorLog::Info("Data for " + id + " container was not found. Initializing it empty");
+                break;
+            case IOStatus::Ok:
+                try {
+                    data = _converter->ConvertFromBytes(read.Value, manager.DataType());
+                } catch (...) {
+                    LogFailure(failed, std::current_exception());
+                    SetAside(id);
+                }
+                break;
+        }
+        manager.SetData(data.get());
+    }
+
+    // Keeps an unreadable file away from the next save, which would otherwise replace it.
+    void SetAside(const std::string& id) {
+        IOResult result = _io->SetAsideData(id);
+        if (result.Status == IOStatus::Ok) {
+            QuorLog::Error("The unreadable data of the " + id + " container was set aside and kept for recovery");
+        } else if (result.Status == IOStatus::Error) {
+            LogFailure("Failed to set aside the unreadable data of the " + id + " container", result.Exception);
+        }
+    }
+
+    std::vector<std::shared_ptr<PersistentDataManager>> _dataManagers;
+    std::shared_ptr<IPersistentDataIO> _io;
+    std::shared_ptr<const IPersistentDataConverter> _converter;
+    std::shared_ptr<IExecutor> _executor;
+    Quorvel::PersistentData::Threading::AsyncSlot _slot;
+    std::mutex _mutex;
+    Waiting _waitingForSaving;
+    Waiting _waitingForRemoval;
+    std::uint64_t _sequence = 0;
+    std::vector<Handlers> _handlers;
+};
+
+PersistentDataSyncer::PersistentDataSyncer(std::vector<std::shared_ptr<PersistentDataManager>> dataManagers,
+                                           std::shared_ptr<IPersistentDataIO> io,
+                                           std::shared_ptr<const IPersistentDataConverter> converter,
+                                           std::shared_ptr<IExecutor> executor)
+    : _core(std::make_shared<Core>(std::move(dataManagers), std::move(io), std::move(converter), std::move(executor))) {
+    _core->Register();
+}
+
+PersistentDataSyncer::~PersistentDataSyncer() { _core->Unregister(); }
+
+Quor::Reactive::ReactiveProperty<float>& PersistentDataSyncer::Progress() { return _core->_progress; }
+
+std::future<PersistentDataSyncer::IOResult> PersistentDataSyncer::InitializeAsync() { return _core->InitializeAsync(); }
+
+Quor::Reactive::IObservable<bool>& PersistentDataSyncer::ObserveIsSynchronizing() { return _core->_isSynchronizing; }
+
+void PersistentDataSyncer::Dispose() { _core->Unregister(); }
+
+}  // namespace Quorvel::Game::PersistentData

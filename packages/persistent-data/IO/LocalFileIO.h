@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "persistent-data/IO/IPersistentDataIO.h"
+#include "persistent-data/IO/PersistentDataHelper.h"
+#include "persistent-data/Threading/WorkerPool.h"
+
+namespace Quorvel::PersistentData::IO {
+
+// Container blobs as files of the persistent data folder. Reads and writes run on a
+// worker pool of its own; existence checks and deletions on the calling thread. Every
+// write replaces the file atomically. Holds no lock: callers keep one operation per file.
+class LocalFileIO final : public IPersistentDataIO {
+public:
+    static constexpr const char* CorruptSuffix = ".corrupt";
+
+    explicit LocalFileIO(std::shared_ptr<const PersistentDataHelper> helper, std::size_t workerThreads = 2);
+
+    std::future<IOReadResult> ReadDataAsync(const std::string& containerId) override;
+    std::future<IOResult> WriteDataAsync(const std::string& containerId, std::vector<std::uint8_t> buffer) override;
+    std::future<IOResult> RemoveDataAsync(const std::string& containerId) override;
+    IOResult SetAsideData(const std::string& containerId) override;
+
+private:
+    std::shared_ptr<const PersistentDataHelper> _helper;
+    // Last member: destroyed first, so queued jobs finish while the rest still exists.
+    Threading::WorkerPool _workers;
+};
+
+}  // namespace Quorvel::PersistentData::IO
