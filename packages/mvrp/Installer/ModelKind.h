@@ -8,6 +8,9 @@
 #include "mvrp/Attributes/Attributes.h"
 #include "mvrp/Model/ModelFactory.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
+#include "mvrp/Serialization/ISerializableModel.h"
+#include "mvrp/Serialization/SerializableModelFactory.h"
+#include "mvrp/Serialization/SerializedEntitiesStorage.h"
 #include "mvrp/Storage/EntitiesStorage.h"
 #include "mvrp/Storage/SingletonEntityStorage.h"
 #include "reactive/IDisposable.h"
@@ -32,14 +35,20 @@ namespace Stores = ::Quor::MVRP::Storage;
 // when the model or presenter needs services; otherwise they are built from the id and
 // the creation parameters (and the model) alone. The storage is a singleton storage when
 // the interface declares `using Singleton = SingletonAttribute;`.
+//
+// A kind is saved exactly when its interface derives from ISerializableModel: it then gets
+// a serializable factory and a serialized storage, bound also as ISerializableModelFactory,
+// ISerializedEntitiesStorage<TInterface> and ISerializedStorage.
 template <class TInterface, class TConcrete, class TPresenter, class... TParams>
 struct ModelKindDefinition {
     using Interface = TInterface;
     using Concrete = TConcrete;
     using Presenter = TPresenter;
-    using Factory = Model::ModelFactory<TInterface, TConcrete, TParams...>;
-    using FactoryContract = Model::IModelFactory<TInterface, TParams...>;
     static constexpr bool Singleton = Attributes::IsSingletonKind<TInterface>;
+    static constexpr bool Saved = std::is_base_of_v<Serialization::ISerializableModel, TInterface>;
+    using Factory = std::conditional_t<Saved, Serialization::SerializableModelFactory<TInterface, TConcrete, TParams...>,
+                                       Model::ModelFactory<TInterface, TConcrete, TParams...>>;
+    using FactoryContract = Model::IModelFactory<TInterface, TParams...>;
 };
 
 namespace detail {
@@ -65,6 +74,10 @@ struct FactoryBuilder<Def, Model::ModelFactory<TInterface, TConcrete, TParams...
     }
 };
 
+template <class Def, class TInterface, class TConcrete, class... TParams>
+struct FactoryBuilder<Def, Serialization::SerializableModelFactory<TInterface, TConcrete, TParams...>>
+    : FactoryBuilder<Def, Model::ModelFactory<TInterface, TConcrete, TParams...>> {};
+
 }  // namespace detail
 
 // The mechanical classes of one model kind and the installer that binds them.
@@ -75,9 +88,13 @@ struct ModelKind {
     using PresenterType = typename Def::Presenter;
     using Factory = typename Def::Factory;
     using PresenterFactory = Presenter::ReactivePresenterFactory<Concrete, PresenterType>;
-    using Storage = std::conditional_t<Def::Singleton,
-                                       Stores::SingletonEntityStorage<Interface, Concrete, PresenterType>,
-                                       Stores::EntitiesStorage<Interface, Concrete, PresenterType>>;
+    using Storage = std::conditional_t<
+        Def::Saved,
+        std::conditional_t<Def::Singleton,
+                           Serialization::SerializedSingletonEntityStorage<Interface, Concrete, PresenterType>,
+                           Serialization::SerializedEntitiesStorage<Interface, Concrete, PresenterType>>,
+        std::conditional_t<Def::Singleton, Stores::SingletonEntityStorage<Interface, Concrete, PresenterType>,
+                           Stores::EntitiesStorage<Interface, Concrete, PresenterType>>>;
 
     // Binds, in this order: the factory (its class and its creation contract, one
     // instance), the presenter factory, and the storage under its class and every
@@ -85,12 +102,14 @@ struct ModelKind {
     class Installer : public DI::IInstaller {
     public:
         void InstallBindings(DI::Container& container) override {
-            container.template Bind<Factory>()
-                .AsSingle([](DI::Container& c) {
-                    return std::make_shared<Factory>(c.Resolve<Stores::IEntitiesStorage<Interface>>(),
-                                                     detail::FactoryBuilder<Def, Factory>::Make(c));
-                })
-                .template As<typename Def::FactoryContract>();
+            auto factory = container.template Bind<Factory>().AsSingle([](DI::Container& c) {
+                return std::make_shared<Factory>(c.Resolve<Stores::IEntitiesStorage<Interface>>(),
+                                                 detail::FactoryBuilder<Def, Factory>::Make(c));
+            });
+            factory.template As<typename Def::FactoryContract>();
+            if constexpr (Def::Saved) {
+                factory.template As<Serialization::ISerializableModelFactory>();
+            }
 
             container.template Bind<PresenterFactory>().AsSingle([](DI::Container& c) {
                 if constexpr (requires(DI::Container& d, const std::shared_ptr<Concrete>& m) {
@@ -117,6 +136,10 @@ struct ModelKind {
                 .template As<Reactive::IDisposable>();
             if constexpr (Def::Singleton) {
                 storage.template As<Stores::ISingletonStorage<Interface>>();
+            }
+            if constexpr (Def::Saved) {
+                storage.template As<Serialization::ISerializedEntitiesStorage<Interface>>()
+                    .template As<Serialization::ISerializedStorage>();
             }
         }
     };

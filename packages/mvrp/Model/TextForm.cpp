@@ -9,12 +9,13 @@
 
 namespace Quor::MVRP::Model {
 
-std::string DemangledTypeName(const std::type_info& type) {
+std::string DemangledName(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
+
+std::string DemangledTypeName(const std::type_info& type) { return DemangledName(type.name()); }
 
 std::string SimpleTypeName(const std::type_info& type) {
     std::string full = DemangledTypeName(type);

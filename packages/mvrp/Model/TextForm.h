@@ -15,6 +15,7 @@ namespace Quor::MVRP::Model {
 
 // The readable name of a type (demangled, namespaces kept).
 std::string DemangledTypeName(const std::type_info& type);
+std::string DemangledName(const char* mangled);
 
 // The class name without namespaces or template arguments.
 std::string SimpleTypeName(const std::type_info& type);

@@ -43,9 +43,10 @@ public:
     virtual void Add(const std::shared_ptr<Model::IModel>& model) = 0;
 };
 
-// The typed storage contract that services receive.
+// The typed storage contract that services receive. Storage contracts combine (a saved
+// singleton storage is both a singleton and a saved storage), so they derive virtually.
 template <class TEntity>
-class IEntitiesStorage : public IStorage {
+class IEntitiesStorage : public virtual IStorage {
 public:
     using Pointer = std::shared_ptr<TEntity>;
     // A deque: models mostly leave near the ends (oldest actions finish first), which
@@ -62,7 +63,7 @@ public:
 };
 
 template <class TModel>
-class ISingletonStorage : public IEntitiesStorage<TModel> {
+class ISingletonStorage : public virtual IEntitiesStorage<TModel> {
 public:
     // The first model of the list, or null.
     virtual std::shared_ptr<TModel> Value() const = 0;

@@ -1,0 +1,245 @@
+#include "Serialization/ModelSerializer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <exception>
+
+#include "Game/Session/GameSessionDescriptionExtensions.h"
+#include "Serialization/Base64.h"
+#include "logging/QuorLog.h"
+#include "mvrp/Model/TextForm.h"
+#include "mvrp/Serialization/Serializer.h"
+
+namespace Quorvel::Serialization {
+
+using Quor::MVRP::Model::DemangledTypeName;
+using Quor::MVRP::Model::IModel;
+using Quor::MVRP::Model::SimpleTypeName;
+using Quor::MVRP::Serialization::SerializationException;
+using Quorvel::Utilities::Logging::QuorLog;
+namespace Bytes = Quor::MVRP::Serialization::Bytes;
+
+namespace {
+
+std::string DemangledKind(std::type_index kind) { return Quor::MVRP::Model::DemangledName(kind.name()); }
+
+void LogFailureDetails(const SerializationException& e) {
+    QuorLog::Error(e.what());
+    QuorLog::Error(e.SerializationLog());
+    QuorLog::Error(e.InnerMessage());
+}
+
+// Reads a 32-bit value of the frame, failing clearly at its end.
+std::int32_t ReadFrameInt(const MS::ByteBuffer& frame, std::size_t& index, const char* what) {
+    if (frame.size() - index < 4) {
+        throw SerializationException(fmt::format("The saved match ends inside {0} at byte {1} of {2}", what, index,
+                                                 frame.size()),
+                                     nullptr, nullptr);
+    }
+    MS::ByteArrayConverter reader(MS::ByteBuffer(frame.begin() + static_cast<std::ptrdiff_t>(index),
+                                                 frame.begin() + static_cast<std::ptrdiff_t>(index) + 4));
+    index += 4;
+    return reader.ReadInt();
+}
+
+}  // namespace
+
+ModelSerializer::ModelSerializer(
+    std::vector<std::shared_ptr<MS::ISerializedStorage>> storages,
+    std::vector<std::shared_ptr<MS::ISerializableModelFactory>> factories,
+    std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> sessionStorage,
+    std::function<void(const std::string&)> writeGameSave, std::shared_ptr<SerializationRequest> request,
+    std::shared_ptr<SerializationUtility> utility)
+    : _sessionStorage(std::move(sessionStorage)),
+      _writeGameSave(std::move(writeGameSave)),
+      _request(std::move(request)),
+      _utility(std::move(utility)) {
+    for (auto& storage : storages) {
+        std::type_index kind(storage->ModelType());
+        _indices.push_back(kind);
+        auto it = std::find_if(_storageLookup.begin(), _storageLookup.end(),
+                               [&](const StorageEntry& e) { return e.kind == kind; });
+        if (it != _storageLookup.end()) {
+            it->storage = storage;
+        } else {
+            _storageLookup.push_back(StorageEntry{kind, storage});
+        }
+    }
+    for (auto& factory : factories) {
+        std::type_index kind(factory->ModelType());
+        auto it = std::find_if(_factories.begin(), _factories.end(), [&](const auto& e) { return e.first == kind; });
+        if (it != _factories.end()) {
+            it->second = factory;
+        } else {
+            _factories.emplace_back(kind, factory);
+        }
+    }
+    if (_request) {
+        _requestHandler = _request->SerializationRequested().Add([this] { SerializeAll(); });
+    }
+}
+
+void ModelSerializer::Dispose() {
+    if (_request && _requestHandler != 0) {
+        _request->SerializationRequested().Remove(_requestHandler);
+        _requestHandler = 0;
+    }
+}
+
+int ModelSerializer::TypeIndexOf(std::type_index kind) const {
+    for (std::size_t i = 0; i < _indices.size(); ++i) {
+        if (_indices[i] == kind) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+std::shared_ptr<MS::ISerializedStorage> ModelSerializer::StorageOf(std::type_index kind) const {
+    for (const auto& e : _storageLookup) {
+        if (e.kind == kind) {
+            return e.storage;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Game::Session::IGameSessionDescription> ModelSerializer::Description() const {
+    auto session = _sessionStorage ? _sessionStorage->Value() : nullptr;
+    if (!session || !session->GameSessionDescription()) {
+        throw SerializationException("There is no match description to save or restore", nullptr, nullptr);
+    }
+    return session->GameSessionDescription();
+}
+
+void ModelSerializer::SerializeStorage(Quor::MVRP::Storage::IStorage& storage, int typeId, MS::ByteBuffer& buffer,
+                                       std::string* log) {
+    auto models = storage.Models();
+    Bytes::AppendInt(buffer, typeId);
+    Bytes::AppendInt(buffer, static_cast<std::int32_t>(models.size()));
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        auto* model = dynamic_cast<MS::ISerializableModel*>(&models[i]);
+        if (model == nullptr) {
+            throw SerializationException("A saved storage holds a model that cannot be saved: " + models[i].ToString(),
+                                         log, nullptr);
+        }
+        Quor::MVRP::Serialization::Serializer::Serialize(*model, buffer, log);
+    }
+}
+
+std::string ModelSerializer::GetGameStateAsBase64(bool printLog) {
+    _buffer.clear();
+    auto description = Game::Session::GameSessionDescriptionExtensions::GetDescriptionBytes(*Description());
+    _buffer.insert(_buffer.end(), description.begin(), description.end());
+    std::string log;
+    try {
+        for (const auto& entry : _storageLookup) {
+            log += SimpleTypeName(entry.storage->ModelType()) + "\n";
+            SerializeStorage(*entry.storage, TypeIndexOf(entry.kind), _buffer, &log);
+            log += "\n";
+        }
+    } catch (const SerializationException& e) {
+        QuorLog::Error("Serialization failed. Details below.");
+        LogFailureDetails(e);
+        throw;
+    }
+    if (printLog) {
+        QuorLog::Info(log);
+    }
+    return Base64::Encode(_buffer);
+}
+
+void ModelSerializer::SerializeAll() {
+    std::string text = GetGameStateAsBase64(true);
+    _writeGameSave(text);
+}
+
+void ModelSerializer::DeserializeAll(const std::string& base64) {
+    for (const auto& entry : _storageLookup) {
+        entry.storage->SetSuppressNotifications(true);
+    }
+    std::vector<std::pair<std::shared_ptr<IModel>, std::shared_ptr<MS::ISerializedStorage>>> created;
+    auto abandon = [&] {
+        for (auto& [model, storage] : created) {
+            model->Dispose();
+        }
+        created.clear();
+        if (_utility) {
+            _utility->DropPending();
+        }
+        for (const auto& entry : _storageLookup) {
+            entry.storage->SetSuppressNotifications(false);
+        }
+    };
+
+    std::string loadLog;
+    bool detailsLogged = false;
+    try {
+        auto frame = Base64::Decode(base64);
+        if (!frame) {
+            throw SerializationException("The saved match is not valid Base64 text", nullptr, nullptr);
+        }
+        std::size_t index = 0;
+        Game::Session::GameSessionDescriptionExtensions::SetDescriptionBytes(*Description(), *frame, index);
+
+        while (index < frame->size()) {
+            std::int32_t typeIndex = ReadFrameInt(*frame, index, "a block's type index");
+            if (typeIndex < 0 || static_cast<std::size_t>(typeIndex) >= _indices.size()) {
+                throw SerializationException(
+                    fmt::format("The saved match names the storage {0}, but there are {1}", typeIndex, _indices.size()),
+                    nullptr, nullptr);
+            }
+            std::type_index kind = _indices[static_cast<std::size_t>(typeIndex)];
+            loadLog += DemangledKind(kind) + "\n";
+            std::int32_t count = ReadFrameInt(*frame, index, "a block's model count");
+            auto factory = std::find_if(_factories.begin(), _factories.end(),
+                                        [&](const auto& e) { return e.first == kind; });
+            auto storage = StorageOf(kind);
+            if (factory == _factories.end() || !storage) {
+                throw SerializationException("No factory or storage for the saved kind " + DemangledKind(kind),
+                                             nullptr, nullptr);
+            }
+            for (std::int32_t i = 0; i < count; ++i) {
+                loadLog += fmt::format("  {0:02}. ", i);
+                std::int32_t id = ReadFrameInt(*frame, index, "a model id");
+                try {
+                    auto model = factory->second->CreateFromRecord(id, *frame, index, &loadLog);
+                    created.emplace_back(model, storage);
+                } catch (const SerializationException& e) {
+                    QuorLog::Error(fmt::format(
+                        "Deserialization failed when trying to deserialize {0}, at the stage of object number {1} "
+                        "(id: {2}).",
+                        DemangledKind(kind), i, id));
+                    LogFailureDetails(e);
+                    detailsLogged = true;
+                    throw;
+                }
+                loadLog += "\n";
+            }
+            loadLog += "\n";
+        }
+    } catch (const std::exception& e) {
+        if (!detailsLogged) {
+            QuorLog::Error(std::string("Deserialization failed: ") + e.what());
+        }
+        abandon();
+        throw;
+    }
+    QuorLog::Info(loadLog);
+
+    for (auto& [model, storage] : created) {
+        storage->Add(model);
+    }
+    for (const auto& entry : _storageLookup) {
+        entry.storage->NotifySerializationFinished();
+    }
+    if (_utility) {
+        _utility->DropPending();
+    }
+    for (const auto& entry : _storageLookup) {
+        entry.storage->SetSuppressNotifications(false);
+    }
+}
+
+}  // namespace Quorvel::Serialization

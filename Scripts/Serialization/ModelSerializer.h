@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "Game/Session/ISession.h"
+#include "Serialization/SerializationRequest.h"
+#include "Serialization/SerializationUtility.h"
+#include "mvrp/Serialization/Bytes.h"
+#include "mvrp/Serialization/ISerializedStorage.h"
+#include "mvrp/Serialization/SerializableModelFactory.h"
+#include "mvrp/Storage/IStorage.h"
+#include "reactive/IDisposable.h"
+
+namespace Quorvel::Serialization {
+
+// Saves the whole match as Base64 text (the match description, then one block per saved
+// storage: type index, model count, model records) and rebuilds it from such a text.
+// The storage list fixes every type index, so writer and reader must see the same list.
+class ModelSerializer : public Quor::Reactive::IDisposable {
+public:
+    // `writeGameSave` stores the text in the saved-match container before it returns.
+    ModelSerializer(std::vector<std::shared_ptr<MS::ISerializedStorage>> storages,
+                    std::vector<std::shared_ptr<MS::ISerializableModelFactory>> factories,
+                    std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> sessionStorage,
+                    std::function<void(const std::string&)> writeGameSave, std::shared_ptr<SerializationRequest> request,
+                    std::shared_ptr<SerializationUtility> utility);
+    ~ModelSerializer() override { Dispose(); }
+
+    // Saves into the saved-match container; a failed save writes nothing and throws.
+    void SerializeAll();
+    std::string GetGameStateAsBase64(bool printLog);
+
+    // Rebuilds every saved model; presenters and Added follow only once every storage
+    // resolved its references. A failed load adds nothing to any storage, disposes what it
+    // rebuilt, drops the pending references, lifts the suppression, logs and throws.
+    void DeserializeAll(const std::string& base64);
+
+    static void SerializeStorage(Quor::MVRP::Storage::IStorage& storage, int typeId, MS::ByteBuffer& buffer,
+                                 std::string* log);
+
+    void Dispose() override;
+
+private:
+    struct StorageEntry {
+        std::type_index kind;
+        std::shared_ptr<MS::ISerializedStorage> storage;
+    };
+
+    int TypeIndexOf(std::type_index kind) const;
+    std::shared_ptr<MS::ISerializedStorage> StorageOf(std::type_index kind) const;
+    std::shared_ptr<Game::Session::IGameSessionDescription> Description() const;
+
+    std::vector<std::type_index> _indices;
+    std::vector<StorageEntry> _storageLookup;
+    std::vector<std::pair<std::type_index, std::shared_ptr<MS::ISerializableModelFactory>>> _factories;
+    std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> _sessionStorage;
+    std::function<void(const std::string&)> _writeGameSave;
+    std::shared_ptr<SerializationRequest> _request;
+    std::shared_ptr<SerializationUtility> _utility;
+    Quor::Reactive::HandlerId _requestHandler = 0;
+    MS::ByteBuffer _buffer;
+};
+
+}  // namespace Quorvel::Serialization

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+#include <glm/vec3.hpp>
+
+#include "Superpowers/ISuperpowersReader.h"
+#include "mvrp/Serialization/ByteArrayConverter.h"
+#include "mvrp/Serialization/Bytes.h"
+#include "mvrp/Serialization/ISerializedStorage.h"
+#include "mvrp/Storage/StorageExtensions.h"
+#include "reactive/IDisposable.h"
+#include "reactive/ReactiveCollection.h"
+
+namespace Quorvel::Serialization {
+
+namespace MS = Quor::MVRP::Serialization;
+
+// Writers of the composite saved values, and the readers of model references: a saved id
+// whose model is not listed yet becomes a pending expectation, completed when the
+// referenced kind's storage announces that a load has finished.
+class SerializationUtility : public Quor::Reactive::IDisposable {
+public:
+    explicit SerializationUtility(std::shared_ptr<const Superpowers::ISuperpowersReader> powersReader)
+        : _powersReader(std::move(powersReader)) {}
+    ~SerializationUtility() override { Dispose(); }
+
+    template <class List>
+    static MS::ByteBuffer GetCollectionBytes(const List& list) {
+        return MS::Bytes::Make([&](MS::ByteBuffer& b) { MS::Bytes::AppendIntList(b, list); });
+    }
+    template <class List>
+    MS::ByteBuffer SerializeIntArray(const List& list) const {
+        return GetCollectionBytes(list);
+    }
+    MS::ByteBuffer SerializeVector3(const std::function<glm::vec3()>& getter) const {
+        return MS::Bytes::OfVector3(getter());
+    }
+
+    template <class TModel>
+    void ReadSingleId(MS::ByteArrayConverter& c, const std::shared_ptr<MS::ISerializedEntitiesStorage<TModel>>& storage,
+                      std::function<void(std::shared_ptr<TModel>)> setter) {
+        int id = c.ReadInt();
+        if (auto found = Find(*storage, id)) {
+            setter(std::move(found));
+            return;
+        }
+        std::weak_ptr<MS::ISerializedEntitiesStorage<TModel>> weakStorage = storage;
+        Expect(*storage, [weakStorage, id, setter = std::move(setter)] {
+            if (auto s = weakStorage.lock()) {
+                setter(Find(*s, id));
+            }
+        });
+    }
+
+    // Appends the models read to `target`; a saved id not listed yet leaves an empty slot
+    // that its expectation fills.
+    template <class TModel>
+    void ReadIdsCollection(MS::ByteArrayConverter& c,
+                           const std::shared_ptr<MS::ISerializedEntitiesStorage<TModel>>& storage,
+                           const std::shared_ptr<Quor::Reactive::ReactiveCollection<std::shared_ptr<TModel>>>& target) {
+        std::int32_t count = c.ReadInt();
+        if (count > 0 && static_cast<std::size_t>(count) > c.Remaining() / 4) {
+            throw MS::EndOfDataException("A reference list of " + std::to_string(count) +
+                                         " ids does not fit in the remaining bytes");
+        }
+        for (std::int32_t i = 0; i < count; ++i) {
+            int id = c.ReadInt();
+            if (auto found = Find(*storage, id)) {
+                target->Add(std::move(found));
+                continue;
+            }
+            std::size_t slot = target->Count();
+            target->Add(nullptr);
+            std::weak_ptr<MS::ISerializedEntitiesStorage<TModel>> weakStorage = storage;
+            std::weak_ptr<Quor::Reactive::ReactiveCollection<std::shared_ptr<TModel>>> weakTarget = target;
+            Expect(*storage, [weakStorage, weakTarget, id, slot] {
+                auto s = weakStorage.lock();
+                auto list = weakTarget.lock();
+                if (s && list && slot < list->Count()) {
+                    list->Set(slot, Find(*s, id));
+                }
+            });
+        }
+    }
+
+    std::shared_ptr<const Superpowers::ISuperpowerData> GetSuperpowerStaticDataBySuperpowerId(int superpowerId) const {
+        return _powersReader ? _powersReader->GetById(superpowerId) : nullptr;
+    }
+
+    // Drops every expectation still waiting (a load that failed or ended).
+    void DropPending() { pending_.clear(); }
+    std::size_t PendingCount() const { return pending_.size(); }
+
+    void Dispose() override { DropPending(); }
+
+private:
+    template <class TModel>
+    static std::shared_ptr<TModel> Find(const Quor::MVRP::Storage::IEntitiesStorage<TModel>& storage, int id) {
+        return Quor::MVRP::Storage::StorageExtensions::FirstOrDefault(
+            storage, [id](const std::shared_ptr<TModel>& m) { return m && m->Id() == id; });
+    }
+
+    // Resolves once, when the storage announces the end of a load, then is released.
+    void Expect(MS::ISerializedStorage& storage, std::function<void()> resolve) {
+        std::uint64_t key = ++nextKey_;
+        auto& slot = pending_[key];
+        slot = storage.DeserializationFinished().Subscribe([this, key, resolve = std::move(resolve)] {
+            auto it = pending_.find(key);
+            if (it == pending_.end()) {
+                return;
+            }
+            // The raise keeps this handler alive; release the subscription first, then resolve.
+            auto subscription = std::move(it->second);
+            pending_.erase(it);
+            subscription.Dispose();
+            resolve();
+        });
+    }
+
+    std::shared_ptr<const Superpowers::ISuperpowersReader> _powersReader;
+    std::unordered_map<std::uint64_t, Quor::Reactive::Subscription> pending_;
+    std::uint64_t nextKey_ = 0;
+};
+
+}  // namespace Quorvel::Serialization

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "mvrp/Serialization/Bytes.h"
+#include "mvrp/Serialization/SerializationException.h"
+
+namespace Quor::MVRP::Serialization {
+
+// Sequential little-endian reader over one patch. Every read checks the bytes that
+// remain first and throws EndOfDataException rather than reading past the end.
+class ByteArrayConverter {
+public:
+    explicit ByteArrayConverter(ByteBuffer bytes) : _bytes(std::move(bytes)) {}
+
+    std::int32_t ReadInt();
+    float ReadFloat();
+    bool ReadBool();
+    std::string ReadString();
+    glm::vec3 ReadVector3();
+
+    // Makes `list` hold exactly the values read, updating it in place: existing items
+    // are replaced first, surplus items removed, further items appended.
+    template <class List>
+    void ReadIntArray(List& list) {
+        ReadArray(list, [this] { return static_cast<typename List::value_type>(ReadInt()); }, 4);
+    }
+
+    // `minItemBytes` is the least an item occupies; the count is checked against it
+    // before anything is read or allocated. A negative count reads no items.
+    template <class List, class Reader>
+    void ReadArray(List& list, Reader&& reader, std::size_t minItemBytes = 1) {
+        std::int32_t count = ReadInt();
+        std::size_t c = count < 0 ? 0 : static_cast<std::size_t>(count);
+        if (minItemBytes > 0 && c > Remaining() / minItemBytes) {
+            throw EndOfDataException("Array of " + std::to_string(count) + " items does not fit in the " +
+                                     std::to_string(Remaining()) + " remaining bytes");
+        }
+        std::size_t i = 0;
+        while (i < ListSize(list)) {
+            if (i < c) {
+                SetAt(list, i, reader());
+                ++i;
+            } else {
+                RemoveAt(list, i);
+            }
+        }
+        while (i < c) {
+            list.Add(reader());
+            ++i;
+        }
+    }
+
+    std::size_t Position() const { return _marker; }
+    std::size_t Remaining() const { return _bytes.size() - _marker; }
+    std::size_t Size() const { return _bytes.size(); }
+
+private:
+    void Require(std::size_t count) const;
+
+    template <class List>
+    static std::size_t ListSize(const List& list) {
+        return list.Count();
+    }
+    template <class List, class V>
+    static void SetAt(List& list, std::size_t i, V&& v) {
+        list.Set(i, std::forward<V>(v));
+    }
+    template <class List>
+    static void RemoveAt(List& list, std::size_t i) {
+        list.RemoveAt(i);
+    }
+
+    ByteBuffer _bytes;
+    std::size_t _marker = 0;
+};
+
+// Adapts a std::vector to the list operations ReadArray uses.
+template <class T>
+struct VectorListAdapter {
+    using value_type = T;
+    std::vector<T>& items;
+    std::size_t Count() const { return items.size(); }
+    void Set(std::size_t i, T v) { items[i] = std::move(v); }
+    void RemoveAt(std::size_t i) { items.erase(items.begin() + static_cast<std::ptrdiff_t>(i)); }
+    void Add(T v) { items.push_back(std::move(v)); }
+};
+
+}  // namespace Quor::MVRP::Serialization

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace Quor::MVRP::Serialization {
+
+using ByteBuffer = std::vector<std::uint8_t>;
+
+// Little-endian writers of the saved value kinds.
+namespace Bytes {
+
+inline void AppendInt(ByteBuffer& out, std::int32_t value) {
+    auto u = static_cast<std::uint32_t>(value);
+    out.push_back(static_cast<std::uint8_t>(u));
+    out.push_back(static_cast<std::uint8_t>(u >> 8));
+    out.push_back(static_cast<std::uint8_t>(u >> 16));
+    out.push_back(static_cast<std::uint8_t>(u >> 24));
+}
+
+inline void AppendFloat(ByteBuffer& out, float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    AppendInt(out, static_cast<std::int32_t>(bits));
+}
+
+inline void AppendBool(ByteBuffer& out, bool value) { out.push_back(value ? 1 : 0); }
+
+// Byte count, then the UTF-8 bytes.
+inline void AppendString(ByteBuffer& out, std::string_view value) {
+    AppendInt(out, static_cast<std::int32_t>(value.size()));
+    out.insert(out.end(), value.begin(), value.end());
+}
+
+inline void AppendVector3(ByteBuffer& out, const glm::vec3& value) {
+    AppendFloat(out, value.x);
+    AppendFloat(out, value.y);
+    AppendFloat(out, value.z);
+}
+
+// Count, then the items: exactly 4 + 4n bytes.
+template <class List>
+void AppendIntList(ByteBuffer& out, const List& list) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& item : list) {
+        ++count;
+    }
+    AppendInt(out, static_cast<std::int32_t>(count));
+    for (const auto& item : list) {
+        AppendInt(out, static_cast<std::int32_t>(item));
+    }
+}
+
+template <class F>
+ByteBuffer Make(F&& write) {
+    ByteBuffer out;
+    write(out);
+    return out;
+}
+
+inline ByteBuffer OfInt(std::int32_t v) { return Make([&](ByteBuffer& b) { AppendInt(b, v); }); }
+inline ByteBuffer OfFloat(float v) { return Make([&](ByteBuffer& b) { AppendFloat(b, v); }); }
+inline ByteBuffer OfBool(bool v) { return Make([&](ByteBuffer& b) { AppendBool(b, v); }); }
+inline ByteBuffer OfString(std::string_view v) { return Make([&](ByteBuffer& b) { AppendString(b, v); }); }
+inline ByteBuffer OfVector3(const glm::vec3& v) { return Make([&](ByteBuffer& b) { AppendVector3(b, v); }); }
+
+}  // namespace Bytes
+}  // namespace Quor::MVRP::Serialization

@@ -1,0 +1,80 @@
+#include "mvrp/Serialization/Serializer.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <typeinfo>
+
+#include "mvrp/Model/TextForm.h"
+#include "mvrp/Serialization/SerializationException.h"
+
+namespace Quor::MVRP::Serialization {
+
+namespace {
+
+std::string ClassName(const ISerializableModel& model) { return Model::DemangledTypeName(typeid(model)); }
+
+[[noreturn]] void Fail(const std::string& message, std::string* log) {
+    if (log != nullptr) {
+        *log += "CRASH!";
+    }
+    throw SerializationException(message, log, std::current_exception());
+}
+
+std::int32_t ReadLength(const ByteBuffer& stream, std::size_t index) {
+    const std::uint8_t* p = stream.data() + index;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+                                     (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
+}
+
+}  // namespace
+
+void Serializer::Serialize(ISerializableModel& model, ByteBuffer& buffer, std::string* log) {
+    Bytes::AppendInt(buffer, model.Id());
+    ByteBuffer patch;
+    try {
+        patch = model.GetPatchByMask(AllEntries, log);
+    } catch (...) {
+        Fail(fmt::format("Error while generating a patch for {0}", ClassName(model)), log);
+    }
+    Bytes::AppendInt(buffer, static_cast<std::int32_t>(patch.size()));
+    buffer.insert(buffer.end(), patch.begin(), patch.end());
+}
+
+void Serializer::Deserialize(ISerializableModel& model, const ByteBuffer& stream, std::size_t& index,
+                             std::string* log) {
+    std::int32_t length = 0;
+    try {
+        if (index > stream.size() || stream.size() - index < 4) {
+            throw EndOfDataException("The stream ends inside the patch length");
+        }
+        length = ReadLength(stream, index);
+    } catch (...) {
+        Fail(fmt::format("Error while obtaining length of patch for {0}. ", ClassName(model)) +
+                 fmt::format("Stream has length of {0} and current index is {1}", stream.size(), index),
+             log);
+    }
+    index += 4;
+    ByteBuffer patch;
+    try {
+        if (length < 0 || stream.size() - index < static_cast<std::size_t>(length)) {
+            throw EndOfDataException("The stream ends inside the patch");
+        }
+        patch.assign(stream.begin() + static_cast<std::ptrdiff_t>(index),
+                     stream.begin() + static_cast<std::ptrdiff_t>(index) + length);
+    } catch (...) {
+        Fail(fmt::format("Error while obtaining patch for {0}. ", ClassName(model)) +
+                 fmt::format("Stream has length of {0}, current index is {1} and length of patch is {2}",
+                             stream.size(), index, length),
+             log);
+    }
+    try {
+        ByteArrayConverter converter(std::move(patch));
+        model.ApplyPatch(AllEntries, converter, log);
+    } catch (...) {
+        Fail(fmt::format("Error while applying patch for {0}.", ClassName(model)), log);
+    }
+    index += static_cast<std::size_t>(length);
+}
+
+}  // namespace Quor::MVRP::Serialization

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CapturingLog.h"
+#include "Game/Session/GameSessionDescriptionExtensions.h"
+#include "SavedWorld.h"
+#include "Serialization/Base64.h"
+#include "Serialization/SerializationInstaller.h"
+
+using namespace SavedWorld;
+using Quor::MVRP::Serialization::ByteBuffer;
+using Quor::MVRP::Serialization::SerializationException;
+using Quorvel::Game::Session::GameSessionDescription;
+using Quorvel::Game::Session::GameSessionDescriptionExtensions;
+using Quorvel::Game::Session::RemotePlayerSetup;
+using Quorvel::Rockets::WeaponType;
+namespace Bytes = Quor::MVRP::Serialization::Bytes;
+
+namespace {
+
+ByteBuffer Frame(const std::string& text) { return *Base64::Decode(text); }
+
+std::shared_ptr<RealmModel> Realm(Match& m, const std::string& ruler) {
+    auto realm = std::static_pointer_cast<RealmModel>(m.RealmFactory()->Create());
+    realm->_ruler.SetValue(ruler);
+    return realm;
+}
+
+std::shared_ptr<TownModel> Town(Match& m, int population, const std::shared_ptr<RealmModel>& realm) {
+    auto town = std::static_pointer_cast<TownModel>(m.TownFactory()->Create(population));
+    town->_name.SetValue("town" + std::to_string(population));
+    town->_realm.SetValue(realm);
+    if (realm) {
+        realm->_towns.Collection().Add(town);
+    }
+    return town;
+}
+
+}  // namespace
+
+TEST(Base64, EncodesAndRejectsMalformedText) {
+    EXPECT_EQ(Base64::Encode({'f', 'o', 'o', 'b', 'a'}), "Zm9vYmE=");
+    EXPECT_EQ(*Base64::Decode("Zm9vYmE="), (ByteBuffer{'f', 'o', 'o', 'b', 'a'}));
+    EXPECT_EQ(*Base64::Decode(""), ByteBuffer{});
+    for (const char* bad : {"Zm9", "Zm9v!mE=", "Z===", "Zm=vYmE="}) {
+        EXPECT_FALSE(Base64::Decode(bad).has_value()) << bad;
+    }
+}
+
+TEST(DescriptionBytes, FixedLayoutRoundTripsTheSavedMembersOnly) {
+    GameSessionDescription d(4, true,
+                             {RemotePlayerSetup{1, WeaponType::Tsar, WeaponType::None, 11, 12},
+                              RemotePlayerSetup{2, WeaponType::Trident, WeaponType::IronDome, 21, 22},
+                              RemotePlayerSetup{5, WeaponType::None, WeaponType::None, 31, 0x01020304}},
+                             "save", {1, 2}, {WeaponType::Damascus, WeaponType::None}, glm::vec3(1, 2, 3));
+    ByteBuffer bytes = GameSessionDescriptionExtensions::GetDescriptionBytes(d);
+    ASSERT_EQ(bytes.size(), 77u);
+    EXPECT_EQ((ByteBuffer(bytes.begin() + 73, bytes.end())), (ByteBuffer{4, 3, 2, 1}));
+    EXPECT_EQ(bytes[12], 1);
+
+    GameSessionDescription target(0, false, {}, "other", {9}, {}, glm::vec3(7));
+    std::size_t index = 5;
+    GameSessionDescriptionExtensions::SetDescriptionBytes(target, bytes, index);
+    EXPECT_EQ(index, 82u);
+    EXPECT_EQ(target.SelectedSuperpower(), 4);
+    EXPECT_TRUE(target.HardcoreMode());
+    EXPECT_EQ(target.BotsSetup(), d.BotsSetup());
+    EXPECT_EQ(target.SelectedSuperweapons(), d.SelectedSuperweapons());
+    EXPECT_EQ(target.GameSave(), std::optional<std::string>("other"));
+    EXPECT_EQ(target.BonusResearch(), std::vector<int>{9});
+    EXPECT_EQ(target.CameraPosition(), glm::vec3(7));
+
+    bytes.resize(70);  // ends inside the third opponent
+    index = 0;
+    EXPECT_THROW(GameSessionDescriptionExtensions::SetDescriptionBytes(target, bytes, index),
+                 Quor::MVRP::Serialization::EndOfDataException);
+    EXPECT_EQ(target.BotsSetup().size(), 3u);
+}
+
+TEST(ReferenceEntries, AreIdsOrMinusOneAndEmptyListSlotsSaveAsMinusOne) {
+    Match m;
+    auto realm = Realm(m, "A");
+    auto lonely = Town(m, 1, nullptr);
+    auto patch = lonely->GetPatchByMask(0b100, nullptr);
+    EXPECT_EQ(patch, (ByteBuffer{0xFF, 0xFF, 0xFF, 0xFF}));
+
+    auto t12 = std::static_pointer_cast<TownModel>(m.TownFactory()->Create(12, 0));
+    auto t40 = std::static_pointer_cast<TownModel>(m.TownFactory()->Create(40, 0));
+    realm->_towns.Assign({t12, t40});
+    EXPECT_EQ(realm->GetPatchByMask(0b10, nullptr), (ByteBuffer{2, 0, 0, 0, 12, 0, 0, 0, 40, 0, 0, 0}));
+    realm->_towns.Collection().Add(nullptr);
+    EXPECT_EQ(realm->GetPatchByMask(0b10, nullptr),
+              (ByteBuffer{3, 0, 0, 0, 12, 0, 0, 0, 40, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+}
+
+TEST(ModelSerializer, FrameRoundTripRestoresIdsPropertiesAndReferencesBeforeAnyAdded) {
+    Match source({RemotePlayerSetup{7, WeaponType::Tsar, WeaponType::SolarLaser, 1, 2}});
+    auto north = Realm(source, "North");
+    auto south = Realm(source, "South");
+    auto a = Town(source, 100, north);
+    auto b = Town(source, 200, south);
+    auto c = Town(source, 300, north);
+    std::string text = source.Serializer()->GetGameStateAsBase64(false);
+    EXPECT_EQ(source.Serializer()->GetGameStateAsBase64(false), text);
+    ByteBuffer frame = Frame(text);
+    // 37 bytes of description with one opponent, then the town block's type index 0.
+    EXPECT_EQ((ByteBuffer(frame.begin() + 37, frame.begin() + 41)), (ByteBuffer{0, 0, 0, 0}));
+
+    Match target;
+    std::vector<std::string> seenAtAdded;
+    (void)target.TownStorage()->Added().Add([&](const std::shared_ptr<ITown>& t) {
+        auto& town = static_cast<TownModel&>(*t);
+        // Every reference is resolved before the first Added.
+        seenAtAdded.push_back(town._realm.Value() ? static_cast<RealmModel&>(*town._realm.Value())._ruler.Value()
+                                                  : std::string("none"));
+        EXPECT_EQ(target.RealmStorage()->Entities().size(), 2u);
+    });
+    target.trail->events.clear();
+    target.Serializer()->DeserializeAll(text);
+
+    EXPECT_EQ(seenAtAdded, (std::vector<std::string>{"North", "South", "North"}));
+    const auto& towns = target.TownStorage()->Entities();
+    ASSERT_EQ(towns.size(), 3u);
+    EXPECT_EQ(towns[0]->Id(), a->Id());
+    EXPECT_EQ(towns[2]->Id(), c->Id());
+    EXPECT_EQ(static_cast<TownModel&>(*towns[1])._name.Value(), "town200");
+    auto& restoredNorth = static_cast<RealmModel&>(*target.RealmStorage()->Entities()[0]);
+    ASSERT_EQ(restoredNorth._towns.Collection().Count(), 2u);
+    EXPECT_EQ(restoredNorth._towns.Collection()[1], towns[2]);
+    // Presenters of the first storage in the list are all built before those of the second.
+    EXPECT_EQ(target.trail->events.size(), 5u);
+    EXPECT_EQ(target.trail->events[0], "TownModel#" + std::to_string(a->Id()));
+    EXPECT_EQ(target.trail->events[3], "RealmModel#" + std::to_string(north->Id()));
+    auto bots = target.scope->Resolve<Quor::MVRP::Storage::ISingletonStorage<Quorvel::Game::Session::ISession>>()
+                    ->Value()
+                    ->GameSessionDescription()
+                    ->BotsSetup();
+    ASSERT_EQ(bots.size(), 1u);
+    EXPECT_EQ(bots[0].Superweapon2, WeaponType::SolarLaser);
+    EXPECT_EQ(target.utility->PendingCount(), 0u);
+    (void)b;
+}
+
+TEST(ModelSerializer, AFailedLoadLeavesNothingHalfDone) {
+    Match source;
+    auto realm = Realm(source, "R");
+    Town(source, 5, realm);
+    ByteBuffer frame = Frame(source.Serializer()->GetGameStateAsBase64(false));
+
+    ByteBuffer badIndex = frame;
+    Bytes::AppendInt(badIndex, 9);  // a third block naming a storage beyond the list
+    Bytes::AppendInt(badIndex, 0);
+    ByteBuffer truncated(frame.begin(), frame.end() - 3);  // the realm's record is cut short
+    ByteBuffer flipped = frame;
+    flipped[17 + 8] = 0xFF;  // the first town record's id bytes stay, its patch length turns huge
+    flipped[17 + 8 + 4 + 3] = 0x7F;
+
+    for (const auto& [name, bytes] : {std::pair{"type index", badIndex}, std::pair{"truncated", truncated},
+                                      std::pair{"flipped", flipped}}) {
+        Match target;
+        Quorvel::Testing::CapturingLog log;
+        target.trail->events.clear();
+        EXPECT_THROW(target.Serializer()->DeserializeAll(Base64::Encode(bytes)), SerializationException) << name;
+        EXPECT_TRUE(target.TownStorage()->Entities().empty()) << name;
+        EXPECT_TRUE(target.RealmStorage()->Entities().empty()) << name;
+        EXPECT_FALSE(target.TownStorage()->SuppressNotifications()) << name;
+        EXPECT_EQ(target.utility->PendingCount(), 0u) << name;
+        EXPECT_TRUE(target.trail->events.empty()) << name;
+        EXPECT_FALSE(log.Messages(Quorvel::Utilities::Logging::LogSeverity::Error).empty()) << name;
+    }
+    Match target;
+    EXPECT_THROW(target.Serializer()->DeserializeAll("not base64!"), SerializationException);
+}
+
+TEST(ModelSerializer, RecordFailureLogsItsDetailsInOrder) {
+    Match source;
+    Town(source, 5, nullptr);
+    ByteBuffer frame = Frame(source.Serializer()->GetGameStateAsBase64(false));
+    // Cut the town's last entry (its realm reference) off its patch.
+    frame[17 + 8 + 4] -= 4;
+    frame.erase(frame.begin() + 17 + 8 + 8 + 13, frame.begin() + 17 + 8 + 8 + 17);
+    Match target;
+    Quorvel::Testing::CapturingLog log;
+    EXPECT_THROW(target.Serializer()->DeserializeAll(Base64::Encode(frame)), SerializationException);
+    auto errors = log.Messages(Quorvel::Utilities::Logging::LogSeverity::Error);
+    ASSERT_GE(errors.size(), 4u);
+    EXPECT_EQ(errors[0], "Deserialization failed when trying to deserialize SavedWorld::TownModel, at the stage of "
+                         "object number 0 (id: " +
+                             std::to_string(source.TownStorage()->Entities()[0]->Id()) + ").");
+    EXPECT_EQ(errors[1], "Error while applying patch for SavedWorld::TownModel.");
+    EXPECT_TRUE(errors[2].ends_with("Population, Name, CRASH!")) << errors[2];
+}
+
+TEST(ModelSerializer, RequestSavesIntoTheContainerUntilCleared) {
+    Match m;
+    Town(m, 1, nullptr);
+    m.request->Notify();
+    EXPECT_EQ(m.writes, 1);
+    EXPECT_FALSE(m.savedText.empty());
+    m.request->Clear();
+    m.request->Notify();
+    EXPECT_EQ(m.writes, 1);
+}
+
+TEST(SerializationInstaller, BindsOneUtilityAndOneRequest) {
+    auto root = Quor::DI::Container::CreateRoot("Bootstrap");
+    root->Install(Quorvel::Serialization::SerializationInstaller{});
+    root->Start();
+    EXPECT_EQ(root->Resolve<SerializationUtility>(), root->Resolve<SerializationUtility>());
+    EXPECT_EQ(root->ResolveAll<Quor::Reactive::IDisposable>().size(), 1u);
+    EXPECT_NE(root->Resolve<SerializationRequest>(), nullptr);
+}

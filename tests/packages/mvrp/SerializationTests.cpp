@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "mvrp/Model/Model.h"
+#include "mvrp/Serialization/ByteArrayConverter.h"
+#include "mvrp/Serialization/SerializableModel.h"
+#include "mvrp/Serialization/SerializableModelFactory.h"
+#include "mvrp/Serialization/SerializedEntitiesStorage.h"
+#include "mvrp/Serialization/Serializer.h"
+
+using namespace Quor::MVRP::Serialization;
+using Quor::MVRP::Model::CollectionProperty;
+using Quor::MVRP::Model::Single;
+using Quor::MVRP::Model::SingleProperty;
+
+namespace {
+
+enum class Mood : int { Calm = 0, Angry = 7 };
+
+class ISoldier : public ISerializableModel {};
+
+// Saves one entry of every plain kind, in declaration order.
+class SoldierModel final : public SerializableModel<SoldierModel, ISoldier> {
+public:
+    explicit SoldierModel(int id = 0, int extraEntries = 0) : SerializableModel(id) {
+        Save("Rank", _rank);
+        Save("Health", _health);
+        Save("Alive", _alive);
+        Save("Name", _name);
+        Save("Position", _position);
+        Save("Medals", _medals);
+        Save("Mood", _mood);
+        for (int i = 0; i < extraEntries; ++i) {
+            Save("Extra", _extra);
+        }
+        RegisterDataStreams({Single("_rank", &_rank), Single("_health", &_health), Single("_alive", &_alive),
+                             Single("_name", &_name), Single("_position", &_position), Single("_mood", &_mood),
+                             Single("_extra", &_extra), Quor::MVRP::Model::Collection("_medals", &_medals)});
+    }
+    SingleProperty<int> _rank;
+    SingleProperty<float> _health;
+    SingleProperty<bool> _alive;
+    SingleProperty<std::string> _name;
+    SingleProperty<glm::vec3> _position;
+    SingleProperty<Mood> _mood;
+    SingleProperty<int> _extra;
+    CollectionProperty<int> _medals;
+};
+
+ByteBuffer Patch(SoldierModel& m, std::uint64_t mask, std::string* log = nullptr) { return m.GetPatchByMask(mask, log); }
+
+}  // namespace
+
+TEST(ByteEncoding, ValueKindsHaveTheirExactBytes) {
+    struct Case {
+        const char* name;
+        ByteBuffer bytes;
+        ByteBuffer expected;
+    };
+    std::vector<int> list{5, 7};
+    std::vector<int> empty;
+    const Case cases[] = {
+        {"int -1", Bytes::OfInt(-1), {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"float 1", Bytes::OfFloat(1.0f), {0x00, 0x00, 0x80, 0x3F}},
+        {"vector", Bytes::OfVector3({1, 2, 3}), {0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 0x40, 0x40}},
+        {"abc", Bytes::OfString("abc"), {3, 0, 0, 0, 0x61, 0x62, 0x63}},
+        {"empty string", Bytes::OfString(""), {0, 0, 0, 0}},
+        {"true", Bytes::OfBool(true), {1}},
+        {"[5,7]", Bytes::Make([&](ByteBuffer& b) { Bytes::AppendIntList(b, list); }),
+         {2, 0, 0, 0, 5, 0, 0, 0, 7, 0, 0, 0}},
+        {"[]", Bytes::Make([&](ByteBuffer& b) { Bytes::AppendIntList(b, empty); }), {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.bytes, c.expected) << c.name;
+    }
+    ByteArrayConverter reader({2, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0x80, 0x3F});
+    EXPECT_TRUE(reader.ReadBool());
+    EXPECT_EQ(reader.ReadInt(), -1);
+    EXPECT_EQ(reader.ReadFloat(), 1.0f);
+    EXPECT_THROW(reader.ReadBool(), EndOfDataException);
+}
+
+TEST(ByteArrayConverter, ReadArrayUpdatesTheListInPlace) {
+    for (auto [count, expected] : {std::pair{3, std::vector<int>{10, 11, 12}},
+                                   std::pair{7, std::vector<int>{10, 11, 12, 13, 14, 15, 16}}}) {
+        ByteBuffer bytes = Bytes::OfInt(count);
+        for (int i = 0; i < count; ++i) {
+            Bytes::AppendInt(bytes, 10 + i);
+        }
+        CollectionProperty<int> target(std::vector<int>{1, 2, 3, 4, 5});
+        auto* list = &target.Collection();
+        ByteArrayConverter reader(bytes);
+        reader.ReadIntArray(target.Collection());
+        EXPECT_EQ(list->Items(), expected);
+        EXPECT_EQ(reader.Remaining(), 0u);
+    }
+}
+
+TEST(ByteArrayConverter, CountsAndLengthsAreCheckedBeforeUse) {
+    CollectionProperty<int> target;
+    ByteArrayConverter huge(Bytes::OfInt(std::numeric_limits<int>::max()));
+    EXPECT_THROW(huge.ReadIntArray(target.Collection()), EndOfDataException);
+    ByteArrayConverter longString(Bytes::OfInt(1000));
+    EXPECT_THROW(longString.ReadString(), EndOfDataException);
+    ByteArrayConverter negativeString(Bytes::OfInt(-3));
+    EXPECT_THROW(negativeString.ReadString(), EndOfDataException);
+}
+
+TEST(SerializableModel, MaskSelectsEntriesInOrderAndLogsTheirNames) {
+    SoldierModel m;
+    m._rank.SetValue(3);
+    m._alive.SetValue(true);
+    std::string log;
+    EXPECT_EQ(Patch(m, 0b101, &log), (ByteBuffer{3, 0, 0, 0, 1}));
+    EXPECT_EQ(log, "RankAlive");
+}
+
+TEST(SerializableModel, RoundTripThroughARecordRestoresEveryEntry) {
+    SoldierModel a(0);
+    a._rank.SetValue(9);
+    a._health.SetValue(0.25f);
+    a._alive.SetValue(true);
+    a._name.SetValue("Ōtake");
+    a._position.SetValue({1, -2, 3.5f});
+    a._medals.Assign({4, 8});
+    a._mood.SetValue(Mood::Angry);
+    ByteBuffer buffer;
+    Serializer::Serialize(a, buffer, nullptr);
+    Bytes::AppendInt(buffer, 12345);  // the next record's id
+
+    SoldierModel b(a.Id());
+    std::size_t index = 4;
+    std::string log;
+    Serializer::Deserialize(b, buffer, index, &log);
+    EXPECT_EQ(index, buffer.size() - 4);
+    EXPECT_EQ(b._rank.Value(), 9);
+    EXPECT_EQ(b._health.Value(), 0.25f);
+    EXPECT_TRUE(b._alive.Value());
+    EXPECT_EQ(b._name.Value(), "Ōtake");
+    EXPECT_EQ(b._position.Value(), glm::vec3(1, -2, 3.5f));
+    EXPECT_EQ(b._medals.Collection().Items(), (std::vector<int>{4, 8}));
+    EXPECT_EQ(b._mood.Value(), Mood::Angry);
+    EXPECT_EQ(log, "Rank, Health, Alive, Name, Position, Medals, Mood, ");
+}
+
+TEST(SerializableModel, OnlyTheFirst64EntriesAreSaved) {
+    SoldierModel a(0, 63);  // 7 + 63 = 70 entries
+    a._extra.SetValue(5);
+    ByteBuffer patch = Patch(a, AllEntries);
+    // 7 entries of their own (4+4+1+4+12+4+4 bytes) and 57 extras of 4 bytes
+    EXPECT_EQ(patch.size(), 33u + 57u * 4u);
+}
+
+TEST(Serializer, TrailingPatchBytesAreSkipped) {
+    SoldierModel a;
+    ByteBuffer buffer;
+    Serializer::Serialize(a, buffer, nullptr);
+    // Grow the patch by two junk bytes and fix its length.
+    buffer.insert(buffer.end(), {0xAB, 0xCD});
+    std::int32_t length = static_cast<std::int32_t>(buffer.size() - 8);
+    ByteBuffer fixed = Bytes::OfInt(a.Id());
+    Bytes::AppendInt(fixed, length);
+    fixed.insert(fixed.end(), buffer.begin() + 8, buffer.end());
+    SoldierModel b;
+    std::size_t index = 4;
+    Serializer::Deserialize(b, fixed, index, nullptr);
+    EXPECT_EQ(index, fixed.size());
+}
+
+TEST(Serializer, FailuresNameThePositionsAndEndTheLogWithCrash) {
+    SoldierModel m;
+    struct Case {
+        ByteBuffer stream;
+        std::size_t index;
+        std::string message;
+        std::string logEnd;
+    };
+    const std::string cls = Quor::MVRP::Model::DemangledTypeName(typeid(SoldierModel));
+    ByteBuffer shortPatch = Bytes::OfInt(1);
+    Bytes::AppendInt(shortPatch, 4);
+    shortPatch.insert(shortPatch.end(), {1, 0, 0, 0});  // only the rank: Health reads past the end
+    const Case cases[] = {
+        {{1, 0, 0, 0, 9, 9}, 4,
+         "Error while obtaining length of patch for " + cls + ". Stream has length of 6 and current index is 4",
+         "CRASH!"},
+        {[] {
+             ByteBuffer b = Bytes::OfInt(1);
+             Bytes::AppendInt(b, 50);
+             return b;
+         }(),
+         4, "Error while obtaining patch for " + cls + ". Stream has length of 8, current index is 8 and length of patch is 50",
+         "CRASH!"},
+        {shortPatch, 4, "Error while applying patch for " + cls + ".", "Rank, CRASH!"},
+    };
+    for (const auto& c : cases) {
+        std::string log;
+        std::size_t index = c.index;
+        try {
+            Serializer::Deserialize(m, c.stream, index, &log);
+            ADD_FAILURE() << "no failure for " << c.message;
+        } catch (const SerializationException& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_EQ(e.SerializationLog(), log);
+            EXPECT_TRUE(log.ends_with(c.logEnd)) << log;
+        }
+    }
+    std::size_t index = 4;
+    try {
+        Serializer::Deserialize(m, ByteBuffer{1, 0, 0, 0}, index, nullptr);
+    } catch (const SerializationException& e) {
+        EXPECT_EQ(e.SerializationLog(), "No logging information available.");
+    }
+}
+
+TEST(SerializableModelFactory, RebuildsWithTheSavedIdWithoutAddingOrMovingTheCounter) {
+    using Presenter = Quor::MVRP::Presenter::EmptyReactivePresenter<SoldierModel>;
+    auto storage = std::make_shared<SerializedEntitiesStorage<ISoldier, SoldierModel, Presenter>>(
+        std::make_shared<Quor::MVRP::Presenter::ReactivePresenterFactory<SoldierModel, Presenter>>());
+    SerializableModelFactory<ISoldier, SoldierModel> factory(storage);
+    SoldierModel original(57);
+    original._rank.SetValue(2);
+    ByteBuffer buffer;
+    Serializer::Serialize(original, buffer, nullptr);
+    int before = Quor::MVRP::Model::ID::Next();
+    std::size_t index = 4;
+    auto rebuilt = factory.CreateFromRecord(57, buffer, index, nullptr);
+    EXPECT_EQ(rebuilt->Id(), 57);
+    EXPECT_EQ(static_cast<SoldierModel&>(*rebuilt)._rank.Value(), 2);
+    EXPECT_TRUE(storage->Entities().empty());
+    EXPECT_EQ(factory.ModelType(), typeid(SoldierModel));
+    EXPECT_EQ(Quor::MVRP::Model::ID::Next(), before + 1);
+
+    int calls = 0;
+    std::vector<Quor::Reactive::HandlerId> ids(3);
+    for (auto& id : ids) {
+        id = storage->DeserializationFinished().Add([&, &self = id] {
+            ++calls;
+            storage->DeserializationFinished().Remove(self);
+        });
+    }
+    storage->NotifySerializationFinished();
+    storage->NotifySerializationFinished();
+    EXPECT_EQ(calls, 3);
+}
