@@ -53,8 +53,15 @@ struct ModelKindDefinition {
 
 namespace detail {
 
+// The standard factory a kind's factory class derives from.
+template <class TInterface, class TConcrete, class... TParams>
+Model::ModelFactory<TInterface, TConcrete, TParams...>* StandardFactoryOf(Model::ModelFactory<TInterface, TConcrete, TParams...>*);
+
+// A kind may name a factory class of its own (`using Factory = ...;` in its definition)
+// that derives from the standard one and keeps its constructors; it is built the same way.
 template <class Def, class Factory>
-struct FactoryBuilder;
+struct FactoryBuilder
+    : FactoryBuilder<Def, std::remove_pointer_t<decltype(StandardFactoryOf(static_cast<Factory*>(nullptr)))>> {};
 
 template <class Def, class TInterface, class TConcrete, class... TParams>
 struct FactoryBuilder<Def, Model::ModelFactory<TInterface, TConcrete, TParams...>> {

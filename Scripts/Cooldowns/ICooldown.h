@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "GameActions/IGameAction.h"
+#include "mvrp/Model/IModel.h"
+
+namespace Quorvel::Cooldowns {
+
+// Holds one waiting action (a nation's cooldown after a launch); the holder and the action
+// live and die together.
+class ICooldown : public Quor::MVRP::Model::IModel {
+public:
+    virtual std::shared_ptr<GameActions::IGameAction> Action() const = 0;
+};
+
+}  // namespace Quorvel::Cooldowns

@@ -1,0 +1,177 @@
+#include "GameActions/GameActionModel.h"
+
+#include <utility>
+
+#include "logging/QuorLog.h"
+
+namespace Quorvel::GameActions {
+
+using Quor::MVRP::Model::Single;
+using Quorvel::Utilities::Logging::QuorLog;
+
+GameActionModel::GameActionModel(int id, int owner, float duration, GameActionType type, GameActionList innerActions,
+                                 bool isChild)
+    : Model(id),
+      owner_(owner),
+      duration_(duration),
+      type_(type),
+      innerActions_(std::move(innerActions)),
+      isChild_(isChild) {
+    (void)AddDisposing([this](Quor::MVRP::Model::IModel&) { OnDisposing(); });
+    RegisterDataStreams({Single("_speedMultiplier", &_speedMultiplier), Single("_progress", &_progress),
+                         Single("_isActive", &_isActive), Single("_state", &_state)});
+}
+
+void GameActionModel::SetProgress(float value) {
+    if (State() != GameActionState::Started || !IsActive()) {
+        return;
+    }
+    _progress.SetValue(value);
+    if (value >= 1.0f) {
+        ProgressToNextAction();
+    }
+}
+
+void GameActionModel::SetState(GameActionState value) {
+    if (!IsActive()) {
+        return;
+    }
+    _state.SetValue(value);
+}
+
+void GameActionModel::ProgressToNextAction() {
+    if (currentAction_) {
+        auto finished = currentAction_;
+        ReleaseSubscriptions(finished.get());
+        finished->SetState(GameActionState::Completed);
+    }
+    ++currentIndex_;
+    if (currentIndex_ >= 0 && static_cast<std::size_t>(currentIndex_) < innerActions_.size()) {
+        auto next = innerActions_[static_cast<std::size_t>(currentIndex_)];
+        currentAction_ = next;
+        if (!next) {
+            QuorLog::Error("The composite action " + ToString() + " has no child at step " +
+                           std::to_string(currentIndex_) + " and is cancelled");
+            currentAction_ = nullptr;
+            Interrupt();
+            return;
+        }
+        SetProgress(next->Progress());
+        if (currentAction_ != next) {
+            return;  // the child was already done and the parent moved past it
+        }
+        type_ = next->Type();
+        SetupCurrentAction();
+    } else {
+        currentAction_ = nullptr;
+        SetState(GameActionState::Completed);
+    }
+}
+
+void GameActionModel::SetupCurrentAction() {
+    auto child = currentAction_;
+    auto& held = actionSubscriptions_[child.get()];
+    held.push_back(child->GetProperty<GameActionState>("State").Subscribe([this](const GameActionState& state) {
+        if (state == GameActionState::Cancelled) {
+            Interrupt();
+        }
+    }));
+    held.push_back(child->GetProperty<float>("Progress").Subscribe([this](const float& progress) { SetProgress(progress); }));
+    child->SetIsActive(true);
+}
+
+void GameActionModel::ReleaseSubscriptions(const IGameAction* child) {
+    auto it = actionSubscriptions_.find(child);
+    if (it == actionSubscriptions_.end()) {
+        return;
+    }
+    auto subscriptions = std::move(it->second);
+    actionSubscriptions_.erase(it);
+    for (auto& subscription : subscriptions) {
+        subscription.Dispose();
+    }
+}
+
+std::shared_ptr<IGameAction> GameActionModel::WhenType(GameActionType mask) {
+    if (SharesFlag(type_, mask)) {
+        return std::static_pointer_cast<IGameAction>(shared_from_this());
+    }
+    for (const auto& child : innerActions_) {
+        if (child && SharesFlag(child->Type(), mask)) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+void GameActionModel::Pause(bool isPaused) {
+    const auto from = isPaused ? GameActionState::Started : GameActionState::Paused;
+    const auto to = isPaused ? GameActionState::Paused : GameActionState::Started;
+    if (State() != from) {
+        return;
+    }
+    if (currentAction_) {
+        currentAction_->SetState(to);
+    }
+    SetState(to);
+}
+
+void GameActionModel::Interrupt() {
+    if (IsFinished(State())) {
+        return;
+    }
+    // A copy: a child's cancellation re-enters here through the parent's watch.
+    auto children = innerActions_;
+    for (const auto& child : children) {
+        if (child) {
+            child->Interrupt();
+        }
+    }
+    SetState(GameActionState::Cancelled);
+}
+
+void GameActionModel::OnAddedToStorage() {
+    if (!IsParent()) {
+        return;
+    }
+    for (const auto& child : innerActions_) {
+        if (child) {
+            child->SetIsActive(false);
+        }
+    }
+    if (!currentAction_) {
+        if (currentIndex_ >= 0 && static_cast<std::size_t>(currentIndex_) >= innerActions_.size()) {
+            return;  // saved after it finished: nothing runs any more
+        }
+        if (currentIndex_ < 0 || !innerActions_[static_cast<std::size_t>(currentIndex_)]) {
+            QuorLog::Error("The composite action " + ToString() + " has no child at step " +
+                           std::to_string(currentIndex_) + " and is cancelled");
+            SetState(GameActionState::Cancelled);
+            return;
+        }
+        currentAction_ = innerActions_[static_cast<std::size_t>(currentIndex_)];
+    }
+    auto child = currentAction_;
+    SetProgress(child->Progress());
+    if (currentAction_ == child) {
+        SetupCurrentAction();
+    }
+}
+
+void GameActionModel::OnDisposing() {
+    auto children = innerActions_;
+    for (const auto& child : children) {
+        if (child) {
+            child->Dispose();
+        }
+    }
+    for (auto& [child, subscriptions] : actionSubscriptions_) {
+        for (auto& subscription : subscriptions) {
+            subscription.Dispose();
+        }
+    }
+    actionSubscriptions_.clear();
+    currentAction_ = nullptr;
+}
+
+}  // namespace Quorvel::GameActions

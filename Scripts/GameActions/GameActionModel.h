@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "GameActions/IGameAction.h"
+#include "mvrp/Model/Model.h"
+#include "mvrp/Model/SingleProperty.h"
+#include "reactive/Subscription.h"
+
+namespace Quorvel::GameActions {
+
+// A timed action. A plain action completes when its progress reaches 1. A composite (one
+// with inner actions) runs its children one after another: only the running child is
+// active, the parent mirrors that child's progress and type, and it completes after its
+// last child. Disposing a composite disposes its children.
+class GameActionModel final : public Quor::MVRP::Model::Model<GameActionModel, IGameAction> {
+public:
+    explicit GameActionModel(int id = 0, int owner = 0, float duration = 0.0f,
+                             GameActionType type = static_cast<GameActionType>(0), GameActionList innerActions = {},
+                             bool isChild = false);
+
+    int Owner() const override { return owner_; }
+    float Duration() const override { return duration_; }
+    float SpeedMultiplier() const override { return _speedMultiplier.Value(); }
+    void SetSpeedMultiplier(float value) override { _speedMultiplier.SetValue(value); }
+    GameActionType Type() const override { return type_; }
+    float Progress() const override { return _progress.Value(); }
+    void SetProgress(float value) override;
+    bool IsActive() const override { return _isActive.Value(); }
+    void SetIsActive(bool value) override { _isActive.SetValue(value); }
+    GameActionState State() const override { return _state.Value(); }
+    void SetState(GameActionState value) override;
+    const GameActionList& InnerActions() const override { return innerActions_; }
+    bool IsParent() const override { return !innerActions_.empty(); }
+    bool IsChild() const override { return isChild_; }
+    std::shared_ptr<IGameAction> WhenType(GameActionType mask) override;
+    void Pause(bool isPaused) override;
+    void Interrupt() override;
+    void OnAddedToStorage() override;
+
+    // The index of the running child among the inner actions.
+    int CurrentIndex() const { return currentIndex_; }
+
+    Quor::MVRP::Model::SingleProperty<float> _speedMultiplier{1.0f};
+    Quor::MVRP::Model::SingleProperty<float> _progress{0.0f};
+    Quor::MVRP::Model::SingleProperty<bool> _isActive{true};
+    Quor::MVRP::Model::SingleProperty<GameActionState> _state{GameActionState::Started};
+
+private:
+    void ProgressToNextAction();
+    void SetupCurrentAction();
+    void ReleaseSubscriptions(const IGameAction* child);
+    void OnDisposing();
+
+    int owner_;
+    float duration_;
+    GameActionType type_;
+    GameActionList innerActions_;
+    bool isChild_;
+    std::shared_ptr<IGameAction> currentAction_;
+    int currentIndex_ = 0;
+    // What the parent watches on a child (its state and its progress).
+    std::unordered_map<const IGameAction*, std::vector<Quor::Reactive::Subscription>> actionSubscriptions_;
+};
+
+}  // namespace Quorvel::GameActions

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Quorvel::GameActions {
+
+// What a timed action is. One action carries one value; masks combine values for queries.
+enum class GameActionType : std::int32_t {
+    None = 1,
+    Attack = 2,
+    Defend = 4,
+    Expand = 8,
+    Construct = 16,
+    Deconstruct = 32,
+    Cooldown = 64,
+    Research = 128,
+    Negotiate = 256,
+    Stun = 512,
+    Return = 1024,
+    Composite = 2048,
+    Spawn = 4096,
+};
+
+struct GameActionTypeName {
+    GameActionType Value;
+    std::string_view Name;
+};
+
+inline constexpr std::array<GameActionTypeName, 13> GameActionTypeNames{{
+    {GameActionType::None, "None"},
+    {GameActionType::Attack, "Attack"},
+    {GameActionType::Defend, "Defend"},
+    {GameActionType::Expand, "Expand"},
+    {GameActionType::Construct, "Construct"},
+    {GameActionType::Deconstruct, "Deconstruct"},
+    {GameActionType::Cooldown, "Cooldown"},
+    {GameActionType::Research, "Research"},
+    {GameActionType::Negotiate, "Negotiate"},
+    {GameActionType::Stun, "Stun"},
+    {GameActionType::Return, "Return"},
+    {GameActionType::Composite, "Composite"},
+    {GameActionType::Spawn, "Spawn"},
+}};
+
+constexpr GameActionType operator|(GameActionType a, GameActionType b) {
+    return static_cast<GameActionType>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+}
+
+// True when the two values share a flag.
+constexpr bool SharesFlag(GameActionType value, GameActionType mask) {
+    return (static_cast<std::int32_t>(value) & static_cast<std::int32_t>(mask)) != 0;
+}
+
+// The name of a single value; a combination or an unknown value gives its number.
+std::string ToString(GameActionType type);
+
+}  // namespace Quorvel::GameActions

@@ -1,0 +1,93 @@
+#include "GameActions/GameActionsController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Quorvel::GameActions {
+
+namespace {
+constexpr float TurboFactor = 100.0f;
+}
+
+GameActionsController::GameActionsController(std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IGameAction>> storage,
+                                             std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop,
+                                             std::optional<int> localSuperpowerId)
+    : storage_(std::move(storage)), loop_(std::move(loop)), localSuperpowerId_(localSuperpowerId) {
+    loop_->SubscribeTimeDependant(*this);
+    removed_ = storage_->Removed().Subscribe([this](const std::shared_ptr<IGameAction>& action) { OnActionRemoved(action); });
+}
+
+GameActionsController::~GameActionsController() {
+    Dispose();
+    loop_->Detach(*this);
+}
+
+void GameActionsController::Dispose() {
+    if (disposed_) {
+        return;
+    }
+    disposed_ = true;
+    loop_->UnsubscribeTimeDependant(*this);
+    removed_.Dispose();
+}
+
+float GameActionsController::GetActionTurbo(const IGameAction& action) const {
+    return turbo_ && localSuperpowerId_ && action.Owner() == *localSuperpowerId_ ? TurboFactor : 1.0f;
+}
+
+void GameActionsController::OnUpdate(float deltaTime) {
+    const auto& entities = storage_->Entities();
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        // Held for the step: a callback may dispose the action and the storage let go of it.
+        std::shared_ptr<IGameAction> action = entities[i];
+        if (action->IsParent()) {
+            continue;
+        }
+        const float step = GetActionTurbo(*action) * action->SpeedMultiplier() * deltaTime / action->Duration();
+        // 0/0 (no time passed for an instant action) would leave the progress NaN for good.
+        if (!std::isnan(step)) {
+            action->SetProgress(action->Progress() + step);
+        }
+        AttemptCallbacks(*action);
+        if (IsFinished(action->State()) && !action->IsChild()) {
+            disposalQueue_.push_back(std::move(action));
+        }
+    }
+    for (std::size_t i = 0; i < disposalQueue_.size(); ++i) {
+        auto finished = std::move(disposalQueue_[i]);
+        finished->Dispose();
+    }
+    disposalQueue_.clear();
+}
+
+void GameActionsController::AddCallback(const IGameAction& target, float progress, std::function<void()> callback) {
+    auto& list = callbacks_[target.Id()];
+    list.push_back(ActionCallback{progress, std::move(callback)});
+    if (list.size() > 1) {
+        std::stable_sort(list.begin(), list.end(),
+                         [](const ActionCallback& a, const ActionCallback& b) { return a.Progress > b.Progress; });
+    }
+}
+
+void GameActionsController::AttemptCallbacks(const IGameAction& action) {
+    const int id = action.Id();
+    while (true) {
+        // Looked up again each time: a callback may add callbacks or end the action.
+        auto it = callbacks_.find(id);
+        if (it == callbacks_.end() || it->second.empty() || !(it->second.back().Progress <= action.Progress())) {
+            return;
+        }
+        auto callback = std::move(it->second.back().Callback);
+        it->second.pop_back();
+        if (callback) {
+            callback();
+        }
+    }
+}
+
+void GameActionsController::OnActionRemoved(const std::shared_ptr<IGameAction>& action) {
+    callbacks_.erase(action->Id());
+}
+
+}  // namespace Quorvel::GameActions

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "GameActions/IActionCallbacksInput.h"
+#include "GameActions/IGameAction.h"
+#include "GameActions/IGameActionCheats.h"
+#include "mvrp/Storage/IStorage.h"
+#include "reactive/IDisposable.h"
+#include "reactive/Subscription.h"
+#include "time/Update/ILoopManager.h"
+#include "time/Update/IUpdateable.h"
+
+namespace Quorvel::GameActions {
+
+// Advances every action in game time and fires the progress callbacks.
+//
+// Each update walks the storage in its order, reading the count before every step (actions
+// added meanwhile run in the same walk). A composite parent is skipped: it follows its
+// running child. For every other action the progress grows by
+// turbo x speed multiplier x elapsed game time / duration; then its due callbacks fire,
+// lowest threshold first; a finished top-level action is disposed after the walk.
+class GameActionsController final : public Quor::QuorTime::Update::IUpdateable,
+                                    public Quor::Reactive::IDisposable,
+                                    public IActionCallbacksInput,
+                                    public IGameActionCheats {
+public:
+    struct ActionCallback {
+        float Progress;
+        std::function<void()> Callback;
+    };
+
+    // `localSuperpowerId` is the superpower whose actions the turbo switch speeds up; none
+    // when the match has no local player.
+    GameActionsController(std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IGameAction>> storage,
+                          std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop,
+                          std::optional<int> localSuperpowerId);
+    ~GameActionsController() override;
+    GameActionsController(const GameActionsController&) = delete;
+    GameActionsController& operator=(const GameActionsController&) = delete;
+
+    void OnUpdate(float deltaTime) override;
+    int UpdatePriority() const override { return 0; }
+
+    void AddCallback(const IGameAction& target, float progress, std::function<void()> callback) override;
+    void SetTurbo(bool value) override { turbo_ = value; }
+
+    void Dispose() override;
+
+private:
+    float GetActionTurbo(const IGameAction& action) const;
+    void AttemptCallbacks(const IGameAction& action);
+    void OnActionRemoved(const std::shared_ptr<IGameAction>& action);
+
+    std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IGameAction>> storage_;
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop_;
+    std::optional<int> localSuperpowerId_;
+    bool turbo_ = false;
+    bool disposed_ = false;
+    // Per action id, sorted by threshold from highest to lowest: the next due one is last.
+    std::unordered_map<int, std::vector<ActionCallback>> callbacks_;
+    std::vector<std::shared_ptr<IGameAction>> disposalQueue_;
+    Quor::Reactive::Subscription removed_;
+};
+
+}  // namespace Quorvel::GameActions

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameActionWorld.h"
+#include "time/Update/IUpdateable.h"
+
+namespace {
+
+using Quorvel::GameActions::GameActionInitializationData;
+using Quorvel::GameActions::GameActionState;
+using Quorvel::GameActions::GameActionType;
+using Quorvel::GameActions::IGameAction;
+using Quorvel::Testing::GameActionWorld;
+using Quorvel::Testing::ProgressText;
+
+// A game-time subscriber that records how many actions the storage holds when it runs.
+struct StorageProbe final : Quor::QuorTime::Update::IUpdateable {
+    explicit StorageProbe(GameActionWorld& world) : world_(world) { world_.loop->SubscribeTimeDependant(*this); }
+    ~StorageProbe() override { world_.loop->Detach(*this); }
+    void OnUpdate(float) override { sizes.push_back(world_.storage->Entities().size()); }
+    std::vector<std::size_t> sizes;
+
+private:
+    GameActionWorld& world_;
+};
+
+std::shared_ptr<IGameAction> AttackAndReturn(GameActionWorld& world) {
+    return world.factory->Create(std::vector<GameActionInitializationData>{{3, 2.0f, GameActionType::Attack},
+                                                                           {3, 3.0f, GameActionType::Return}});
+}
+
+TEST(CompositeAction, AttackThenReturnFullTrace) {
+    GameActionWorld world;
+    auto parent = AttackAndReturn(world);
+    ASSERT_EQ(parent->InnerActions().size(), 2u);
+    auto attack = parent->InnerActions()[0];
+    auto ret = parent->InnerActions()[1];
+    EXPECT_FLOAT_EQ(parent->Duration(), 5.0f);
+    EXPECT_EQ(parent->Owner(), 3);
+    EXPECT_EQ(parent->Type(), GameActionType::Composite);
+    EXPECT_TRUE(parent->IsParent());
+    EXPECT_FALSE(parent->IsChild());
+    EXPECT_TRUE(attack->IsChild() && ret->IsChild());
+    EXPECT_TRUE(attack->IsActive());
+    EXPECT_FALSE(ret->IsActive()) << "only the running child is active";
+    EXPECT_EQ(world.storage->Entities().back(), parent) << "children enter the storage first";
+    EXPECT_EQ(parent->WhenType(GameActionType::Attack), attack);
+    EXPECT_EQ(parent->WhenType(GameActionType::Return), ret);
+    EXPECT_EQ(parent->WhenType(GameActionType::Attack | GameActionType::Composite), parent);
+    EXPECT_EQ(parent->WhenType(GameActionType::Stun), nullptr);
+
+    std::vector<std::string> trace;
+    auto progress = parent->GetProperty<float>("Progress").Subscribe([&](const float& p) {
+        trace.push_back(ProgressText(p) + " " + ToString(parent->Type()));
+    });
+    auto state = parent->GetProperty<GameActionState>("State").Subscribe(
+        [&](const GameActionState& s) { trace.push_back(ToString(s)); });
+    trace.clear();
+
+    world.frames->StepFrames(4, 0.5f);
+    // The return flight stands later in the storage, so it already ran a full step.
+    EXPECT_EQ(trace, (std::vector<std::string>{"0.25 Composite", "0.50 Composite", "0.75 Composite",
+                                               "1.00 Composite", "0.00 Composite", "0.17 Return"}));
+    EXPECT_EQ(parent->Type(), GameActionType::Return);
+    EXPECT_EQ(attack->State(), GameActionState::Completed);
+    EXPECT_TRUE(ret->IsActive());
+    EXPECT_EQ(parent->WhenType(GameActionType::Attack), attack);
+    EXPECT_EQ(parent->WhenType(GameActionType::Return), parent);
+    EXPECT_FALSE(attack->IsDisposing()) << "a child is never disposed alone";
+
+    int frames = 0;
+    while (parent->State() != GameActionState::Completed && frames < 10) {
+        world.Step(0.5f);
+        ++frames;
+    }
+    EXPECT_GE(frames, 5);
+    EXPECT_LE(frames, 6);
+    EXPECT_EQ(trace.back(), "Completed");
+    EXPECT_EQ(parent->Type(), GameActionType::Return) << "keeps the type of its last step";
+    EXPECT_EQ(world.storage->Entities().size(), 3u) << "still there at the end of the completing frame";
+
+    StorageProbe probe(world);
+    world.Step(0.5f);
+    EXPECT_EQ(probe.sizes, std::vector<std::size_t>{0}) << "disposed at the start of the next frame";
+    EXPECT_TRUE(parent->IsDisposing() && attack->IsDisposing() && ret->IsDisposing());
+}
+
+TEST(CompositeAction, CallbacksOnTheParentNeverFireOnItsChildTheyDo) {
+    GameActionWorld world;
+    auto parent = AttackAndReturn(world);
+    int onParent = 0;
+    int onChild = 0;
+    world.callbacks->AddCallback(*parent, 0.0f, [&] { ++onParent; });
+    world.callbacks->AddCallback(*parent->WhenType(GameActionType::Attack), 0.5f, [&] { ++onChild; });
+    world.frames->StepFrames(12, 0.5f);
+    EXPECT_EQ(onParent, 0);
+    EXPECT_EQ(onChild, 1);
+}
+
+TEST(CompositeAction, InterruptingTheRunningChildCancelsTheParent) {
+    GameActionWorld world;
+    auto parent = world.factory->Create(std::vector<GameActionInitializationData>{
+        {3, 1.0f, GameActionType::Attack}, {3, 1.0f, GameActionType::Return}, {3, 1.0f, GameActionType::Return}});
+    world.Step(0.5f);
+    world.Step(0.75f);  // the second child runs
+    auto children = parent->InnerActions();
+    children[1]->Interrupt();
+
+    EXPECT_EQ(parent->State(), GameActionState::Cancelled);
+    EXPECT_EQ(children[0]->State(), GameActionState::Completed);
+    EXPECT_EQ(children[1]->State(), GameActionState::Cancelled);
+    EXPECT_EQ(children[2]->State(), GameActionState::Started) << "a step that never began keeps its state";
+    EXPECT_FALSE(parent->IsDisposing());
+
+    world.Step(0.5f);
+    EXPECT_TRUE(world.storage->Entities().empty());
+    for (const auto& child : children) {
+        EXPECT_TRUE(child->IsDisposing());
+    }
+}
+
+TEST(CompositeAction, InterruptingOrPausingTheParentReachesTheRunningChildOnly) {
+    GameActionWorld world;
+    auto parent = AttackAndReturn(world);
+    auto attack = parent->InnerActions()[0];
+    auto ret = parent->InnerActions()[1];
+    world.Step(0.5f);
+
+    parent->Pause(true);
+    EXPECT_EQ(attack->State(), GameActionState::Paused);
+    EXPECT_EQ(ret->State(), GameActionState::Started);
+    world.Step(0.5f);
+    EXPECT_FLOAT_EQ(parent->Progress(), 0.25f);
+    parent->Pause(false);
+    EXPECT_EQ(attack->State(), GameActionState::Started);
+    world.Step(0.5f);
+    EXPECT_FLOAT_EQ(parent->Progress(), 0.5f);
+
+    parent->Interrupt();
+    EXPECT_EQ(parent->State(), GameActionState::Cancelled);
+    EXPECT_EQ(attack->State(), GameActionState::Cancelled);
+    EXPECT_EQ(ret->State(), GameActionState::Started);
+}
+
+TEST(CompositeAction, AnEmptyStepListIsRefused) {
+    GameActionWorld world;
+    EXPECT_THROW(world.factory->Create(std::vector<GameActionInitializationData>{}), std::invalid_argument);
+    EXPECT_TRUE(world.storage->Entities().empty());
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "GameActionWorld.h"
+#include "SpatialTargetActions/SpatialTargetActionKind.h"
+
+namespace {
+
+using Quorvel::GameActions::GameActionType;
+using Quorvel::SpatialTargetActions::ISpatialTargetAction;
+using Quorvel::SpatialTargetActions::SpatialTargetActionInitializationData;
+using Quorvel::SpatialTargetActions::SpawnType;
+using Quorvel::Testing::GameActionWorld;
+
+struct SpatialWorld : GameActionWorld {
+    SpatialWorld()
+        : GameActionWorld(0, [](Quor::DI::Container& c) {
+              c.Install(Quorvel::SpatialTargetActions::Generated::SpatialTargetActionInstallerBase{});
+          }) {}
+    std::shared_ptr<Quor::MVRP::Model::IModelFactory<ISpatialTargetAction, SpatialTargetActionInitializationData>>
+        records = scene->Resolve<
+            Quor::MVRP::Model::IModelFactory<ISpatialTargetAction, SpatialTargetActionInitializationData>>();
+    std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<ISpatialTargetAction>> stored =
+        scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<ISpatialTargetAction>>();
+
+    std::shared_ptr<ISpatialTargetAction> Pod(const std::shared_ptr<Quorvel::GameActions::IGameAction>& action) {
+        return records->Create(SpatialTargetActionInitializationData{
+            {0.0f, 1.0f, 0.0f}, {0.5f, 0.5f, 0.0f}, 6, SpawnType::InfiltratorPod, action});
+    }
+};
+
+TEST(SpatialTargetAction, KeepsItsDataAndLeavesWithItsCompletedAction) {
+    SpatialWorld world;
+    auto action = world.factory->Create(6, 1.0f, GameActionType::Expand, false);
+    auto pod = world.Pod(action);
+    EXPECT_EQ(pod->Start(), glm::vec3(0.0f, 1.0f, 0.0f));
+    EXPECT_EQ(pod->Target(), glm::vec3(0.5f, 0.5f, 0.0f));
+    EXPECT_EQ(pod->Owner(), 6);
+    EXPECT_EQ(pod->SpawnType(), SpawnType::InfiltratorPod);
+    EXPECT_EQ(pod->Action(), action);
+
+    world.Step(1.0f);
+    EXPECT_TRUE(pod->IsDisposing());
+    EXPECT_TRUE(world.stored->Entities().empty());
+}
+
+TEST(SpatialTargetAction, DisposingTheRecordDisposesTheActionItHoldsThen) {
+    SpatialWorld world;
+    auto first = world.factory->Create(6, 10.0f, GameActionType::Expand, false);
+    auto second = world.factory->Create(6, 10.0f, GameActionType::Expand, false);
+    auto pod = world.Pod(first);
+
+    pod->SetAction(second);
+    first->Dispose();
+    EXPECT_FALSE(pod->IsDisposing()) << "the link moved to the new action";
+    EXPECT_EQ(pod->Action(), second);
+
+    pod->Dispose();
+    EXPECT_TRUE(second->IsDisposing());
+    EXPECT_TRUE(world.storage->Entities().empty());
+}
+
+}  // namespace

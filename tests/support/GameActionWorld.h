@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "GameActions/GameActionFactory.h"
+#include "GameActions/GameActionInstaller.h"
+#include "GameActions/GameActionKind.h"
+#include "GameActions/GameActionsController.h"
+#include "di/Container.h"
+#include "engine/Frame/FrameLoop.h"
+#include "time/TimeControl/TimeManager.h"
+#include "time/Update/UpdateManager.h"
+
+// A game scene with the action engine installed and a frame driver to step it
+// (links quorvel_world).
+namespace Quorvel::Testing {
+
+// A progress value with two decimals, for traces.
+inline std::string ProgressText(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    return buffer;
+}
+
+struct GameActionWorld {
+    // `install` adds the bindings of the features under test to the game scene.
+    explicit GameActionWorld(std::optional<int> localSuperpower = 0,
+                             const std::function<void(Quor::DI::Container&)>& install = {}) {
+        using namespace Quor::QuorTime;
+        root->Bind<Engine::FrameLoop>().FromInstance(frames);
+        root->Bind<TimeControl::TimeManager>().FromInstance(time).As<TimeControl::ITimeManager>();
+        root->Bind<Update::UpdateManager>()
+            .AsSingle([](Quor::DI::Container& c) {
+                return std::make_shared<Update::UpdateManager>(c.Resolve<TimeControl::TimeManager>(),
+                                                               c.Resolve<Engine::FrameLoop>());
+            })
+            .As<Update::ILoopManager>();
+        scene = root->CreateChild("GameScene");
+        scene->Install(GameActions::GameActionInstaller(
+            [localSuperpower](Quor::DI::Container&) { return localSuperpower; }));
+        if (install) {
+            install(*scene);
+        }
+        scene->Start();
+        loop = root->Resolve<Update::UpdateManager>();
+        factory = scene->Resolve<GameActions::GameActionFactory>();
+        storage = scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<GameActions::IGameAction>>();
+        controller = scene->Resolve<GameActions::GameActionsController>();
+        callbacks = scene->Resolve<GameActions::IActionCallbacksInput>();
+    }
+    ~GameActionWorld() {
+        scene->Dispose();
+        root->Dispose();
+    }
+
+    // One frame: real-time subscribers, then game-time ones with dt x time scale.
+    void Step(float dt) { frames->Step(dt); }
+
+    std::shared_ptr<Engine::FrameLoop> frames = std::make_shared<Engine::FrameLoop>();
+    std::shared_ptr<Quor::QuorTime::TimeControl::TimeManager> time =
+        std::make_shared<Quor::QuorTime::TimeControl::TimeManager>();
+    std::shared_ptr<Quor::DI::Container> root = Quor::DI::Container::CreateRoot("Bootstrap");
+    std::shared_ptr<Quor::DI::Container> scene;
+    std::shared_ptr<Quor::QuorTime::Update::UpdateManager> loop;
+    std::shared_ptr<GameActions::GameActionFactory> factory;
+    std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<GameActions::IGameAction>> storage;
+    std::shared_ptr<GameActions::GameActionsController> controller;
+    std::shared_ptr<GameActions::IActionCallbacksInput> callbacks;
+};
+
+}  // namespace Quorvel::Testing
