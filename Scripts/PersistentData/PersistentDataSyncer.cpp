@@ -3,22 +3,21 @@
 #include <set>
 #include <stdexcept>
 
-#include "logging/ExceptionText.h"
+#include "async-loading/ResultExtensions.h"
 #include "logging/QuorLog.h"
 
 namespace Quorvel::Game::PersistentData {
 
-using Quorvel::PersistentData::IO::IOReadResult;
-using Quorvel::PersistentData::IO::IOStatus;
-using Utilities::Logging::ExceptionText;
+using AsyncLoading::Status;
+using AsyncLoading::ResultExtensions::HandleError;
+using Quorvel::PersistentData::IO::BytesResult;
 using Utilities::Logging::QuorLog;
 
 namespace {
 
-// Logs the message and then the failure's text, as two error entries.
-void LogFailure(const std::string& message, const std::exception_ptr& failure) {
-    QuorLog::Error(message);
-    QuorLog::Error(ExceptionText(failure));
+// Logs the message and then the failure's full text, as two error entries.
+void LogFailure(const std::string& message, std::exception_ptr failure) {
+    HandleError(AsyncLoading::Result(std::move(failure)), message);
 }
 
 }  // namespace
@@ -73,14 +72,13 @@ public:
         _handlers.clear();
     }
 
-    std::future<IOResult> InitializeAsync() {
-        auto promise = std::make_shared<std::promise<IOResult>>();
-        auto future = promise->get_future();
+    AsyncLoading::AsyncOperation<Result> InitializeAsync() {
+        AsyncLoading::AsyncOperationSource<Result> source;
         auto self = shared_from_this();
         SetSynchronizing(true);
-        // The reads may start on any thread, so the load never waits for a main-thread drain.
-        _slot.Acquire([self, promise] { self->RunLoad(promise); });
-        return future;
+        // The reads may start on any thread, so the load does not wait for a main-thread drain.
+        _slot.Acquire([self, source] { self->RunLoad(source); });
+        return source.Operation();
     }
 
     void OnDataModified(PersistentDataManager& manager) {
@@ -105,8 +103,7 @@ public:
             LogFailure("Failed to write data to " + id + " container", std::current_exception());
             return;
         }
-        IOResult result = _io->WriteDataAsync(id, std::move(bytes)).get();
-        LogIfError(result, "Failed to write data to " + id + " container");
+        HandleError(_io->WriteDataAsync(id, std::move(bytes)).get(), "Failed to write data to " + id + " container");
     }
 
     Quor::Reactive::ReactiveProperty<float> _progress{0.0f};
@@ -171,18 +168,12 @@ private:
 
     // Waits for the file operation on a worker, then continues on the main thread.
     template <class Continuation>
-    void Await(std::future<IOResult> operation, Continuation continuation) {
-        auto shared = std::make_shared<std::future<IOResult>>(std::move(operation));
+    void Await(std::future<Result> operation, Continuation continuation) {
+        auto shared = std::make_shared<std::future<Result>>(std::move(operation));
         _executor->RunOnWorker([self = shared_from_this(), shared, continuation] {
-            IOResult result = shared->get();
+            Result result = shared->get();
             self->_executor->RunOnMainThread([result, continuation] { continuation(result); });
         });
-    }
-
-    static void LogIfError(const IOResult& result, const std::string& message) {
-        if (result.Status == IOStatus::Error) {
-            LogFailure(message, result.Exception);
-        }
     }
 
     void RunSave(PersistentDataManager& manager, std::uint64_t token) {
@@ -199,8 +190,8 @@ private:
             LeaveScope();
             return;
         }
-        Await(_io->WriteDataAsync(id, std::move(bytes)), [self = shared_from_this(), id](const IOResult& result) {
-            LogIfError(result, "Failed to write data to " + id + " container");
+        Await(_io->WriteDataAsync(id, std::move(bytes)), [self = shared_from_this(), id](const Result& result) {
+            HandleError(result, "Failed to write data to " + id + " container");
             self->LeaveScope();
         });
     }
@@ -211,43 +202,46 @@ private:
             LeaveScope();
             return;
         }
-        Await(_io->RemoveDataAsync(id), [self = shared_from_this(), id](const IOResult& result) {
-            LogIfError(result, "Failed to remove data in container " + id);
+        Await(_io->RemoveDataAsync(id), [self = shared_from_this(), id](const Result& result) {
+            HandleError(result, "Failed to remove data in container " + id);
             self->LeaveScope();
         });
     }
 
-    void RunLoad(const std::shared_ptr<std::promise<IOResult>>& promise) {
-        auto reads = std::make_shared<std::vector<std::future<IOReadResult>>>();
+    void RunLoad(const AsyncLoading::AsyncOperationSource<Result>& source) {
+        auto reads = std::make_shared<std::vector<std::future<BytesResult>>>();
         for (const auto& manager : _dataManagers) {
             reads->push_back(_io->ReadDataAsync(manager->ContainerId()));
         }
-        _executor->RunOnWorker([self = shared_from_this(), reads, promise] {
+        _executor->RunOnWorker([self = shared_from_this(), reads, source] {
             for (std::size_t i = 0; i < reads->size(); ++i) {
                 self->LoadContainer(*self->_dataManagers[i], (*reads)[i].get());
             }
-            self->_executor->RunOnMainThread([self] { self->_progress.SetValue(1.0f); });
+            self->_executor->RunOnMainThread([self, source] {
+                self->_progress.SetValue(1.0f);
+                auto completion = source;
+                completion.SetResult(Result::CreateOk());
+            });
             self->LeaveScope();
-            promise->set_value(IOResult::CreateOk());
         });
     }
 
-    void LoadContainer(PersistentDataManager& manager, IOReadResult read) {
+    void LoadContainer(PersistentDataManager& manager, const BytesResult& read) {
         const std::string& id = manager.ContainerId();
         const std::string failed =
             "Error occured while loading data from " + id + " container. Will try to initialize it with empty data";
         std::unique_ptr<Quorvel::PersistentData::IPersistentData> data;
-        switch (read.Status) {
-            case IOStatus::Error:
-                LogFailure(failed, read.Exception);
+        switch (read.Status()) {
+            case Status::Error:
+                HandleError(read, failed);
                 SetAside(id);
                 break;
-            case IOStatus::NotFound:
+            case Status::NotFound:
                 QuorLog::Info("Data for " + id + " container was not found. Initializing it empty");
                 break;
-            case IOStatus::Ok:
+            case Status::Ok:
                 try {
-                    data = _converter->ConvertFromBytes(read.Value, manager.DataType());
+                    data = _converter->ConvertFromBytes(read.Value(), manager.DataType());
                 } catch (...) {
                     LogFailure(failed, std::current_exception());
                     SetAside(id);
@@ -259,12 +253,11 @@ private:
 
     // Keeps an unreadable file away from the next save, which would otherwise replace it.
     void SetAside(const std::string& id) {
-        IOResult result = _io->SetAsideData(id);
-        if (result.Status == IOStatus::Ok) {
+        Result result = _io->SetAsideData(id);
+        if (result.Status() == Status::Ok) {
             QuorLog::Error("The unreadable data of the " + id + " container was set aside and kept for recovery");
-        } else if (result.Status == IOStatus::Error) {
-            LogFailure("Failed to set aside the unreadable data of the " + id + " container", result.Exception);
         }
+        HandleError(result, "Failed to set aside the unreadable data of the " + id + " container");
     }
 
     std::vector<std::shared_ptr<PersistentDataManager>> _dataManagers;
@@ -289,9 +282,13 @@ PersistentDataSyncer::PersistentDataSyncer(std::vector<std::shared_ptr<Persisten
 
 PersistentDataSyncer::~PersistentDataSyncer() { _core->Unregister(); }
 
-Quor::Reactive::ReactiveProperty<float>& PersistentDataSyncer::Progress() { return _core->_progress; }
+Quor::Reactive::IObservable<float>& PersistentDataSyncer::Progress() { return _core->_progress; }
 
-std::future<PersistentDataSyncer::IOResult> PersistentDataSyncer::InitializeAsync() { return _core->InitializeAsync(); }
+float PersistentDataSyncer::ProgressValue() const { return _core->_progress.Value(); }
+
+AsyncLoading::AsyncOperation<AsyncLoading::Result> PersistentDataSyncer::InitializeAsync() {
+    return _core->InitializeAsync();
+}
 
 Quor::Reactive::IObservable<bool>& PersistentDataSyncer::ObserveIsSynchronizing() { return _core->_isSynchronizing; }
 

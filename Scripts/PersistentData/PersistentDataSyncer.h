@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "PersistentData/IDataSynchronizationMonitor.h"
+#include "async-loading/IAsyncInitializable.h"
 #include "persistent-data/Converters/IPersistentDataConverter.h"
 #include "persistent-data/IO/IPersistentDataIO.h"
 #include "persistent-data/Managers/PersistentDataManager.h"
@@ -24,13 +24,15 @@ namespace Quorvel::Game::PersistentData {
 // Repeated requests of one kind merge while they wait; a later request of the other kind
 // for the same container supersedes a waiting one, so the newest request decides what is
 // on disk. Records are touched on the main thread only, except by the start-up load.
-class PersistentDataSyncer final : public IDataSynchronizationMonitor, public Quor::Reactive::IDisposable {
+class PersistentDataSyncer final : public IDataSynchronizationMonitor,
+                                   public AsyncLoading::IAsyncInitializable,
+                                   public Quor::Reactive::IDisposable {
 public:
     using PersistentDataManager = Quorvel::PersistentData::Managers::PersistentDataManager;
     using IPersistentDataIO = Quorvel::PersistentData::IO::IPersistentDataIO;
     using IPersistentDataConverter = Quorvel::PersistentData::Converters::IPersistentDataConverter;
     using IExecutor = Quorvel::PersistentData::Threading::IExecutor;
-    using IOResult = Quorvel::PersistentData::IO::IOResult;
+    using Result = AsyncLoading::Result;
 
     // Throws std::invalid_argument when two managers share a container id.
     PersistentDataSyncer(std::vector<std::shared_ptr<PersistentDataManager>> dataManagers,
@@ -41,10 +43,11 @@ public:
     PersistentDataSyncer& operator=(const PersistentDataSyncer&) = delete;
 
     // 0 until the start-up load has set every container, then 1. Main thread.
-    Quor::Reactive::ReactiveProperty<float>& Progress();
+    Quor::Reactive::IObservable<float>& Progress() override;
+    float ProgressValue() const;
     // The start-up load. Its failures are logged and leave the container empty; the
-    // result is always Ok. Completes on a worker thread, so the caller may block on it.
-    std::future<IOResult> InitializeAsync();
+    // result is always Ok. Completes on the main thread.
+    AsyncLoading::AsyncOperation<Result> InitializeAsync() override;
 
     Quor::Reactive::IObservable<bool>& ObserveIsSynchronizing() override;
 

@@ -2,7 +2,10 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <exception>
 #include <string>
+
+#include "engine/Storage/PersistentDataFolder.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Quorvel: a real-time strategy game of nuclear war on a rotating globe."};
@@ -14,6 +17,13 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, "Folder for saved progress, the saved match and the log");
 
     CLI11_PARSE(app, argc, argv);
+
+    try {
+        Quorvel::Engine::PersistentDataFolder::Open(dataDir);
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "quorvel: cannot use the persistent data folder: {}\n", e.what());
+        return EXIT_FAILURE;
+    }
 
     fmt::print("quorvel {}: nothing to play yet in this build.\n", QUORVEL_VERSION);
     return EXIT_SUCCESS;

@@ -80,7 +80,7 @@ struct Fixture {
             io, std::make_shared<JsonConverter>(), executor);
         watch = syncer->ObserveIsSynchronizing().Subscribe([this](const bool& v) { synchronizing = v; });
         auto loaded = syncer->InitializeAsync();
-        mainQueue.RunUntil([&] { return syncer->Progress().Value() == 1.0f && !synchronizing; });
+        mainQueue.RunUntil([&] { return loaded.IsDone() && !synchronizing; });
     }
 };
 
@@ -112,7 +112,7 @@ void LoadContainer(benchmark::State& state) {
     JsonConverter converter;
     for (auto _ : state) {
         auto read = fixture.io->ReadDataAsync("Progression").get();
-        auto record = converter.ConvertFromBytes(read.Value, fixture.progression->DataType());
+        auto record = converter.ConvertFromBytes(read.Value(), fixture.progression->DataType());
         benchmark::DoNotOptimize(record);
     }
 }

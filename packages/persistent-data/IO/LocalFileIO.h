@@ -17,10 +17,10 @@ public:
 
     explicit LocalFileIO(std::shared_ptr<const PersistentDataHelper> helper, std::size_t workerThreads = 2);
 
-    std::future<IOReadResult> ReadDataAsync(const std::string& containerId) override;
-    std::future<IOResult> WriteDataAsync(const std::string& containerId, std::vector<std::uint8_t> buffer) override;
-    std::future<IOResult> RemoveDataAsync(const std::string& containerId) override;
-    IOResult SetAsideData(const std::string& containerId) override;
+    std::future<BytesResult> ReadDataAsync(const std::string& containerId) override;
+    std::future<Result> WriteDataAsync(const std::string& containerId, std::vector<std::uint8_t> buffer) override;
+    std::future<Result> RemoveDataAsync(const std::string& containerId) override;
+    Result SetAsideData(const std::string& containerId) override;
 
 private:
     std::shared_ptr<const PersistentDataHelper> _helper;

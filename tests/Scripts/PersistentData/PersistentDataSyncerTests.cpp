@@ -16,7 +16,7 @@
 namespace {
 
 using namespace Quorvel::Game::PersistentData;
-using Quorvel::PersistentData::IO::IOStatus;
+using Quorvel::AsyncLoading::Status;
 using Quorvel::Testing::CapturingLog;
 using Quorvel::Testing::FakeFileStore;
 using Quorvel::Testing::ManualExecutor;
@@ -42,8 +42,9 @@ protected:
         syncer = MakeSyncer();
         auto loaded = syncer->InitializeAsync();
         executor->RunAll();
-        EXPECT_EQ(loaded.get().Status, IOStatus::Ok);
-        EXPECT_EQ(syncer->Progress().Value(), 1.0f);
+        ASSERT_TRUE(loaded.IsDone());
+        EXPECT_EQ(loaded.Value().Status(), Status::Ok);
+        EXPECT_EQ(syncer->ProgressValue(), 1.0f);
         store->operations.clear();
     }
 
@@ -68,11 +69,13 @@ TEST_F(SyncerTest, FirstRunStartsEveryContainerEmpty) {
     CapturingLog log;
     progression->ConcreteData.GamesPlayed = 9;
     syncer = MakeSyncer();
+    std::vector<float> progress;
+    auto watch = syncer->Progress().Subscribe([&](const float& p) { progress.push_back(p); });
     auto loaded = syncer->InitializeAsync();
-    EXPECT_EQ(syncer->Progress().Value(), 0.0f);
     executor->RunAll();
-    EXPECT_EQ(loaded.get().Status, IOStatus::Ok);
-    EXPECT_EQ(syncer->Progress().Value(), 1.0f);
+    ASSERT_TRUE(loaded.IsDone());
+    EXPECT_EQ(loaded.Value().Status(), Status::Ok);
+    EXPECT_EQ(progress, (std::vector<float>{0.0f, 1.0f}));
     EXPECT_EQ(log.Messages(), (std::vector<std::string>{
                                   "Data for Progression container was not found. Initializing it empty",
                                   "Data for GameSave container was not found. Initializing it empty",

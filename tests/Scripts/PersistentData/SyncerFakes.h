@@ -65,50 +65,48 @@ private:
 // Container blobs in memory, every operation completing at once and recorded in order.
 class FakeFileStore final : public PersistentData::IO::IPersistentDataIO {
 public:
-    using IOResult = PersistentData::IO::IOResult;
-    using IOReadResult = PersistentData::IO::IOReadResult;
+    using Result = AsyncLoading::Result;
+    using BytesResult = PersistentData::IO::BytesResult;
+    using Status = AsyncLoading::Status;
 
     std::map<std::string, std::string> files;
     std::map<std::string, std::string> setAside;
     std::vector<std::string> operations;
     bool failWrites = false;
 
-    std::future<IOReadResult> ReadDataAsync(const std::string& id) override {
+    std::future<BytesResult> ReadDataAsync(const std::string& id) override {
         std::lock_guard lock(mutex_);
         operations.push_back("read " + id);
-        IOReadResult result;
         auto it = files.find(id);
         if (it == files.end()) {
-            result.Status = PersistentData::IO::IOStatus::NotFound;
-        } else {
-            result.Value.assign(it->second.begin(), it->second.end());
+            return Ready(BytesResult(Status::NotFound, {}));
         }
-        return Ready(std::move(result));
+        return Ready(BytesResult::CreateOk(std::vector<std::uint8_t>(it->second.begin(), it->second.end())));
     }
-    std::future<IOResult> WriteDataAsync(const std::string& id, std::vector<std::uint8_t> buffer) override {
+    std::future<Result> WriteDataAsync(const std::string& id, std::vector<std::uint8_t> buffer) override {
         std::lock_guard lock(mutex_);
         operations.push_back("write " + id);
         if (failWrites) {
-            return Ready(IOResult::Failed(std::make_exception_ptr(std::runtime_error("disk full"))));
+            return Ready(Result(std::make_exception_ptr(std::runtime_error("disk full"))));
         }
         files[id] = std::string(buffer.begin(), buffer.end());
-        return Ready(IOResult::CreateOk());
+        return Ready(Result::CreateOk());
     }
-    std::future<IOResult> RemoveDataAsync(const std::string& id) override {
+    std::future<Result> RemoveDataAsync(const std::string& id) override {
         std::lock_guard lock(mutex_);
         operations.push_back("remove " + id);
-        return Ready(files.erase(id) > 0 ? IOResult::CreateOk() : IOResult::NotFound());
+        return Ready(files.erase(id) > 0 ? Result::CreateOk() : Result(Status::NotFound));
     }
-    IOResult SetAsideData(const std::string& id) override {
+    Result SetAsideData(const std::string& id) override {
         std::lock_guard lock(mutex_);
         operations.push_back("set aside " + id);
         auto it = files.find(id);
         if (it == files.end()) {
-            return IOResult::NotFound();
+            return Result(Status::NotFound);
         }
         setAside[id] = it->second;
         files.erase(it);
-        return IOResult::CreateOk();
+        return Result::CreateOk();
     }
 
 private:

@@ -15,6 +15,7 @@ namespace {
 using namespace Quorvel::PersistentData::IO;
 using Quorvel::PersistentData::Migration::FileMigrationLock;
 using Quorvel::Testing::TemporaryFolder;
+using Quorvel::AsyncLoading::Status;
 namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
@@ -30,38 +31,38 @@ TEST_F(LocalFileIOTest, MissingFilesAreNotFoundAtOnce) {
     auto read = io.ReadDataAsync("Progression");
     // Already complete: no worker task was needed to find out.
     ASSERT_EQ(read.wait_for(std::chrono::seconds(0)), std::future_status::ready);
-    EXPECT_EQ(read.get().Status, IOStatus::NotFound);
+    EXPECT_EQ(read.get().Status(), Status::NotFound);
     auto removed = io.RemoveDataAsync("Progression");
     ASSERT_EQ(removed.wait_for(std::chrono::seconds(0)), std::future_status::ready);
-    EXPECT_EQ(removed.get().Status, IOStatus::NotFound);
-    EXPECT_EQ(io.SetAsideData("Progression").Status, IOStatus::NotFound);
+    EXPECT_EQ(removed.get().Status(), Status::NotFound);
+    EXPECT_EQ(io.SetAsideData("Progression").Status(), Status::NotFound);
 }
 
 TEST_F(LocalFileIOTest, WritesReadsRemovesAndSetsAside) {
-    EXPECT_EQ(io.WriteDataAsync("GameSave", Bytes("first")).get().Status, IOStatus::Ok);
-    EXPECT_EQ(io.WriteDataAsync("GameSave", Bytes("second")).get().Status, IOStatus::Ok);
+    EXPECT_EQ(io.WriteDataAsync("GameSave", Bytes("first")).get().Status(), Status::Ok);
+    EXPECT_EQ(io.WriteDataAsync("GameSave", Bytes("second")).get().Status(), Status::Ok);
     auto read = io.ReadDataAsync("GameSave").get();
-    EXPECT_EQ(read.Status, IOStatus::Ok);
-    EXPECT_EQ(read.Value, Bytes("second"));
+    EXPECT_EQ(read.Status(), Status::Ok);
+    EXPECT_EQ(read.Value(), Bytes("second"));
     EXPECT_EQ(helper->FindLocalSaveFiles(), std::vector<fs::path>{root / "data" / "GameSave.qv"});
 
-    EXPECT_EQ(io.SetAsideData("GameSave").Status, IOStatus::Ok);
+    EXPECT_EQ(io.SetAsideData("GameSave").Status(), Status::Ok);
     EXPECT_TRUE(fs::exists(root / "data" / "GameSave.qv.corrupt"));
     EXPECT_TRUE(helper->FindLocalSaveFiles().empty()) << "a file set aside is no save file";
 
     io.WriteDataAsync("GameSave", Bytes("third")).get();
-    EXPECT_EQ(io.RemoveDataAsync("GameSave").get().Status, IOStatus::Ok);
+    EXPECT_EQ(io.RemoveDataAsync("GameSave").get().Status(), Status::Ok);
     EXPECT_FALSE(fs::exists(root / "data" / "GameSave.qv"));
 }
 
 TEST_F(LocalFileIOTest, FailuresComeBackAsErrors) {
     fs::create_directories(root / "data" / "TutorialProgress.qv" / "inside");
-    EXPECT_EQ(io.ReadDataAsync("TutorialProgress").get().Status, IOStatus::Error);
+    EXPECT_EQ(io.ReadDataAsync("TutorialProgress").get().Status(), Status::Error);
     auto write = io.WriteDataAsync("TutorialProgress", Bytes("x")).get();
-    EXPECT_EQ(write.Status, IOStatus::Error);
-    EXPECT_TRUE(write.Exception);
-    EXPECT_EQ(io.RemoveDataAsync("TutorialProgress").get().Status, IOStatus::Error);
-    EXPECT_EQ(io.WriteDataAsync("../escape", Bytes("x")).get().Status, IOStatus::Error);
+    EXPECT_EQ(write.Status(), Status::Error);
+    EXPECT_TRUE(write.Exception());
+    EXPECT_EQ(io.RemoveDataAsync("TutorialProgress").get().Status(), Status::Error);
+    EXPECT_EQ(io.WriteDataAsync("../escape", Bytes("x")).get().Status(), Status::Error);
 }
 
 TEST(PersistentDataHelper, NamesFilesAfterTheirContainers) {

@@ -1,0 +1,62 @@
+#include "PersistentData/PersistentDataInstaller.h"
+
+#include "PersistentData/GameSaveDataManager.h"
+#include "PersistentData/JsonConverter.h"
+#include "PersistentData/PersistentDataSyncer.h"
+#include "PersistentData/ProgressionDataManager.h"
+#include "PersistentData/TutorialProgressDataManager.h"
+#include "di/Container.h"
+#include "persistent-data/IO/LocalFileIO.h"
+#include "persistent-data/IO/PersistentDataHelper.h"
+#include "persistent-data/Migration/FileMigrationLock.h"
+
+namespace Quorvel::Game::PersistentData {
+
+using Quor::DI::Container;
+using namespace Quorvel::PersistentData;
+
+PersistentDataInstaller::PersistentDataInstaller(std::filesystem::path persistentDataPath,
+                                                 MainThreadQueueFactory mainThread)
+    : _persistentDataPath(std::move(persistentDataPath)), _mainThread(std::move(mainThread)) {}
+
+void PersistentDataInstaller::InstallBindings(Container& container) {
+    container.Bind<IO::PersistentDataHelper>().AsSingle(
+        [path = _persistentDataPath](Container&) { return std::make_shared<IO::PersistentDataHelper>(path); });
+    container.BindInterfaces<IO::LocalFileIO>().As<IO::IPersistentDataIO>().AsSingle([](Container& c) {
+        return std::make_shared<IO::LocalFileIO>(c.Resolve<IO::PersistentDataHelper>());
+    });
+    container.BindInterfaces<JsonConverter>().As<Converters::IPersistentDataConverter>().AsSingle(
+        [](Container&) { return std::make_shared<JsonConverter>(); });
+    container.Bind<PersistentDataSyncer>()
+        .As<AsyncLoading::IAsyncInitializable>()
+        .As<IDataSynchronizationMonitor>()
+        .As<Quor::Reactive::IDisposable>()
+        .AsSingle([mainThread = _mainThread](Container& c) {
+            return std::make_shared<PersistentDataSyncer>(
+                c.ResolveAll<Managers::PersistentDataManager>(), c.Resolve<IO::IPersistentDataIO>(),
+                c.Resolve<Converters::IPersistentDataConverter>(),
+                std::make_shared<Threading::ThreadedExecutor>(mainThread(c)));
+        })
+        .NonLazy();
+    // Bound in this order, which is the syncer's list of managers.
+    container.Bind<ProgressionDataManager>()
+        .As<IPersistentDataAccess<PersistentProgressionData>>()
+        .As<Development::Cheats::IResetProgressCheat>()
+        .As<Managers::PersistentDataManager>()
+        .AsSingle([](Container&) { return std::make_shared<ProgressionDataManager>(); });
+    container.Bind<GameSaveDataManager>()
+        .As<IPersistentDataAccess<PersistentGameSave>>()
+        .As<Managers::PersistentDataManager>()
+        .AsSingle([](Container&) { return std::make_shared<GameSaveDataManager>(); });
+    container.Bind<TutorialProgressDataManager>()
+        .As<IPersistentDataAccess<Tutorial::TutorialProgress>>()
+        .As<Development::Cheats::IResetTutorialCheat>()
+        .As<Managers::PersistentDataManager>()
+        .AsSingle([](Container&) { return std::make_shared<TutorialProgressDataManager>(); });
+    container.BindInterfaces<Migration::FileMigrationLock>().As<Migration::IMigrationLock>().AsSingle(
+        [path = _persistentDataPath](Container&) {
+            return std::make_shared<Migration::FileMigrationLock>(path / MigrationLockFileName);
+        });
+}
+
+}  // namespace Quorvel::Game::PersistentData
