@@ -36,7 +36,7 @@ for target in "$fuzz_build"/fuzz/*/fuzz_*; do
   work="$(mktemp -d)"
   [[ -d "$corpus" ]] && cp -r "$corpus"/. "$work"/
   echo "=== $name ==="
-  "$target" -max_total_time="${QUORVEL_FUZZ_SECONDS:-20}" -rss_limit_mb=2048 "$work" 2>&1 | tail -n 3
+  "$target" -max_total_time="${QUORVEL_FUZZ_SECONDS:-60}" -rss_limit_mb=2048 "$work" 2>&1 | tail -n 3
   rm -rf "$work"
 done
 echo "All tests passed."

@@ -96,6 +96,10 @@ std::shared_ptr<Input::QuorLogInput> QuorLog::SharedInput() {
 Input::QuorLogInput& QuorLog::Input() { return *SharedInput(); }
 
 void QuorLog::Log(std::string message, LogSeverity severity) {
+    // Taking the stack is the costly part; an entry nobody listens to is dropped anyway.
+    if (!Input().HasHandlers()) {
+        return;
+    }
     Input().NotifyMessageReceived(std::move(message), CurrentStackTrace(), severity);
 }
 
