@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include <fmt/format.h>
 
@@ -278,7 +277,18 @@ std::optional<WorldAsset> WorldAssetFormat::Load(const std::filesystem::path& pa
         Utilities::Logging::QuorLog::Error(fmt::format("Failed to load the world asset {}: cannot open it", path.string()));
         return std::nullopt;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes;
+    file.seekg(0, std::ios::end);
+    const auto size = file.tellg();
+    file.seekg(0, std::ios::beg);
+    if (size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!file) {
+            Utilities::Logging::QuorLog::Error(fmt::format("Failed to load the world asset {}: cannot read it", path.string()));
+            return std::nullopt;
+        }
+    }
     try {
         return Read(bytes);
     } catch (const WorldAssetException& error) {
