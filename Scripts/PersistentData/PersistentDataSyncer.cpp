@@ -74,10 +74,9 @@ public:
 
     AsyncLoading::AsyncOperation<Result> InitializeAsync() {
         AsyncLoading::AsyncOperationSource<Result> source;
-        auto self = shared_from_this();
         SetSynchronizing(true);
         // The reads may start on any thread, so the load does not wait for a main-thread drain.
-        _slot.Acquire([self, source] { self->RunLoad(source); });
+        _slot.Acquire(Weakly([source](Core& core) { core.RunLoad(source); }));
         return source.Operation();
     }
 
@@ -117,16 +116,27 @@ private:
         std::uint64_t removal;
     };
 
+    // Queued work holds the core weakly: a syncer that is gone drops what was still to do,
+    // and nothing queued keeps it alive in a cycle.
+    template <class F>
+    std::function<void()> Weakly(F work) {
+        return [weak = weak_from_this(), work = std::move(work)] {
+            if (auto self = weak.lock()) {
+                work(*self);
+            }
+        };
+    }
+
     void SetSynchronizing(bool value) {
-        _executor->RunOnMainThread([self = shared_from_this(), value] { self->_isSynchronizing.SetValue(value); });
+        _executor->RunOnMainThread(Weakly([value](Core& core) { core._isSynchronizing.SetValue(value); }));
     }
 
     // Sets the flag, then runs `onMainThread` on the main thread once the slot is ours.
-    void EnterScope(std::function<void()> onMainThread) {
+    void EnterScope(std::function<void(Core&)> onMainThread) {
         SetSynchronizing(true);
-        _slot.Acquire([self = shared_from_this(), onMainThread = std::move(onMainThread)] {
-            self->_executor->RunOnMainThread(onMainThread);
-        });
+        _slot.Acquire(Weakly([onMainThread = std::move(onMainThread)](Core& core) {
+            core._executor->RunOnMainThread(core.Weakly(onMainThread));
+        }));
     }
 
     void LeaveScope() {
@@ -152,7 +162,7 @@ private:
             token = ++_sequence;
             same[id] = token;
         }
-        EnterScope([self = shared_from_this(), &manager, token, run] { ((*self).*run)(manager, token); });
+        EnterScope([&manager, token, run](Core& core) { (core.*run)(manager, token); });
     }
 
     // True when the request with this token still stands; it then stops waiting.
@@ -167,12 +177,14 @@ private:
     }
 
     // Waits for the file operation on a worker, then continues on the main thread.
-    template <class Continuation>
-    void Await(std::future<Result> operation, Continuation continuation) {
+    void Await(std::future<Result> operation, std::function<void(Core&, const Result&)> continuation) {
         auto shared = std::make_shared<std::future<Result>>(std::move(operation));
-        _executor->RunOnWorker([self = shared_from_this(), shared, continuation] {
+        _executor->RunOnWorker([weak = weak_from_this(), shared, continuation] {
             Result result = shared->get();
-            self->_executor->RunOnMainThread([result, continuation] { continuation(result); });
+            if (auto self = weak.lock()) {
+                self->_executor->RunOnMainThread(
+                    self->Weakly([result, continuation](Core& core) { continuation(core, result); }));
+            }
         });
     }
 
@@ -190,9 +202,9 @@ private:
             LeaveScope();
             return;
         }
-        Await(_io->WriteDataAsync(id, std::move(bytes)), [self = shared_from_this(), id](const Result& result) {
+        Await(_io->WriteDataAsync(id, std::move(bytes)), [id](Core& core, const Result& result) {
             HandleError(result, "Failed to write data to " + id + " container");
-            self->LeaveScope();
+            core.LeaveScope();
         });
     }
 
@@ -202,9 +214,9 @@ private:
             LeaveScope();
             return;
         }
-        Await(_io->RemoveDataAsync(id), [self = shared_from_this(), id](const Result& result) {
+        Await(_io->RemoveDataAsync(id), [id](Core& core, const Result& result) {
             HandleError(result, "Failed to remove data in container " + id);
-            self->LeaveScope();
+            core.LeaveScope();
         });
     }
 
@@ -213,15 +225,19 @@ private:
         for (const auto& manager : _dataManagers) {
             reads->push_back(_io->ReadDataAsync(manager->ContainerId()));
         }
-        _executor->RunOnWorker([self = shared_from_this(), reads, source] {
+        _executor->RunOnWorker([weak = weak_from_this(), reads, source] {
+            auto self = weak.lock();
+            if (!self) {
+                return;
+            }
             for (std::size_t i = 0; i < reads->size(); ++i) {
                 self->LoadContainer(*self->_dataManagers[i], (*reads)[i].get());
             }
-            self->_executor->RunOnMainThread([self, source] {
-                self->_progress.SetValue(1.0f);
+            self->_executor->RunOnMainThread(self->Weakly([source](Core& core) {
+                core._progress.SetValue(1.0f);
                 auto completion = source;
                 completion.SetResult(Result::CreateOk());
-            });
+            }));
             self->LeaveScope();
         });
     }

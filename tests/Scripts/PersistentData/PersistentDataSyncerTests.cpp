@@ -250,3 +250,17 @@ TEST_F(SyncerTest, DuplicatedContainerIdsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SyncerTest, ADestroyedSyncerDropsWhatWasStillToDo) {
+    Start();
+    HoldTheSlot();
+    progression->Write(Played(1));
+    gameSave->Clear();
+    syncer.reset();
+    executor->RunAll();
+    EXPECT_FALSE(store->files.contains("Progression"));
+}
+
+}  // namespace

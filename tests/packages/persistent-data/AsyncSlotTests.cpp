@@ -27,3 +27,32 @@ TEST(AsyncSlot, ServesWaitersInRequestOrderOneAtATime) {
 }
 
 }  // namespace
+
+#include <future>
+#include <memory>
+
+#include "persistent-data/Threading/WorkerPool.h"
+
+namespace {
+
+using Quorvel::PersistentData::Threading::WorkerPool;
+
+TEST(WorkerPool, RunsPostedJobsBeforeItIsGoneEvenWhenAJobDropsTheLastReference) {
+    auto gone = std::make_shared<std::promise<void>>();
+    auto goneFuture = gone->get_future();
+    std::shared_ptr<WorkerPool> pool(new WorkerPool(1), [gone](WorkerPool* p) {
+        delete p;
+        gone->set_value();
+    });
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    int ran = 0;
+    pool->Post([released] { released.wait(); });
+    pool->Post([&ran, keep = pool] { ++ran; });
+    pool.reset();
+    release.set_value();
+    ASSERT_EQ(goneFuture.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(ran, 1);
+}
+
+}  // namespace
