@@ -12,7 +12,12 @@ namespace Quorvel::Cooldowns {
 using CooldownReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<CooldownModel>;
 
 struct CooldownKind : Quor::MVRP::Installer::ModelKindDefinition<ICooldown, CooldownModel, CooldownReactivePresenter,
-                                                                   std::shared_ptr<GameActions::IGameAction>> {};
+                                                                   std::shared_ptr<GameActions::IGameAction>> {
+    static std::shared_ptr<CooldownModel> MakeModel(Quor::DI::Container& c, int id,
+                                                    std::shared_ptr<GameActions::IGameAction> action) {
+        return std::make_shared<CooldownModel>(id, std::move(action), c.Resolve<CooldownModel::ReferenceFactory>());
+    }
+};
 
 namespace Generated {
 using CooldownFactory = Quor::MVRP::Installer::ModelKind<CooldownKind>::Factory;

@@ -2,11 +2,16 @@
 
 #include <utility>
 
+#include "GameActions/SavedActionReference.h"
+
 namespace Quorvel::Cooldowns {
 
-CooldownModel::CooldownModel(int id, std::shared_ptr<GameActions::IGameAction> action) : Model(id) {
+CooldownModel::CooldownModel(int id, std::shared_ptr<GameActions::IGameAction> action,
+                             const std::shared_ptr<ReferenceFactory>& references)
+    : SerializableModel(id) {
     _action.SetValue(std::move(action));
     Cascade(_action, Quor::MVRP::Attributes::CascadeDirection::Both);
+    Save(SavedActionReference(references, _action));
     RegisterDataStreams({Quor::MVRP::Model::Single("_action", &_action)});
 }
 

@@ -6,16 +6,17 @@
 #include "GameActions/GameActionInitializationData.h"
 #include "GameActions/GameActionModel.h"
 #include "GameActions/IGameAction.h"
-#include "mvrp/Model/ModelFactory.h"
+#include "mvrp/Serialization/SerializableModelFactory.h"
 
 namespace Quorvel::GameActions {
 
-// Creates timed actions and adds them to the action storage.
+// Creates timed actions and adds them to the action storage; rebuilds saved ones.
 class GameActionFactory final
-    : public Quor::MVRP::Model::ModelFactory<IGameAction, GameActionModel, int, float, GameActionType, GameActionList, bool> {
+    : public Quor::MVRP::Serialization::SerializableModelFactory<IGameAction, GameActionModel, int, float, GameActionType,
+                                                                 GameActionList, bool> {
 public:
-    using ModelFactory::ModelFactory;
-    using ModelFactory::Create;
+    using SerializableModelFactory::SerializableModelFactory;
+    using SerializableModelFactory::Create;
 
     // A plain action with a fresh id.
     std::shared_ptr<IGameAction> Create(int owner, float duration, GameActionType type, bool isChild);

@@ -25,15 +25,17 @@ void GameActionInstaller::InstallBindings(Container& container) {
         .NonLazy();
 
     container.Bind<GameActionsController>()
-        .AsSingle([source = localSuperpower_](Container& c) {
-            std::optional<int> local = source ? source(c) : std::nullopt;
-            return std::make_shared<GameActionsController>(c.Resolve<IEntitiesStorage<IGameAction>>(),
-                                                           c.Resolve<UpdateManager>(), local);
+        .AsSingle([](Container& c) {
+            return std::make_shared<GameActionsController>(
+                c.Resolve<IEntitiesStorage<IGameAction>>(), c.Resolve<UpdateManager>(),
+                c.TryResolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>());
         })
         .As<IActionCallbacksInput>()
         .As<IGameActionCheats>()
         .As<Quor::Reactive::IDisposable>()
         .NonLazy();
+
+    Serialization::BindPropertySerializationFactory<GameActionPropertySerializationFactory, IGameAction>(container);
 }
 
 }  // namespace Quorvel::GameActions

@@ -1,5 +1,8 @@
 #include "GameActions/GameActionModel.h"
 
+#include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "logging/QuorLog.h"
@@ -10,16 +13,53 @@ using Quor::MVRP::Model::Single;
 using Quorvel::Utilities::Logging::QuorLog;
 
 GameActionModel::GameActionModel(int id, int owner, float duration, GameActionType type, GameActionList innerActions,
-                                 bool isChild)
-    : Model(id),
+                                 bool isChild, const std::shared_ptr<ReferenceFactory>& references)
+    : SerializableModel(id),
       owner_(owner),
       duration_(duration),
       type_(type),
-      innerActions_(std::move(innerActions)),
+      innerActions_(std::make_shared<GameActionCollection>(std::move(innerActions))),
       isChild_(isChild) {
     (void)AddDisposing([this](Quor::MVRP::Model::IModel&) { OnDisposing(); });
+    BuildSavedEntries(references);
     RegisterDataStreams({Single("_speedMultiplier", &_speedMultiplier), Single("_progress", &_progress),
                          Single("_isActive", &_isActive), Single("_state", &_state)});
+}
+
+void GameActionModel::BuildSavedEntries(const std::shared_ptr<ReferenceFactory>& references) {
+    namespace MS = Quor::MVRP::Serialization;
+    Save({"Duration", [this] { return MS::Bytes::OfFloat(duration_); },
+          [this](MS::ByteArrayConverter& c) { duration_ = c.ReadFloat(); }});
+    Save("SpeedMultiplier", _speedMultiplier);
+    Save({"Progress", [this] { return MS::Bytes::OfFloat(Progress()); },
+          [this](MS::ByteArrayConverter& c) { SetProgress(c.ReadFloat()); }});
+    Save({"Type", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(type_)); },
+          [this](MS::ByteArrayConverter& c) { type_ = static_cast<GameActionType>(c.ReadInt()); }});
+    Save({"State", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(State())); },
+          [this](MS::ByteArrayConverter& c) {
+              const std::int32_t state = c.ReadInt();
+              if (state < 0 || state >= static_cast<std::int32_t>(GameActionStateNames.size())) {
+                  throw std::out_of_range("A saved action state of " + std::to_string(state));
+              }
+              SetState(static_cast<GameActionState>(state));
+          }});
+    Save({"IsChild", [this] { return MS::Bytes::OfBool(isChild_); },
+          [this](MS::ByteArrayConverter& c) { isChild_ = c.ReadBool(); }});
+    if (references) {
+        Save(references->Create("InnerActions", innerActions_));
+    } else {
+        // Same place in the list, so the format does not depend on how the model was made.
+        Save({"InnerActions",
+              [this] { return Serialization::PropertySerializationFactory<IGameAction>::GetCollectionBytes(*innerActions_); },
+              [](MS::ByteArrayConverter&) {
+                  throw Quor::MVRP::Exceptions::QuorMVRPException("An action made outside a match cannot read references");
+              }});
+    }
+    Save({"_currentIndex", [this] { return MS::Bytes::OfInt(currentIndex_); },
+          [this](MS::ByteArrayConverter& c) { currentIndex_ = c.ReadInt(); }});
+    Save("IsActive", _isActive);
+    Save({"Owner", [this] { return MS::Bytes::OfInt(owner_); },
+          [this](MS::ByteArrayConverter& c) { owner_ = c.ReadInt(); }});
 }
 
 void GameActionModel::SetProgress(float value) {
@@ -46,8 +86,8 @@ void GameActionModel::ProgressToNextAction() {
         finished->SetState(GameActionState::Completed);
     }
     ++currentIndex_;
-    if (currentIndex_ >= 0 && static_cast<std::size_t>(currentIndex_) < innerActions_.size()) {
-        auto next = innerActions_[static_cast<std::size_t>(currentIndex_)];
+    if (currentIndex_ >= 0 && static_cast<std::size_t>(currentIndex_) < innerActions_->Count()) {
+        auto next = (*innerActions_)[static_cast<std::size_t>(currentIndex_)];
         currentAction_ = next;
         if (!next) {
             QuorLog::Error("The composite action " + ToString() + " has no child at step " +
@@ -96,7 +136,7 @@ std::shared_ptr<IGameAction> GameActionModel::WhenType(GameActionType mask) {
     if (SharesFlag(type_, mask)) {
         return std::static_pointer_cast<IGameAction>(shared_from_this());
     }
-    for (const auto& child : innerActions_) {
+    for (const auto& child : *innerActions_) {
         if (child && SharesFlag(child->Type(), mask)) {
             return child;
         }
@@ -121,7 +161,7 @@ void GameActionModel::Interrupt() {
         return;
     }
     // A copy: a child's cancellation re-enters here through the parent's watch.
-    auto children = innerActions_;
+    auto children = innerActions_->Items();
     for (const auto& child : children) {
         if (child) {
             child->Interrupt();
@@ -134,22 +174,22 @@ void GameActionModel::OnAddedToStorage() {
     if (!IsParent()) {
         return;
     }
-    for (const auto& child : innerActions_) {
+    for (const auto& child : *innerActions_) {
         if (child) {
             child->SetIsActive(false);
         }
     }
     if (!currentAction_) {
-        if (currentIndex_ >= 0 && static_cast<std::size_t>(currentIndex_) >= innerActions_.size()) {
+        if (currentIndex_ >= 0 && static_cast<std::size_t>(currentIndex_) >= innerActions_->Count()) {
             return;  // saved after it finished: nothing runs any more
         }
-        if (currentIndex_ < 0 || !innerActions_[static_cast<std::size_t>(currentIndex_)]) {
+        if (currentIndex_ < 0 || !(*innerActions_)[static_cast<std::size_t>(currentIndex_)]) {
             QuorLog::Error("The composite action " + ToString() + " has no child at step " +
                            std::to_string(currentIndex_) + " and is cancelled");
             SetState(GameActionState::Cancelled);
             return;
         }
-        currentAction_ = innerActions_[static_cast<std::size_t>(currentIndex_)];
+        currentAction_ = (*innerActions_)[static_cast<std::size_t>(currentIndex_)];
     }
     auto child = currentAction_;
     SetProgress(child->Progress());
@@ -159,7 +199,7 @@ void GameActionModel::OnAddedToStorage() {
 }
 
 void GameActionModel::OnDisposing() {
-    auto children = innerActions_;
+    auto children = innerActions_->Items();
     for (const auto& child : children) {
         if (child) {
             child->Dispose();

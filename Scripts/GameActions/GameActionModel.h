@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "GameActions/IGameAction.h"
-#include "mvrp/Model/Model.h"
+#include "Serialization/PropertySerializationFactory.h"
 #include "mvrp/Model/SingleProperty.h"
+#include "mvrp/Serialization/SerializableModel.h"
 #include "reactive/Subscription.h"
 
 namespace Quorvel::GameActions {
@@ -15,11 +16,20 @@ namespace Quorvel::GameActions {
 // with inner actions) runs its children one after another: only the running child is
 // active, the parent mirrors that child's progress and type, and it completes after its
 // last child. Disposing a composite disposes its children.
-class GameActionModel final : public Quor::MVRP::Model::Model<GameActionModel, IGameAction> {
+//
+// Saved entries, in this order: "Duration", "SpeedMultiplier", "Progress" (through the
+// guarded setter), "Type", "State" (guarded), "IsChild", "InnerActions" (ids),
+// "_currentIndex", "IsActive", "Owner". Progress and State come before IsActive so an
+// inactive child still gets them back; Owner comes last so the entries before it keep
+// their places.
+class GameActionModel final : public Quor::MVRP::Serialization::SerializableModel<GameActionModel, IGameAction> {
 public:
+    using ReferenceFactory = Serialization::IPropertySerializationFactory<IGameAction>;
+
+    // Without `references` (an action outside any match) the inner actions cannot be read back.
     explicit GameActionModel(int id = 0, int owner = 0, float duration = 0.0f,
                              GameActionType type = static_cast<GameActionType>(0), GameActionList innerActions = {},
-                             bool isChild = false);
+                             bool isChild = false, const std::shared_ptr<ReferenceFactory>& references = nullptr);
 
     int Owner() const override { return owner_; }
     float Duration() const override { return duration_; }
@@ -32,8 +42,8 @@ public:
     void SetIsActive(bool value) override { _isActive.SetValue(value); }
     GameActionState State() const override { return _state.Value(); }
     void SetState(GameActionState value) override;
-    const GameActionList& InnerActions() const override { return innerActions_; }
-    bool IsParent() const override { return !innerActions_.empty(); }
+    const GameActionCollection& InnerActions() const override { return *innerActions_; }
+    bool IsParent() const override { return !innerActions_->Empty(); }
     bool IsChild() const override { return isChild_; }
     std::shared_ptr<IGameAction> WhenType(GameActionType mask) override;
     void Pause(bool isPaused) override;
@@ -53,11 +63,12 @@ private:
     void SetupCurrentAction();
     void ReleaseSubscriptions(const IGameAction* child);
     void OnDisposing();
+    void BuildSavedEntries(const std::shared_ptr<ReferenceFactory>& references);
 
     int owner_;
     float duration_;
     GameActionType type_;
-    GameActionList innerActions_;
+    std::shared_ptr<GameActionCollection> innerActions_;
     bool isChild_;
     std::shared_ptr<IGameAction> currentAction_;
     int currentIndex_ = 0;

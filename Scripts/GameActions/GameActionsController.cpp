@@ -12,8 +12,13 @@ constexpr float TurboFactor = 100.0f;
 
 GameActionsController::GameActionsController(std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IGameAction>> storage,
                                              std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop,
-                                             std::optional<int> localSuperpowerId)
-    : storage_(std::move(storage)), loop_(std::move(loop)), localSuperpowerId_(localSuperpowerId) {
+                                             const std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>& sessions)
+    : storage_(std::move(storage)), loop_(std::move(loop)) {
+    if (auto session = sessions ? sessions->Value() : nullptr) {
+        if (const auto& description = session->GameSessionDescription()) {
+            localSuperpowerId_ = description->SelectedSuperpower();
+        }
+    }
     loop_->SubscribeTimeDependant(*this);
     removed_ = storage_->Removed().Subscribe([this](const std::shared_ptr<IGameAction>& action) { OnActionRemoved(action); });
 }

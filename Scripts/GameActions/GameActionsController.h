@@ -9,6 +9,7 @@
 #include "GameActions/IActionCallbacksInput.h"
 #include "GameActions/IGameAction.h"
 #include "GameActions/IGameActionCheats.h"
+#include "Game/Session/ISession.h"
 #include "mvrp/Storage/IStorage.h"
 #include "reactive/IDisposable.h"
 #include "reactive/Subscription.h"
@@ -34,11 +35,11 @@ public:
         std::function<void()> Callback;
     };
 
-    // `localSuperpowerId` is the superpower whose actions the turbo switch speeds up; none
-    // when the match has no local player.
+    // The turbo switch speeds up the actions of the local player's superpower, read once
+    // here from the session's match description (none without a session or description).
     GameActionsController(std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IGameAction>> storage,
                           std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop,
-                          std::optional<int> localSuperpowerId);
+                          const std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>& sessions);
     ~GameActionsController() override;
     GameActionsController(const GameActionsController&) = delete;
     GameActionsController& operator=(const GameActionsController&) = delete;

@@ -6,13 +6,13 @@
 
 #include "GameActions/IGameAction.h"
 #include "SpatialTargetActions/SpawnType.h"
-#include "mvrp/Model/IModel.h"
+#include "mvrp/Serialization/ISerializableModel.h"
 
 namespace Quorvel::SpatialTargetActions {
 
 // Something that travels from one point of the globe to another under the timing of a game
 // action; the record and its action dispose each other.
-class ISpatialTargetAction : public Quor::MVRP::Model::IModel {
+class ISpatialTargetAction : public Quor::MVRP::Serialization::ISerializableModel {
 public:
     virtual glm::vec3 Start() const = 0;
     virtual glm::vec3 Target() const = 0;

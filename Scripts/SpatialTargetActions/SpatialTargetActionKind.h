@@ -13,7 +13,13 @@ using SpatialTargetActionReactivePresenter = Quor::MVRP::Presenter::EmptyReactiv
 struct SpatialTargetActionKind
     : Quor::MVRP::Installer::ModelKindDefinition<ISpatialTargetAction, SpatialTargetActionModel,
                                                  SpatialTargetActionReactivePresenter,
-                                                 SpatialTargetActionInitializationData> {};
+                                                 SpatialTargetActionInitializationData> {
+    static std::shared_ptr<SpatialTargetActionModel> MakeModel(Quor::DI::Container& c, int id,
+                                                               SpatialTargetActionInitializationData data) {
+        return std::make_shared<SpatialTargetActionModel>(id, data,
+                                                          c.Resolve<SpatialTargetActionModel::ReferenceFactory>());
+    }
+};
 
 namespace Generated {
 using SpatialTargetActionFactory = Quor::MVRP::Installer::ModelKind<SpatialTargetActionKind>::Factory;

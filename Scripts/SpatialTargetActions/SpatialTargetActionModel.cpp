@@ -1,11 +1,33 @@
 #include "SpatialTargetActions/SpatialTargetActionModel.h"
 
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "GameActions/SavedActionReference.h"
+
 namespace Quorvel::SpatialTargetActions {
 
-SpatialTargetActionModel::SpatialTargetActionModel(int id, const SpatialTargetActionInitializationData& data)
-    : Model(id), start_(data.Start), target_(data.Target), owner_(data.OwnerId), spawnType_(data.SpawnType) {
+SpatialTargetActionModel::SpatialTargetActionModel(int id, const SpatialTargetActionInitializationData& data,
+                                                   const std::shared_ptr<ReferenceFactory>& references)
+    : SerializableModel(id), start_(data.Start), target_(data.Target), owner_(data.OwnerId), spawnType_(data.SpawnType) {
+    namespace MS = Quor::MVRP::Serialization;
     _action.SetValue(data.Action);
     Cascade(_action, Quor::MVRP::Attributes::CascadeDirection::Both);
+    Save({"Start", [this] { return MS::Bytes::OfVector3(start_); },
+          [this](MS::ByteArrayConverter& c) { start_ = c.ReadVector3(); }});
+    Save({"Target", [this] { return MS::Bytes::OfVector3(target_); },
+          [this](MS::ByteArrayConverter& c) { target_ = c.ReadVector3(); }});
+    Save({"Owner", [this] { return MS::Bytes::OfInt(owner_); }, [this](MS::ByteArrayConverter& c) { owner_ = c.ReadInt(); }});
+    Save({"SpawnType", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(spawnType_)); },
+          [this](MS::ByteArrayConverter& c) {
+              const std::int32_t type = c.ReadInt();
+              if (type < 0 || type >= static_cast<std::int32_t>(SpawnTypeNames.size())) {
+                  throw std::out_of_range("A saved spawn type of " + std::to_string(type));
+              }
+              spawnType_ = static_cast<SpatialTargetActions::SpawnType>(type);
+          }});
+    Save(GameActions::SavedActionReference(references, _action));
     RegisterDataStreams({Quor::MVRP::Model::Single("_action", &_action)});
 }
 

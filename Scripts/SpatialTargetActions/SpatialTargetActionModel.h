@@ -4,16 +4,22 @@
 
 #include "SpatialTargetActions/ISpatialTargetAction.h"
 #include "SpatialTargetActions/SpatialTargetActionInitializationData.h"
-#include "mvrp/Model/Model.h"
+#include "Serialization/PropertySerializationFactory.h"
 #include "mvrp/Model/SingleModelProperty.h"
+#include "mvrp/Serialization/SerializableModel.h"
 
 namespace Quorvel::SpatialTargetActions {
 
 // Setting the action moves the link: the record then follows the new action's disposal,
-// and disposing the record disposes whatever action it holds.
-class SpatialTargetActionModel final : public Quor::MVRP::Model::Model<SpatialTargetActionModel, ISpatialTargetAction> {
+// and disposing the record disposes whatever action it holds. Saved: "Start", "Target",
+// "Owner", "SpawnType", "Action" (the action's id).
+class SpatialTargetActionModel final
+    : public Quor::MVRP::Serialization::SerializableModel<SpatialTargetActionModel, ISpatialTargetAction> {
 public:
-    explicit SpatialTargetActionModel(int id = 0, const SpatialTargetActionInitializationData& data = {});
+    using ReferenceFactory = Serialization::IPropertySerializationFactory<GameActions::IGameAction>;
+
+    explicit SpatialTargetActionModel(int id = 0, const SpatialTargetActionInitializationData& data = {},
+                                      const std::shared_ptr<ReferenceFactory>& references = nullptr);
 
     glm::vec3 Start() const override { return start_; }
     glm::vec3 Target() const override { return target_; }

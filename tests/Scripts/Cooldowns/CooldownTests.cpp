@@ -50,6 +50,30 @@ TEST(Cooldown, DisposingTheHolderDisposesItsRunningAction) {
     EXPECT_TRUE(world.holders->Entities().empty());
 }
 
+TEST(Cooldown, ContinuedMatchRelinksTheHolderAndCompletionRemovesBoth) {
+    std::string saved;
+    int actionId = 0;
+    {
+        CooldownWorld world;
+        auto action = world.factory->Create(2, 2.0f, GameActionType::Cooldown, false);
+        actionId = action->Id();
+        (void)world.cooldowns->Create(action);
+        world.Step(1.0f);
+        saved = world.Save();
+    }
+    CooldownWorld world;
+    world.Load(saved);
+    ASSERT_EQ(world.holders->Entities().size(), 1u);
+    auto holder = world.holders->Entities().front();
+    ASSERT_TRUE(holder->Action());
+    EXPECT_EQ(holder->Action()->Id(), actionId);
+    EXPECT_EQ(holder->Action(), world.storage->Entities().front());
+
+    world.Step(1.0f);
+    EXPECT_TRUE(world.storage->Entities().empty());
+    EXPECT_TRUE(world.holders->Entities().empty());
+}
+
 TEST(FixedTimeCooldownFactory, EveryCallMakesANewTopLevelActionOfTheSameOwnerAndTime) {
     CooldownWorld world;
     auto provider = world.scene->Resolve<FixedTimeCooldownFactory::Provider>();

@@ -36,7 +36,7 @@ std::shared_ptr<IGameAction> AttackAndReturn(GameActionWorld& world) {
 TEST(CompositeAction, AttackThenReturnFullTrace) {
     GameActionWorld world;
     auto parent = AttackAndReturn(world);
-    ASSERT_EQ(parent->InnerActions().size(), 2u);
+    ASSERT_EQ(parent->InnerActions().Count(), 2u);
     auto attack = parent->InnerActions()[0];
     auto ret = parent->InnerActions()[1];
     EXPECT_FLOAT_EQ(parent->Duration(), 5.0f);
@@ -107,7 +107,7 @@ TEST(CompositeAction, InterruptingTheRunningChildCancelsTheParent) {
         {3, 1.0f, GameActionType::Attack}, {3, 1.0f, GameActionType::Return}, {3, 1.0f, GameActionType::Return}});
     world.Step(0.5f);
     world.Step(0.75f);  // the second child runs
-    auto children = parent->InnerActions();
+    auto children = parent->InnerActions().Items();
     children[1]->Interrupt();
 
     EXPECT_EQ(parent->State(), GameActionState::Cancelled);

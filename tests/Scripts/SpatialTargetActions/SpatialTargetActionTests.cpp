@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "GameActionWorld.h"
@@ -59,6 +60,33 @@ TEST(SpatialTargetAction, DisposingTheRecordDisposesTheActionItHoldsThen) {
     pod->Dispose();
     EXPECT_TRUE(second->IsDisposing());
     EXPECT_TRUE(world.storage->Entities().empty());
+}
+
+TEST(SpatialTargetAction, ContinuedMatchRestoresTheRecordToTheBitAndItsLink) {
+    const glm::vec3 start(0.1f, -0.7f, 1.0e-7f);
+    const glm::vec3 target(-0.3f, 0.6f, 0.75f);
+    std::string saved;
+    {
+        SpatialWorld world;
+        auto action = world.factory->Create(6, 1.0f, GameActionType::Expand, false);
+        (void)world.records->Create(
+            SpatialTargetActionInitializationData{start, target, 6, SpawnType::InfiltratorPod, action});
+        saved = world.Save();
+    }
+    SpatialWorld world;
+    world.Load(saved);
+    ASSERT_EQ(world.stored->Entities().size(), 1u);
+    auto pod = world.stored->Entities().front();
+    const glm::vec3 loadedStart = pod->Start();
+    const glm::vec3 loadedTarget = pod->Target();
+    EXPECT_EQ(std::memcmp(&loadedStart, &start, sizeof start), 0);
+    EXPECT_EQ(std::memcmp(&loadedTarget, &target, sizeof target), 0);
+    EXPECT_EQ(pod->Owner(), 6);
+    EXPECT_EQ(pod->SpawnType(), SpawnType::InfiltratorPod);
+    EXPECT_EQ(pod->Action(), world.storage->Entities().front());
+
+    world.Step(1.0f);
+    EXPECT_TRUE(world.stored->Entities().empty());
 }
 
 }  // namespace
