@@ -27,14 +27,35 @@ JsonNode::~JsonNode() {
     }
 }
 
+std::size_t JsonNode::IndexOf(const std::string& name) const {
+    if (!index_.empty()) {
+        auto it = index_.find(name);
+        return it == index_.end() ? npos : it->second;
+    }
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        if (names_[i] == name) {
+            return i;
+        }
+    }
+    return npos;
+}
+
 JsonNode& JsonNode::Set(const std::string& name, JsonNode node) {
-    auto [it, inserted] = index_.try_emplace(name, children_.size());
-    if (!inserted) {
-        *children_[it->second] = std::move(node);
-        return *children_[it->second];
+    std::size_t at = IndexOf(name);
+    if (at != npos) {
+        *children_[at] = std::move(node);
+        return *children_[at];
     }
     names_.push_back(name);
     children_.push_back(std::make_unique<JsonNode>(std::move(node)));
+    // Records have a handful of members: a map only pays off for large objects.
+    if (!index_.empty()) {
+        index_.emplace(name, children_.size() - 1);
+    } else if (children_.size() == IndexThreshold) {
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            index_.emplace(names_[i], i);
+        }
+    }
     return *children_.back();
 }
 
@@ -42,8 +63,8 @@ const JsonNode* JsonNode::Find(const std::string& name) const {
     if (kind_ != Kind::Object) {
         return nullptr;
     }
-    auto it = index_.find(name);
-    return it == index_.end() ? nullptr : children_[it->second].get();
+    std::size_t at = IndexOf(name);
+    return at == npos ? nullptr : children_[at].get();
 }
 
 JsonNode& JsonNode::Append(JsonNode node) {

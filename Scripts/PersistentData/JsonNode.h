@@ -54,6 +54,9 @@ public:
 
 private:
     explicit JsonNode(Kind kind) : kind_(kind) {}
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    static constexpr std::size_t IndexThreshold = 16;
+    std::size_t IndexOf(const std::string& name) const;
 
     Kind kind_;
     std::string value_;

@@ -158,3 +158,22 @@ TEST(JsonParser, SurvivesDeepNesting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JsonParser, LaterMembersReplaceEarlierOnesInLargeObjectsToo) {
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i) {
+        text += "\"m" + std::to_string(i % 20) + "\":\"" + std::to_string(i) + "\",";
+    }
+    text += "}";
+    auto node = Quorvel::Game::PersistentData::ParseJson(text);
+    ASSERT_TRUE(node);
+    ASSERT_EQ(node->Count(), 20u);
+    EXPECT_EQ(node->NameAt(3), "m3");
+    EXPECT_EQ(node->Find("m3")->Value(), "23");
+    EXPECT_EQ(node->Find("m19")->Value(), "39");
+    EXPECT_EQ(node->Find("m20"), nullptr);
+}
+
+}  // namespace
