@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Globe/TileFrame.h"
+#include "Procedural/MeshBorder.h"
 #include "Globe/TileMeshRaycaster.h"
 #include "Globe/WorldAssetFormat.h"
 
@@ -77,6 +78,41 @@ TEST_F(RealWorldAsset, TilesStandOnTheSphere) {
                             "PAK", "CHN", "PRK", "AUS"}) {
         EXPECT_TRUE(isoCodes.contains(iso)) << iso;
     }
+}
+
+int GraphIdOf(const GlobeInfo& globe, const std::string& iso) {
+    for (std::size_t i = 0; i < globe.Tiles().size(); ++i) {
+        if (globe.Tiles()[i]->IsoCode() == iso) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+TEST_F(RealWorldAsset, OutlineFixesAreInPlace) {
+    // Overseas parts split off, merged outlines, and links across straits.
+    struct Case { const char* a; const char* b; bool neighbours; };
+    for (const auto& c : {Case{"GUF", "BRA", true}, Case{"GUF", "SUR", true}, Case{"FRA", "BRA", false},
+                          Case{"ESP", "MAR", true}, Case{"GBR", "FRA", true}, Case{"UKR", "RUS", true},
+                          Case{"IND", "PAK", true}, Case{"ZAF", "LSO", true}, Case{"AUS", "PNG", true},
+                          Case{"USA", "CAN", true}, Case{"USA", "RUS", true}, Case{"ISR", "IRN", false}}) {
+        const int a = GraphIdOf(*globe_, c.a);
+        const int b = GraphIdOf(*globe_, c.b);
+        ASSERT_GE(a, 0) << c.a;
+        ASSERT_GE(b, 0) << c.b;
+        EXPECT_EQ(globe_->AreNeighbours(a, b), c.neighbours) << c.a << " " << c.b;
+    }
+    for (const char* gone : {"ATA", "ATF"}) {
+        EXPECT_EQ(GraphIdOf(*globe_, gone), -1) << gone;
+    }
+    // Lesotho is a hole in South Africa: the tile has an inner outline as well as its coast.
+    std::vector<std::vector<int>> loops;
+    Quorvel::Procedural::MeshBorder::GetBorderIndicesNonAlloc(globe_->Tile(GraphIdOf(*globe_, "ZAF")).TileMesh().Triangles,
+                                                              loops);
+    EXPECT_EQ(loops.size(), 2u);
+    // Hit points follow area: Russia holds many times France's damage points.
+    const auto mesh = asset_->CreateDamagePointMesh();
+    EXPECT_GT(mesh->GetCountryPointCount(GraphIdOf(*globe_, "RUS")), 10 * mesh->GetCountryPointCount(GraphIdOf(*globe_, "FRA")));
 }
 
 TEST_F(RealWorldAsset, EveryCityStandsOnLand) {
