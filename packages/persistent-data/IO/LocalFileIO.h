@@ -15,7 +15,8 @@ class LocalFileIO final : public IPersistentDataIO {
 public:
     static constexpr const char* CorruptSuffix = ".corrupt";
 
-    explicit LocalFileIO(std::shared_ptr<const PersistentDataHelper> helper, std::size_t workerThreads = 2);
+    // One thread per game container by default, so the start-up reads run side by side.
+    explicit LocalFileIO(std::shared_ptr<const PersistentDataHelper> helper, std::size_t workerThreads = 3);
 
     std::future<BytesResult> ReadDataAsync(const std::string& containerId) override;
     std::future<Result> WriteDataAsync(const std::string& containerId, std::vector<std::uint8_t> buffer) override;
