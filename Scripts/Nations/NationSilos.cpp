@@ -1,0 +1,109 @@
+#include "Nations/NationSilos.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace Quorvel::Nations {
+
+using Rockets::WeaponType;
+
+NationSilos::NationSilos()
+    : silos_{std::make_shared<Rockets::Silo>(WeaponType::Cruise), std::make_shared<Rockets::Silo>(WeaponType::IRBM),
+             std::make_shared<Rockets::Silo>(WeaponType::ICBM)} {}
+
+const Rockets::Silo& NationSilos::GetRockets(WeaponType type) const {
+    for (const auto& silo : silos_) {
+        if (silo->Type() == type) {
+            return *silo;
+        }
+    }
+    throw std::out_of_range("A nation has no silo for weapon " + std::to_string(static_cast<int>(type)));
+}
+
+Rockets::Silo& NationSilos::GetRockets(WeaponType type) {
+    return const_cast<Rockets::Silo&>(std::as_const(*this).GetRockets(type));
+}
+
+void NationSilos::SubscribeChanged(Quor::Reactive::CompositeDisposable& into, const std::function<void()>& onChanged) {
+    for (const auto& silo : silos_) {
+        silo->SubscribeChanged(into, onChanged);
+    }
+}
+
+int NationSilos::Count() const {
+    int count = 0;
+    for (const auto& silo : silos_) {
+        count += silo->TotalCount();
+    }
+    return count;
+}
+
+int NationSilos::Ready() const {
+    int count = 0;
+    for (const auto& silo : silos_) {
+        count += silo->Ready();
+    }
+    return count;
+}
+
+WeaponType NationSilos::First() const {
+    for (auto it = silos_.rbegin(); it != silos_.rend(); ++it) {
+        if ((*it)->Ready() > 0) {
+            return (*it)->Type();
+        }
+    }
+    return WeaponType::None;
+}
+
+std::vector<WeaponType> NationSilos::Available() const {
+    std::vector<WeaponType> types;
+    for (const auto& silo : silos_) {
+        if (silo->Ready() > 0) {
+            types.push_back(silo->Type());
+        }
+    }
+    return types;
+}
+
+void NationSilos::ForceDestroy() {
+    const WeaponType first = First();
+    if (first != WeaponType::None) {
+        GetRockets(first).Reduce(1);
+    }
+}
+
+void NationSilos::ClampArsenalToCapacity(int value) {
+    int excess = Count() - value;
+    for (auto it = silos_.rbegin(); it != silos_.rend() && excess > 0; ++it) {
+        excess = (*it)->Reduce(excess);
+    }
+}
+
+Quor::MVRP::Serialization::ByteBuffer NationSilos::Serialize() const {
+    namespace MS = Quor::MVRP::Serialization;
+    MS::ByteBuffer bytes;
+    bytes.reserve(SavedBytes);
+    for (const auto& silo : silos_) {
+        MS::Bytes::AppendInt(bytes, silo->Ready());
+        MS::Bytes::AppendInt(bytes, silo->UnderConstruction());
+        MS::Bytes::AppendInt(bytes, silo->UnderDeconstruction());
+    }
+    return bytes;
+}
+
+void NationSilos::Deserialize(Quor::MVRP::Serialization::ByteArrayConverter& converter) {
+    for (const auto& silo : silos_) {
+        silo->ModifyReadyCount(converter.ReadInt());
+        silo->ModifyConstructionCount(converter.ReadInt());
+        silo->ModifyDeconstructionCount(converter.ReadInt());
+    }
+}
+
+void NationSilos::Dispose() {
+    for (const auto& silo : silos_) {
+        silo->Dispose();
+    }
+}
+
+}  // namespace Quorvel::Nations

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+
+#include "Rockets/WeaponType.h"
+#include "reactive/CompositeDisposable.h"
+#include "reactive/IDisposable.h"
+#include "reactive/ReactiveProperty.h"
+
+namespace Quorvel::Rockets {
+
+// The rockets of one type in one nation: ready, under construction and under
+// deconstruction. No count ever goes below 0.
+class Silo final : public Quor::Reactive::IDisposable {
+public:
+    explicit Silo(WeaponType type) : type_(type) {}
+
+    WeaponType Type() const { return type_; }
+    Quor::Reactive::ReactiveProperty<int>& ReadyCount() { return ready_; }
+    Quor::Reactive::ReactiveProperty<int>& ConstructionCount() { return construction_; }
+    Quor::Reactive::ReactiveProperty<int>& DeconstructionCount() { return deconstruction_; }
+    int Ready() const { return ready_.Value(); }
+    int UnderConstruction() const { return construction_.Value(); }
+    int UnderDeconstruction() const { return deconstruction_.Value(); }
+    int TotalCount() const { return Ready() + UnderConstruction() + UnderDeconstruction(); }
+
+    // Calls `onChanged` on every change of any count, and once per count at once.
+    void SubscribeChanged(Quor::Reactive::CompositeDisposable& into, const std::function<void()>& onChanged) {
+        into.Add(ready_.Subscribe([onChanged](const int&) { onChanged(); }));
+        into.Add(construction_.Subscribe([onChanged](const int&) { onChanged(); }));
+        into.Add(deconstruction_.Subscribe([onChanged](const int&) { onChanged(); }));
+    }
+
+    void ModifyReadyCount(int delta) { Add(ready_, delta); }
+    void ModifyConstructionCount(int delta) { Add(construction_, delta); }
+    void ModifyDeconstructionCount(int delta) { Add(deconstruction_, delta); }
+
+    // Removes up to `amount`: under deconstruction first, then under construction, then
+    // ready. Returns what could not be removed.
+    int Reduce(int amount) {
+        amount = TakeFrom(deconstruction_, amount);
+        amount = TakeFrom(construction_, amount);
+        return TakeFrom(ready_, amount);
+    }
+
+    void StartConstruction(int amount) { Add(construction_, std::max(0, amount)); }
+    // Moves up to `amount` rockets from under construction to ready.
+    void EndConstruction(int amount) {
+        const int moved = std::clamp(amount, 0, UnderConstruction());
+        Add(construction_, -moved);
+        Add(ready_, moved);
+    }
+    // Moves up to `amount` ready rockets to under deconstruction.
+    void StartDeconstruction(int amount) {
+        const int moved = std::clamp(amount, 0, Ready());
+        Add(ready_, -moved);
+        Add(deconstruction_, moved);
+    }
+    void EndDeconstruction(int amount) { Add(deconstruction_, -std::max(0, amount)); }
+
+    // Completes the three count streams.
+    void Dispose() override {
+        ready_.Dispose();
+        construction_.Dispose();
+        deconstruction_.Dispose();
+    }
+
+private:
+    static void Add(Quor::Reactive::ReactiveProperty<int>& count, int delta) {
+        count.SetValue(std::max(0, count.Value() + delta));
+    }
+    static int TakeFrom(Quor::Reactive::ReactiveProperty<int>& count, int amount) {
+        const int taken = std::clamp(amount, 0, count.Value());
+        Add(count, -taken);
+        return amount - taken;
+    }
+
+    WeaponType type_;
+    Quor::Reactive::ReactiveProperty<int> ready_{0};
+    Quor::Reactive::ReactiveProperty<int> construction_{0};
+    Quor::Reactive::ReactiveProperty<int> deconstruction_{0};
+};
+
+}  // namespace Quorvel::Rockets
