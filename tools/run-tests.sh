@@ -27,7 +27,12 @@ fuzz_build="$root/build/fuzz"
 echo "=== fuzz build ==="
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVEL_BUILD_FUZZ=ON -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=OFF -DQUORVEL_BUILD_DESKTOP=OFF
-cmake --build "$fuzz_build" -j "$jobs"
+# Only the fuzz targets and what they link: clang 14's coverage instrumentation cannot
+# compile some coroutine code, which no parser needs.
+mapfile -t fuzz_targets < <(cmake --build "$fuzz_build" --target help | grep -o '^fuzz_[A-Za-z0-9_]*' | sort -u)
+if ((${#fuzz_targets[@]} > 0)); then
+  cmake --build "$fuzz_build" -j "$jobs" --target "${fuzz_targets[@]}"
+fi
 shopt -s nullglob
 for target in "$fuzz_build"/fuzz/*/fuzz_*; do
   [[ -x "$target" ]] || continue
