@@ -68,11 +68,12 @@ void GameActionsController::OnUpdate(float deltaTime) {
 
 void GameActionsController::AddCallback(const IGameAction& target, float progress, std::function<void()> callback) {
     auto& list = callbacks_[target.Id()];
-    list.push_back(ActionCallback{progress, std::move(callback)});
-    if (list.size() > 1) {
-        std::stable_sort(list.begin(), list.end(),
-                         [](const ActionCallback& a, const ActionCallback& b) { return a.Progress > b.Progress; });
+    list.Entries.push_back(ActionCallback{progress, std::move(callback)});
+    if (list.Entries.size() > 1) {
+        std::stable_sort(list.Entries.begin(), list.Entries.end(),
+                         [](const ActionCallback& a, const ActionCallback& b) { return b < a; });
     }
+    list.Next = list.Entries.back().Progress;
 }
 
 void GameActionsController::AttemptCallbacks(const IGameAction& action) {
@@ -80,11 +81,15 @@ void GameActionsController::AttemptCallbacks(const IGameAction& action) {
     while (true) {
         // Looked up again each time: a callback may add callbacks or end the action.
         auto it = callbacks_.find(id);
-        if (it == callbacks_.end() || it->second.empty() || !(it->second.back().Progress <= action.Progress())) {
+        if (it == callbacks_.end() || it->second.Entries.empty() || !(it->second.Next <= action.Progress())) {
             return;
         }
-        auto callback = std::move(it->second.back().Callback);
-        it->second.pop_back();
+        auto& entries = it->second.Entries;
+        auto callback = std::move(entries.back().Callback);
+        entries.pop_back();
+        if (!entries.empty()) {
+            it->second.Next = entries.back().Progress;
+        }
         if (callback) {
             callback();
         }

@@ -33,6 +33,9 @@ public:
     struct ActionCallback {
         float Progress;
         std::function<void()> Callback;
+
+        // By threshold, ascending.
+        friend bool operator<(const ActionCallback& a, const ActionCallback& b) { return a.Progress < b.Progress; }
     };
 
     // The turbo switch speeds up the actions of the local player's superpower, read once
@@ -62,8 +65,14 @@ private:
     std::optional<int> localSuperpowerId_;
     bool turbo_ = false;
     bool disposed_ = false;
-    // Per action id, sorted by threshold from highest to lowest: the next due one is last.
-    std::unordered_map<int, std::vector<ActionCallback>> callbacks_;
+    struct CallbackList {
+        // The lowest threshold, kept beside the list so a walk that fires nothing reads
+        // only the map node.
+        float Next = 0.0f;
+        // Sorted from the highest threshold to the lowest: the next due one is last.
+        std::vector<ActionCallback> Entries;
+    };
+    std::unordered_map<int, CallbackList> callbacks_;
     std::vector<std::shared_ptr<IGameAction>> disposalQueue_;
     Quor::Reactive::Subscription removed_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CapturingLog.h"
 #include "GameActionWorld.h"
 #include "mvrp/Serialization/Bytes.h"
 
@@ -106,6 +107,37 @@ TEST(SavedAction, ContinuedMatchRestoresTheRunningChildAndEveryOwner) {
     EXPECT_EQ(parent->State(), GameActionState::Completed);
     world.Step(0.5f);
     EXPECT_EQ(world.storage->Entities().size(), 1u) << "only the paused action is left";
+}
+
+TEST(SavedAction, AFinishedCompositeComesBackWithoutARunningChildAndIsDisposed) {
+    std::string saved;
+    {
+        GameActionWorld world;
+        auto parent = world.factory->Create(std::vector<GameActionInitializationData>{{3, 1.0f, GameActionType::Attack}});
+        world.Step(1.0f);
+        ASSERT_EQ(parent->State(), GameActionState::Completed);
+        saved = world.Save();
+    }
+    GameActionWorld world;
+    world.Load(saved);
+    ASSERT_EQ(world.storage->Entities().size(), 2u);
+    auto parent = world.storage->Entities()[1];
+    EXPECT_EQ(parent->State(), GameActionState::Completed);
+    EXPECT_EQ(parent->Type(), GameActionType::Composite) << "a single step never replaced its type";
+    world.Step(0.1f);
+    EXPECT_TRUE(world.storage->Entities().empty());
+}
+
+TEST(SavedAction, ACompositeWhoseRunningChildIsMissingIsCancelledWithAnError) {
+    Quorvel::Testing::CapturingLog log;
+    GameActionWorld world;
+    auto parent = world.factory->Create(3, 1.0f, GameActionType::Composite, Quorvel::GameActions::GameActionList{nullptr},
+                                        false);
+    EXPECT_EQ(parent->State(), GameActionState::Cancelled);
+    EXPECT_TRUE(log.Contains("The composite action GameActionModel#" + std::to_string(parent->Id()) +
+                             " has no child at step 0 and is cancelled"));
+    world.Step(0.1f);
+    EXPECT_TRUE(world.storage->Entities().empty());
 }
 
 }  // namespace
