@@ -46,7 +46,7 @@ std::future<Result> LocalFileIO::WriteDataAsync(const std::string& containerId, 
     auto promise = std::make_shared<std::promise<Result>>();
     auto future = promise->get_future();
     auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::move(buffer));
-    _workers.Post([this, promise, bytes, containerId] {
+    _writer.Post([this, promise, bytes, containerId] {
         try {
             FileSystem::WriteFileAtomically(_helper->GetLocalPathForContainer(containerId), *bytes);
             promise->set_value(Result::CreateOk());

@@ -8,9 +8,10 @@
 
 namespace Quorvel::PersistentData::IO {
 
-// Container blobs as files of the persistent data folder. Reads and writes run on a
-// worker pool of its own; existence checks and deletions on the calling thread. Every
-// write replaces the file atomically. Holds no lock: callers keep one operation per file.
+// Container blobs as files of the persistent data folder. Reads run on a worker pool of
+// its own, writes on one writer thread in the order they were asked for (so of two writes
+// of one file, the later request is what stays, deferred or immediate); existence checks
+// and deletions on the calling thread. Every write replaces the file atomically.
 class LocalFileIO final : public IPersistentDataIO {
 public:
     static constexpr const char* CorruptSuffix = ".corrupt";
@@ -25,8 +26,9 @@ public:
 
 private:
     std::shared_ptr<const PersistentDataHelper> _helper;
-    // Last member: destroyed first, so queued jobs finish while the rest still exists.
+    // Last members: destroyed first, so queued jobs finish while the rest still exists.
     Threading::WorkerPool _workers;
+    Threading::WorkerPool _writer{1};
 };
 
 }  // namespace Quorvel::PersistentData::IO

@@ -65,6 +65,19 @@ TEST_F(LocalFileIOTest, FailuresComeBackAsErrors) {
     EXPECT_EQ(io.WriteDataAsync("../escape", Bytes("x")).get().Status(), Status::Error);
 }
 
+TEST_F(LocalFileIOTest, TheLaterOfTwoWritesIsWhatStays) {
+    std::vector<std::future<Result>> writes;
+    for (int i = 0; i < 40; ++i) {
+        writes.push_back(io.WriteDataAsync("Progression", Bytes(std::string(static_cast<std::size_t>(4000 - i * 90), 'x') +
+                                                                std::to_string(i))));
+    }
+    for (auto& write : writes) {
+        EXPECT_EQ(write.get().Status(), Status::Ok);
+    }
+    auto last = io.ReadDataAsync("Progression").get().Value();
+    EXPECT_EQ(std::string(last.end() - 2, last.end()), "39");
+}
+
 TEST(PersistentDataHelper, NamesFilesAfterTheirContainers) {
     TemporaryFolder root;
     PersistentDataHelper helper(root / "a" / "b");
