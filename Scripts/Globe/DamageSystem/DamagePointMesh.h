@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Globe/DamageSystem/IDamagePointMesh.h"
+#include "utilities/Math/Coordinates/SphericalMath.h"
 
 namespace Quorvel::Countries::DamageSystem {
 
@@ -28,6 +29,14 @@ public:
 
 private:
     std::vector<DamagePoint> _damagePoints;
+    // Per point, parallel to _damagePoints: its latitude terms and unit direction, so a range
+    // scan rejects far points by a dot product and runs the exact angle only near the centre.
+    struct Cached {
+        Quor::QuorUtilities::Science::Coordinates::SphericalMath::Direction Direction;
+        glm::vec3 Unit;
+    };
+    static Cached Cache(const Quor::QuorUtilities::Science::Coordinates::Spherical& position);
+    std::vector<Cached> _directions;
     std::unordered_map<int, int> _countryPointCount;
 };
 

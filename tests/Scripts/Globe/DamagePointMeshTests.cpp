@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <stdexcept>
 #include <unordered_set>
@@ -52,6 +53,39 @@ TEST(DamagePointMesh, RangeIsStrictAndInListOrder) {
     std::unordered_set<int> countries{42};
     DamagePointMeshExtensions::GetCountriesAffected(mesh, {50, 0, 0}, 0.35f, countries);
     EXPECT_EQ(countries, (std::unordered_set<int>{1, 2}));
+}
+
+TEST(DamagePointMesh, RangeScanAgreesWithTheExactAngleEverywhere) {
+    using Quor::QuorUtilities::Science::Coordinates::SphericalMath;
+    DamagePointMesh mesh;
+    std::uint32_t state = 12345;
+    const auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / 16777216.0f;
+    };
+    for (int i = 0; i < 2000; ++i) {
+        mesh.Add({5, std::acos(1 - 2 * next()), (next() * 2 - 1) * Pi}, i % 7);
+    }
+    std::vector<DamagePointDistance> found;
+    for (int q = 0; q < 100; ++q) {
+        // Half the queries sit exactly on a point.
+        const Spherical centre = q % 2 ? mesh.Points()[static_cast<std::size_t>(q * 13)].Position
+                                       : Spherical(3, std::acos(1 - 2 * next()), (next() * 2 - 1) * Pi);
+        for (const float radius : {0.0f, 1e-3f, 0.05f, 0.5f, 2.0f, Pi, 4.0f}) {
+            mesh.GetInRangeNonAlloc(CoordinatesConversions::ToCartesian(centre), radius, found);
+            const Spherical asked = CoordinatesConversions::ToSpherical(CoordinatesConversions::ToCartesian(centre));
+            std::size_t k = 0;
+            for (const auto& point : mesh.Points()) {
+                const float angle = SphericalMath::LawOfCosinesAngle(point.Position, asked);
+                if (angle < radius) {
+                    ASSERT_LT(k, found.size());
+                    EXPECT_EQ(found[k].AngleDistance, angle);
+                    ++k;
+                }
+            }
+            EXPECT_EQ(k, found.size()) << "radius " << radius;
+        }
+    }
 }
 
 TEST(DamagePointMesh, CountsFollowAddRemoveAndRebuild) {

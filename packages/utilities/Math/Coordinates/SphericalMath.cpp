@@ -7,11 +7,18 @@
 
 namespace Quor::QuorUtilities::Science::Coordinates {
 
+SphericalMath::Direction SphericalMath::Direction::Of(const Spherical& s) {
+    const float latitude = QuorMath::HalfPI - s.Polar;
+    return {std::sin(latitude), std::cos(latitude), s.Azimuth};
+}
+
 float SphericalMath::LawOfCosinesAngle(const Spherical& a, const Spherical& b) {
-    const float latitudeA = QuorMath::HalfPI - a.Polar;
-    const float latitudeB = QuorMath::HalfPI - b.Polar;
-    const float cosine = std::sin(latitudeA) * std::sin(latitudeB) +
-                         std::cos(latitudeA) * std::cos(latitudeB) * std::cos(b.Azimuth - a.Azimuth);
+    return LawOfCosinesAngle(Direction::Of(a), Direction::Of(b));
+}
+
+float SphericalMath::LawOfCosinesAngle(const Direction& a, const Direction& b) {
+    const float cosine =
+        a.SinLatitude * b.SinLatitude + a.CosLatitude * b.CosLatitude * std::cos(b.Azimuth - a.Azimuth);
     // Without the clamp two (nearly) equal directions can give NaN and miss each other.
     return std::acos(std::clamp(cosine, -1.0f, 1.0f));
 }
