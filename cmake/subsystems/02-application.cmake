@@ -1,7 +1,7 @@
 # Subsystem 2, the application shell: start-up, scenes, asynchronous loading, progression and
 # the tutorial. Every .cpp of these folders belongs to quorvel_application, so new folders need no
 # edit here; code includes "Application/NullModel.h" and the like.
-set(QUORVEL_APPLICATION_FOLDERS Application SceneSystem AsyncLoading Progression Tutorial)
+set(QUORVEL_APPLICATION_FOLDERS Application SceneSystem AsyncLoading Progression Tutorial PlatformUtils)
 set(QUORVEL_APPLICATION_SOURCES "")
 foreach(folder IN LISTS QUORVEL_APPLICATION_FOLDERS)
   file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/${folder}/*.cpp)
@@ -12,4 +12,5 @@ quorvel_add_library(quorvel_application
   SOURCES ${QUORVEL_APPLICATION_SOURCES}
   INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
   DEPS quorvel_mvrp quorvel_di quorvel_time quorvel_async_loading quorvel_logger quorvel_utilities
-    quorvel_engine quorvel_logging quorvel_reactive fmt::fmt)
+    quorvel_engine quorvel_logging quorvel_reactive quorvel_persistence quorvel_persistent_data quorvel_data_management
+    quorvel_session quorvel_superpowers_contracts quorvel_superpowers_catalogue quorvel_analytics_contracts quorvel_ads fmt::fmt)

@@ -2,3 +2,8 @@
 add_library(quorvel_superpowers_contracts INTERFACE)
 target_include_directories(quorvel_superpowers_contracts INTERFACE ${CMAKE_SOURCE_DIR}/Scripts)
 target_link_libraries(quorvel_superpowers_contracts INTERFACE glm::glm)
+# The authored superpower catalogue, read from the start-up scene's authored values.
+quorvel_add_library(quorvel_superpowers_catalogue
+  SOURCES ${CMAKE_SOURCE_DIR}/Scripts/Superpowers/SuperpowersInfo.cpp
+  INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
+  DEPS quorvel_superpowers_contracts quorvel_logging nlohmann_json::nlohmann_json glm::glm)

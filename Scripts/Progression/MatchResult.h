@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace Quorvel::Progression {
+
+// How a match ended for the local player.
+enum class GameResult : std::int32_t { None = 0, Lose = 1, Win = 2, TrueWin = 3 };
+
+inline constexpr std::array<std::pair<GameResult, std::string_view>, 4> GameResultNames{{
+    {GameResult::None, "None"},
+    {GameResult::Lose, "Lose"},
+    {GameResult::Win, "Win"},
+    {GameResult::TrueWin, "TrueWin"},
+}};
+constexpr const auto& EnumNames(GameResult) { return GameResultNames; }
+
+// What the end of one match hands to progression.
+struct MatchResult {
+    GameResult Result = GameResult::None;
+    std::string SuperpowerName;
+    bool IsHardcore = false;
+    std::int32_t OpponentsCount = 0;
+};
+
+}  // namespace Quorvel::Progression

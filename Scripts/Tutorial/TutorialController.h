@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "PersistentData/TutorialProgress.h"
+#include "Tutorial/ITutorialProgress.h"
+#include "Tutorial/ITutorialTrigger.h"
+#include "Tutorial/TutorialSequencer.h"
+#include "persistent-data/IPersistentDataAccess.h"
+
+namespace Quorvel::Tutorial {
+
+// Shows each tutorial sequence once: the first page of a shown sequence is recorded in
+// the "TutorialProgress" container, and a sequence whose first page is recorded is not
+// shown again.
+class TutorialController final : public ITutorialTrigger, public ITutorialProgress {
+public:
+    using ProgressAccess = Quorvel::PersistentData::IPersistentDataAccess<TutorialProgress>;
+
+    TutorialController(std::shared_ptr<ProgressAccess> progressAccess,
+                       std::shared_ptr<TutorialSequencer> tutorialSequencer);
+
+    void TriggerTutorialSequence(TutorialStepId firstElement) override;
+    // Appends the page to the passed list (no duplicate check) and saves later.
+    void PassTutorialStep(TutorialStepId tutorialStepId) override;
+
+private:
+    std::shared_ptr<ProgressAccess> _progressAccess;
+    std::shared_ptr<TutorialSequencer> _tutorialSequencer;
+};
+
+}  // namespace Quorvel::Tutorial

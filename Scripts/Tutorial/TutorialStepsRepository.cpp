@@ -1,0 +1,21 @@
+#include "Tutorial/TutorialStepsRepository.h"
+
+#include <fmt/format.h>
+
+#include "Tutorial/TutorialStepNames.h"
+#include "logging/Platform/EngineConsole.h"
+
+namespace Quorvel::Tutorial {
+
+const TutorialStep* TutorialStepsRepository::GetStep(TutorialStepId id) const {
+    const auto index = static_cast<int>(id);
+    if (index < 0 || static_cast<std::size_t>(index) >= _steps.size()) {
+        Utilities::Logging::Platform::EngineConsole::Write(
+            fmt::format("passed tutorial step id is out of range: {0}", TutorialStepName(id)),
+            Utilities::Logging::Platform::EngineLogType::Error);
+        return nullptr;
+    }
+    return &_steps[static_cast<std::size_t>(index)];
+}
+
+}  // namespace Quorvel::Tutorial

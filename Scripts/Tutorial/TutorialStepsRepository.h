@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "Tutorial/TutorialStep.h"
+
+namespace Quorvel::Tutorial {
+
+// The authored pages, indexed by page number.
+class TutorialStepsRepository {
+public:
+    explicit TutorialStepsRepository(std::vector<TutorialStep> steps) : _steps(std::move(steps)) {}
+
+    // Null, with an error on the engine console, for an id outside the authored pages.
+    const TutorialStep* GetStep(TutorialStepId id) const;
+
+private:
+    std::vector<TutorialStep> _steps;
+};
+
+}  // namespace Quorvel::Tutorial

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "Analytics/IAnalyticsApi.h"
+#include "ads/IAdsProvider.h"
+
+namespace Quorvel::Ads {
+
+// Reports every ad of the wrapped provider: AdsShow when it starts, AdsWatched or
+// AdsFailure when it finishes, each after the caller's own callback.
+class AdsAnalyticsDecorator final : public IAdsProvider {
+public:
+    AdsAnalyticsDecorator(std::shared_ptr<IAdsProvider> provider, std::shared_ptr<Analytics::IAnalyticsApi> analyticsApi)
+        : _provider(std::move(provider)), _analyticsApi(std::move(analyticsApi)) {}
+
+    std::shared_ptr<IAdsRequest> RequestAds(AdsCallbacks callbacks) override;
+
+private:
+    std::shared_ptr<IAdsProvider> _provider;
+    std::shared_ptr<Analytics::IAnalyticsApi> _analyticsApi;
+};
+
+}  // namespace Quorvel::Ads

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "Analytics/IAnalyticsApi.h"
+#include "ads/IAdsCommandFactory.h"
+#include "ads/WatchAdsCommand.h"
+
+namespace Quorvel::Ads {
+
+class AdsCommandsFactory final : public IAdsCommandFactory {
+public:
+    // Executing reports the event, then runs the wrapped command; both only when it can
+    // execute. Executability and its change notifications are the wrapped command's.
+    class AnalyticsDecorator final : public Quor::MVRP::Command::ICommand {
+    public:
+        AnalyticsDecorator(std::shared_ptr<Quor::MVRP::Command::ICommand> command, Analytics::AnalyticsEventID eventID,
+                           std::shared_ptr<Analytics::IAnalyticsApi> analyticsApi)
+            : _command(std::move(command)), _eventID(eventID), _analyticsApi(std::move(analyticsApi)) {}
+
+        Quor::Reactive::HandlerId SubscribeCanExecuteChanged(Quor::MVRP::Command::CommandChangeNotification handler) override {
+            return _command->SubscribeCanExecuteChanged(std::move(handler));
+        }
+        void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId id) override {
+            _command->UnsubscribeCanExecuteChanged(id);
+        }
+        void Execute() override;
+        bool CanExecute() override { return _command->CanExecute(); }
+
+    private:
+        std::shared_ptr<Quor::MVRP::Command::ICommand> _command;
+        Analytics::AnalyticsEventID _eventID;
+        std::shared_ptr<Analytics::IAnalyticsApi> _analyticsApi;
+    };
+
+    // Without analytics services (`analyticsApi` null) the events are dropped.
+    AdsCommandsFactory(std::shared_ptr<WatchAdsCommand::Factory> factory,
+                       std::shared_ptr<Analytics::IAnalyticsApi> analyticsApi)
+        : _factory(std::move(factory)), _analyticsApi(std::move(analyticsApi)) {}
+
+    std::shared_ptr<Quor::MVRP::Command::ICommand> Create(Analytics::AnalyticsEventID eventID,
+                                                          AdsCallbacks callbacks) override;
+    std::shared_ptr<Quor::MVRP::Command::ICommand> Create(AdsCallbacks callbacks) override;
+
+private:
+    std::shared_ptr<WatchAdsCommand::Factory> _factory;
+    std::shared_ptr<Analytics::IAnalyticsApi> _analyticsApi;
+};
+
+}  // namespace Quorvel::Ads
