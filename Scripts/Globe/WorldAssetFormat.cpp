@@ -26,9 +26,18 @@ public:
     void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
     void F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
     void Count(std::size_t n) { U32(static_cast<std::uint32_t>(n)); }
-    void Vec2(const glm::vec2& v) { F32(v.x), F32(v.y); }
-    void Vec3(const glm::vec3& v) { F32(v.x), F32(v.y), F32(v.z); }
-    void Vec4(const glm::vec4& v) { F32(v.x), F32(v.y), F32(v.z), F32(v.w); }
+    void Vec2(const glm::vec2& v) {
+        F32(v.x);
+        F32(v.y);
+    }
+    void Vec3(const glm::vec3& v) {
+        Vec2({v.x, v.y});
+        F32(v.z);
+    }
+    void Vec4(const glm::vec4& v) {
+        Vec3({v.x, v.y, v.z});
+        F32(v.w);
+    }
     void String(const std::string& s) {
         Count(s.size());
         _bytes.insert(_bytes.end(), s.begin(), s.end());
