@@ -1,0 +1,28 @@
+#include "Constructions/ConstructionActionModel.h"
+
+#include <utility>
+
+#include "Countries/SavedReference.h"
+
+namespace Quorvel::Constructions {
+
+ConstructionActionModel::ConstructionActionModel(int id, Rockets::WeaponType weapon,
+                                                 std::shared_ptr<Nations::INation> nation, int amount,
+                                                 std::shared_ptr<GameActions::IGameAction> action,
+                                                 const std::shared_ptr<NationReferences>& nationReferences,
+                                                 const std::shared_ptr<ActionReferences>& actionReferences)
+    : SerializableModel(id) {
+    _weapon.SetValue(weapon);
+    _amount.SetValue(amount);
+    _nation.SetValue(std::move(nation));
+    _action.SetValue(std::move(action));
+    Cascade(_action, Quor::MVRP::Attributes::CascadeDirection::Both);
+    Save("Weapon", _weapon);
+    Save("Amount", _amount);
+    Save(Countries::SavedReference<Nations::INation>("Nation", nationReferences, _nation));
+    Save(Countries::SavedReference<GameActions::IGameAction>("Action", actionReferences, _action));
+    RegisterDataStreams({Quor::MVRP::Model::Single("_weapon", &_weapon), Quor::MVRP::Model::Single("_amount", &_amount),
+                         Quor::MVRP::Model::Single("_nation", &_nation), Quor::MVRP::Model::Single("_action", &_action)});
+}
+
+}  // namespace Quorvel::Constructions

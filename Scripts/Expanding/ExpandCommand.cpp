@@ -1,0 +1,113 @@
+#include "Expanding/ExpandCommand.h"
+
+#include <utility>
+
+namespace Quorvel::Expanding {
+
+ExpandCommand::ExpandCommand(std::shared_ptr<Countries::ICountryController> countries,
+                             std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>> nations,
+                             std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IExpansion>> expansions,
+                             std::shared_ptr<const Globe::IGlobeInfo> globe,
+                             std::shared_ptr<IExpansionController> controller,
+                             const std::shared_ptr<Nations::INation>& nation)
+    : countries_(std::move(countries)),
+      nations_(std::move(nations)),
+      expansions_(std::move(expansions)),
+      globe_(std::move(globe)),
+      controller_(std::move(controller)),
+      nation_(nation),
+      graphId_(nation->GraphId()) {
+    for (const int neighbour : globe_->Graph().Adjacent(graphId_)) {
+        AddCandidate(neighbour);
+    }
+    for (const auto& other : nations_->Entities()) {
+        if (other) {
+            RemoveCandidate(other->GraphId());
+        }
+    }
+    storageEvents_.Add(nations_->Added().Subscribe(
+        [this](const std::shared_ptr<Nations::INation>& n) { RemoveCandidate(n->GraphId()); }));
+    storageEvents_.Add(nations_->Removed().Subscribe([this](const std::shared_ptr<Nations::INation>& n) {
+        if (IsNeighbour(n->GraphId())) {
+            AddCandidate(n->GraphId());
+        }
+    }));
+    storageEvents_.Add(expansions_->Added().Subscribe(
+        [this](const std::shared_ptr<IExpansion>& e) { RemoveCandidate(e->TargetCountryId()); }));
+    storageEvents_.Add(expansions_->Removed().Subscribe([this](const std::shared_ptr<IExpansion>& e) {
+        if (IsNeighbour(e->TargetCountryId())) {
+            AddCandidate(e->TargetCountryId());
+        }
+    }));
+}
+
+bool ExpandCommand::IsNeighbour(int graphId) const { return globe_->AreNeighbours(graphId_, graphId); }
+
+void ExpandCommand::AddCandidate(int graphId) {
+    if (candidates_.count(graphId) != 0) {
+        return;
+    }
+    const bool wasEmpty = candidates_.empty();
+    auto& watch = candidates_[graphId];
+    if (auto country = countries_->GetCountry(graphId)) {
+        auto first = std::make_shared<bool>(true);
+        watch = country->GetProperty<Countries::CountryState>("State").Subscribe([this, first](const Countries::CountryState&) {
+            if (*first) {
+                *first = false;
+                return;
+            }
+            NotifyCanExecuteChanged();
+        });
+    }
+    if (wasEmpty) {
+        NotifyCanExecuteChanged();
+    }
+}
+
+void ExpandCommand::RemoveCandidate(int graphId) {
+    auto it = candidates_.find(graphId);
+    if (it == candidates_.end()) {
+        return;
+    }
+    Quor::Reactive::Subscription ended = std::move(it->second);
+    candidates_.erase(it);
+    ended.Dispose();
+    if (candidates_.empty()) {
+        NotifyCanExecuteChanged();
+    }
+}
+
+std::vector<int> ExpandCommand::Candidates() const {
+    std::vector<int> ids;
+    for (const auto& [id, watch] : candidates_) {
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+bool ExpandCommand::IsAvailable() {
+    for (const int id : Candidates()) {
+        if (CanExecute(id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ExpandCommand::CanExecute() {
+    auto nation = nation_.lock();
+    return nation && !nation->IsDisposing() && !nation->Activity() && controller_->CanExpandTo(*nation, Value);
+}
+
+void ExpandCommand::ExecuteImpl() {
+    if (auto nation = nation_.lock()) {
+        nation->SetActivity(controller_->Expand(nation, Value, nation->Owner()));
+    }
+}
+
+void ExpandCommand::Dispose() {
+    storageEvents_.Dispose();
+    candidates_.clear();
+}
+
+}  // namespace Quorvel::Expanding

@@ -1,0 +1,87 @@
+#include "Nations/NationModel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Countries/SavedReference.h"
+#include "Superpowers/SuperpowerExtensions.h"
+#include "mvrp/Serialization/Bytes.h"
+
+namespace Quorvel::Nations {
+
+namespace MS = Quor::MVRP::Serialization;
+
+NationModel::NationModel(int id, std::shared_ptr<Countries::ICountry> country, std::shared_ptr<NationSilos> silos,
+                         int owner, std::shared_ptr<SuperpowerStorage> superpowers,
+                         std::shared_ptr<const Data::StaticData> staticData,
+                         std::shared_ptr<CountryReferences> countryReferences,
+                         std::shared_ptr<ActionReferences> actionReferences)
+    : SerializableModel(id),
+      country_(std::move(country)),
+      silos_(silos ? std::move(silos) : std::make_shared<NationSilos>()),
+      owner_(owner),
+      superpowers_(std::move(superpowers)),
+      maxSiloCapacity_(staticData ? staticData->MaxSiloCapacity() : 0) {
+    disposingHook_ = AddDisposing([this](Quor::MVRP::Model::IModel&) { OnDisposing(); });
+
+    Save(Countries::SavedReference<Countries::ICountry>(
+        "Country", countryReferences, [this] { return country_; },
+        [this](std::shared_ptr<Countries::ICountry> c) { country_ = std::move(c); }));
+    Save({"Silos", [this] { return silos_->Serialize(); },
+          [this](MS::ByteArrayConverter& c) {
+              auto read = std::make_shared<NationSilos>();
+              read->Deserialize(c);
+              silos_ = std::move(read);
+          }});
+    Save({"Owner", [this] { return MS::Bytes::OfInt(owner_); }, [this](MS::ByteArrayConverter& c) { owner_ = c.ReadInt(); }});
+    Save("SiloCapacity", _siloCapacity);
+    Save(Countries::SavedReference<GameActions::IGameAction>("Activity", actionReferences, _activity));
+
+    RegisterDataStreams({Quor::MVRP::Model::Single("_activity", &_activity),
+                         Quor::MVRP::Model::Single("_siloCapacity", &_siloCapacity)});
+}
+
+std::shared_ptr<Superpowers::ISuperpower> NationModel::OwnerSuperpower() const {
+    return superpowers_ ? Superpowers::SuperpowerExtensions::Find(*superpowers_, owner_) : nullptr;
+}
+
+bool NationModel::IsCapital() const {
+    const auto owner = OwnerSuperpower();
+    return owner && owner->StaticData() && country_ && owner->StaticData()->CapitalCountry() == country_->GraphId();
+}
+
+int NationModel::GetMaxSiloCapacity() const {
+    const auto owner = OwnerSuperpower();
+    if (!owner) {
+        return 0;
+    }
+    return std::min(owner->SiloCapacity() + (IsCapital() ? 1 : 0), maxSiloCapacity_);
+}
+
+void NationModel::SetSiloCapacity(int value) {
+    value = std::min(value, GetMaxSiloCapacity());
+    if (value < SiloCapacity()) {
+        silos_->ClampArsenalToCapacity(value);
+    }
+    _siloCapacity.SetValue(value);
+}
+
+std::string NationModel::ToString() const {
+    return "Nation " + std::to_string(GraphId()) + " (owner: " + std::to_string(owner_) + ")";
+}
+
+void NationModel::OnDisposing() {
+    RemoveDisposing(disposingHook_);
+    if (attack_) {
+        attack_->Dispose();
+    }
+    if (build_) {
+        build_->Dispose();
+    }
+    if (expand_) {
+        expand_->Dispose();
+    }
+    silos_->Dispose();
+}
+
+}  // namespace Quorvel::Nations

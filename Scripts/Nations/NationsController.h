@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "Countries/ICountryController.h"
+#include "Nations/INation.h"
+#include "Nations/NationSilos.h"
+#include "Nations/StunSlowdowns.h"
+#include "Superpowers/ISuperpower.h"
+#include "mvrp/Model/ModelFactory.h"
+#include "mvrp/Storage/IStorage.h"
+#include "reactive/CompositeDisposable.h"
+#include "reactive/IDisposable.h"
+#include "reactive/Subscription.h"
+
+namespace Quorvel::Nations {
+
+// Makes the six commands of a new nation; a maker left empty gives the nation no such
+// command (its subsystem is not part of the match).
+struct NationCommandFactories {
+    template <class T>
+    using Maker = std::function<std::shared_ptr<T>(const std::shared_ptr<INation>&)>;
+
+    Maker<Rockets::IAttackCommand> Attack;
+    Maker<Expanding::IExpandCommand> Expand;
+    Maker<Constructions::IBuildCommand> Build;
+    Maker<Quor::MVRP::Command::ICommand> Deconstruct;
+    Maker<Quor::MVRP::Command::IValidatingCommand> QuickDefend;
+    Maker<Rockets::IManualDefendCommand> ManualDefend;
+};
+
+// Turns countries into nations and back. Each nation gets its commands; it is disposed when
+// its country is destroyed; its activity slows down by 1 while its country is stunned (an
+// idle nation takes the stun itself as its activity); its country's busy flag follows its
+// activity, and its silo capacity follows its owner's capacity and its country's health.
+class NationsController final : public INationsController, public Quor::Reactive::IDisposable {
+public:
+    using NationFactory =
+        Quor::MVRP::Model::IModelFactory<INation, std::shared_ptr<Countries::ICountry>, std::shared_ptr<NationSilos>, int>;
+
+    NationsController(std::shared_ptr<NationFactory> factory,
+                      std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<INation>> nations,
+                      std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> superpowers,
+                      std::shared_ptr<Countries::ICountryController> countries, NationCommandFactories commands,
+                      std::shared_ptr<StunSlowdowns> slowdowns);
+    ~NationsController() override;
+    NationsController(const NationsController&) = delete;
+    NationsController& operator=(const NationsController&) = delete;
+
+    std::shared_ptr<INation> GetNationByCountryId(int countryId) override;
+    std::shared_ptr<INation> ClaimCapital(int superpowerId, int countryId) override;
+    std::shared_ptr<INation> ClaimNation(int superpowerId, int countryId) override;
+
+    // ceil((owner capacity, + 1 for a capital) x hit points / maximum hit points); 0 when the
+    // maximum is 0.
+    static int CapacityFor(int ownerCapacity, bool isCapital, float hitPoints, float maxHitPoints);
+
+    void Dispose() override;
+
+private:
+    struct NationWatch {
+        Quor::Reactive::CompositeDisposable subscriptions;
+        Quor::Reactive::Subscription disposing;
+        // The activity the current stun slowed down.
+        std::weak_ptr<GameActions::IGameAction> slowed;
+    };
+
+    std::shared_ptr<INation> Claim(int superpowerId, int countryId, bool asCapital);
+    void OnNationAdded(const std::shared_ptr<INation>& nation);
+    void OnNationRemoved(const std::shared_ptr<INation>& nation);
+    void AttachCommands(const std::shared_ptr<INation>& nation);
+    void OnStunChanged(INation& nation, NationWatch& watch, const std::shared_ptr<GameActions::IGameAction>& stun,
+                       bool loaded);
+    void RefreshCapacity(INation& nation, const Superpowers::ISuperpower& owner);
+    void EndWatch(int nationId);
+
+    std::shared_ptr<NationFactory> factory_;
+    std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<INation>> nations_;
+    std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> superpowers_;
+    std::shared_ptr<Countries::ICountryController> countries_;
+    NationCommandFactories commands_;
+    std::shared_ptr<StunSlowdowns> slowdowns_;
+    std::unordered_map<int, std::unique_ptr<NationWatch>> watches_;
+    Quor::Reactive::Subscription added_;
+    Quor::Reactive::Subscription removed_;
+};
+
+}  // namespace Quorvel::Nations

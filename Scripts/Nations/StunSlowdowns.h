@@ -1,0 +1,54 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "GameActions/IGameAction.h"
+#include "reactive/Subscription.h"
+
+namespace Quorvel::Nations {
+
+// The activities a stun has slowed down by 1. Whoever sets the speed of such an action
+// while the stun lasts keeps the slow-down (Adjusted); the stun's end gives back exactly
+// what it took, and only to the action it took it from.
+class StunSlowdowns {
+public:
+    void Slow(GameActions::IGameAction& action) {
+        if (Remember(action)) {
+            action.SetSpeedMultiplier(action.SpeedMultiplier() - 1.0f);
+        }
+    }
+    // Records an action whose saved speed already carries the slow-down (a loaded match).
+    bool Remember(GameActions::IGameAction& action) {
+        if (IsSlowed(action)) {
+            return false;
+        }
+        const int id = action.Id();
+        slowed_[id] = action.SubscribeDisposing([this, id](Quor::MVRP::Model::IModel&) { Forget(id); });
+        return true;
+    }
+    void Restore(GameActions::IGameAction& action) {
+        if (!IsSlowed(action)) {
+            return;
+        }
+        Forget(action.Id());
+        action.SetSpeedMultiplier(action.SpeedMultiplier() + 1.0f);
+    }
+    bool IsSlowed(const GameActions::IGameAction& action) const { return slowed_.count(action.Id()) != 0; }
+    // The speed to give an action whose base speed is `speed`.
+    float Adjusted(const GameActions::IGameAction& action, float speed) const {
+        return IsSlowed(action) ? speed - 1.0f : speed;
+    }
+
+private:
+    void Forget(int id) {
+        auto it = slowed_.find(id);
+        if (it != slowed_.end()) {
+            Quor::Reactive::Subscription ended = std::move(it->second);
+            slowed_.erase(it);
+        }
+    }
+
+    std::unordered_map<int, Quor::Reactive::Subscription> slowed_;
+};
+
+}  // namespace Quorvel::Nations
