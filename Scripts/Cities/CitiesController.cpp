@@ -1,0 +1,41 @@
+#include "Cities/CitiesController.h"
+
+#include <string>
+
+#include "logging/QuorLog.h"
+#include "utilities/Math/VectorMath.h"
+
+namespace Quorvel::Cities {
+
+void CitiesController::CreateCities(Quor::MVRP::Model::IModelFactory<ICity, int>& factory) const {
+    for (std::size_t i = 0; i < data_->Cities().size(); ++i) {
+        factory.Create(static_cast<int>(i));
+    }
+}
+
+void CitiesController::OnRocketHit(const Rockets::Offenders::IOffender& offender, const glm::vec3& to) {
+    OnRocketHit(offender.OffenderData().ImpactRadius, to);
+}
+
+void CitiesController::OnRocketHit(float impactRadius, const glm::vec3& to) {
+    const auto& list = data_->Cities();
+    for (const auto& city : cities_->Entities()) {
+        if (!city || city->IsDestroyed()) {
+            continue;
+        }
+        const int id = city->CityId();
+        if (id < 0 || static_cast<std::size_t>(id) >= list.size()) {
+            Utilities::Logging::QuorLog::Error("City " + std::to_string(id) + " is not on the globe's list");
+            continue;
+        }
+        const CityData& data = list[static_cast<std::size_t>(id)];
+        if (impactRadius > Quor::QuorUtilities::Science::VectorMath::AngleRadians(to, data.Position)) {
+            city->SetIsDestroyed(true);
+            if (announcer_) {
+                announcer_->Post(data);
+            }
+        }
+    }
+}
+
+}  // namespace Quorvel::Cities

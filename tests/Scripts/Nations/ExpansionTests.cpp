@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Expanding/ExpandCommand.h"
+#include "MatchWorld.h"
+
+namespace {
+
+using namespace Quorvel;
+using Countries::CountryState;
+using GameActions::GameActionState;
+using Testing::MatchWorld;
+
+// Tile t of the octant globe neighbours t ^ 1, t ^ 2 and t ^ 4.
+struct ExpandMatch : MatchWorld {
+    ExpandMatch() : MatchWorld(Testing::OctantGlobe(), Testing::TestStaticData(Testing::WorldGlobals(2.0f, 0.5f, 6, 30.0f))) {}
+};
+
+TEST(Expansion, SpeedFollowsTheMultiplierAndItsChanges) {
+    ExpandMatch world;
+    auto effects = Testing::DefaultEffects();
+    effects->Set("ExpandMultiplier", 1.5f);
+    auto power = world.AddSuperpower(1, 0, effects);
+    auto nation = world.Enter(*power, {})[0];
+    nation->ExpandCommand()->Execute(1);
+    auto action = nation->Activity();
+    world.Run(19.75f);
+    EXPECT_EQ(action->State(), GameActionState::Started);
+    world.Run(0.5f);
+    ASSERT_NE(world.nations->GetNationByCountryId(1), nullptr) << "30 s at 1.5 take 20 s";
+    EXPECT_EQ(world.nations->GetNationByCountryId(1)->Owner(), 1);
+    EXPECT_EQ(power->Nations().Count(), 2u);
+
+    nation->ExpandCommand()->Execute(2);
+    auto second = nation->Activity();
+    world.Run(15.0f);
+    EXPECT_NEAR(second->Progress(), 0.75f, 1e-4f);
+    power->Effects().Set("ExpandMultiplier", 1.0000001f * 1.5f);
+    EXPECT_FLOAT_EQ(second->SpeedMultiplier(), 1.5f) << "a tiny change is ignored";
+    power->Effects().Set("ExpandMultiplier", 2.0f);
+    world.Run(3.5f);
+    EXPECT_EQ(second->State(), GameActionState::Started);
+    world.Run(0.5f);
+    EXPECT_NE(world.nations->GetNationByCountryId(2), nullptr) << "completed 3.75 s after the change";
+}
+
+TEST(Expansion, ANationBesideThreeFreeCountriesOneTargetedElsewhereOffersTwo) {
+    ExpandMatch world;
+    auto power = world.AddSuperpower(1, 0);
+    auto rival = world.AddSuperpower(2, 3);
+    auto nation = world.Enter(*power, {})[0];
+    auto other = world.Enter(*rival, {})[0];
+    other->ExpandCommand()->Execute(1);
+
+    auto command = nation->ExpandCommand();
+    int offered = 0;
+    for (const int target : {1, 2, 4}) {
+        offered += command->CanExecute(target) ? 1 : 0;
+    }
+    EXPECT_EQ(offered, 2);
+    EXPECT_FALSE(command->CanExecute(1));
+    EXPECT_TRUE(command->IsAvailable());
+    EXPECT_FALSE(command->CanExecute(7)) << "not a neighbour";
+    EXPECT_FALSE(world.StateOfWar()->IsPeacePossible());
+}
+
+TEST(Expansion, ATargetBlockedMeanwhileIsNotClaimedAndTheCapitalIsClaimedAsCapital) {
+    ExpandMatch world;
+    auto power = world.AddSuperpower(1, 1);
+    auto nation = world.nations->ClaimNation(1, 0);
+    power->Nations().Add(nation);
+    nation->ExpandCommand()->Execute(2);
+    world.countries->BlockPermanently(2);
+    world.Run(30.5f);
+    EXPECT_EQ(world.nations->GetNationByCountryId(2), nullptr);
+    EXPECT_EQ(nation->Activity(), nullptr);
+
+    nation->ExpandCommand()->Execute(1);
+    world.Run(30.5f);
+    EXPECT_EQ(power->Capital(), world.nations->GetNationByCountryId(1));
+    EXPECT_NE(power->Capital(), nullptr);
+}
+
+TEST(Expansion, ConquerImmediateReplacesAForeignNationButNotOnCobalt) {
+    ExpandMatch world;
+    world.AddSuperpower(1, 0);
+    auto rival = world.AddSuperpower(2, 5);
+    auto foreign = world.Enter(*rival, {4})[1];
+    world.expansion->ConquerImmediate(4, 1);
+    EXPECT_TRUE(foreign->IsDisposing());
+    EXPECT_EQ(world.nations->GetNationByCountryId(4)->Owner(), 1);
+
+    world.countries->StunCountry(6, 5.0f);
+    world.expansion->ConquerImmediate(6, 1);
+    EXPECT_EQ(world.nations->GetNationByCountryId(6), nullptr);
+    EXPECT_EQ(world.countries->GetCountry(6)->State(), CountryState::Cobalt);
+}
+
+}  // namespace

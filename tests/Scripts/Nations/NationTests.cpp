@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "CapturingLog.h"
+#include "MatchWorld.h"
+
+namespace {
+
+using namespace Quorvel;
+using Countries::CountryState;
+using GameActions::GameActionType;
+using Nations::NationsController;
+using Nations::NationSilos;
+using Rockets::WeaponType;
+using Testing::MatchWorld;
+
+struct OctantMatch : MatchWorld {
+    OctantMatch() : MatchWorld(Testing::OctantGlobe(), Testing::TestStaticData()) {}
+};
+
+TEST(NationsController, ASecondClaimIsRefusedWithAWarning) {
+    OctantMatch world;
+    auto power = world.AddSuperpower(1, 0);
+    auto rival = world.AddSuperpower(2, 7);
+    auto first = world.nations->ClaimNation(1, 3);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Country()->State(), CountryState::Nation);
+
+    Testing::CapturingLog log;
+    EXPECT_EQ(world.nations->ClaimCapital(2, 3), nullptr);
+    EXPECT_TRUE(log.Contains("Player 2 tried to claim country 3 that was already claimed by power: 1"));
+    EXPECT_EQ(rival->Capital(), nullptr);
+    EXPECT_EQ(world.nations->GetNationByCountryId(3), first);
+    EXPECT_EQ(first->Owner(), 1);
+}
+
+TEST(NationsController, SiloCapacityFollowsHealthAndTheCapitalGetsOneMore) {
+    OctantMatch world;
+    auto power = world.AddSuperpower(1, 0);
+    auto nations = world.Enter(*power, {1});
+    auto capital = nations[0];
+    auto other = nations[1];
+    EXPECT_TRUE(capital->IsCapital());
+    EXPECT_EQ(power->Capital(), capital);
+    EXPECT_EQ(capital->SiloCapacity(), 4);
+    EXPECT_EQ(other->SiloCapacity(), 3);
+
+    other->Country()->SetHitPoints(other->Country()->MaxHitPoints() * 0.5f);
+    EXPECT_EQ(other->SiloCapacity(), 2) << "ceil(3 x 0.5)";
+
+    power->Effects().Set("SiloCapacity", 6);
+    EXPECT_EQ(capital->SiloCapacity(), 6) << "limited by the max silo capacity";
+
+    EXPECT_EQ(NationsController::CapacityFor(4, true, 0.0f, 0.0f), 0) << "no maximum, no slots";
+    EXPECT_EQ(NationsController::CapacityFor(4, false, 1.0f, 3.0f), 2);
+}
+
+TEST(NationSilos, ClampTakesExpensiveRocketsFirstAndSavesNineCounts) {
+    NationSilos silos;
+    silos.GetRockets(WeaponType::Cruise).ModifyReadyCount(2);
+    silos.GetRockets(WeaponType::IRBM).ModifyReadyCount(1);
+    silos.GetRockets(WeaponType::ICBM).ModifyReadyCount(1);
+    silos.ClampArsenalToCapacity(2);
+    EXPECT_EQ(silos.GetRockets(WeaponType::Cruise).Ready(), 2);
+    EXPECT_EQ(silos.GetRockets(WeaponType::IRBM).TotalCount(), 0);
+    EXPECT_EQ(silos.GetRockets(WeaponType::ICBM).TotalCount(), 0);
+
+    silos.GetRockets(WeaponType::IRBM).StartConstruction(3);
+    silos.GetRockets(WeaponType::Cruise).StartDeconstruction(1);
+    const auto bytes = silos.Serialize();
+    const std::vector<std::uint8_t> expected{1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0,   // Cruise
+                                             0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0,   // IRBM
+                                             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // ICBM
+    EXPECT_EQ(bytes, expected);
+
+    auto negative = bytes;
+    negative[16] = 0xFF, negative[17] = 0xFF, negative[18] = 0xFF, negative[19] = 0xFF;
+    NationSilos read;
+    Quor::MVRP::Serialization::ByteArrayConverter converter(negative);
+    read.Deserialize(converter);
+    EXPECT_EQ(read.GetRockets(WeaponType::Cruise).UnderDeconstruction(), 1);
+    EXPECT_EQ(read.GetRockets(WeaponType::IRBM).UnderConstruction(), 0) << "a negative count reads as 0";
+    EXPECT_EQ(read.First(), WeaponType::Cruise);
+    EXPECT_EQ(read.Count(), 2);
+}
+
+TEST(NationsController, AStunSlowsOnlyTheActivityItFoundAndAReSpeededExpansionKeepsIt) {
+    OctantMatch world;
+    auto effects = Testing::DefaultEffects();
+    effects->Set("ExpandMultiplier", 1.5f);
+    auto power = world.AddSuperpower(1, 0, effects);
+    auto nation = world.Enter(*power, {})[0];
+    nation->ExpandCommand()->Execute(1);
+    auto expansion = nation->Activity();
+    ASSERT_NE(expansion, nullptr);
+    EXPECT_FLOAT_EQ(expansion->SpeedMultiplier(), 1.5f);
+
+    world.countries->StunCountry(0, 2.0f);
+    EXPECT_FLOAT_EQ(expansion->SpeedMultiplier(), 0.5f);
+    power->Effects().Set("ExpandMultiplier", 2.0f);
+    EXPECT_FLOAT_EQ(expansion->SpeedMultiplier(), 1.0f) << "the stun's slow-down stays";
+    world.Run(2.0f);
+    EXPECT_EQ(nation->Country()->State(), CountryState::Nation);
+    EXPECT_FLOAT_EQ(expansion->SpeedMultiplier(), 2.0f);
+}
+
+TEST(NationsController, AnIdleNationTakesTheStunAsItsActivity) {
+    OctantMatch world;
+    auto power = world.AddSuperpower(1, 0);
+    auto nation = world.Enter(*power, {})[0];
+    world.countries->StunCountry(0, 1.0f);
+    ASSERT_NE(nation->Activity(), nullptr);
+    EXPECT_EQ(nation->Activity()->Type(), GameActionType::Stun);
+    EXPECT_TRUE(nation->Country()->IsBusy());
+    world.Run(1.0f);
+    EXPECT_EQ(nation->Activity(), nullptr);
+    EXPECT_FALSE(nation->Country()->IsBusy());
+    EXPECT_EQ(nation->Country()->State(), CountryState::Nation);
+}
+
+TEST(NationsController, ADestroyedCountryTakesItsNationAndTheCapitalReference) {
+    OctantMatch world;
+    auto power = world.AddSuperpower(1, 0);
+    auto nation = world.Enter(*power, {})[0];
+    world.countries->DealDamage(0, 1e6f);
+    EXPECT_TRUE(nation->IsDisposing());
+    EXPECT_EQ(world.nations->GetNationByCountryId(0), nullptr);
+    EXPECT_EQ(power->Capital(), nullptr);
+    EXPECT_EQ(power->Nations().Count(), 0u);
+    EXPECT_FALSE(nation->Country()->IsBusy());
+
+    auto again = world.nations->ClaimNation(1, 0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FLOAT_EQ(again->Country()->HitPoints(), again->Country()->MaxHitPoints() * 0.5f);
+}
+
+}  // namespace
