@@ -39,10 +39,12 @@ AppSceneManager::AppSceneManager(std::shared_ptr<ISceneLoader> sceneLoader,
     }
 }
 
-IAppSceneManager::Task AppSceneManager::Done() { return Task::FromResult(Result::CreateOk()); }
+IAppSceneManager::Task AppSceneManager::Done() {
+    return Task::FromResult(Result::CreateOk());
+}
 
-void AppSceneManager::Await(const std::shared_ptr<SceneOperationStream>& stream, const std::shared_ptr<TaskSource>& task,
-                            std::function<void()> next) {
+void AppSceneManager::Await(const std::shared_ptr<SceneOperationStream>& stream,
+                            const std::shared_ptr<TaskSource>& task, std::function<void()> next) {
     auto alive = _alive;
     auto completed = [alive, task, next = std::move(next)] {
         if (!*alive) {
@@ -95,9 +97,13 @@ IAppSceneManager::Task AppSceneManager::SwitchMainMenuToGame() {
     return task->Operation();
 }
 
-IAppSceneManager::Task AppSceneManager::SwitchGameToMainMenu() { return SwitchToMainMenu(Game); }
+IAppSceneManager::Task AppSceneManager::SwitchGameToMainMenu() {
+    return SwitchToMainMenu(Game);
+}
 
-IAppSceneManager::Task AppSceneManager::SwitchCrossPromoToMainMenu() { return SwitchToMainMenu(CrossPromo); }
+IAppSceneManager::Task AppSceneManager::SwitchCrossPromoToMainMenu() {
+    return SwitchToMainMenu(CrossPromo);
+}
 
 IAppSceneManager::Task AppSceneManager::SwitchToMainMenu(const std::string& from) {
     if (_currentScene == MainMenu) {
@@ -157,6 +163,8 @@ void AppSceneManager::Announce(const std::string& unloaded, const std::string& l
     _mainThreadDispatcher->RunOnMainThread([receiver, loaded] { receiver->OnSceneLoaded(loaded); });
 }
 
-void AppSceneManager::LimitToMenuRate() { FPSLimiter::LimitTo(*_application, FPSLimiter::MENU_FPS_LIMIT); }
+void AppSceneManager::LimitToMenuRate() {
+    FPSLimiter::LimitTo(*_application, FPSLimiter::MENU_FPS_LIMIT);
+}
 
 }  // namespace Quorvel::SceneSystem

@@ -30,9 +30,11 @@ namespace Quorvel::SceneSystem {
 // where it is, and its task carries the failure.
 class AppSceneManager final : public IAppSceneManager {
 public:
-    AppSceneManager(std::shared_ptr<ISceneLoader> sceneLoader, std::shared_ptr<ISceneEventsReceiver> sceneEventsReceiver,
+    AppSceneManager(std::shared_ptr<ISceneLoader> sceneLoader,
+                    std::shared_ptr<ISceneEventsReceiver> sceneEventsReceiver,
                     std::shared_ptr<Utilities::RuntimeMainThreadDispatcher> mainThreadDispatcher,
-                    std::shared_ptr<Engine::SceneManager> engineScenes, std::shared_ptr<Engine::Application> application);
+                    std::shared_ptr<Engine::SceneManager> engineScenes,
+                    std::shared_ptr<Engine::Application> application);
     AppSceneManager(const AppSceneManager&) = delete;
     AppSceneManager& operator=(const AppSceneManager&) = delete;
     // Transitions still running when the manager goes stop where they are.

@@ -10,7 +10,8 @@ namespace Quorvel::SceneSystem {
 class ISceneLoader {
 public:
     virtual ~ISceneLoader() = default;
-    virtual std::shared_ptr<SceneOperationStream> LoadScene(const std::string& sceneName, bool activateOnLoad) = 0;
+    virtual std::shared_ptr<SceneOperationStream> LoadScene(const std::string& sceneName,
+                                                            bool activateOnLoad) = 0;
     virtual std::shared_ptr<SceneOperationStream> UnloadScene(const std::string& sceneName) = 0;
 };
 

@@ -23,13 +23,15 @@ std::shared_ptr<SceneOperationStream> NewStream(const std::string& sceneName) {
 
 }  // namespace
 
-SceneLoader::SceneLoader(std::shared_ptr<Engine::SceneManager> engineScenes) : _engineScenes(std::move(engineScenes)) {
+SceneLoader::SceneLoader(std::shared_ptr<Engine::SceneManager> engineScenes)
+    : _engineScenes(std::move(engineScenes)) {
     if (!_engineScenes) {
         throw std::invalid_argument("SceneLoader needs the engine's scene manager");
     }
 }
 
-std::shared_ptr<SceneOperationStream> SceneLoader::LoadScene(const std::string& sceneName, bool activateOnLoad) {
+std::shared_ptr<SceneOperationStream> SceneLoader::LoadScene(const std::string& sceneName,
+                                                             bool activateOnLoad) {
     auto stream = NewStream(sceneName);
     if (_loadedScenes.contains(sceneName) || _loadingOperations.contains(sceneName)) {
         return Refuse(std::move(stream), "Scene " + sceneName + " is already loaded");
@@ -47,7 +49,8 @@ std::shared_ptr<SceneOperationStream> SceneLoader::UnloadScene(const std::string
     }
     _loadedScenes.erase(sceneName);
     _unloadingOperations[sceneName] = stream;
-    AfterPending(_loadingOperations, sceneName, [this, sceneName, stream] { StartUnload(sceneName, stream); });
+    AfterPending(_loadingOperations, sceneName,
+                 [this, sceneName, stream] { StartUnload(sceneName, stream); });
     return stream;
 }
 
@@ -58,7 +61,8 @@ std::shared_ptr<SceneOperationStream> SceneLoader::Refuse(std::shared_ptr<SceneO
     return stream;
 }
 
-void SceneLoader::AfterPending(const Pending& other, const std::string& sceneName, std::function<void()> start) {
+void SceneLoader::AfterPending(const Pending& other, const std::string& sceneName,
+                               std::function<void()> start) {
     auto it = other.find(sceneName);
     if (it == other.end()) {
         start();
@@ -80,14 +84,15 @@ void SceneLoader::StartLoad(const std::string& sceneName, bool activateOnLoad,
            "Scene " + sceneName + " failed to load: ", true);
 }
 
-void SceneLoader::StartUnload(const std::string& sceneName, const std::shared_ptr<SceneOperationStream>& stream) {
+void SceneLoader::StartUnload(const std::string& sceneName,
+                              const std::shared_ptr<SceneOperationStream>& stream) {
     Follow(_engineScenes->UnloadSceneAsync(sceneName), sceneName, stream, _unloadingOperations,
            "Failed to unload scene: " + sceneName + ": ", false);
 }
 
-void SceneLoader::Follow(const std::shared_ptr<Engine::EngineAsyncOperation>& operation, const std::string& sceneName,
-                         const std::shared_ptr<SceneOperationStream>& stream, Pending& pending,
-                         std::string failurePrefix, bool loads) {
+void SceneLoader::Follow(const std::shared_ptr<Engine::EngineAsyncOperation>& operation,
+                         const std::string& sceneName, const std::shared_ptr<SceneOperationStream>& stream,
+                         Pending& pending, std::string failurePrefix, bool loads) {
     stream->OnNext(SceneOperation{sceneName, operation});
     auto alive = _alive;
     // The operation keeps this handler until it completes, so the handler holds it weakly.

@@ -30,7 +30,8 @@ public:
     // Requests still running when the loader goes no longer touch it.
     ~SceneLoader() override { *_alive = false; }
 
-    std::shared_ptr<SceneOperationStream> LoadScene(const std::string& sceneName, bool activateOnLoad) override;
+    std::shared_ptr<SceneOperationStream> LoadScene(const std::string& sceneName,
+                                                    bool activateOnLoad) override;
     std::shared_ptr<SceneOperationStream> UnloadScene(const std::string& sceneName) override;
 
     bool IsLoaded(const std::string& sceneName) const { return _loadedScenes.contains(sceneName); }
@@ -42,13 +43,15 @@ private:
                                                         const std::string& message);
     // Runs `start` now, or once the pending request of the same scene in `other` ends.
     void AfterPending(const Pending& other, const std::string& sceneName, std::function<void()> start);
-    void StartLoad(const std::string& sceneName, bool activateOnLoad, const std::shared_ptr<SceneOperationStream>& stream);
+    void StartLoad(const std::string& sceneName, bool activateOnLoad,
+                   const std::shared_ptr<SceneOperationStream>& stream);
     void StartUnload(const std::string& sceneName, const std::shared_ptr<SceneOperationStream>& stream);
     // Follows the engine operation into the stream; `loads` marks the scene loaded on success.
     void Follow(const std::shared_ptr<Engine::EngineAsyncOperation>& operation, const std::string& sceneName,
-                const std::shared_ptr<SceneOperationStream>& stream, Pending& pending, std::string failurePrefix,
-                bool loads);
-    void Forget(Pending& pending, const std::string& sceneName, const std::shared_ptr<SceneOperationStream>& stream);
+                const std::shared_ptr<SceneOperationStream>& stream, Pending& pending,
+                std::string failurePrefix, bool loads);
+    void Forget(Pending& pending, const std::string& sceneName,
+                const std::shared_ptr<SceneOperationStream>& stream);
 
     std::shared_ptr<Engine::SceneManager> _engineScenes;
     std::set<std::string> _loadedScenes;

@@ -20,7 +20,8 @@ void SceneLoadingFacade::SubscribeToSceneEvents(const std::string& sceneName,
     }
     auto& receivers = _subscribers[sceneName];
     std::erase_if(receivers, [](const std::weak_ptr<ISceneEventsReceiver>& e) { return e.expired(); });
-    if (std::none_of(receivers.begin(), receivers.end(), [&](const auto& e) { return Same(e, receiver.get()); })) {
+    if (std::none_of(receivers.begin(), receivers.end(),
+                     [&](const auto& e) { return Same(e, receiver.get()); })) {
         receivers.push_back(receiver);
     }
 }

@@ -15,7 +15,8 @@ namespace Quorvel::SceneSystem {
 class SceneLoadingFacade final : public ISceneLoadingFacade, public ISceneEventsReceiver {
 public:
     // Adding a receiver twice keeps one entry.
-    void SubscribeToSceneEvents(const std::string& sceneName, std::shared_ptr<ISceneEventsReceiver> receiver) override;
+    void SubscribeToSceneEvents(const std::string& sceneName,
+                                std::shared_ptr<ISceneEventsReceiver> receiver) override;
     void UnsubscribeFromSceneEvents(const std::string& sceneName,
                                     const std::shared_ptr<ISceneEventsReceiver>& receiver) override;
 

@@ -96,9 +96,10 @@ private:
         } else {
             completed_ = true;
         }
-        auto entries = std::move(entries_);
-        entries_.clear();
-        // Everyone hears the end, even when an observer without a handler rethrows it.
+        // The list stays in place during the walk, so an observer ending another's
+        // subscription still reaches it; everyone hears the end, even when an observer
+        // without a handler rethrows it.
+        const auto entries = entries_;
         std::exception_ptr unhandled;
         for (const auto& entry : entries) {
             if (!entry->alive) {
@@ -113,6 +114,7 @@ private:
                 }
             }
         }
+        entries_.clear();
         if (unhandled) {
             std::rethrow_exception(unhandled);
         }

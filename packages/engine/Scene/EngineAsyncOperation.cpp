@@ -2,7 +2,8 @@
 
 namespace Quorvel::Engine {
 
-Quor::Reactive::Subscription EngineAsyncOperation::OnCompleted(std::function<void(EngineAsyncOperation&)> handler) {
+Quor::Reactive::Subscription EngineAsyncOperation::OnCompleted(
+    std::function<void(EngineAsyncOperation&)> handler) {
     if (done_) {
         handler(*this);
         return {};

@@ -52,7 +52,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     if (parent) {
         if (parent->scene_ != scene_) {
-            throw std::invalid_argument("Cannot parent " + name_ + " to " + parent->name_ + " of another scene");
+            throw std::invalid_argument("Cannot parent " + name_ + " to " + parent->name_ +
+                                        " of another scene");
         }
         for (const GameObject* p = parent; p; p = p->parent_) {
             if (p == this) {

@@ -63,13 +63,17 @@ void Scene::Inject(Component& component) {
     }
 }
 
-void Scene::QueueStart(const std::shared_ptr<Component>& component) { pendingStarts_.push_back(component); }
+void Scene::QueueStart(const std::shared_ptr<Component>& component) {
+    pendingStarts_.push_back(component);
+}
 
 void Scene::RemoveRoot(const GameObject& root) {
     std::erase_if(roots_, [&](const std::shared_ptr<GameObject>& r) { return r.get() == &root; });
 }
 
-void Scene::AddRoot(std::shared_ptr<GameObject> root) { roots_.push_back(std::move(root)); }
+void Scene::AddRoot(std::shared_ptr<GameObject> root) {
+    roots_.push_back(std::move(root));
+}
 
 void Scene::Activate() {
     if (state_ != State::Building) {

@@ -49,7 +49,8 @@ std::shared_ptr<Scene> SceneManager::LoadFirstScene(const std::string& name) {
     return scene;
 }
 
-std::shared_ptr<EngineAsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, bool activateOnLoad) {
+std::shared_ptr<EngineAsyncOperation> SceneManager::LoadSceneAsync(const std::string& name,
+                                                                   bool activateOnLoad) {
     auto operation = std::make_shared<EngineAsyncOperation>();
     operation->SetAllowSceneActivation(activateOnLoad);
     requests_.push_back(Request{Kind::Load, name, operation, frames_->FrameCount(), nullptr});

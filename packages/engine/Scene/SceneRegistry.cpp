@@ -1,7 +1,7 @@
 #include "engine/Scene/SceneRegistry.h"
 
-#include <exception>
 #include <fmt/format.h>
+#include <exception>
 #include <stdexcept>
 #include <string_view>
 
@@ -23,7 +23,9 @@ void SceneRegistry::Register(const std::string& name, Builder builder) {
     }
 }
 
-bool SceneRegistry::Contains(const std::string& name) const { return builders_.contains(name); }
+bool SceneRegistry::Contains(const std::string& name) const {
+    return builders_.contains(name);
+}
 
 nlohmann::json SceneRegistry::AuthoredValues(const std::string& name) const {
     auto values = nlohmann::json::object();

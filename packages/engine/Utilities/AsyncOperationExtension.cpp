@@ -4,9 +4,10 @@ namespace Quorvel::Utilities {
 
 void AsyncOperationExtension::AsyncOperationAwaiter::OnCompleted(std::function<void()> continuation) const {
     // The operation owns the handler until it completes, then drops it.
-    _operation->OnCompleted([continuation = std::move(continuation)](Engine::EngineAsyncOperation&) {
-        continuation();
-    }).Release();
+    _operation
+        ->OnCompleted(
+            [continuation = std::move(continuation)](Engine::EngineAsyncOperation&) { continuation(); })
+        .Release();
 }
 
 const std::shared_ptr<Engine::EngineAsyncOperation>& AsyncOperationExtension::Empty() {

@@ -14,7 +14,9 @@ public:
         const int rate = application.ScreenRefreshRate();
         application.SetTargetFrameRate(rate <= MENU_FPS_LIMIT ? MENU_FPS_LIMIT : rate);
     }
-    static void LimitTo(Engine::Application& application, int limit) { application.SetTargetFrameRate(limit); }
+    static void LimitTo(Engine::Application& application, int limit) {
+        application.SetTargetFrameRate(limit);
+    }
     // The platform default.
     static void Unlimited(Engine::Application& application) { application.SetTargetFrameRate(-1); }
 };

@@ -56,17 +56,23 @@ std::string FailureText(const std::exception_ptr& failure) {
         return "not a SceneOperationException";
     }
 }
-std::string FailureText(const SceneOperationStream& stream) { return FailureText(stream.Failure()); }
-std::string FailureText(const Result& result) { return FailureText(result.Exception()); }
+std::string FailureText(const SceneOperationStream& stream) {
+    return FailureText(stream.Failure());
+}
+std::string FailureText(const Result& result) {
+    return FailureText(result.Exception());
+}
 
 struct SceneWorld : ::testing::Test {
     std::ostringstream console;
     std::shared_ptr<Quorvel::Engine::FrameLoop> frames = std::make_shared<Quorvel::Engine::FrameLoop>();
-    std::shared_ptr<Quorvel::Engine::SceneRegistry> registry = std::make_shared<Quorvel::Engine::SceneRegistry>();
+    std::shared_ptr<Quorvel::Engine::SceneRegistry> registry =
+        std::make_shared<Quorvel::Engine::SceneRegistry>();
     std::shared_ptr<Quorvel::Engine::SceneManager> engine;
     std::shared_ptr<Quor::QuorTime::Update::UpdateManager> loop;
     std::shared_ptr<Quorvel::Utilities::RuntimeMainThreadDispatcher> dispatcher;
-    std::shared_ptr<Quorvel::Engine::Application> application = std::make_shared<Quorvel::Engine::Application>(frames);
+    std::shared_ptr<Quorvel::Engine::Application> application =
+        std::make_shared<Quorvel::Engine::Application>(frames);
     std::shared_ptr<SceneLoader> loader;
     std::shared_ptr<SceneLoadingFacade> facade = std::make_shared<SceneLoadingFacade>();
     std::shared_ptr<AppSceneManager> manager;
@@ -78,7 +84,8 @@ struct SceneWorld : ::testing::Test {
     SceneWorld() {
         Quorvel::Utilities::Logging::Platform::EngineConsole::SetStream(&console);
         for (auto name : {Scenes::SPLASH, Scenes::ENVIRONMENT, Scenes::GAME}) {
-            registry->Register(std::string(name), [](Scene& scene, const nlohmann::json&) { scene.CreateObject("x"); });
+            registry->Register(std::string(name),
+                               [](Scene& scene, const nlohmann::json&) { scene.CreateObject("x"); });
         }
         registry->Register(std::string(Scenes::CROSS_PROMO), [this](Scene& scene, const nlohmann::json&) {
             if (crossPromoBroken) {
@@ -171,7 +178,8 @@ TEST_F(SceneWorld, ALoadRightAfterAnUnloadStartsOnlyWhenTheUnloadHasFinished) {
 TEST_F(SceneWorld, AStreamFailsWhenTheEngineCannotLoadTheScene) {
     auto stream = loader->LoadScene("Nowhere", true);
     Step();
-    EXPECT_EQ(FailureText(*stream), "Scene Nowhere failed to load: Scene Nowhere cannot be loaded: it is not registered");
+    EXPECT_EQ(FailureText(*stream),
+              "Scene Nowhere failed to load: Scene Nowhere cannot be loaded: it is not registered");
     EXPECT_TRUE(log.Contains(FailureText(*stream)));
     // Nothing is left pending: the name can be asked for again.
     auto again = loader->LoadScene("Nowhere", true);
@@ -228,7 +236,8 @@ TEST_F(SceneWorld, RestartPassesThroughTheMenuAndDoesNothingFromTheMenu) {
     const int matchHandle = engine->GetSceneByName("GameScene")->Handle();
     announcements.clear();
     EXPECT_EQ(Finish(manager->RestartGame()).Status(), Status::Ok);
-    EXPECT_EQ(announcements, (Log{"unloaded GameScene", "loaded MainMenu", "unloaded MainMenu", "loaded GameScene"}));
+    EXPECT_EQ(announcements,
+              (Log{"unloaded GameScene", "loaded MainMenu", "unloaded MainMenu", "loaded GameScene"}));
     EXPECT_EQ(manager->CurrentScene(), "GameScene");
     EXPECT_NE(engine->GetSceneByName("GameScene")->Handle(), matchHandle);
     // A transition into the current scene changes nothing.

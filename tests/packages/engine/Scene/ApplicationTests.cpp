@@ -17,7 +17,8 @@ TEST(Application, FocusPauseAndQuitAreAnnouncedOnChangeOnly) {
     Application application(frames);
     std::vector<std::string> events;
     auto focus = application.FocusChanged.Subscribe([&](bool f) { events.push_back(f ? "focus" : "blur"); });
-    auto pause = application.PauseChanged.Subscribe([&](bool p) { events.push_back(p ? "pause" : "resume"); });
+    auto pause =
+        application.PauseChanged.Subscribe([&](bool p) { events.push_back(p ? "pause" : "resume"); });
     auto quit = application.Quitting.Subscribe([&] { events.push_back("quit"); });
     application.SetFocused(true);
     application.SetFocused(false);

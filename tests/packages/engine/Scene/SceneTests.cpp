@@ -10,6 +10,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "TemporaryFolder.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/GameObject.h"
@@ -18,7 +19,6 @@
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/SceneRegistry.h"
 #include "logging/Platform/EngineConsole.h"
-#include "TemporaryFolder.h"
 
 namespace {
 
@@ -97,7 +97,8 @@ TEST_F(SceneWorld, LoadCompletesOnALaterFrameInjectingBeforeCreationHooks) {
         BuildProbes(scene, log);
     });
     Log loadedEvents;
-    auto loadedSubscription = Scenes().SceneLoaded.Subscribe([&](Scene& s) { loadedEvents.push_back(s.Name()); });
+    auto loadedSubscription =
+        Scenes().SceneLoaded.Subscribe([&](Scene& s) { loadedEvents.push_back(s.Name()); });
     auto operation = Scenes().LoadSceneAsync("Menu");
     EXPECT_FALSE(operation->IsDone());
     EXPECT_TRUE(log.empty());
@@ -109,8 +110,8 @@ TEST_F(SceneWorld, LoadCompletesOnALaterFrameInjectingBeforeCreationHooks) {
     EXPECT_EQ(loadedEvents, Log{"Menu"});
     // Every component is given its services (inactive ones too) before any hook; the
     // inactive child sleeps; Start follows at the start of the frame.
-    EXPECT_EQ(log, (Log{"build", "root:Init hello", "a:Init hello", "b:Init hello", "root:Awake", "root:OnEnable",
-                        "a:Awake", "a:OnEnable", "root:Start", "a:Start"}));
+    EXPECT_EQ(log, (Log{"build", "root:Init hello", "a:Init hello", "b:Init hello", "root:Awake",
+                        "root:OnEnable", "a:Awake", "a:OnEnable", "root:Start", "a:Start"}));
     auto scene = Scenes().GetSceneByName("Menu");
     ASSERT_TRUE(scene);
     EXPECT_EQ(Scenes().ActiveScene(), scene);
@@ -166,7 +167,8 @@ TEST_F(SceneWorld, UnloadDestroysTheObjectsAndMovesTheActiveScene) {
     log.clear();
 
     Log unloaded;
-    auto unloadedSubscription = Scenes().SceneUnloaded.Subscribe([&](Scene& s) { unloaded.push_back(s.Name()); });
+    auto unloadedSubscription =
+        Scenes().SceneUnloaded.Subscribe([&](Scene& s) { unloaded.push_back(s.Name()); });
     auto unload = Scenes().UnloadSceneAsync("First");
     EXPECT_TRUE(Scenes().IsLoaded("First"));
     Step();

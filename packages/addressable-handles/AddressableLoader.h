@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "addressable-handles/IAddressableLoader.h"
+#include "engine/Assets/AssetCatalogue.h"
+
+namespace Quor::AddressableHandles {
+
+// Starts the catalogue when made. Requests before the catalogue is ready are answered
+// once it is; a loaded asset is answered at once; a load that cannot be started is logged
+// and its stream fails. A load the catalogue fails (unknown key, wrong type) fails the
+// stream too. Main thread only.
+class AddressableLoader final : public IAddressableLoader {
+public:
+    explicit AddressableLoader(std::shared_ptr<Quorvel::Engine::AssetCatalogue> catalogue);
+    AddressableLoader(const AddressableLoader&) = delete;
+    AddressableLoader& operator=(const AddressableLoader&) = delete;
+    ~AddressableLoader() override { *_alive = false; }
+
+    std::shared_ptr<AssetStream<void>> LoadAssetToMemoryOfType(
+        const Quorvel::Engine::AssetReference& reference, std::type_index type) override;
+    void ReleaseOperationHandle(const std::string& assetGUID) override;
+
+    bool HasOperation(const std::string& assetGUID) const { return _operationHandles.contains(assetGUID); }
+
+private:
+    static std::shared_ptr<AssetStream<void>> FromOperation(
+        const std::shared_ptr<Quorvel::Engine::AssetLoadOperation>& operation);
+
+    std::shared_ptr<Quorvel::Engine::AssetCatalogue> _catalogue;
+    std::shared_ptr<Quorvel::Engine::EngineAsyncOperation> _initHandle;
+    std::map<std::string, std::shared_ptr<Quorvel::Engine::AssetLoadOperation>> _operationHandles;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace Quor::AddressableHandles
