@@ -19,6 +19,10 @@ void TutorialSequencer::ShowSequence(TutorialStepId firstStep) {
             fmt::format("Sequence with first element:{0} not found!", TutorialStepName(firstStep)));
         return;
     }
+    if (!_uiVisibilityManager) {
+        Utilities::Logging::QuorLog::Warning("No window can show the tutorial sequence " + TutorialStepName(firstStep));
+        return;
+    }
     _uiVisibilityManager->OpenWindow(TUTORIAL_WINDOW, std::make_shared<TutorialWindowProperties>(std::move(steps)));
 }
 

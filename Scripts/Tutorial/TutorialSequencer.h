@@ -16,7 +16,8 @@ public:
     TutorialSequencer(std::shared_ptr<const TutorialSequenceRepository> sequenceRepository,
                       std::shared_ptr<UiSystem::IWindowVisibilityManager> uiVisibilityManager);
 
-    // Logs an error and opens nothing when no sequence starts with `firstStep`.
+    // Logs an error and opens nothing when no sequence starts with `firstStep`; without a
+    // window manager (no interface) it logs a warning instead of opening the window.
     void ShowSequence(TutorialStepId firstStep);
 
 private:

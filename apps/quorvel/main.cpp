@@ -1,11 +1,24 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
 
+#include "Application/ApplicationRun.h"
 #include "engine/Storage/PersistentDataFolder.h"
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+extern "C" void RequestStop(int) { stopRequested.store(true); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Quorvel: a real-time strategy game of nuclear war on a rotating globe."};
@@ -13,18 +26,43 @@ int main(int argc, char** argv) {
 
     bool headless = false;
     std::string dataDir;
-    app.add_flag("--headless", headless, "Run without a window");
+    std::optional<long long> frames;
+    app.add_flag("--headless", headless,
+                 "Run without a window. This build has no window yet: it always runs this way");
     app.add_option("--data-dir", dataDir, "Folder for saved progress, the saved match and the log");
+    app.add_option("--frames", frames, "Stop after this many frames and exit (otherwise run until interrupted)")->check(CLI::NonNegativeNumber);
 
     CLI11_PARSE(app, argc, argv);
 
+    std::filesystem::path dataPath;
     try {
-        Quorvel::Engine::PersistentDataFolder::Open(dataDir);
+        dataPath = Quorvel::Engine::PersistentDataFolder::Open(dataDir).Path();
     } catch (const std::exception& e) {
         fmt::print(stderr, "quorvel: cannot use the persistent data folder: {}\n", e.what());
         return EXIT_FAILURE;
     }
 
-    fmt::print("quorvel {}: nothing to play yet in this build.\n", QUORVEL_VERSION);
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+
+    const auto assets = std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets";
+    Quorvel::Application::ApplicationRun run(dataPath, assets);
+    using State = Quorvel::Application::ApplicationRun::State;
+    while (!stopRequested.load() && !run.IsQuitRequested() &&
+           (!frames || static_cast<long long>(run.FrameCount()) < *frames)) {
+        run.Step();
+        if (run.GetState() == State::Failed) {
+            const std::string reason = run.FailureMessage();
+            run.Shutdown();
+            fmt::print(stderr, "quorvel: start-up failed: {}\n", reason);
+            return EXIT_FAILURE;
+        }
+    }
+    const bool menuOpen = run.GetState() == State::MenuOpen;
+    run.Shutdown();
+    if (!menuOpen && !stopRequested.load()) {
+        fmt::print(stderr, "quorvel: start-up did not reach the main menu within {} frames\n", run.FrameCount());
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }

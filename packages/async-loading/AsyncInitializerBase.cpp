@@ -21,9 +21,15 @@ void AsyncInitializerBase::Initialize() {
 void AsyncInitializerBase::RunStep(std::size_t index) {
     // Steps that complete at once run in this loop, so a long sequence does not nest.
     while (index < steps_.size()) {
-        auto operation = steps_[index]->InitializeAsync();
         const std::string message =
             fmt::format("Failed to initialize {0}", Utilities::Logging::TypeNameOf(*steps_[index]));
+        // A step that throws instead of reporting counts as a failed step: start-up goes on.
+        auto operation = AsyncOperation<Result>::FromResult(Result(Status::Error));
+        try {
+            operation = steps_[index]->InitializeAsync();
+        } catch (...) {
+            operation = AsyncOperation<Result>::FromResult(Result(std::current_exception()));
+        }
         if (!operation.IsDone()) {
             operation.Then([this, alive = alive_, index, message](const Result& result) {
                 if (*alive) {
@@ -37,7 +43,12 @@ void AsyncInitializerBase::RunStep(std::size_t index) {
         ++index;
     }
     for (const auto& late : lateInitializables_) {
-        late->Initialize();
+        try {
+            late->Initialize();
+        } catch (...) {
+            ResultExtensions::HandleError(Result(std::current_exception()),
+                                          fmt::format("Failed to initialize {0}", Utilities::Logging::TypeNameOf(*late)));
+        }
     }
     complete_ = true;
 }

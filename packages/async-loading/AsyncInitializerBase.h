@@ -15,8 +15,9 @@ namespace Quorvel::AsyncLoading {
 // A start-up sequence: awaits its steps one after the other, logs each Error result as
 // "Failed to initialize <step type>" followed by the failure, and goes on whatever the
 // outcome; then initializes the late initializers in order. A step that is already
-// complete continues the sequence at once. A step or late initializer that throws ends
-// the sequence; the failure reaches whoever completed the step.
+// complete continues the sequence at once. A step or late initializer that throws is
+// logged the same way (the message, then the failure) and the sequence goes on, so
+// start-up always reaches its late initializers.
 class AsyncInitializerBase : public Quor::DI::IInitializable,
                              public ILoadingProgress,
                              public Quor::Reactive::IDisposable {

@@ -1,0 +1,73 @@
+#include "Application/ApplicationController.h"
+
+#include "Game/Session/GameSessionDescription.h"
+#include "async-loading/ResultExtensions.h"
+#include "engine/Frame/Routine.h"
+#include "logging/QuorLog.h"
+
+namespace Quorvel::Application {
+
+using Game::Session::GameSessionDescription;
+using Utilities::Logging::QuorLog;
+
+namespace {
+
+Engine::Routine StartGameRoutine(std::shared_ptr<bool> alive, std::shared_ptr<UiSystem::IUiVisibilityManager> ui,
+                                 std::shared_ptr<Audio::IMenuMusicFader> music,
+                                 std::shared_ptr<Game::Session::ISession> session,
+                                 std::shared_ptr<SceneSystem::IAppSceneManager> scenes,
+                                 std::shared_ptr<GameSessionDescription> description) {
+    if (ui) {
+        ui->HideAll();
+    }
+    if (music) {
+        music->FadeOutMenuMusic(ApplicationController::MUSIC_FADE_TIME);
+    }
+    co_yield Engine::WaitForSeconds{ApplicationController::MUSIC_FADE_TIME};
+    if (!*alive) {
+        co_return;
+    }
+    session->SetGameSessionDescription(std::move(description));
+    // Not awaited: a refused switch is logged by the scene loader.
+    scenes->SwitchMainMenuToGame();
+}
+
+}  // namespace
+
+ApplicationController::ApplicationController(
+    Quor::MVRP::Model::IModelFactory<Game::Session::ISession>& sessionFactory,
+    std::shared_ptr<UiSystem::IUiVisibilityManager> uiVisibility, std::shared_ptr<SceneSystem::IAppSceneManager> sceneManager,
+    std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> coroutineDispatcher,
+    std::shared_ptr<Audio::IMenuMusicFader> musicController, std::shared_ptr<Engine::Application> application)
+    : _session(sessionFactory.Create()),
+      _uiVisibility(std::move(uiVisibility)),
+      _sceneManager(std::move(sceneManager)),
+      _coroutineDispatcher(std::move(coroutineDispatcher)),
+      _musicController(std::move(musicController)),
+      _application(std::move(application)) {}
+
+void ApplicationController::Initialize() {
+    _application->SetTargetFrameRate(MENU_FRAME_RATE);
+    _sceneManager->InitializeMenu().Then([this, alive = _alive](const AsyncLoading::Result& result) {
+        if (!*alive) {
+            return;
+        }
+        if (result.Status() == AsyncLoading::Status::Error) {
+            // The menu stays closed; whoever runs the application decides how to end.
+            _menuFailure = result.ExceptionText();
+            AsyncLoading::ResultExtensions::HandleError(result, "Failed to open the main menu");
+            return;
+        }
+        _menuOpen = true;
+    });
+}
+
+void ApplicationController::StartGame(const Game::Session::IGameSessionDescription& config) {
+    auto description = std::make_shared<GameSessionDescription>(
+        config.SelectedSuperpower(), config.HardcoreMode(), config.BotsSetup(), config.GameSave(), config.BonusResearch(),
+        config.SelectedSuperweapons(), config.CameraPosition());
+    _coroutineDispatcher->Run(StartGameRoutine(_alive, _uiVisibility, _musicController, _session, _sceneManager,
+                                               std::move(description)));
+}
+
+}  // namespace Quorvel::Application

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Application/IApplicationController.h"
+#include "Audio/IMenuMusicFader.h"
+#include "Game/Session/ISession.h"
+#include "SceneSystem/IAppSceneManager.h"
+#include "UiSystem/IUiVisibilityManager.h"
+#include "async-loading/ILateInitializable.h"
+#include "engine/Application/Application.h"
+#include "mvrp/Model/ModelFactory.h"
+#include "time/Coroutines/ICoroutineDispatcher.h"
+
+namespace Quorvel::Application {
+
+// Opens the main menu once start-up has finished and starts a match when the menu asks.
+// Creating it creates the application session model, kept for the whole run.
+class ApplicationController final : public IApplicationController, public AsyncLoading::ILateInitializable {
+public:
+    static constexpr float MUSIC_FADE_TIME = 0.2f;
+    static constexpr int MENU_FRAME_RATE = 60;
+
+    // The interface visibility and the menu music may be absent (a build without them).
+    ApplicationController(Quor::MVRP::Model::IModelFactory<Game::Session::ISession>& sessionFactory,
+                          std::shared_ptr<UiSystem::IUiVisibilityManager> uiVisibility,
+                          std::shared_ptr<SceneSystem::IAppSceneManager> sceneManager,
+                          std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> coroutineDispatcher,
+                          std::shared_ptr<Audio::IMenuMusicFader> musicController,
+                          std::shared_ptr<Engine::Application> application);
+
+    // Limits the frame rate to 60 and opens the menu; returns before the scenes are loaded.
+    void Initialize() override;
+    void StartGame(const Game::Session::IGameSessionDescription& config) override;
+
+    const std::shared_ptr<Game::Session::ISession>& Session() const { return _session; }
+    // True once the main menu is up.
+    bool IsMenuOpen() const { return _menuOpen; }
+    // Why the main menu could not be opened, once that is known.
+    const std::optional<std::string>& MenuFailure() const { return _menuFailure; }
+
+private:
+    std::shared_ptr<Game::Session::ISession> _session;
+    std::shared_ptr<UiSystem::IUiVisibilityManager> _uiVisibility;
+    std::shared_ptr<SceneSystem::IAppSceneManager> _sceneManager;
+    std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> _coroutineDispatcher;
+    std::shared_ptr<Audio::IMenuMusicFader> _musicController;
+    std::shared_ptr<Engine::Application> _application;
+    bool _menuOpen = false;
+    std::optional<std::string> _menuFailure;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+public:
+    ~ApplicationController() override { *_alive = false; }
+    ApplicationController(const ApplicationController&) = delete;
+    ApplicationController& operator=(const ApplicationController&) = delete;
+};
+
+}  // namespace Quorvel::Application

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Application/Application.h"
+#include "engine/Frame/FrameLoop.h"
+#include "engine/Scene/SceneManager.h"
+#include "engine/Storage/PreferencesStore.h"
+
+namespace Quor::DI {
+class Container;
+}
+
+namespace Quorvel::Application {
+
+class ApplicationController;
+
+// One run of the application without a window: the engine's frame clock, scenes and
+// preferences over the persistent data folder, started from the first scene.
+// Shutdown (also run by the destructor) unloads every scene, which ends every scope.
+class ApplicationRun {
+public:
+    enum class State { Starting, MenuOpen, Failed };
+
+    // `fixedStep` times every frame the same (benchmarks); without it frames follow the
+    // clock and the target frame rate.
+    ApplicationRun(std::filesystem::path persistentDataPath, std::filesystem::path assetsPath,
+                   std::optional<float> fixedStep = std::nullopt);
+    ~ApplicationRun();
+    ApplicationRun(const ApplicationRun&) = delete;
+    ApplicationRun& operator=(const ApplicationRun&) = delete;
+
+    void Step();
+    State GetState() const;
+    // Why start-up failed; empty unless Failed.
+    std::string FailureMessage() const;
+    bool IsQuitRequested() const { return _application->IsQuitRequested(); }
+    std::uint64_t FrameCount() const { return _frames->FrameCount(); }
+
+    // The application scope once "Bootstrap" has loaded; null otherwise.
+    std::shared_ptr<Quor::DI::Container> RootContainer() const;
+    Engine::Application& GetApplication() { return *_application; }
+    Engine::SceneManager& Scenes() { return *_scenes; }
+
+    void Shutdown();
+
+private:
+    std::shared_ptr<ApplicationController> Controller() const;
+
+    std::shared_ptr<Engine::FrameLoop> _frames;
+    std::shared_ptr<Engine::Application> _application;
+    std::shared_ptr<Engine::PreferencesStore> _preferences;
+    std::shared_ptr<Engine::SceneManager> _scenes;
+    std::optional<std::string> _firstSceneFailure;
+    bool _shutDown = false;
+};
+
+}  // namespace Quorvel::Application

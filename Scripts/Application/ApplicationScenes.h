@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/Application/Application.h"
+#include "engine/Frame/FrameLoop.h"
+#include "engine/Scene/SceneManager.h"
+#include "engine/Scene/SceneRegistry.h"
+#include "engine/Storage/IPreferencesStore.h"
+
+namespace Quorvel::Application {
+
+// What the scenes of the application are built with.
+struct ApplicationHost {
+    std::shared_ptr<Engine::FrameLoop> Frames;
+    std::shared_ptr<Engine::Application> Application;
+    // Weak: the scene manager holds the registry that holds these builders.
+    std::weak_ptr<Engine::SceneManager> Scenes;
+    std::shared_ptr<Engine::IPreferencesStore> Preferences;
+    std::filesystem::path PersistentDataPath;
+    // The shipped content: "Data" (the data documents) and "Scenes" (authored values).
+    std::filesystem::path AssetsPath;
+    std::function<int()> ScreenWidth = [] { return 1280; };
+    std::function<int()> ScreenHeight = [] { return 720; };
+};
+
+// Registers the builder of every scene of the application: "SplashScene" (loads
+// "Bootstrap"), "Bootstrap" (the application scope, from its authored values and the data
+// documents), and "MainMenu", "Environment", "GameScene" and "CrossPromo", each a root
+// object of its name that the menu, globe, match and promotion content hangs under.
+// Points the registry at the authored values in AssetsPath/Scenes.
+void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost host);
+
+}  // namespace Quorvel::Application

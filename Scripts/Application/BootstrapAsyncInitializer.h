@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "async-loading/AsyncInitializerBase.h"
+
+namespace Quorvel::Application {
+
+// The start-up sequence: the legacy migration, then the loading of every persistent
+// container, then the late initializers in binding order.
+class BootstrapAsyncInitializer final : public AsyncLoading::AsyncInitializerBase {
+public:
+    BootstrapAsyncInitializer(std::shared_ptr<AsyncLoading::IAsyncInitializable> migrationManager,
+                              std::shared_ptr<AsyncLoading::IAsyncInitializable> dataSyncer,
+                              std::vector<std::shared_ptr<AsyncLoading::ILateInitializable>> lateInitializables)
+        : AsyncInitializerBase(std::move(lateInitializables)),
+          _migrationManager(std::move(migrationManager)),
+          _dataSyncer(std::move(dataSyncer)) {}
+
+protected:
+    std::vector<std::shared_ptr<AsyncLoading::IAsyncInitializable>> GetInitializationOrder() override {
+        return {_migrationManager, _dataSyncer};
+    }
+
+private:
+    std::shared_ptr<AsyncLoading::IAsyncInitializable> _migrationManager;
+    std::shared_ptr<AsyncLoading::IAsyncInitializable> _dataSyncer;
+};
+
+}  // namespace Quorvel::Application

@@ -1,0 +1,188 @@
+#include "Application/BootstrapInstaller.h"
+
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "Application/ApplicationController.h"
+#include "Application/BootstrapAsyncInitializer.h"
+#include "Application/HeadlessShareSheet.h"
+#include "Application/MVRPContainerTrick.h"
+#include "Data/DataRepositoryInstaller.h"
+#include "Game/Session/SessionModel.h"
+#include "PersistentData/PersistentDataInstaller.h"
+#include "PersistentData/PersistentDataSyncer.h"
+#include "Progression/LegacyMigrationInstaller.h"
+#include "Progression/LegacyMigrationManager.h"
+#include "Progression/ProgressionInstaller.h"
+#include "Rockets/WeaponTypeUtility.h"
+#include "SceneSystem/AppSceneManager.h"
+#include "SceneSystem/SceneLoader.h"
+#include "SceneSystem/SceneLoadingFacade.h"
+#include "Serialization/SerializationInstaller.h"
+#include "Superweapons/DefaultSuperweaponsProvider.h"
+#include "Tutorial/TutorialController.h"
+#include "di/Container.h"
+#include "logging/Input/EngineLogInput.h"
+#include "logging/Output/EngineLogOutput.h"
+#include "logging/Output/HtmlLogOutput.h"
+#include "logging/Output/ShareLogOutput.h"
+#include "logging/QuorLog.h"
+#include "logging/QuorvelLogger.h"
+#include "time/Coroutines/CoroutineDispatcher.h"
+#include "time/TimeControl/PauseManager.h"
+#include "time/TimeControl/TimeManager.h"
+#include "time/Update/LateUpdateManager.h"
+#include "time/Update/UpdateManager.h"
+#include "time/Utilities/RuntimeMainThreadDispatcher.h"
+
+namespace Quorvel::Application {
+
+using Quor::DI::Container;
+using Quor::Reactive::IDisposable;
+namespace Coroutines = Quor::QuorTime::Coroutines;
+namespace TimeControl = Quor::QuorTime::TimeControl;
+namespace Update = Quor::QuorTime::Update;
+namespace Logging = Utilities::Logging;
+
+std::string BootstrapInstaller::LogFileName(const Engine::ApplicationInfo& info,
+                                            std::chrono::system_clock::time_point time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return fmt::format("{} - {} - {:03}-{:02}-{:02}_{:02}_{:02}.html", info.ProductName, info.Platform,
+                       local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
+}
+
+void BootstrapInstaller::InstallLogger(Container& container) {
+    const auto& info = _context.Application->Info();
+    const std::string path = (_context.PersistentDataPath / LogFileName(info, _context.StartTime)).string();
+    auto html = std::make_shared<Logging::Output::HtmlLogOutput>(path, info.ProductName, QUORVEL_VERSION);
+    auto share = std::make_shared<Logging::Output::ShareLogOutput>(path, std::make_shared<HeadlessShareSheet>());
+    auto engineOutput = std::make_shared<Logging::Output::EngineLogOutput>();
+    auto engineInput = std::make_shared<Logging::Input::EngineLogInput>();
+    Logging::LoggerConfig config{{Logging::QuorLog::SharedInput(), {engineOutput, html, share}},
+                                 {engineInput, {html, share}}};
+    // The file output is reachable on its own so that the run's end can write the file.
+    container.Bind<Logging::Output::HtmlLogOutput>().FromInstance(html);
+    container.Bind<Logging::QuorvelLogger>()
+        .As<Logging::ILogger>()
+        .As<IDisposable>()
+        .AsSingle([config = std::move(config), engineInput, frames = _context.Frames](Container&) {
+            return std::make_shared<Logging::QuorvelLogger>(Logging::LogSeverity::Error, config, frames);
+        })
+        .NonLazy();
+}
+
+void BootstrapInstaller::InstallBindings(Container& container) {
+    // The engine's services.
+    container.Bind<Engine::FrameLoop>().FromInstance(_context.Frames);
+    container.Bind<Engine::Application>().FromInstance(_context.Application);
+    container.Bind<Engine::SceneManager>().FromInstance(_context.Scenes);
+    container.Bind<Engine::IPreferencesStore>().FromInstance(_context.Preferences);
+
+    InstallLogger(container);
+    container.Bind<Utilities::RuntimeMainThreadDispatcher>()
+        .As<Update::IUpdateable>()
+        .As<IDisposable>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<Utilities::RuntimeMainThreadDispatcher>(c.Resolve<Update::ILoopManager>());
+        });
+    container.Bind<Coroutines::CoroutineDispatcher>()
+        .As<Coroutines::ICoroutineDispatcher>()
+        .As<TimeControl::IPausable>()
+        .AsSingle([](Container& c) { return std::make_shared<Coroutines::CoroutineDispatcher>(c.Resolve<Engine::FrameLoop>()); });
+    container.Bind<ApplicationController>()
+        .As<IApplicationController>()
+        .As<AsyncLoading::ILateInitializable>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<ApplicationController>(
+                *c.Resolve<Quor::MVRP::Model::IModelFactory<Game::Session::ISession>>(),
+                c.TryResolve<UiSystem::IUiVisibilityManager>(), c.Resolve<SceneSystem::IAppSceneManager>(),
+                c.Resolve<Coroutines::ICoroutineDispatcher>(), c.TryResolve<Audio::IMenuMusicFader>(),
+                c.Resolve<Engine::Application>());
+        })
+        .NonLazy();
+    container.BindInterfaces<TimeControl::TimeManager>().As<TimeControl::ITimeManager>().AsSingle(
+        [](Container&) { return std::make_shared<TimeControl::TimeManager>(); });
+    container.BindInterfaces<TimeControl::PauseManager>().As<TimeControl::IPause>().AsSingle([](Container& c) {
+        return std::make_shared<TimeControl::PauseManager>(c.ResolveAll<TimeControl::IPausable>());
+    });
+    container.Bind<Update::UpdateManager>()
+        .As<Update::ILoopManager>()
+        .As<TimeControl::IPausable>()
+        .As<IDisposable>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<Update::UpdateManager>(c.Resolve<TimeControl::ITimeManager>(),
+                                                           c.Resolve<Engine::FrameLoop>());
+        })
+        .NonLazy();
+    container.Bind<Update::LateUpdateManager>()
+        .As<TimeControl::IPausable>()
+        .As<IDisposable>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<Update::LateUpdateManager>(c.Resolve<TimeControl::ITimeManager>(),
+                                                               c.Resolve<Engine::FrameLoop>());
+        });
+    container.BindInterfaces<Superpowers::SuperpowersInfo>()
+        .As<Superpowers::ISuperpowersReader>()
+        .FromInstance(_context.Superpowers);
+    container.Bind<MVRPContainerTrick>().AsSingle([](Container&) { return std::make_shared<MVRPContainerTrick>(); });
+    container.Bind<BootstrapAsyncInitializer>()
+        .As<Quor::DI::IInitializable>()
+        .As<AsyncLoading::ILoadingProgress>()
+        .As<IDisposable>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<BootstrapAsyncInitializer>(c.Resolve<Game::Migration::LegacyMigrationManager>(),
+                                                               c.Resolve<Game::PersistentData::PersistentDataSyncer>(),
+                                                               c.ResolveAll<AsyncLoading::ILateInitializable>());
+        })
+        .NonLazy();
+    container.BindInterfaces<Superweapons::DefaultSuperweaponsProvider>()
+        .As<Superweapons::ISuperweaponsProvider>()
+        .AsSingle([](Container&) {
+            const auto& all = Rockets::WeaponTypeUtility::Superweapons;
+            return std::make_shared<Superweapons::DefaultSuperweaponsProvider>(
+                std::vector<Rockets::WeaponType>(all.begin(), all.end()));
+        });
+
+    container.Install(Data::DataRepositoryInstaller(_context.StaticData));
+    container.Install(Game::PersistentData::PersistentDataInstaller(_context.PersistentDataPath, [](Container& c) {
+        auto dispatcher = c.Resolve<Utilities::RuntimeMainThreadDispatcher>();
+        return [dispatcher](std::function<void()> job) { dispatcher->RunOnMainThread(std::move(job)); };
+    }));
+    container.Install(Game::Migration::LegacyMigrationInstaller{});
+    container.Install(Game::Session::Generated::SessionInstallerBase{});
+    container.Install(Serialization::SerializationInstaller{});
+    container.Install(Progression::ProgressionInstaller{});
+
+    container.BindInterfaces<SceneSystem::SceneLoader>().As<SceneSystem::ISceneLoader>().AsSingle(
+        [](Container& c) { return std::make_shared<SceneSystem::SceneLoader>(c.Resolve<Engine::SceneManager>()); });
+    container.Bind<SceneSystem::AppSceneManager>().As<SceneSystem::IAppSceneManager>().AsSingle([](Container& c) {
+        // The scene-events receiver it announces to is the facade.
+        return std::make_shared<SceneSystem::AppSceneManager>(
+            c.Resolve<SceneSystem::ISceneLoader>(), c.Resolve<SceneSystem::SceneLoadingFacade>(),
+            c.Resolve<Utilities::RuntimeMainThreadDispatcher>(), c.Resolve<Engine::SceneManager>(),
+            c.Resolve<Engine::Application>());
+    });
+    container.Bind<SceneSystem::SceneLoadingFacade>().As<SceneSystem::ISceneLoadingFacade>().AsSingle(
+        [](Container&) { return std::make_shared<SceneSystem::SceneLoadingFacade>(); });
+
+    container.Bind<Tutorial::TutorialSequenceRepository>().AsSingle([](Container& c) {
+        return std::make_shared<Tutorial::TutorialSequenceRepository>(
+            Tutorial::TutorialSequenceRepository::FromDataTable(*c.Resolve<Quor::DataManagement::IDataRepositoryReader>()));
+    });
+    container.Bind<Tutorial::TutorialSequencer>().AsSingle([](Container& c) {
+        return std::make_shared<Tutorial::TutorialSequencer>(c.Resolve<Tutorial::TutorialSequenceRepository>(),
+                                                             c.TryResolve<UiSystem::IWindowVisibilityManager>());
+    });
+    container.Bind<Tutorial::TutorialController>()
+        .As<Tutorial::ITutorialTrigger>()
+        .As<Tutorial::ITutorialProgress>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<Tutorial::TutorialController>(
+                c.Resolve<Tutorial::TutorialController::ProgressAccess>(), c.Resolve<Tutorial::TutorialSequencer>());
+        });
+}
+
+}  // namespace Quorvel::Application

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Data/TextAsset.h"
+#include "Superpowers/SuperpowersInfo.h"
+#include "di/IInstaller.h"
+#include "engine/Application/Application.h"
+#include "engine/Frame/FrameLoop.h"
+#include "engine/Scene/SceneManager.h"
+#include "engine/Storage/IPreferencesStore.h"
+
+namespace Quorvel::Application {
+
+// What the start-up scope is given by the engine and by the start-up scene's authored values.
+struct BootstrapContext {
+    std::shared_ptr<Engine::FrameLoop> Frames;
+    std::shared_ptr<Engine::Application> Application;
+    std::shared_ptr<Engine::SceneManager> Scenes;
+    std::shared_ptr<Engine::IPreferencesStore> Preferences;
+    std::filesystem::path PersistentDataPath;
+    // The start of the run, for the log file's name.
+    std::chrono::system_clock::time_point StartTime = std::chrono::system_clock::now();
+    // Authored: the superpower catalogue and the data documents.
+    std::shared_ptr<Superpowers::SuperpowersInfo> Superpowers;
+    std::vector<Data::TextAsset> StaticData;
+};
+
+// The application-wide services, bound once per run in a fixed order (lists injected from
+// the container, the pausables and the late initializers, follow it). The engine's own
+// services come first.
+class BootstrapInstaller final : public Quor::DI::IInstaller {
+public:
+    explicit BootstrapInstaller(BootstrapContext context) : _context(std::move(context)) {}
+
+    void InstallBindings(Quor::DI::Container& container) override;
+    // The logger, with the HTML log file in the persistent data folder.
+    void InstallLogger(Quor::DI::Container& container);
+
+    // "<product> - <platform> - <yyy-MM-dd_HH_mm>.html", in local time.
+    static std::string LogFileName(const Engine::ApplicationInfo& info, std::chrono::system_clock::time_point time);
+
+private:
+    BootstrapContext _context;
+};
+
+}  // namespace Quorvel::Application

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Application/BootstrapInstaller.h"
+#include "Application/UtilitiesInstaller.h"
+#include "di/Container.h"
+#include "engine/Scene/Component.h"
+
+namespace Quorvel::Application {
+
+// The start-up scene's composition root: when the scene loads it builds the application
+// scope (the root bindings, then the utilities) and starts it, which runs the start-up
+// sequence; when the scene goes (at quit) it writes the log file and ends the scope,
+// disposing every service and every scope below it.
+class BootstrapScope final : public Engine::Component {
+public:
+    BootstrapScope(BootstrapContext context, UtilitiesInstaller utilities)
+        : _installer(std::move(context)), _utilities(std::move(utilities)) {}
+
+    // Null before the scene loads and after it is gone.
+    const std::shared_ptr<Quor::DI::Container>& Container() const { return _container; }
+    // Why the scope could not be built or started, if it could not.
+    const std::optional<std::string>& Failure() const { return _failure; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    BootstrapInstaller _installer;
+    UtilitiesInstaller _utilities;
+    std::shared_ptr<Quor::DI::Container> _container;
+    std::optional<std::string> _failure;
+};
+
+}  // namespace Quorvel::Application

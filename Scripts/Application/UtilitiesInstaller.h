@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "di/IInstaller.h"
+
+namespace Quorvel::Application {
+
+// Utility services that the menu and the game scenes see: the player's options over the
+// preferences store.
+class UtilitiesInstaller final : public Quor::DI::IInstaller {
+public:
+    using ScreenDimension = std::function<int()>;
+
+    UtilitiesInstaller(ScreenDimension screenWidth, ScreenDimension screenHeight)
+        : _screenWidth(std::move(screenWidth)), _screenHeight(std::move(screenHeight)) {}
+
+    void InstallBindings(Quor::DI::Container& container) override;
+
+private:
+    ScreenDimension _screenWidth;
+    ScreenDimension _screenHeight;
+};
+
+}  // namespace Quorvel::Application

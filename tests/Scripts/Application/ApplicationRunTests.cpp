@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Application/ApplicationController.h"
+#include "Application/ApplicationRun.h"
+#include "Application/BootstrapInstaller.h"
+#include "PersistentData/PersistentDataSyncer.h"
+#include "PersistentData/ProgressionDataManager.h"
+#include "TemporaryFolder.h"
+#include "async-loading/ILateInitializable.h"
+#include "di/Container.h"
+#include "engine/Scene/Scene.h"
+#include "time/Coroutines/CoroutineDispatcher.h"
+#include "time/TimeControl/IPausable.h"
+#include "time/Update/LateUpdateManager.h"
+#include "time/Update/UpdateManager.h"
+
+namespace {
+
+using namespace Quorvel;
+using Application::ApplicationRun;
+using ::testing::ElementsAre;
+
+const std::filesystem::path Assets = std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets";
+
+// Frames of 1/60 s with a pause between them, so the container files have time to load.
+bool RunUntilMenu(ApplicationRun& run, int maxFrames = 3000) {
+    for (int frame = 0; frame < maxFrames && run.GetState() == ApplicationRun::State::Starting; ++frame) {
+        run.Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return run.GetState() == ApplicationRun::State::MenuOpen;
+}
+
+std::vector<std::string> LoadedSceneNames(ApplicationRun& run) {
+    std::vector<std::string> names;
+    for (const auto& scene : run.Scenes().LoadedScenes()) {
+        names.push_back(scene->Name());
+    }
+    return names;
+}
+
+TEST(ApplicationRun, AFirstStartInAnEmptyFolderReachesTheMenuAndTheEndDisposesEverything) {
+    Testing::TemporaryFolder folder;
+    std::shared_ptr<Quor::DI::Container> root;
+    {
+        ApplicationRun run(folder.Path(), Assets, 1.0f / 60.0f);
+        ASSERT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+        run.Step();  // the splash scene leaves at the start of a later frame
+        EXPECT_THAT(LoadedSceneNames(run), ElementsAre("Bootstrap", "MainMenu", "Environment"));
+        EXPECT_EQ(run.GetApplication().TargetFrameRate(), 60);
+
+        root = run.RootContainer();
+        ASSERT_NE(root, nullptr);
+        EXPECT_FLOAT_EQ(root->Resolve<Game::PersistentData::PersistentDataSyncer>()->ProgressValue(), 1.0f);
+        EXPECT_EQ(root->Resolve<Game::PersistentData::ProgressionDataManager>()->Read().GamesPlayed, 0);
+        EXPECT_TRUE(std::filesystem::exists(folder / "Progression.qv"));
+        EXPECT_TRUE(std::filesystem::exists(folder / ".legacyMigrationLock"));
+
+        // The pause switch reaches the routines, the update loop and the late loop, in that order.
+        auto pausables = root->ResolveAll<Quor::QuorTime::TimeControl::IPausable>();
+        ASSERT_EQ(pausables.size(), 3u);
+        EXPECT_EQ(pausables[0].get(), static_cast<Quor::QuorTime::TimeControl::IPausable*>(
+                                          root->Resolve<Quor::QuorTime::Coroutines::CoroutineDispatcher>().get()));
+        EXPECT_EQ(pausables[1].get(), static_cast<Quor::QuorTime::TimeControl::IPausable*>(
+                                          root->Resolve<Quor::QuorTime::Update::UpdateManager>().get()));
+        EXPECT_EQ(pausables[2].get(), static_cast<Quor::QuorTime::TimeControl::IPausable*>(
+                                          root->Resolve<Quor::QuorTime::Update::LateUpdateManager>().get()));
+        EXPECT_EQ(root->Resolve<Quor::QuorTime::Update::ILoopManager>().get(),
+                  static_cast<Quor::QuorTime::Update::ILoopManager*>(
+                      root->Resolve<Quor::QuorTime::Update::UpdateManager>().get()));
+        auto late = root->ResolveAll<AsyncLoading::ILateInitializable>();
+        ASSERT_FALSE(late.empty());
+        EXPECT_EQ(late[0].get(), static_cast<AsyncLoading::ILateInitializable*>(
+                                     root->Resolve<Application::ApplicationController>().get()));
+    }
+    EXPECT_TRUE(root->IsDisposed());
+    bool logWritten = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        logWritten = logWritten || entry.path().extension() == ".html";
+    }
+    EXPECT_TRUE(logWritten);
+}
+
+TEST(ApplicationRun, WithoutShippedContentTheServicesStillComeUp) {
+    Testing::TemporaryFolder folder;
+    Testing::TemporaryFolder emptyAssets;
+    ApplicationRun run(folder.Path(), emptyAssets.Path(), 1.0f / 60.0f);
+    // No data documents and no authored superpowers: the services still come up.
+    EXPECT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+}
+
+TEST(BootstrapInstaller, TheLogFileIsNamedAfterTheProductPlatformAndStartMinute) {
+    std::tm local{};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = 4;
+    local.tm_hour = 9;
+    local.tm_min = 7;
+    local.tm_sec = 5;
+    local.tm_isdst = -1;
+    auto time = std::chrono::system_clock::from_time_t(std::mktime(&local));
+    Engine::ApplicationInfo info;
+    EXPECT_EQ(Application::BootstrapInstaller::LogFileName(info, time), "Quorvel - LinuxPlayer - 2026-03-04_09_07.html");
+    EXPECT_EQ(Application::BootstrapInstaller::LogFileName(info, time + std::chrono::seconds(40)),
+              Application::BootstrapInstaller::LogFileName(info, time));
+}
+
+}  // namespace
