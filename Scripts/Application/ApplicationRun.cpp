@@ -28,6 +28,7 @@ ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::fi
     host.Application = _application;
     host.Scenes = _scenes;
     host.Preferences = _preferences;
+    host.Assets = std::make_shared<Engine::AssetCatalogue>(_frames);
     host.PersistentDataPath = std::move(persistentDataPath);
     host.AssetsPath = std::move(assetsPath);
     RegisterApplicationScenes(*registry, std::move(host));

@@ -27,6 +27,7 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost 
         context.Application = host.Application;
         context.Scenes = host.Scenes.lock();
         context.Preferences = host.Preferences;
+        context.Assets = host.Assets;
         context.PersistentDataPath = host.PersistentDataPath;
         context.Superpowers = Superpowers::SuperpowersInfo::FromAuthoredValues(authored);
         context.StaticData = Data::DataAssetsLoader::Load(host.AssetsPath / "Data");

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Application/Application.h"
+#include "engine/Assets/AssetCatalogue.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/SceneRegistry.h"
@@ -19,6 +20,7 @@ struct ApplicationHost {
     // Weak: the scene manager holds the registry that holds these builders.
     std::weak_ptr<Engine::SceneManager> Scenes;
     std::shared_ptr<Engine::IPreferencesStore> Preferences;
+    std::shared_ptr<Engine::AssetCatalogue> Assets;
     std::filesystem::path PersistentDataPath;
     // The shipped content: "Data" (the data documents) and "Scenes" (authored values).
     std::filesystem::path AssetsPath;

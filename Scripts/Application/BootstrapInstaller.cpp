@@ -21,8 +21,11 @@
 #include "SceneSystem/SceneLoadingFacade.h"
 #include "Serialization/SerializationInstaller.h"
 #include "Superweapons/DefaultSuperweaponsProvider.h"
+#include "addressable-handles/AddressableLoader.h"
+#include "addressable-handles/RefCountAddressableStorage.h"
 #include "Tutorial/TutorialController.h"
 #include "di/Container.h"
+#include "engine/Scene/GameObject.h"
 #include "logging/Input/EngineLogInput.h"
 #include "logging/Output/EngineLogOutput.h"
 #include "logging/Output/HtmlLogOutput.h"
@@ -80,6 +83,7 @@ void BootstrapInstaller::InstallBindings(Container& container) {
     container.Bind<Engine::Application>().FromInstance(_context.Application);
     container.Bind<Engine::SceneManager>().FromInstance(_context.Scenes);
     container.Bind<Engine::IPreferencesStore>().FromInstance(_context.Preferences);
+    container.Bind<Engine::AssetCatalogue>().FromInstance(_context.Assets);
 
     InstallLogger(container);
     container.Bind<Utilities::RuntimeMainThreadDispatcher>()
@@ -123,6 +127,19 @@ void BootstrapInstaller::InstallBindings(Container& container) {
         .AsSingle([](Container& c) {
             return std::make_shared<Update::LateUpdateManager>(c.Resolve<TimeControl::ITimeManager>(),
                                                                c.Resolve<Engine::FrameLoop>());
+        });
+    container.BindInterfaces<Quor::AddressableHandles::AddressableLoader>()
+        .As<Quor::AddressableHandles::IAddressableLoader>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<Quor::AddressableHandles::AddressableLoader>(c.Resolve<Engine::AssetCatalogue>());
+        })
+        .NonLazy();
+    // Object templates, released as soon as their last holder lets go.
+    container.BindInterfaces<Quor::AddressableHandles::RefCountAddressableStorage<Engine::GameObject>>()
+        .As<Quor::AddressableHandles::IAddressableStorage<Engine::GameObject>>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<Quor::AddressableHandles::RefCountAddressableStorage<Engine::GameObject>>(
+                c.Resolve<Quor::AddressableHandles::IAddressableLoader>(), c.Resolve<Engine::FrameLoop>(), 0.0f);
         });
     container.BindInterfaces<Superpowers::SuperpowersInfo>()
         .As<Superpowers::ISuperpowersReader>()

@@ -10,6 +10,7 @@
 #include "Superpowers/SuperpowersInfo.h"
 #include "di/IInstaller.h"
 #include "engine/Application/Application.h"
+#include "engine/Assets/AssetCatalogue.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Storage/IPreferencesStore.h"
@@ -22,6 +23,7 @@ struct BootstrapContext {
     std::shared_ptr<Engine::Application> Application;
     std::shared_ptr<Engine::SceneManager> Scenes;
     std::shared_ptr<Engine::IPreferencesStore> Preferences;
+    std::shared_ptr<Engine::AssetCatalogue> Assets;
     std::filesystem::path PersistentDataPath;
     // The start of the run, for the log file's name.
     std::chrono::system_clock::time_point StartTime = std::chrono::system_clock::now();

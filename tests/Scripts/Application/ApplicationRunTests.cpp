@@ -16,7 +16,9 @@
 #include "PersistentData/ProgressionDataManager.h"
 #include "TemporaryFolder.h"
 #include "async-loading/ILateInitializable.h"
+#include "addressable-handles/IAssetHandle.h"
 #include "di/Container.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "time/Coroutines/CoroutineDispatcher.h"
 #include "time/TimeControl/IPausable.h"
@@ -77,6 +79,7 @@ TEST(ApplicationRun, AFirstStartInAnEmptyFolderReachesTheMenuAndTheEndDisposesEv
         EXPECT_EQ(root->Resolve<Quor::QuorTime::Update::ILoopManager>().get(),
                   static_cast<Quor::QuorTime::Update::ILoopManager*>(
                       root->Resolve<Quor::QuorTime::Update::UpdateManager>().get()));
+        EXPECT_NE(root->Resolve<Quor::AddressableHandles::IAddressableStorage<Engine::GameObject>>(), nullptr);
         auto late = root->ResolveAll<AsyncLoading::ILateInitializable>();
         ASSERT_FALSE(late.empty());
         EXPECT_EQ(late[0].get(), static_cast<AsyncLoading::ILateInitializable*>(
