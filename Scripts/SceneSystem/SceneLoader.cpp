@@ -95,12 +95,16 @@ void SceneLoader::Follow(const std::shared_ptr<Engine::EngineAsyncOperation>& op
                          Pending& pending, std::string failurePrefix, bool loads) {
     stream->OnNext(SceneOperation{sceneName, operation});
     auto alive = _alive;
-    // The operation keeps this handler until it completes, so the handler holds it weakly.
+    // The operation keeps this handler until it completes and the stream holds the
+    // operation, so the handler holds both weakly; the pending list keeps the stream.
     std::weak_ptr<Engine::EngineAsyncOperation> weak = operation;
+    std::weak_ptr<SceneOperationStream> weakStream = stream;
     AsyncOperationExtension::GetAwaiter(operation).OnCompleted(
-        [this, alive, sceneName, stream, weak, &pending, failurePrefix = std::move(failurePrefix), loads] {
+        [this, alive, sceneName, weakStream, weak, &pending, failurePrefix = std::move(failurePrefix),
+         loads] {
             auto done = weak.lock();
-            if (!*alive || !done) {
+            auto stream = weakStream.lock();
+            if (!*alive || !done || !stream) {
                 return;
             }
             if (done->Failed()) {

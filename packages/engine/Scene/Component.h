@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace Quorvel::Engine {
 
 class GameObject;
@@ -12,7 +14,7 @@ class GameObject;
 // - Start: once, at the beginning of the first frame in which it is enabled and active;
 // - OnDestroy: when the component or its object is destroyed, if Awake ran.
 // A hook that throws is reported to the engine console; the other hooks still run.
-class Component {
+class Component : public std::enable_shared_from_this<Component> {
 public:
     Component() = default;
     Component(const Component&) = delete;
