@@ -6,18 +6,19 @@
 namespace Quorvel::Engine {
 
 std::shared_ptr<GameObject> ObjectTemplate::Instantiate(Scene& scene) const {
-    auto object = scene.CreateObject(name_);
-    if (build_) {
-        build_(*object);
-    }
-    return object;
+    return Finish(scene.CreateObject(name_));
 }
 
 std::shared_ptr<GameObject> ObjectTemplate::Instantiate(GameObject& parent) const {
-    auto object = parent.CreateChild(name_);
+    return Finish(parent.CreateChild(name_));
+}
+
+std::shared_ptr<GameObject> ObjectTemplate::Finish(std::shared_ptr<GameObject> object) const {
+    object->SetActive(false);
     if (build_) {
         build_(*object);
     }
+    object->SetActive(active_);
     return object;
 }
 

@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "TemporaryFolder.h"
+#include "engine/Assets/ObjectTemplate.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/GameObject.h"
@@ -268,6 +269,24 @@ TEST_F(SceneWorld, AnObjectDestroyedByAnotherHookDuringLoadStaysQuiet) {
     Step();
     EXPECT_EQ(log, (Log{"killer:Awake", "killer:OnEnable", "killer:Start"}));
     EXPECT_EQ(scene->RootObjects().size(), 1u);
+}
+
+TEST_F(SceneWorld, AnInstantiatedTemplateWakesOnceItIsWhole) {
+    registry->Register("Game", [](Scene&, const nlohmann::json&) {});
+    auto scene = Scenes().LoadFirstScene("Game");
+    ObjectTemplate rocket("Rocket", [&](GameObject& root) {
+        root.AddComponent<Probe>(log, "hull");
+        root.CreateChild("stage")->AddComponent<Probe>(log, "stage");
+        log.push_back("built");
+    });
+    auto object = rocket.Instantiate(*scene);
+    EXPECT_EQ(object->Name(), "Rocket");
+    EXPECT_EQ(log, (Log{"built", "hull:Awake", "hull:OnEnable", "stage:Awake", "stage:OnEnable"}));
+    ObjectTemplate pooled(
+        "Pooled", [&](GameObject& root) { root.AddComponent<Probe>(log, "pooled"); }, false);
+    auto sleeping = pooled.Instantiate(*object);
+    EXPECT_FALSE(sleeping->ActiveSelf());
+    EXPECT_EQ(sleeping->Parent(), object.get());
 }
 
 TEST(Transform, WorldValuesFollowTheParentAndReparentingKeepsThemOnRequest) {
