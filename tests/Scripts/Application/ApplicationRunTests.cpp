@@ -12,6 +12,8 @@
 #include "Application/ApplicationController.h"
 #include "Application/ApplicationRun.h"
 #include "Application/BootstrapInstaller.h"
+#include "CapturingLog.h"
+#include "Game/Session/GameSessionDescription.h"
 #include "PersistentData/PersistentDataSyncer.h"
 #include "PersistentData/ProgressionDataManager.h"
 #include "TemporaryFolder.h"
@@ -91,6 +93,35 @@ TEST(ApplicationRun, AFirstStartInAnEmptyFolderReachesTheMenuAndTheEndDisposesEv
         logWritten = logWritten || entry.path().extension() == ".html";
     }
     EXPECT_TRUE(logWritten);
+}
+
+TEST(ApplicationRun, TwoQuickMatchStartsLoadOneGameSceneAndKeepTheMenuSceneInactive) {
+    Testing::TemporaryFolder folder;
+    ApplicationRun run(folder.Path(), Assets, 1.0f / 60.0f);
+    ASSERT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+    auto root = run.RootContainer();
+    auto controller = root->Resolve<Application::IApplicationController>();
+    Testing::CapturingLog log;
+
+    Game::Session::GameSessionDescription first(1, false, {}, std::nullopt, {}, {}, glm::vec3(0.0f));
+    Game::Session::GameSessionDescription second(5, true, {}, std::nullopt, {}, {}, glm::vec3(0.0f));
+    controller->StartGame(first);
+    controller->StartGame(second);
+    for (int frame = 0; frame < 60; ++frame) {
+        run.Step();
+    }
+
+    EXPECT_THAT(LoadedSceneNames(run), ElementsAre("Bootstrap", "MainMenu", "Environment", "GameScene"));
+    EXPECT_TRUE(log.Contains("Scene GameScene is already loaded"));
+    auto menu = run.Scenes().GetSceneByName("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    for (const auto& object : menu->RootObjects()) {
+        EXPECT_FALSE(object->ActiveSelf()) << object->Name();
+    }
+    EXPECT_GE(run.GetApplication().TargetFrameRate(), 60);
+    auto session = root->Resolve<Application::ApplicationController>()->Session();
+    ASSERT_NE(session->GameSessionDescription(), nullptr);
+    EXPECT_EQ(session->GameSessionDescription()->SelectedSuperpower(), 5) << "each start stores its own description";
 }
 
 TEST(ApplicationRun, WithoutShippedContentTheServicesStillComeUp) {
