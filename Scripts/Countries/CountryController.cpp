@@ -60,6 +60,11 @@ void CountryController::Initialize() {
 }
 
 std::shared_ptr<ICountry> CountryController::GetCountry(int id) {
+    if (id >= 0 && static_cast<std::size_t>(id) < byGraphId_.size()) {
+        if (auto known = byGraphId_[static_cast<std::size_t>(id)].lock(); known && known->GraphId() == id) {
+            return known;
+        }
+    }
     return Quor::MVRP::Storage::StorageExtensions::FirstOrDefault(
         *countries_, [id](const std::shared_ptr<ICountry>& c) { return c && c->GraphId() == id; });
 }
@@ -119,7 +124,20 @@ void CountryController::BlockPermanently(int countryId) {
 }
 
 void CountryController::OnCountryAdded(const std::shared_ptr<ICountry>& country) {
-    if (country && country->State() == CountryState::Cobalt) {
+    if (!country) {
+        return;
+    }
+    const int graphId = country->GraphId();
+    if (graphId >= 0 && globe_ && static_cast<std::size_t>(graphId) < globe_->Tiles().size()) {
+        if (byGraphId_.size() <= static_cast<std::size_t>(graphId)) {
+            byGraphId_.resize(static_cast<std::size_t>(graphId) + 1);
+        }
+        // The first country of a graph id is the one GetCountry answers.
+        if (byGraphId_[static_cast<std::size_t>(graphId)].expired()) {
+            byGraphId_[static_cast<std::size_t>(graphId)] = country;
+        }
+    }
+    if (country->State() == CountryState::Cobalt) {
         WatchStun(country);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -77,6 +78,8 @@ private:
     std::shared_ptr<const Data::StaticData> staticData_;
     std::shared_ptr<CountryFactory> countryFactory_;
     bool immortal_ = false;
+    // Countries by graph id, filled as they enter the storage (they never leave it).
+    std::vector<std::weak_ptr<ICountry>> byGraphId_;
     // By country model id.
     std::unordered_map<int, StunWatch> stunWatches_;
     Quor::Reactive::Subscription countryAdded_;

@@ -42,7 +42,8 @@ NationModel::NationModel(int id, std::shared_ptr<Countries::ICountry> country, s
 }
 
 std::shared_ptr<Superpowers::ISuperpower> NationModel::OwnerSuperpower() const {
-    return superpowers_ ? Superpowers::SuperpowerExtensions::Find(*superpowers_, owner_) : nullptr;
+    const auto superpowers = superpowers_.lock();
+    return superpowers ? Superpowers::SuperpowerExtensions::Find(*superpowers, owner_) : nullptr;
 }
 
 bool NationModel::IsCapital() const {
@@ -82,6 +83,13 @@ void NationModel::OnDisposing() {
         expand_->Dispose();
     }
     silos_->Dispose();
+    // The commands hold the match's storages, whose lists keep their disposed models.
+    expand_.reset();
+    attack_.reset();
+    build_.reset();
+    quickDefend_.reset();
+    manualDefend_.reset();
+    deconstruct_.reset();
 }
 
 }  // namespace Quorvel::Nations

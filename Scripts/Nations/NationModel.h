@@ -78,7 +78,8 @@ private:
     std::shared_ptr<Countries::ICountry> country_;
     std::shared_ptr<NationSilos> silos_;
     int owner_;
-    std::shared_ptr<SuperpowerStorage> superpowers_;
+    // Weak: the storage's list holds superpowers whose nation lists hold this nation.
+    std::weak_ptr<SuperpowerStorage> superpowers_;
     int maxSiloCapacity_ = 0;
     std::shared_ptr<Expanding::IExpandCommand> expand_;
     std::shared_ptr<Rockets::IAttackCommand> attack_;

@@ -106,6 +106,40 @@ TEST(NationsController, AStunSlowsOnlyTheActivityItFoundAndAReSpeededExpansionKe
     EXPECT_FLOAT_EQ(expansion->SpeedMultiplier(), 2.0f);
 }
 
+TEST(NationsController, AReloadedStunEndsOnTimeAndGivesBackTheSlowDown) {
+    std::string saved;
+    {
+        OctantMatch world;
+        auto effects = Testing::DefaultEffects();
+        effects->Set("ExpandMultiplier", 1.5f);
+        auto power = world.AddSuperpower(1, 0, effects);
+        world.Enter(*power, {7});
+        world.nations->GetNationByCountryId(0)->ExpandCommand()->Execute(1);
+        world.countries->StunCountry(0, 2.0f);
+        world.countries->StunCountry(7, 2.0f);
+        world.Run(1.0f);
+        saved = world.Save();
+    }
+    MatchWorld world(Testing::OctantGlobe(), Testing::TestStaticData(), false);
+    auto effects = Testing::DefaultEffects();
+    effects->Set("ExpandMultiplier", 1.5f);
+    world.AddSuperpower(1, 0, effects);
+    world.Load(saved);
+    auto busy = world.nations->GetNationByCountryId(0);
+    auto idle = world.nations->GetNationByCountryId(7);
+    ASSERT_NE(busy->Activity(), nullptr);
+    ASSERT_NE(idle->Activity(), nullptr);
+    EXPECT_EQ(busy->Country()->State(), CountryState::Cobalt);
+    EXPECT_FLOAT_EQ(busy->Activity()->SpeedMultiplier(), 0.5f);
+    EXPECT_EQ(idle->Activity()->Type(), GameActionType::Stun);
+
+    world.Run(1.25f);
+    EXPECT_EQ(busy->Country()->State(), CountryState::Nation);
+    EXPECT_EQ(idle->Country()->State(), CountryState::Nation);
+    EXPECT_FLOAT_EQ(busy->Activity()->SpeedMultiplier(), 1.5f);
+    EXPECT_EQ(idle->Activity(), nullptr);
+}
+
 TEST(NationsController, AnIdleNationTakesTheStunAsItsActivity) {
     OctantMatch world;
     auto power = world.AddSuperpower(1, 0);

@@ -129,6 +129,13 @@ TEST(WorldScenario, TwoSuperpowersExpandBuildLoseANationAndTheWorldReloadsIdenti
     EXPECT_TRUE(nationsB[1]->IsDisposing());
     EXPECT_EQ(b->Nations().Count(), 2u);
 
+    // A hit on a city's own spot destroys it.
+    auto cityList = world.scene->Resolve<Cities::CitiesData>();
+    ASSERT_FALSE(cityList->Cities().empty());
+    world.cities->OnRocketHit(radius, cityList->Cities()[0].Position);
+    auto cityStorage = world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Cities::ICity>>();
+    EXPECT_TRUE(cityStorage->Entities()[0]->IsDestroyed());
+
     // A build and an expansion are under way when the match is saved.
     nationsA[1]->BuildCommand()->Execute(WeaponType::Cruise);
     const int nextA = FreeNeighbour(world, *nationsA[0]);
@@ -147,6 +154,9 @@ TEST(WorldScenario, TwoSuperpowersExpandBuildLoseANationAndTheWorldReloadsIdenti
     ASSERT_NE(capital, nullptr);
     ASSERT_NE(capital->Activity(), nullptr);
     EXPECT_EQ(continued.countries->GetCountry(struck->GraphId())->State(), CountryState::Destroyed);
+    auto continuedCities = continued.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Cities::ICity>>();
+    ASSERT_EQ(continuedCities->Entities().size(), cityStorage->Entities().size());
+    EXPECT_TRUE(continuedCities->Entities()[0]->IsDestroyed());
 
     // Both worlds finish the same way.
     world.Run(Real().staticData->ExpansionTime() + 0.5f);
