@@ -27,6 +27,9 @@ public:
     virtual MS::PropertySerialization Create(std::string name, std::shared_ptr<List> list) = 0;
 };
 
+// Models hold the factories of the kinds they reference, and storages hold models, so the
+// factory holds its storage and utility weakly: a strong hold would make every saved kind
+// that references itself (an action's children) keep its own storage alive forever.
 template <class TModel>
 class PropertySerializationFactory : public IPropertySerializationFactory<TModel> {
 public:
@@ -54,8 +57,8 @@ public:
 
     MS::PropertySerialization Create(std::string name, std::function<Pointer()> getter,
                                      std::function<void(Pointer)> setter) override {
-        std::weak_ptr<MS::ISerializedEntitiesStorage<TModel>> storage = _storage;
-        std::weak_ptr<SerializationUtility> utility = _utility;
+        auto storage = _storage;
+        auto utility = _utility;
         return MS::PropertySerialization{
             std::move(name), [getter] { return GetSinglePropertyBytes(getter); },
             [storage, utility, setter](MS::ByteArrayConverter& c) {
@@ -69,8 +72,8 @@ public:
     }
 
     MS::PropertySerialization Create(std::string name, std::shared_ptr<List> list) override {
-        std::weak_ptr<MS::ISerializedEntitiesStorage<TModel>> storage = _storage;
-        std::weak_ptr<SerializationUtility> utility = _utility;
+        auto storage = _storage;
+        auto utility = _utility;
         std::weak_ptr<List> weakList = list;
         return MS::PropertySerialization{
             std::move(name),
@@ -90,8 +93,8 @@ public:
     }
 
 private:
-    std::shared_ptr<MS::ISerializedEntitiesStorage<TModel>> _storage;
-    std::shared_ptr<SerializationUtility> _utility;
+    std::weak_ptr<MS::ISerializedEntitiesStorage<TModel>> _storage;
+    std::weak_ptr<SerializationUtility> _utility;
 };
 
 // Binds the property serialization factory of the kind `TModel` in `container`, under its
