@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Constructions/ConstructCommand.h"
 #include "MatchWorld.h"
 
 namespace {
@@ -104,6 +105,24 @@ TEST(Constructions, ASaveDuringABuildStillDeliversAfterTheReload) {
     EXPECT_EQ(nation->Silos()->GetRockets(WeaponType::Cruise).Ready(), 1);
     EXPECT_EQ(nation->Activity(), nullptr);
     EXPECT_NE(nation->BuildCommand(), nullptr) << "a loaded nation gets its commands";
+}
+
+TEST(Constructions, TheBuildCommandSaysWhenARocketTypeUnlocksOrTheCapacityChanges) {
+    BuildMatch world;
+    auto power = world.AddSuperpower(1, 0);
+    auto nation = world.Enter(*power, {1})[1];
+    auto build = nation->BuildCommand();
+    int notified = 0;
+    const auto id = build->SubscribeCanExecuteChanged([&](Quor::MVRP::Command::ICommand&) { ++notified; });
+    EXPECT_FALSE(build->CanExecute(WeaponType::IRBM));
+    power->Effects().Set("IRBM", 1);
+    EXPECT_EQ(notified, 1);
+    EXPECT_TRUE(build->CanExecute(WeaponType::IRBM));
+    nation->Country()->SetHitPoints(nation->Country()->MaxHitPoints() * 0.4f);
+    EXPECT_EQ(notified, 2) << "the capacity fell from 3 to 2";
+    EXPECT_THROW(Constructions::ConstructCommand::RocketTypeToKey(WeaponType::Tsar), std::out_of_range);
+    EXPECT_FALSE(build->CanExecute(WeaponType::Tsar));
+    build->UnsubscribeCanExecuteChanged(id);
 }
 
 }  // namespace

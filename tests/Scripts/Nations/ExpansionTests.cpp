@@ -97,4 +97,43 @@ TEST(Expansion, ConquerImmediateReplacesAForeignNationButNotOnCobalt) {
     EXPECT_EQ(world.countries->GetCountry(6)->State(), CountryState::Cobalt);
 }
 
+TEST(Expansion, DisposingTheExpandingNationEndsItsExpansionAndClaimsNothing) {
+    ExpandMatch world;
+    auto power = world.AddSuperpower(1, 0);
+    auto nation = world.Enter(*power, {})[0];
+    nation->ExpandCommand()->Execute(4);
+    auto action = nation->Activity();
+    auto expansions = world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Expanding::IExpansion>>();
+    ASSERT_EQ(expansions->Entities().size(), 1u);
+    nation->Dispose();
+    EXPECT_TRUE(action->IsDisposing());
+    EXPECT_TRUE(expansions->Entities().empty());
+    world.Run(31.0f);
+    EXPECT_EQ(world.nations->GetNationByCountryId(4), nullptr);
+}
+
+TEST(Expansion, TheCommandSaysWhenItsCandidatesMayHaveChanged) {
+    ExpandMatch world;
+    auto power = world.AddSuperpower(1, 0);
+    auto rival = world.AddSuperpower(2, 7);
+    auto nation = world.Enter(*power, {})[0];
+    auto command = std::static_pointer_cast<Expanding::ExpandCommand>(nation->ExpandCommand());
+    EXPECT_EQ(command->Candidates(), (std::vector<int>{1, 2, 4}));
+    int notified = 0;
+    const auto id = command->SubscribeCanExecuteChanged([&](Quor::MVRP::Command::ICommand&) { ++notified; });
+
+    world.countries->StunCountry(1, 1.0f);
+    EXPECT_EQ(notified, 1) << "a candidate's state changed";
+    EXPECT_FALSE(command->CanExecute(1)) << "Cobalt cannot be taken";
+    world.nations->ClaimNation(2, 2);
+    world.nations->ClaimNation(2, 4);
+    EXPECT_EQ(command->Candidates(), (std::vector<int>{1}));
+    world.nations->ClaimNation(2, 1);
+    EXPECT_TRUE(command->Candidates().empty());
+    EXPECT_GE(notified, 2) << "the last candidate left";
+    EXPECT_FALSE(command->IsAvailable());
+    command->UnsubscribeCanExecuteChanged(id);
+    (void)rival;
+}
+
 }  // namespace
