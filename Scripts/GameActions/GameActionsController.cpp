@@ -49,10 +49,24 @@ void GameActionsController::OnUpdate(float deltaTime) {
         if (action->IsParent()) {
             continue;
         }
-        const float step = GetActionTurbo(*action) * action->SpeedMultiplier() * deltaTime / action->Duration();
+        const double step = static_cast<double>(GetActionTurbo(*action)) * action->SpeedMultiplier() * deltaTime /
+                            action->Duration();
         // 0/0 (no time passed for an instant action) would leave the progress NaN for good.
         if (!std::isnan(step)) {
-            action->SetProgress(action->Progress() + step);
+            const IGameAction* key = action.get();
+            const float current = action->Progress();
+            auto known = exactProgress_.find(key);
+            // Set from outside since the last step (or new): start again from the stored value.
+            const double exact =
+                (known != exactProgress_.end() && known->second.stored == current ? known->second.exact : current) + step;
+            const auto wanted = static_cast<float>(exact);
+            action->SetProgress(wanted);
+            // Look again: the setter's observers may have removed the action meanwhile.
+            if (auto it = exactProgress_.find(key); it != exactProgress_.end() || !action->IsDisposing()) {
+                const float now = action->Progress();
+                // A paused, finished or inactive action ignored the value: do not run ahead.
+                exactProgress_[key] = ExactProgress{now, now == wanted ? exact : static_cast<double>(now)};
+            }
         }
         AttemptCallbacks(*action);
         if (IsFinished(action->State()) && !action->IsChild()) {
@@ -98,6 +112,7 @@ void GameActionsController::AttemptCallbacks(const IGameAction& action) {
 
 void GameActionsController::OnActionRemoved(const std::shared_ptr<IGameAction>& action) {
     callbacks_.erase(action->Id());
+    exactProgress_.erase(action.get());
 }
 
 }  // namespace Quorvel::GameActions

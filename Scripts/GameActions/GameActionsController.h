@@ -73,6 +73,13 @@ private:
         std::vector<ActionCallback> Entries;
     };
     std::unordered_map<int, CallbackList> callbacks_;
+    // Progress accumulated in double precision, so a run of float steps reaches its end in
+    // the update it is due (ten 0.1 s steps of a 1 s action complete in the tenth).
+    struct ExactProgress {
+        float stored;
+        double exact;
+    };
+    std::unordered_map<const IGameAction*, ExactProgress> exactProgress_;
     std::vector<std::shared_ptr<IGameAction>> disposalQueue_;
     Quor::Reactive::Subscription removed_;
 };

@@ -17,7 +17,7 @@ using Quorvel::GameActions::IGameAction;
 using Quorvel::Testing::GameActionWorld;
 using Quorvel::Testing::ProgressText;
 
-TEST(GameActionsController, TenSecondActionCompletesAroundItsHundredthUpdateStateBeforeCallback) {
+TEST(GameActionsController, TenSecondActionCompletesInItsHundredthUpdateStateBeforeCallback) {
     GameActionWorld world;
     auto action = world.factory->Create(1, 10.0f, GameActionType::Attack, false);
     std::vector<std::string> trail;
@@ -31,8 +31,7 @@ TEST(GameActionsController, TenSecondActionCompletesAroundItsHundredthUpdateStat
         world.Step(0.1f);
     }
 
-    EXPECT_GE(updates, 99);
-    EXPECT_LE(updates, 101);
+    EXPECT_EQ(updates, 100);
     ASSERT_EQ(trail.size(), 2u);
     EXPECT_EQ(trail[0], "completed in " + std::to_string(updates));
     EXPECT_EQ(trail[1], "callback in " + std::to_string(updates));
