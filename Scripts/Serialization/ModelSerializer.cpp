@@ -37,10 +37,9 @@ std::int32_t ReadFrameInt(const MS::ByteBuffer& frame, std::size_t& index, const
                                                  frame.size()),
                                      nullptr, nullptr);
     }
-    MS::ByteArrayConverter reader(MS::ByteBuffer(frame.begin() + static_cast<std::ptrdiff_t>(index),
-                                                 frame.begin() + static_cast<std::ptrdiff_t>(index) + 4));
+    std::int32_t value = Bytes::IntAt(frame, index);
     index += 4;
-    return reader.ReadInt();
+    return value;
 }
 
 }  // namespace

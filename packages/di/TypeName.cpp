@@ -1,17 +1,9 @@
 #include "di/TypeName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "logging/ExceptionText.h"
 
 namespace Quor::DI {
 
-std::string Demangle(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                    std::free);
-    return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
-}
+std::string Demangle(const char* mangled) { return Quorvel::Utilities::Logging::DemangledName(mangled); }
 
 }  // namespace Quor::DI

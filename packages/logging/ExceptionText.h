@@ -8,6 +8,7 @@ namespace Quorvel::Utilities::Logging {
 
 // The readable, namespace-qualified name of a type ("Quorvel::AsyncLoading::Result").
 std::string DemangledName(const std::type_info& type);
+std::string DemangledName(const char* mangled);
 
 template <class T>
 std::string TypeNameOf(const T& value) {

@@ -1,19 +1,13 @@
 #include "mvrp/Model/TextForm.h"
 
-#include <cxxabi.h>
+#include "logging/ExceptionText.h"
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 
 namespace Quor::MVRP::Model {
 
-std::string DemangledName(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
-}
+std::string DemangledName(const char* mangled) { return Quorvel::Utilities::Logging::DemangledName(mangled); }
 
 std::string DemangledTypeName(const std::type_info& type) { return DemangledName(type.name()); }
 

@@ -26,11 +26,9 @@ void ByteArrayConverter::Require(std::size_t count) const {
 
 std::int32_t ByteArrayConverter::ReadInt() {
     Require(4);
-    const std::uint8_t* p = _bytes.data() + _marker;
-    std::uint32_t u = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                      (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    std::int32_t value = Bytes::IntAt(_bytes, _marker);
     _marker += 4;
-    return static_cast<std::int32_t>(u);
+    return value;
 }
 
 float ByteArrayConverter::ReadFloat() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -54,6 +55,14 @@ void AppendIntList(ByteBuffer& out, const List& list) {
     for (const auto& item : list) {
         AppendInt(out, static_cast<std::int32_t>(item));
     }
+}
+
+// The 32-bit little-endian integer at `offset`; the caller checks that 4 bytes remain.
+inline std::int32_t IntAt(const ByteBuffer& bytes, std::size_t offset) {
+    const std::uint8_t* p = bytes.data() + offset;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+                                     (static_cast<std::uint32_t>(p[2]) << 16) |
+                                     (static_cast<std::uint32_t>(p[3]) << 24));
 }
 
 template <class F>

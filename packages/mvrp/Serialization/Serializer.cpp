@@ -21,12 +21,6 @@ std::string ClassName(const ISerializableModel& model) { return Model::Demangled
     throw SerializationException(message, log, std::current_exception());
 }
 
-std::int32_t ReadLength(const ByteBuffer& stream, std::size_t index) {
-    const std::uint8_t* p = stream.data() + index;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                                     (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
-}
-
 }  // namespace
 
 void Serializer::Serialize(ISerializableModel& model, ByteBuffer& buffer, std::string* log) {
@@ -48,7 +42,7 @@ void Serializer::Deserialize(ISerializableModel& model, const ByteBuffer& stream
         if (index > stream.size() || stream.size() - index < 4) {
             throw EndOfDataException("The stream ends inside the patch length");
         }
-        length = ReadLength(stream, index);
+        length = Bytes::IntAt(stream, index);
     } catch (...) {
         Fail(fmt::format("Error while obtaining length of patch for {0}. ", ClassName(model)) +
                  fmt::format("Stream has length of {0} and current index is {1}", stream.size(), index),
