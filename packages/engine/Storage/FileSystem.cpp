@@ -62,6 +62,32 @@ void WriteAll(int fd, const std::uint8_t* data, std::size_t size, const fs::path
     }
 }
 
+// mkstemp's template: the X's become letters and digits.
+constexpr std::string_view TemporarySuffix = ".XXXXXX";
+
+// "." + target name + TemporarySuffix, as WriteFileAtomically names its temporary.
+std::string TemporaryPattern(const fs::path& path) {
+    return (path.parent_path() / ("." + path.filename().string() + std::string(TemporarySuffix))).string();
+}
+
+bool IsTemporaryOf(std::string_view name, std::string_view targetExtension) {
+    if (name.size() < 1 + targetExtension.size() + TemporarySuffix.size() + 1 || name.front() != '.') {
+        return false;
+    }
+    std::string_view random = name.substr(name.size() - (TemporarySuffix.size() - 1));
+    std::string_view target = name.substr(1, name.size() - 1 - TemporarySuffix.size());
+    if (name[name.size() - TemporarySuffix.size()] != '.' || target.size() <= targetExtension.size() ||
+        !target.ends_with(targetExtension)) {
+        return false;
+    }
+    for (char c : random) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Exists(const fs::path& path) {
@@ -113,7 +139,7 @@ std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
 void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
     const fs::path folder = path.parent_path();
     // Hidden, and never ending in the target's extension, so a listing of saved files skips it.
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string pattern = TemporaryPattern(path);
     FileDescriptor fd(::mkstemp(pattern.data()));
     if (fd.Get() < 0) {
         ThrowErrno("cannot create temporary file for", path);
@@ -140,6 +166,23 @@ void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
 
 void WriteFileAtomically(const fs::path& path, std::string_view text) {
     WriteFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+std::size_t RemoveStaleTemporaries(const fs::path& folder, std::string_view targetExtension) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (IsTemporaryOf(name, targetExtension) &&
+            it->symlink_status(typeError).type() == fs::file_type::regular && ::unlink(it->path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    if (ec) {
+        throw fs::filesystem_error("cannot list folder", folder, ec);
+    }
+    return removed;
 }
 
 bool RemoveFile(const fs::path& path) {

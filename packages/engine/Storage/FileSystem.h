@@ -25,6 +25,11 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
 
+// Deletes the temporary files that WriteFileAtomically leaves behind when the process is
+// killed mid-write, for targets in `folder` whose names end in `targetExtension` (".qv").
+// Only names of the writer's own pattern are touched. Returns how many were removed.
+std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view targetExtension);
+
 // Deletes the file; false when there was none.
 bool RemoveFile(const std::filesystem::path& path);
 

@@ -1,6 +1,7 @@
 #include "persistent-data/IO/LocalFileIO.h"
 
 #include "engine/Storage/FileSystem.h"
+#include "logging/QuorLog.h"
 
 namespace Quorvel::PersistentData::IO {
 
@@ -18,7 +19,14 @@ std::future<T> Ready(T value) {
 }  // namespace
 
 LocalFileIO::LocalFileIO(std::shared_ptr<const PersistentDataHelper> helper, std::size_t workerThreads)
-    : _helper(std::move(helper)), _workers(workerThreads) {}
+    : _helper(std::move(helper)), _workers(workerThreads) {
+    // Nothing of ours writes yet: a temporary still there is what a killed save left.
+    try {
+        FileSystem::RemoveStaleTemporaries(_helper->LocalDataPath(), std::string(".") + PersistentDataHelper::FILE_EXTENSION);
+    } catch (const std::exception& e) {
+        Utilities::Logging::QuorLog::Error(std::string("Failed to remove the temporaries of interrupted saves: ") + e.what());
+    }
+}
 
 std::future<BytesResult> LocalFileIO::ReadDataAsync(const std::string& containerId) {
     std::filesystem::path path;

@@ -11,7 +11,8 @@ namespace Quorvel::PersistentData::IO {
 // Container blobs as files of the persistent data folder. Reads run on a worker pool of
 // its own, writes on one writer thread in the order they were asked for (so of two writes
 // of one file, the later request is what stays, deferred or immediate); existence checks
-// and deletions on the calling thread. Every write replaces the file atomically.
+// and deletions on the calling thread. Every write replaces the file atomically; the
+// temporaries of writes that a killed process left behind are removed on construction.
 class LocalFileIO final : public IPersistentDataIO {
 public:
     static constexpr const char* CorruptSuffix = ".corrupt";

@@ -3,11 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "PersistentData/GameSaveDataManager.h"
 #include "PersistentData/JsonConverter.h"
@@ -87,6 +91,58 @@ TEST(CrashSafety, AContainerKilledWhileSavingAlwaysLoads) {
         ++checked;
     }
     EXPECT_EQ(checked, 25);
+}
+
+std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> TemporariesOf(const std::filesystem::path& folder, const std::string& target) {
+    auto names = FileNames(folder);
+    std::erase_if(names, [&](const std::string& name) { return !name.starts_with("." + target + "."); });
+    return names;
+}
+
+TEST(CrashSafety, TemporariesOfKilledSavesAreRemovedWhenTheStoreStarts) {
+    Quorvel::Testing::TemporaryFolder folder;
+    const auto file = folder / "Progression.qv";
+    for (int round = 0; round < 6; ++round) {
+        const auto before = TemporariesOf(folder.Path(), "Progression.qv");
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SaveForever(folder.Path());
+        }
+        // Kill while a save is being written (after one whole save), so its temporary is left behind.
+        auto isNew = [&](const std::string& name) { return std::find(before.begin(), before.end(), name) == before.end(); };
+        while (true) {
+            auto now = TemporariesOf(folder.Path(), "Progression.qv");
+            if (Quorvel::Engine::FileSystem::Exists(file) && std::any_of(now.begin(), now.end(), isNew)) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+    ASSERT_FALSE(TemporariesOf(folder.Path(), "Progression.qv").empty());
+    // Files of others that merely look alike stay.
+    for (const char* name : {".legacyMigrationLock", ".mailSubmissionData", "GameSave.qv.corrupt", ".notes.txt.abc123",
+                             ".Progression.qv.tooLongSuffix"}) {
+        std::ofstream(folder / name) << "x";
+    }
+
+    IO::LocalFileIO io(std::make_shared<IO::PersistentDataHelper>(folder.Path()));
+
+    EXPECT_EQ(FileNames(folder.Path()),
+              (std::vector<std::string>{".Progression.qv.tooLongSuffix", ".legacyMigrationLock", ".mailSubmissionData",
+                                        ".notes.txt.abc123", "GameSave.qv.corrupt", "Progression.qv"}));
 }
 
 }  // namespace
