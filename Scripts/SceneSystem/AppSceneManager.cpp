@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "SceneSystem/Scenes.h"
+#include "engine-utilities/FPSLimiter.h"
 #include "engine/Application/Application.h"
 #include "engine/Scene/SceneManager.h"
-#include "engine/Utilities/FPSLimiter.h"
 #include "time/Utilities/RuntimeMainThreadDispatcher.h"
 
 namespace Quorvel::SceneSystem {

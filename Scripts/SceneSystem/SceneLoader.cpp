@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "SceneSystem/SceneOperationException.h"
+#include "engine-utilities/AsyncOperationExtension.h"
 #include "engine/Scene/SceneManager.h"
-#include "engine/Utilities/AsyncOperationExtension.h"
 #include "logging/QuorLog.h"
 
 namespace Quorvel::SceneSystem {

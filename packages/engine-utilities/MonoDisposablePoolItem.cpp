@@ -1,4 +1,4 @@
-#include "engine/Utilities/MonoDisposablePoolItem.h"
+#include "engine-utilities/MonoDisposablePoolItem.h"
 
 namespace Quorvel::Utilities {
 

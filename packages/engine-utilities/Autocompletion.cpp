@@ -1,4 +1,4 @@
-#include "engine/Utilities/Autocompletion.h"
+#include "engine-utilities/Autocompletion.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "engine/Utilities/WebLinkUtility.h"
+#include "engine-utilities/WebLinkUtility.h"
 
 #include <fmt/format.h>
 
 #include <stdexcept>
 
-#include "engine/Utilities/LanguageCodeExtensions.h"
+#include "engine-utilities/LanguageCodeExtensions.h"
 #include "logging/QuorLog.h"
 
 namespace Quorvel::Utilities {

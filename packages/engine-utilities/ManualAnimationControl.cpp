@@ -1,4 +1,4 @@
-#include "engine/Utilities/ManualAnimationControl.h"
+#include "engine-utilities/ManualAnimationControl.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -10,6 +10,17 @@
 #include <vector>
 
 #include "CapturingLog.h"
+#include "engine-utilities/AsyncOperationExtension.h"
+#include "engine-utilities/Autocompletion.h"
+#include "engine-utilities/FPSLimiter.h"
+#include "engine-utilities/KeyUtilities.h"
+#include "engine-utilities/LanguageCodeExtensions.h"
+#include "engine-utilities/LocalizationExtensions.h"
+#include "engine-utilities/ManualAnimationControl.h"
+#include "engine-utilities/MonoDisposablePoolItem.h"
+#include "engine-utilities/PoolJanitor.h"
+#include "engine-utilities/RectExtensions.h"
+#include "engine-utilities/WebLinkUtility.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Application/Application.h"
@@ -18,17 +29,6 @@
 #include "engine/Localization/LocalizationManager.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/SceneManager.h"
-#include "engine/Utilities/AsyncOperationExtension.h"
-#include "engine/Utilities/Autocompletion.h"
-#include "engine/Utilities/FPSLimiter.h"
-#include "engine/Utilities/KeyUtilities.h"
-#include "engine/Utilities/LanguageCodeExtensions.h"
-#include "engine/Utilities/LocalizationExtensions.h"
-#include "engine/Utilities/ManualAnimationControl.h"
-#include "engine/Utilities/MonoDisposablePoolItem.h"
-#include "engine/Utilities/PoolJanitor.h"
-#include "engine/Utilities/RectExtensions.h"
-#include "engine/Utilities/WebLinkUtility.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/Utilities/AsyncOperationExtension.h"
+#include "engine-utilities/AsyncOperationExtension.h"
 
 namespace Quorvel::Utilities {
 
