@@ -173,20 +173,31 @@ TEST_F(Logging, ConsoleOutputWritesMessageBlankLineAndStackWithoutEchoingBack) {
 
 TEST_F(Logging, LoggerMayGoAwayWhileAWorkerKeepsLogging) {
     std::atomic<bool> stop{false};
+    std::atomic<int> calls{0};
     std::thread worker([&] {
         while (!stop) {
             QuorLog::Error("busy");
+            ++calls;
         }
     });
-    // Under the sanitizers this catches a handler that outlives its logger.
-    for (int i = 0; i < 50 || (log.empty() && i < 100000); ++i) {
+    // Under the sanitizers this catches a handler that outlives its logger: each logger goes
+    // away while the worker is somewhere in a call. A call that began after the logger
+    // subscribed is in its queue, so every frame delivers at least one entry.
+    constexpr int loggers = 50;
+    for (int i = 0; i < loggers; ++i) {
         Build();
+        const int before = calls;
+        while (calls < before + 2) {
+            std::this_thread::yield();
+        }
+        const std::size_t delivered = log.size();
         frames->Step(0.016f);
+        EXPECT_GT(log.size(), delivered) << "logger " << i;
         logger.reset();
     }
     stop = true;
     worker.join();
-    EXPECT_FALSE(log.empty());
+    EXPECT_EQ(Messages("console").size() * 3, log.size());
 }
 
 TEST(EngineLogOutput, RejectsASeverityOutsideTheEnumeration) {
