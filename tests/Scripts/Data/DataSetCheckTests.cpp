@@ -15,6 +15,7 @@
 #include "Data/DataRepositoryInstaller.h"
 #include "Data/MailUnlockables.h"
 #include "Data/StaticData.h"
+#include "Globe/WorldAssetFormat.h"
 #include "Rockets/WeaponType.h"
 #include "data-management/Generated/Tables.h"
 #include "data-management/NumberParsing.h"
@@ -332,6 +333,24 @@ TEST_F(ShippedDataSet, ResearchTreeEffectsAndStartingValuesAreConsistent) {
             known = known || ToLowerAscii(entry.Name) == ToLowerAscii(value);
         }
         EXPECT_TRUE(known) << value;
+    }
+    EXPECT_THAT(log.Messages(), IsEmpty());
+}
+
+// World-space distances only mean what they were authored to mean on a globe of the radius they
+// were authored for: the data set states that radius, and it must be the world asset's.
+TEST_F(ShippedDataSet, WorldSpaceDistancesAssumeTheWorldAssetsRadius) {
+    const auto world =
+        Quorvel::Globe::WorldAssetFormat::Load(std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets" / "Globe" / "world.qvw");
+    ASSERT_TRUE(world.has_value());
+    const float authoredFor = Read("Globe", "Globe", "Radius").GetFloat(0);
+    EXPECT_FLOAT_EQ(authoredFor, world->Radius) << "the tables assume a globe radius of " << authoredFor
+                                                << ", the world asset has " << world->Radius;
+    // An interceptor reaches less than across the globe.
+    for (const auto& id : Instances(Tables::DEFENDERS)) {
+        const float range = Read(Tables::DEFENDERS, id, Tables::Defenders::Headers::DEFENSE_RANGE).GetFloat(0);
+        EXPECT_GT(range, 0.0f) << id;
+        EXPECT_LT(range, 2.0f * world->Radius) << id;
     }
     EXPECT_THAT(log.Messages(), IsEmpty());
 }
