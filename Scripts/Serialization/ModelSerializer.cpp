@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "Game/Session/GameSessionDescriptionExtensions.h"
 #include "Serialization/Base64.h"
 #include "logging/QuorLog.h"
+#include "mvrp/Model/ID.h"
 #include "mvrp/Model/TextForm.h"
 #include "mvrp/Serialization/Serializer.h"
 
@@ -29,6 +31,10 @@ void LogFailureDetails(const SerializationException& e) {
     QuorLog::Error(e.SerializationLog());
     QuorLog::Error(e.InnerMessage());
 }
+
+// Ids are drawn one by one from 1, so no match comes near this; a higher saved id is damage,
+// and taking it would leave the continued match too few fresh ids.
+constexpr std::int32_t kHighestSavedId = std::numeric_limits<std::int32_t>::max() / 2;
 
 // Reads a 32-bit value of the frame, failing clearly at its end.
 std::int32_t ReadFrameInt(const MS::ByteBuffer& frame, std::size_t& index, const char* what) {
@@ -174,6 +180,7 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
 
     std::string loadLog;
     bool detailsLogged = false;
+    std::int32_t highestId = 0;
     try {
         auto frame = Base64::Decode(base64);
         if (!frame) {
@@ -202,6 +209,12 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
             for (std::int32_t i = 0; i < count; ++i) {
                 loadLog += fmt::format("  {0:02}. ", i);
                 std::int32_t id = ReadFrameInt(*frame, index, "a model id");
+                if (id > kHighestSavedId) {
+                    throw SerializationException(
+                        fmt::format("The saved match holds the id {0}, beyond any id a match can reach", id), nullptr,
+                        nullptr);
+                }
+                highestId = std::max(highestId, id);
                 try {
                     auto model = factory->second->CreateFromRecord(id, *frame, index, &loadLog);
                     created.emplace_back(model, storage);
@@ -239,6 +252,8 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
     for (const auto& entry : _storageLookup) {
         entry.storage->SetSuppressNotifications(false);
     }
+    // The match goes on creating models: their fresh ids must pass every loaded one.
+    Quor::MVRP::Model::ID::RaiseTo(highestId);
 }
 
 }  // namespace Quorvel::Serialization

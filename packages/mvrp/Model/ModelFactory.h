@@ -36,8 +36,10 @@ public:
 
     std::shared_ptr<TModel> Create(TParams... params) override { return CreateWithId(ID::Next(), params...); }
 
-    // With a given id (0 takes a fresh one); a given id leaves the counter alone.
+    // With a given id (0 takes a fresh one); the counter rises to a given id, so later fresh
+    // ids never repeat it.
     std::shared_ptr<TModel> Create(int id, TParams... params) {
+        ID::RaiseTo(id);
         return CreateWithId(id, params...);
     }
     virtual std::shared_ptr<TModel> CreateWithId(int id, TParams... params) {

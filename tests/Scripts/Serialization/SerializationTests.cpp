@@ -143,6 +143,34 @@ TEST(ModelSerializer, FrameRoundTripRestoresIdsPropertiesAndReferencesBeforeAnyA
     (void)b;
 }
 
+TEST(ModelSerializer, ModelsCreatedAfterALoadNeverTakeALoadedId) {
+    Match source;
+    Match continued;
+    Match reloaded;
+    // A saved match from another process: its ids lie just above this process's counter.
+    const int next = Quor::MVRP::Model::ID::Next();
+    auto oldRealm = std::make_shared<RealmModel>(next + 1, source.scope->Resolve<IPropertySerializationFactory<ITown>>());
+    oldRealm->_ruler.SetValue("Old");
+    auto oldTown = std::make_shared<TownModel>(next + 2, 1, source.scope->Resolve<IPropertySerializationFactory<IRealm>>());
+    oldTown->_realm.SetValue(oldRealm);
+    source.RealmStorage()->Add(std::static_pointer_cast<IRealm>(oldRealm));
+    source.TownStorage()->Add(std::static_pointer_cast<ITown>(oldTown));
+
+    continued.Serializer()->DeserializeAll(source.Serializer()->GetGameStateAsBase64(false));
+    auto newRealm = Realm(continued, "New");
+    auto newTown = Town(continued, 2, newRealm);
+    EXPECT_GT(newRealm->Id(), next + 2);
+    EXPECT_GT(newTown->Id(), next + 2);
+
+    reloaded.Serializer()->DeserializeAll(continued.Serializer()->GetGameStateAsBase64(false));
+    std::vector<std::string> rulers;
+    for (const auto& town : reloaded.TownStorage()->Entities()) {
+        const auto& realm = static_cast<TownModel&>(*town)._realm.Value();
+        rulers.push_back(realm ? static_cast<RealmModel&>(*realm)._ruler.Value() : "none");
+    }
+    EXPECT_EQ(rulers, (std::vector<std::string>{"Old", "New"}));
+}
+
 TEST(ModelSerializer, AFailedLoadLeavesNothingHalfDone) {
     Match source;
     auto realm = Realm(source, "R");

@@ -46,15 +46,20 @@ TEST_F(UnitFixture, CreateBindsPresenterBeforeAddedAndDisposePresenterBeforeRemo
     EXPECT_TRUE(storage->Entities().empty());
 }
 
-TEST_F(UnitFixture, FactoryIdsAreFreshConsecutiveOrGivenWithoutMovingTheCounter) {
+TEST_F(UnitFixture, FactoryIdsAreFreshConsecutiveOrGivenAndAGivenIdRaisesTheCounter) {
     auto a = factory.Create(1);
-    auto given = factory.Create(4242, 1);
     auto b = factory.Create(1);
+    auto given = factory.Create(a->Id() + 4242, 1);
+    auto below = factory.Create(a->Id() + 7, 1);
+    auto c = factory.Create(1);
     auto zero = factory.Create(0, 1);
-    EXPECT_EQ(given->Id(), 4242);
     EXPECT_EQ(b->Id(), a->Id() + 1);
-    EXPECT_EQ(zero->Id(), b->Id() + 1);
-    EXPECT_EQ(storage->Entities().size(), 4u);
+    EXPECT_EQ(given->Id(), a->Id() + 4242);
+    EXPECT_EQ(below->Id(), a->Id() + 7);
+    // Fresh ids continue above every given one, so they never meet a model created with its id.
+    EXPECT_EQ(c->Id(), given->Id() + 1);
+    EXPECT_EQ(zero->Id(), c->Id() + 1);
+    EXPECT_EQ(storage->Entities().size(), 6u);
 }
 
 TEST_F(UnitFixture, SuppressedAnnouncementsReplayInOrderWithPresentersForLiveModels) {
