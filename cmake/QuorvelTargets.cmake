@@ -15,9 +15,12 @@ if(QUORVEL_BUILD_FUZZ)
   target_compile_options(quorvel_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
   target_link_options(quorvel_options INTERFACE -fsanitize=address,undefined)
 endif()
-target_compile_definitions(quorvel_options INTERFACE
-  QUORVEL_VERSION="${PROJECT_VERSION}"
-  QUORVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_compile_definitions(quorvel_options INTERFACE QUORVEL_VERSION="${PROJECT_VERSION}")
+
+# The checkout's path, for what runs beside it only: tests, benchmarks and the offline globe
+# builder. The game finds its content on its own (apps/quorvel/AssetsFolder.h).
+add_library(quorvel_source_dir INTERFACE)
+target_compile_definitions(quorvel_source_dir INTERFACE QUORVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 # Adds every direct child folder of `dir` that holds a CMakeLists.txt (with
 # RECURSE: every folder below it; nested folders must not add each other).
@@ -68,7 +71,8 @@ endfunction()
 function(quorvel_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvel_test_support GTest::gmock GTest::gtest_main quorvel_options)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvel_test_support GTest::gmock GTest::gtest_main quorvel_options
+    quorvel_source_dir)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QUORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
@@ -78,7 +82,8 @@ endfunction()
 function(quorvel_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main quorvel_options)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main quorvel_options
+    quorvel_source_dir)
 endfunction()
 
 # quorvel_add_fuzz(<name> SOURCES ... DEPS ...)  (clang only)

@@ -11,6 +11,7 @@
 
 #include "Application/ApplicationRun.h"
 #include "engine/Storage/PersistentDataFolder.h"
+#include "quorvel/AssetsFolder.h"
 
 namespace {
 
@@ -26,13 +27,25 @@ int main(int argc, char** argv) {
 
     bool headless = false;
     std::string dataDir;
+    std::string assetsDir;
     std::optional<long long> frames;
     app.add_flag("--headless", headless,
                  "Run without a window. This build has no window yet: it always runs this way");
     app.add_option("--data-dir", dataDir, "Folder for saved progress, the saved match and the log");
+    app.add_option("--assets", assetsDir,
+                   "Folder of the game's content (default: Assets beside the executable, else the installed one)");
     app.add_option("--frames", frames, "Stop after this many frames and exit (otherwise run until interrupted)")->check(CLI::NonNegativeNumber);
 
     CLI11_PARSE(app, argc, argv);
+
+    std::filesystem::path assets;
+    try {
+        assets = Quorvel::App::FindAssetsFolder(Quorvel::App::ExecutableFolder(argv[0]), assetsDir,
+                                                QUORVEL_INSTALLED_DATA_FROM_BIN);
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "quorvel: cannot find the game's content: {}\n", e.what());
+        return EXIT_FAILURE;
+    }
 
     std::filesystem::path dataPath;
     try {
@@ -45,7 +58,6 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
-    const auto assets = std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets";
     Quorvel::Application::ApplicationRun run(dataPath, assets);
     using State = Quorvel::Application::ApplicationRun::State;
     while (!stopRequested.load() && !run.IsQuitRequested() &&
