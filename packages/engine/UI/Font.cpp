@@ -1,0 +1,179 @@
+#include "engine/UI/Font.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include <fmt/format.h>
+
+#include "logging/QuorLog.h"
+
+namespace Quorvel::Engine::UI {
+
+namespace {
+
+using Utilities::Logging::QuorLog;
+
+std::optional<std::vector<unsigned char>> ReadAll(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    const auto size = std::filesystem::file_size(file, error);
+    if (error || size == 0 || size > 64u * 1024u * 1024u) {
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::vector<Font::GlyphRequest> Font::Ascii() {
+    std::vector<GlyphRequest> glyphs;
+    for (char32_t c = 32; c < 127; ++c) {
+        glyphs.push_back({c, c});
+    }
+    return glyphs;
+}
+
+std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, float pixelHeight,
+                                 const std::vector<GlyphRequest>& glyphs, std::string name) {
+    auto bytes = ReadAll(file);
+    stbtt_fontinfo info;
+    if (!bytes || stbtt_GetNumberOfFonts(bytes->data()) < 1 ||
+        !stbtt_InitFont(&info, bytes->data(), stbtt_GetFontOffsetForIndex(bytes->data(), 0))) {
+        QuorLog::Error(fmt::format("Font {} could not be read: not a TrueType font", file.string()));
+        return nullptr;
+    }
+    auto font = std::make_shared<Font>();
+    font->name_ = name.empty() ? file.stem().string() : std::move(name);
+    font->pixelHeight_ = pixelHeight;
+    const float scale = stbtt_ScaleForPixelHeight(&info, pixelHeight);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    font->ascent_ = static_cast<float>(ascent) * scale;
+
+    struct Baked {
+        Glyph glyph;
+        int index;
+        int x0, y0, x1, y1;
+    };
+    std::vector<Baked> baked;
+    for (const auto& request : glyphs) {
+        const int index = stbtt_FindGlyphIndex(&info, static_cast<int>(request.Source));
+        if (index == 0 && request.Source != U' ') {
+            QuorLog::Error(fmt::format("Font {} has no glyph U+{:04X} for '{}'", font->name_,
+                                                static_cast<unsigned>(request.Source), static_cast<unsigned>(request.Shown)));
+            continue;
+        }
+        Baked b{};
+        b.index = index;
+        stbtt_GetGlyphBitmapBox(&info, index, scale, scale, &b.x0, &b.y0, &b.x1, &b.y1);
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&info, index, &advance, &bearing);
+        b.glyph.Character = request.Shown;
+        b.glyph.Advance = static_cast<float>(advance) * scale;
+        b.glyph.Size = glm::vec2(static_cast<float>(b.x1 - b.x0), static_cast<float>(b.y1 - b.y0));
+        b.glyph.Offset = glm::vec2(static_cast<float>(b.x0), static_cast<float>(-b.y1));
+        baked.push_back(b);
+    }
+
+    // Shelf packing into a square atlas wide enough for every glyph.
+    const int padding = 1;
+    int width = 128;
+    auto fits = [&](int w, int& height) {
+        int x = padding, y = padding, row = 0;
+        for (const auto& b : baked) {
+            const int gw = b.x1 - b.x0, gh = b.y1 - b.y0;
+            if (gw + 2 * padding > w) {
+                return false;
+            }
+            if (x + gw + padding > w) {
+                x = padding;
+                y += row + padding;
+                row = 0;
+            }
+            x += gw + padding;
+            row = std::max(row, gh);
+        }
+        height = y + row + padding;
+        return height <= w;
+    };
+    int height = 0;
+    while (!fits(width, height) && width < 8192) {
+        width *= 2;
+    }
+    auto atlas = std::make_shared<Texture>(font->name_ + " atlas", width, width, Texture::Format::R8);
+    auto& pixels = atlas->EditPixels();
+    int x = padding, y = padding, row = 0;
+    std::vector<unsigned char> scratch;
+    for (auto& b : baked) {
+        const int gw = b.x1 - b.x0, gh = b.y1 - b.y0;
+        if (x + gw + padding > width) {
+            x = padding;
+            y += row + padding;
+            row = 0;
+        }
+        if (gw > 0 && gh > 0) {
+            scratch.assign(static_cast<std::size_t>(gw * gh), 0);
+            stbtt_MakeGlyphBitmap(&info, scratch.data(), gw, gh, gw, scale, scale, b.index);
+            // Atlas rows run bottom to top; the bitmap's run top to bottom.
+            for (int row2 = 0; row2 < gh; ++row2) {
+                const int atlasRow = width - 1 - (y + row2);
+                std::copy_n(scratch.data() + row2 * gw, gw, pixels.data() + atlasRow * width + x);
+            }
+        }
+        const float size = static_cast<float>(width);
+        b.glyph.UvRect = glm::vec4(static_cast<float>(x) / size, static_cast<float>(width - y - gh) / size,
+                                   static_cast<float>(gw) / size, static_cast<float>(gh) / size);
+        font->glyphs_.push_back(b.glyph);
+        x += gw + padding;
+        row = std::max(row, gh);
+    }
+    font->atlas_ = std::move(atlas);
+    return font;
+}
+
+const Font::Glyph* Font::Find(char32_t character) const {
+    auto it = std::find_if(glyphs_.begin(), glyphs_.end(), [character](const Glyph& g) { return g.Character == character; });
+    return it != glyphs_.end() ? &*it : nullptr;
+}
+
+float Font::MeasureWidth(std::string_view text) const {
+    float width = 0.0f;
+    for (std::size_t i = 0; i < text.size();) {
+        if (const Glyph* g = Find(NextCodePoint(text, i))) {
+            width += g->Advance;
+        }
+    }
+    return width;
+}
+
+char32_t Font::NextCodePoint(std::string_view text, std::size_t& position) {
+    const auto lead = static_cast<unsigned char>(text[position++]);
+    if (lead < 0x80) {
+        return lead;
+    }
+    int extra = lead >= 0xF0 && lead < 0xF8 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0) {
+        return U'\uFFFD';
+    }
+    char32_t value = lead & (0x3F >> extra);
+    for (int i = 0; i < extra; ++i) {
+        if (position >= text.size() || (static_cast<unsigned char>(text[position]) & 0xC0) != 0x80) {
+            return U'\uFFFD';
+        }
+        value = (value << 6) | (static_cast<unsigned char>(text[position++]) & 0x3F);
+    }
+    return value;
+}
+
+}  // namespace Quorvel::Engine::UI

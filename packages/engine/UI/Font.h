@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/Render/Texture.h"
+
+namespace Quorvel::Engine::UI {
+
+// A set of glyphs baked from a TrueType file into a one-channel atlas at one pixel height.
+// Each glyph is shown for a character; it may be drawn from another character of the file
+// (an icon font: "M" drawing a symbol). Main thread only.
+class Font {
+public:
+    struct GlyphRequest {
+        char32_t Shown;
+        char32_t Source;
+    };
+    struct Glyph {
+        char32_t Character = 0;
+        glm::vec4 UvRect{0.0f};  // x, y (lower left), width, height in the atlas, 0..1
+        glm::vec2 Size{0.0f};    // pixels
+        glm::vec2 Offset{0.0f};  // from the pen on the baseline to the glyph's lower left, pixels (y up)
+        float Advance = 0.0f;    // pixels
+    };
+
+    // Bakes the glyphs; a file that is missing or not a font, or a requested source
+    // character the file does not have, logs an error: nullptr for an unreadable file, a
+    // font without the missing glyphs otherwise.
+    static std::shared_ptr<Font> Load(const std::filesystem::path& file, float pixelHeight,
+                                      const std::vector<GlyphRequest>& glyphs, std::string name = {});
+    // Every printable ASCII character shown as itself.
+    static std::vector<GlyphRequest> Ascii();
+
+    const std::string& Name() const { return name_; }
+    float PixelHeight() const { return pixelHeight_; }
+    float Ascent() const { return ascent_; }
+    const std::shared_ptr<const Texture>& Atlas() const { return atlas_; }
+    const Glyph* Find(char32_t character) const;
+    bool HasGlyph(char32_t character) const { return Find(character) != nullptr; }
+    // Width in pixels of a UTF-8 text at the font's height; unknown characters count as nothing.
+    float MeasureWidth(std::string_view text) const;
+
+    // Decodes the next code point of UTF-8 text from `position`; a broken sequence gives U+FFFD.
+    static char32_t NextCodePoint(std::string_view text, std::size_t& position);
+
+private:
+    std::string name_;
+    float pixelHeight_ = 0.0f;
+    float ascent_ = 0.0f;
+    std::shared_ptr<const Texture> atlas_;
+    std::vector<Glyph> glyphs_;
+};
+
+}  // namespace Quorvel::Engine::UI
