@@ -82,7 +82,7 @@ endfunction()
 function(quorvel_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main quorvel_options
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvel_bench_main benchmark::benchmark quorvel_options
     quorvel_source_dir)
 endfunction()
 
