@@ -237,6 +237,7 @@ Globe::WorldAsset BuildWorld(const BuildOptions& options) {
     const CsvTable overrides = CsvTable::Load(options.Overrides);
     std::multimap<std::string, Split> splits;
     std::vector<std::pair<std::string, std::string>> links;
+    std::vector<std::pair<std::string, std::string>> unlinks;
     for (const auto& row : overrides.Rows) {
         const std::string& kind = Field(row, 0);
         if (kind == "split") {
@@ -244,6 +245,8 @@ Globe::WorldAsset BuildWorld(const BuildOptions& options) {
                                                 Field(row, 5), Region(Field(row, 6))});
         } else if (kind == "link") {
             links.emplace_back(Field(row, 1), Field(row, 2));
+        } else if (kind == "unlink") {
+            unlinks.emplace_back(Field(row, 1), Field(row, 2));
         } else {
             throw std::runtime_error("unknown override " + kind);
         }
@@ -310,14 +313,22 @@ Globe::WorldAsset BuildWorld(const BuildOptions& options) {
             }
         }
     }
+    const auto edgeOf = [&](const std::string& kind, const std::string& a, const std::string& b) {
+        if (!graphIds.contains(a) || !graphIds.contains(b)) {
+            throw std::runtime_error("the " + kind + " " + a + " " + b + " names an unknown tile");
+        }
+        return std::pair<int, int>(std::minmax(graphIds.at(a), graphIds.at(b)));
+    };
+    for (const auto& [a, b] : unlinks) {
+        if (borders.erase(edgeOf("unlink", a, b)) == 0) {
+            throw std::runtime_error("the unlink " + a + " " + b + " is not a land border");
+        }
+    }
     Globe::WorldAsset asset;
     asset.Radius = options.Radius;
     asset.NeighbourEdges.assign(borders.begin(), borders.end());
     for (const auto& [a, b] : links) {
-        if (!graphIds.contains(a) || !graphIds.contains(b)) {
-            throw std::runtime_error("a link names an unknown tile: " + a + " " + b);
-        }
-        const std::pair<int, int> edge = std::minmax(graphIds.at(a), graphIds.at(b));
+        const std::pair<int, int> edge = edgeOf("link", a, b);
         if (!borders.insert(edge).second) {
             throw std::runtime_error("the link " + a + " " + b + " is already a land border");
         }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -95,7 +96,11 @@ TEST_F(RealWorldAsset, OutlineFixesAreInPlace) {
     for (const auto& c : {Case{"GUF", "BRA", true}, Case{"GUF", "SUR", true}, Case{"FRA", "BRA", false},
                           Case{"ESP", "MAR", true}, Case{"GBR", "FRA", true}, Case{"UKR", "RUS", true},
                           Case{"IND", "PAK", true}, Case{"ZAF", "LSO", true}, Case{"AUS", "PNG", true},
-                          Case{"USA", "CAN", true}, Case{"USA", "RUS", true}, Case{"ISR", "IRN", false}}) {
+                          Case{"USA", "CAN", true}, Case{"USA", "RUS", true}, Case{"ISR", "IRN", false},
+                          // Land borders the coarse outlines get wrong: Lake Chad makes Niger touch
+                          // Cameroon and keeps Nigeria from Chad; Nakhchivan and Gaza are too small.
+                          Case{"NER", "CMR", false}, Case{"NGA", "TCD", true}, Case{"TUR", "AZE", true},
+                          Case{"EGY", "PSE", true}}) {
         const int a = GraphIdOf(*globe_, c.a);
         const int b = GraphIdOf(*globe_, c.b);
         ASSERT_GE(a, 0) << c.a;
@@ -123,6 +128,22 @@ TEST_F(RealWorldAsset, EveryCityStandsOnLand) {
         EXPECT_TRUE(land.Raycast(city.Position + up, -up, 2.0f).has_value()) << city.LocName;
         EXPECT_GT(city.Population, 0) << city.LocName;
         EXPECT_EQ(city.LocName.rfind("Tabellenblatt1/", 0), 0u);
+    }
+}
+
+TEST_F(RealWorldAsset, CitiesStandOnTheirCountry) {
+    const TileMeshRaycaster land(*globe_);
+    struct Case { const char* city; const char* iso; };
+    for (const auto& c : {Case{"Jerusalem", "ISR"}, Case{"Paris", "FRA"}, Case{"Moscow", "RUS"}}) {
+        const auto city = std::find_if(asset_->Cities.begin(), asset_->Cities.end(), [&](const Quorvel::Cities::CityData& data) {
+            return data.LocName == std::string("Tabellenblatt1/") + c.city;
+        });
+        ASSERT_NE(city, asset_->Cities.end()) << c.city;
+        const glm::vec3 up = glm::normalize(city->Position);
+        const auto hit = land.Raycast(city->Position + up, -up, 2.0f);
+        ASSERT_TRUE(hit.has_value()) << c.city;
+        EXPECT_EQ(hit->TileIndex, GraphIdOf(*globe_, c.iso)) << c.city << " stands on "
+                                                              << globe_->Tile(hit->TileIndex).Name();
     }
 }
 
