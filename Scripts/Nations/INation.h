@@ -43,6 +43,10 @@ public:
     virtual int GetMaxSiloCapacity() const = 0;
     // True when the nation stands on its owner's capital country.
     virtual bool IsCapital() const = 0;
+    // The action whose speed its country's running stun lowered by 1, or null; saved, so a
+    // reloaded match gives the 1 back to that action only.
+    virtual std::shared_ptr<GameActions::IGameAction> StunSlowed() const = 0;
+    virtual void SetStunSlowed(std::shared_ptr<GameActions::IGameAction> value) = 0;
 };
 
 // Claims countries for superpowers and finds the nation on a country.

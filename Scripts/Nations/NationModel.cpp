@@ -36,9 +36,11 @@ NationModel::NationModel(int id, std::shared_ptr<Countries::ICountry> country, s
     Save({"Owner", [this] { return MS::Bytes::OfInt(owner_); }, [this](MS::ByteArrayConverter& c) { owner_ = c.ReadInt(); }});
     Save("SiloCapacity", _siloCapacity);
     Save(Countries::SavedReference<GameActions::IGameAction>("Activity", actionReferences, _activity));
+    Save(Countries::SavedReference<GameActions::IGameAction>("StunSlowed", actionReferences, _stunSlowed));
 
     RegisterDataStreams({Quor::MVRP::Model::Single("_activity", &_activity),
-                         Quor::MVRP::Model::Single("_siloCapacity", &_siloCapacity)});
+                         Quor::MVRP::Model::Single("_siloCapacity", &_siloCapacity),
+                         Quor::MVRP::Model::Single("_stunSlowed", &_stunSlowed)});
 }
 
 std::shared_ptr<Superpowers::ISuperpower> NationModel::OwnerSuperpower() const {

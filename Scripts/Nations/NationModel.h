@@ -17,7 +17,8 @@ namespace Quorvel::Nations {
 
 // Saved entries, in this order: "Country" (the country's id), "Silos" (36 bytes: Cruise,
 // IRBM, ICBM x ready, under construction, under deconstruction), "Owner", "SiloCapacity"
-// (stored as is), "Activity" (the action's id).
+// (stored as is), "Activity" (the action's id), "StunSlowed" (the id of the action the running
+// stun slowed down, or -1).
 class NationModel final : public Quor::MVRP::Serialization::SerializableModel<NationModel, INation> {
 public:
     using SuperpowerStorage = Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>;
@@ -63,6 +64,8 @@ public:
     void SetSiloCapacity(int value) override;
     int GetMaxSiloCapacity() const override;
     bool IsCapital() const override;
+    std::shared_ptr<GameActions::IGameAction> StunSlowed() const override { return _stunSlowed.Value(); }
+    void SetStunSlowed(std::shared_ptr<GameActions::IGameAction> value) override { _stunSlowed.SetValue(std::move(value)); }
 
     // The first superpower whose catalogue id is Owner(), or null.
     std::shared_ptr<Superpowers::ISuperpower> OwnerSuperpower() const;
@@ -71,6 +74,7 @@ public:
 
     Quor::MVRP::Model::SingleModelProperty<GameActions::IGameAction> _activity;
     Quor::MVRP::Model::SingleProperty<int> _siloCapacity{0};
+    Quor::MVRP::Model::SingleModelProperty<GameActions::IGameAction> _stunSlowed;
 
 private:
     void OnDisposing();

@@ -129,20 +129,17 @@ void NationsController::OnNationAdded(const std::shared_ptr<INation>& nation) {
     }
     watch->subscriptions.Add(std::move(state));
 
-    // The stun present now is no change; a loaded activity under a running stun already
-    // carries the stun's slow-down in its saved speed.
-    if (auto stun = country->StunAction()) {
-        OnStunChanged(*nation, *watch, stun, true);
-    }
+    // The stun present now is no change.
+    OnStunLoaded(*nation);
     auto first = std::make_shared<bool>(true);
     watch->subscriptions.Add(country->GetProperty<std::shared_ptr<IGameAction>>("StunAction").Subscribe(
-        [this, weak, watch, first](const std::shared_ptr<IGameAction>& stun) {
+        [this, weak, first](const std::shared_ptr<IGameAction>& stun) {
             if (*first) {
                 *first = false;
                 return;
             }
             if (auto n = weak.lock()) {
-                OnStunChanged(*n, *watch, stun, false);
+                OnStunChanged(*n, stun);
             }
         }));
 
@@ -172,29 +169,36 @@ void NationsController::OnNationAdded(const std::shared_ptr<INation>& nation) {
     watch->subscriptions.Add(country->GetProperty<float>("HitPoints").Subscribe([refresh](const float&) { refresh(); }));
 }
 
-void NationsController::OnStunChanged(INation& nation, NationWatch& watch, const std::shared_ptr<IGameAction>& stun,
-                                      bool loaded) {
+void NationsController::OnStunChanged(INation& nation, const std::shared_ptr<IGameAction>& stun) {
     auto activity = nation.Activity();
     if (stun) {
         if (!activity) {
-            if (!loaded) {
-                nation.SetActivity(stun);
-            }
+            nation.SetActivity(stun);
         } else if (activity->Type() != GameActionType::Stun) {
-            if (loaded) {
-                slowdowns_->Remember(*activity);
-            } else {
-                slowdowns_->Slow(*activity);
-            }
-            watch.slowed = activity;
+            slowdowns_->Slow(*activity);
+            nation.SetStunSlowed(activity);
         }
         return;
     }
     // The stun ended: give back only what it took.
-    if (auto slowed = watch.slowed.lock()) {
+    if (auto slowed = nation.StunSlowed()) {
         slowdowns_->Restore(*slowed);
     }
-    watch.slowed.reset();
+    nation.SetStunSlowed(nullptr);
+}
+
+void NationsController::OnStunLoaded(INation& nation) {
+    auto slowed = nation.StunSlowed();
+    if (!slowed) {
+        return;
+    }
+    if (!nation.Country()->StunAction()) {
+        QuorLog::Error("Nation " + std::to_string(nation.GraphId()) + " was saved slowed by a stun that no longer runs");
+        nation.SetStunSlowed(nullptr);
+        return;
+    }
+    // Its saved speed already carries the slow-down.
+    slowdowns_->Remember(*slowed);
 }
 
 void NationsController::RefreshCapacity(INation& nation, const Superpowers::ISuperpower& owner) {

@@ -63,16 +63,14 @@ private:
     struct NationWatch {
         Quor::Reactive::CompositeDisposable subscriptions;
         Quor::Reactive::Subscription disposing;
-        // The activity the current stun slowed down.
-        std::weak_ptr<GameActions::IGameAction> slowed;
     };
 
     std::shared_ptr<INation> Claim(int superpowerId, int countryId, bool asCapital);
     void OnNationAdded(const std::shared_ptr<INation>& nation);
     void OnNationRemoved(const std::shared_ptr<INation>& nation);
     void AttachCommands(const std::shared_ptr<INation>& nation);
-    void OnStunChanged(INation& nation, NationWatch& watch, const std::shared_ptr<GameActions::IGameAction>& stun,
-                       bool loaded);
+    void OnStunChanged(INation& nation, const std::shared_ptr<GameActions::IGameAction>& stun);
+    void OnStunLoaded(INation& nation);
     void RefreshCapacity(INation& nation, const Superpowers::ISuperpower& owner);
     void EndWatch(int nationId);
 

@@ -140,6 +140,46 @@ TEST(NationsController, AReloadedStunEndsOnTimeAndGivesBackTheSlowDown) {
     EXPECT_EQ(idle->Activity(), nullptr);
 }
 
+// The expansion the stun slowed (2 -> 1) ends during the stun; the build started after it
+// was never slowed, so the stun's end must leave it at 1, with or without a reload between.
+TEST(NationsController, AStunEndGivesNothingToABuildStartedAfterTheSlowedActivityFinished) {
+    const auto globals = Testing::WorldGlobals(2.0f, 0.5f, 6, 1.0f);
+    auto effects = [] {
+        auto e = Testing::DefaultEffects();
+        e->Set("ExpandMultiplier", 2.0f);
+        return e;
+    };
+    for (const bool reload : {false, true}) {
+        SCOPED_TRACE(reload ? "reloaded" : "live");
+        auto world = std::make_unique<MatchWorld>(Testing::OctantGlobe(), Testing::TestStaticData(globals));
+        auto power = world->AddSuperpower(1, 0, effects());
+        auto nation = world->Enter(*power, {})[0];
+        nation->ExpandCommand()->Execute(1);
+        world->countries->StunCountry(0, 4.0f);
+        ASSERT_FLOAT_EQ(nation->Activity()->SpeedMultiplier(), 1.0f);
+        world->Run(1.0f);
+        ASSERT_EQ(nation->Activity(), nullptr) << "the slowed expansion finished";
+        ASSERT_NE(world->nations->GetNationByCountryId(1), nullptr);
+        nation->BuildCommand()->Execute(WeaponType::Cruise);
+        ASSERT_NE(nation->Activity(), nullptr);
+        ASSERT_FLOAT_EQ(nation->Activity()->SpeedMultiplier(), 1.0f);
+
+        if (reload) {
+            const std::string saved = world->Save();
+            world = std::make_unique<MatchWorld>(Testing::OctantGlobe(), Testing::TestStaticData(globals), false);
+            world->AddSuperpower(1, 0, effects());
+            world->Load(saved);
+            nation = world->nations->GetNationByCountryId(0);
+            ASSERT_NE(nation->Activity(), nullptr);
+        }
+        world->Run(3.25f);
+        EXPECT_EQ(nation->Country()->State(), CountryState::Nation) << "the stun ended";
+        ASSERT_NE(nation->Activity(), nullptr);
+        EXPECT_EQ(nation->Activity()->Type(), GameActionType::Construct);
+        EXPECT_FLOAT_EQ(nation->Activity()->SpeedMultiplier(), 1.0f);
+    }
+}
+
 TEST(NationsController, AnIdleNationTakesTheStunAsItsActivity) {
     OctantMatch world;
     auto power = world.AddSuperpower(1, 0);
