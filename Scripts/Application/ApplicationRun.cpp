@@ -15,7 +15,8 @@ using SceneSystem::Scenes;
 
 ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::filesystem::path assetsPath,
                                std::optional<float> fixedStep)
-    : _frames(std::make_shared<Engine::FrameLoop>()),
+    : _earlyLog(std::make_shared<Utilities::Logging::EarlyLogBuffer>(BootstrapInstaller::LOGGING_LEVEL)),
+      _frames(std::make_shared<Engine::FrameLoop>()),
       _application(std::make_shared<Engine::Application>(_frames)),
       _preferences(std::make_shared<Engine::PreferencesStore>(persistentDataPath / Engine::PreferencesStore::FileName)) {
     _frames->SetFixedStep(fixedStep);
@@ -30,6 +31,7 @@ ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::fi
     host.Preferences = _preferences;
     host.Assets = std::make_shared<Engine::AssetCatalogue>(_frames);
     host.PersistentDataPath = std::move(persistentDataPath);
+    host.EarlyLog = _earlyLog;
     host.AssetsPath = std::move(assetsPath);
     RegisterApplicationScenes(*registry, std::move(host));
     try {
@@ -95,6 +97,8 @@ void ApplicationRun::Shutdown() {
     _shutDown = true;
     _scenes->UnloadAll();
     _preferences->Save();
+    // Start-up never got as far as the logger: these are shown nowhere else.
+    _earlyLog->WriteToConsole();
 }
 
 }  // namespace Quorvel::Application

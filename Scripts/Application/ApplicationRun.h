@@ -9,6 +9,7 @@
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Storage/PreferencesStore.h"
+#include "logging/EarlyLogBuffer.h"
 
 namespace Quor::DI {
 class Container;
@@ -50,6 +51,8 @@ public:
 private:
     std::shared_ptr<ApplicationController> Controller() const;
 
+    // First, so that it hears everything logged before the logger is built.
+    std::shared_ptr<Utilities::Logging::EarlyLogBuffer> _earlyLog;
     std::shared_ptr<Engine::FrameLoop> _frames;
     std::shared_ptr<Engine::Application> _application;
     std::shared_ptr<Engine::PreferencesStore> _preferences;

@@ -29,6 +29,7 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost 
         context.Preferences = host.Preferences;
         context.Assets = host.Assets;
         context.PersistentDataPath = host.PersistentDataPath;
+        context.EarlyLog = host.EarlyLog;
         context.Superpowers = Superpowers::SuperpowersInfo::FromAuthoredValues(authored);
         context.StaticData = Data::DataAssetsLoader::Load(host.AssetsPath / "Data");
         scene.CreateObject("Bootstrap")

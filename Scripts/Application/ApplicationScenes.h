@@ -10,6 +10,7 @@
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/SceneRegistry.h"
 #include "engine/Storage/IPreferencesStore.h"
+#include "logging/EarlyLogBuffer.h"
 
 namespace Quorvel::Application {
 
@@ -22,6 +23,8 @@ struct ApplicationHost {
     std::shared_ptr<Engine::IPreferencesStore> Preferences;
     std::shared_ptr<Engine::AssetCatalogue> Assets;
     std::filesystem::path PersistentDataPath;
+    // What was logged before the logger existed, for the logger to take.
+    std::shared_ptr<Utilities::Logging::EarlyLogBuffer> EarlyLog;
     // The shipped content: "Data" (the data documents) and "Scenes" (authored values).
     std::filesystem::path AssetsPath;
     std::function<int()> ScreenWidth = [] { return 1280; };

@@ -71,8 +71,15 @@ void BootstrapInstaller::InstallLogger(Container& container) {
     container.Bind<Logging::QuorvelLogger>()
         .As<Logging::ILogger>()
         .As<IDisposable>()
-        .AsSingle([config = std::move(config), engineInput, frames = _context.Frames](Container&) {
-            return std::make_shared<Logging::QuorvelLogger>(Logging::LogSeverity::Error, config, frames);
+        .AsSingle([config = std::move(config), engineInput, frames = _context.Frames,
+                   early = _context.EarlyLog](Container&) {
+            auto logger = std::make_shared<Logging::QuorvelLogger>(LOGGING_LEVEL, config, frames);
+            if (early) {
+                for (const auto& entry : early->Take()) {
+                    logger->Receive(Logging::QuorLog::Input(), entry);
+                }
+            }
+            return logger;
         })
         .NonLazy();
 }

@@ -14,6 +14,8 @@
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Storage/IPreferencesStore.h"
+#include "logging/EarlyLogBuffer.h"
+#include "logging/LogSeverity.h"
 
 namespace Quorvel::Application {
 
@@ -25,6 +27,8 @@ struct BootstrapContext {
     std::shared_ptr<Engine::IPreferencesStore> Preferences;
     std::shared_ptr<Engine::AssetCatalogue> Assets;
     std::filesystem::path PersistentDataPath;
+    // What was logged before the logger existed; the logger takes it when it is built.
+    std::shared_ptr<Utilities::Logging::EarlyLogBuffer> EarlyLog;
     // The start of the run, for the log file's name.
     std::chrono::system_clock::time_point StartTime = std::chrono::system_clock::now();
     // Authored: the superpower catalogue and the data documents.
@@ -37,6 +41,9 @@ struct BootstrapContext {
 // services come first.
 class BootstrapInstaller final : public Quor::DI::IInstaller {
 public:
+    // The least severity the logger keeps.
+    static constexpr Utilities::Logging::LogSeverity LOGGING_LEVEL = Utilities::Logging::LogSeverity::Error;
+
     explicit BootstrapInstaller(BootstrapContext context) : _context(std::move(context)) {}
 
     void InstallBindings(Quor::DI::Container& container) override;

@@ -45,6 +45,8 @@ public:
 
     // Delivers the queue until it is empty (the frame callback's work).
     void DeliverQueue();
+    // Takes an entry as if `input` had just raised it: for entries made before the logger listened.
+    void Receive(Input::ILogInput& input, const LogEntry& entry) { entriesQueue_->OnMessageReceived(input, entry); }
 
 private:
     // What the inputs' handlers touch, on any thread. The handlers share it, so an entry

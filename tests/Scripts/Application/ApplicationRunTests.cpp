@@ -4,6 +4,8 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -22,6 +24,7 @@
 #include "di/Container.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "logging/Platform/EngineConsole.h"
 #include "time/Coroutines/CoroutineDispatcher.h"
 #include "time/TimeControl/IPausable.h"
 #include "time/Update/LateUpdateManager.h"
@@ -130,6 +133,45 @@ TEST(ApplicationRun, WithoutShippedContentTheServicesStillComeUp) {
     ApplicationRun run(folder.Path(), emptyAssets.Path(), 1.0f / 60.0f);
     // No data documents and no authored superpowers: the services still come up.
     EXPECT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::filesystem::path> LogFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> logs;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".html") {
+            logs.push_back(entry.path());
+        }
+    }
+    return logs;
+}
+
+TEST(ApplicationRun, ErrorsLoggedBeforeTheLoggerExistsReachTheLogFileAndTheConsole) {
+    Testing::TemporaryFolder folder;
+    Testing::TemporaryFolder assets;
+    std::filesystem::create_directories(assets / "Scenes");
+    std::ofstream(assets / "Scenes/Bootstrap.json") << R"({"superpowers": [{"name": "", "id": 1}]})";
+    std::ofstream(folder / "preferences.json") << "not preferences";
+    std::ostringstream console;
+    Utilities::Logging::Platform::EngineConsole::SetStream(&console);
+    {
+        ApplicationRun run(folder.Path(), assets.Path(), 1.0f / 60.0f);
+        EXPECT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+    }
+    Utilities::Logging::Platform::EngineConsole::SetStream(nullptr);
+    const auto logs = LogFiles(folder.Path());
+    ASSERT_EQ(logs.size(), 1u);
+    const std::string html = ReadText(logs.front());
+    for (const std::string expected : {"Superpower catalogue entry 0 left out", "Failed to read preferences from"}) {
+        EXPECT_NE(html.find(expected), std::string::npos) << expected << " is not in the log file";
+        EXPECT_NE(console.str().find("[Error] " + expected), std::string::npos) << expected << " is not on the console";
+    }
 }
 
 TEST(BootstrapInstaller, TheLogFileIsNamedAfterTheProductPlatformAndStartMinute) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Frame/FrameLoop.h"
+#include "logging/EarlyLogBuffer.h"
 #include "logging/Input/EngineLogInput.h"
 #include "logging/Output/EngineLogOutput.h"
 #include "logging/Output/ShareLogOutput.h"
@@ -198,6 +199,32 @@ TEST_F(Logging, LoggerMayGoAwayWhileAWorkerKeepsLogging) {
     stop = true;
     worker.join();
     EXPECT_EQ(Messages("console").size() * 3, log.size());
+}
+
+TEST_F(Logging, EarlyBufferKeepsEntriesAtItsLevelUpToItsCapacityForTheLogger) {
+    EarlyLogBuffer early(LogSeverity::Error, 2);
+    QuorLog::Warning("below");
+    QuorLog::Error("a");
+    std::thread([] { QuorLog::Fatal("b"); }).join();
+    QuorLog::Error("c");
+    QuorLog::Error("d");
+    Build();
+    for (const auto& entry : early.Take()) {
+        logger->Receive(QuorLog::Input(), entry);
+    }
+    QuorLog::Error("after");
+    frames->Step(0.016f);
+    EXPECT_EQ(Messages("console"),
+              (std::vector<std::string>{"a", "b", "Entries left out of the start-up log: 2", "after"}));
+    EXPECT_TRUE(early.Take().empty());
+}
+
+TEST_F(Logging, EarlyEntriesNobodyTookGoToTheConsole) {
+    {
+        EarlyLogBuffer early(LogSeverity::Error);
+        QuorLog::Error("early");
+    }
+    EXPECT_EQ(console.str().rfind("[Error] early\n\n", 0), 0u);
 }
 
 TEST(EngineLogOutput, RejectsASeverityOutsideTheEnumeration) {
