@@ -118,17 +118,21 @@ TEST(CrashSafety, TemporariesOfKilledSavesAreRemovedWhenTheStoreStarts) {
         if (child == 0) {
             SaveForever(folder.Path());
         }
-        // Kill while a save is being written (after one whole save), so its temporary is left behind.
+        // Kill while a save is being written (after one whole save), so its temporary is left behind:
+        // the writer is stopped before it is looked at, so what is seen is what the kill leaves.
         auto isNew = [&](const std::string& name) { return std::find(before.begin(), before.end(), name) == before.end(); };
+        int status = 0;
         while (true) {
+            ::kill(child, SIGSTOP);
+            ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
             auto now = TemporariesOf(folder.Path(), "Progression.qv");
             if (Quorvel::Engine::FileSystem::Exists(file) && std::any_of(now.begin(), now.end(), isNew)) {
                 break;
             }
+            ::kill(child, SIGCONT);
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         ::kill(child, SIGKILL);
-        int status = 0;
         ::waitpid(child, &status, 0);
     }
     ASSERT_FALSE(TemporariesOf(folder.Path(), "Progression.qv").empty());
