@@ -7,6 +7,7 @@
 #include "Application/ApplicationController.h"
 #include "Application/BootstrapAsyncInitializer.h"
 #include "Application/HeadlessShareSheet.h"
+#include "Application/LogFiles.h"
 #include "Application/MVRPContainerTrick.h"
 #include "Data/DataRepositoryInstaller.h"
 #include "Game/Session/SessionModel.h"
@@ -26,6 +27,7 @@
 #include "Tutorial/TutorialController.h"
 #include "di/Container.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/Storage/FileSystem.h"
 #include "logging/Input/EngineLogInput.h"
 #include "logging/Output/EngineLogOutput.h"
 #include "logging/Output/HtmlLogOutput.h"
@@ -48,19 +50,47 @@ namespace TimeControl = Quor::QuorTime::TimeControl;
 namespace Update = Quor::QuorTime::Update;
 namespace Logging = Utilities::Logging;
 
+namespace {
+
+std::string LogFilePrefix(const Engine::ApplicationInfo& info) {
+    return fmt::format("{} - {} - ", info.ProductName, info.Platform);
+}
+
+}  // namespace
+
 std::string BootstrapInstaller::LogFileName(const Engine::ApplicationInfo& info,
                                             std::chrono::system_clock::time_point time) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
     std::tm local{};
     localtime_r(&seconds, &local);
-    return fmt::format("{} - {} - {:03}-{:02}-{:02}_{:02}_{:02}.html", info.ProductName, info.Platform,
-                       local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
+    return LogFilePrefix(info) + fmt::format("{:03}-{:02}-{:02}_{:02}_{:02}.html", local.tm_year + 1900,
+                                             local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
+}
+
+std::string BootstrapInstaller::ReserveLogFile(const Engine::ApplicationInfo& info) const {
+    const auto& folder = _context.PersistentDataPath;
+    std::string name = LogFileName(info, _context.StartTime);
+    name.erase(name.size() - std::string_view(".html").size());
+    try {
+        // Flushes killed part-way leave their temporaries. Of the older logs, room is kept for this one.
+        Engine::FileSystem::RemoveStaleTemporaries(folder, ".html");
+        LogFiles::RemoveOldest(folder, LogFilePrefix(info), KEPT_LOG_FILES - 1);
+        return LogFiles::Reserve(folder, name).string();
+    } catch (const std::exception& e) {
+        // The flush at the end will say it again if the folder stays unwritable.
+        Logging::QuorLog::Error(std::string("Could not create the log file: ") + e.what());
+        return (folder / (name + ".html")).string();
+    }
 }
 
 void BootstrapInstaller::InstallLogger(Container& container) {
     const auto& info = _context.Application->Info();
-    const std::string path = (_context.PersistentDataPath / LogFileName(info, _context.StartTime)).string();
-    auto html = std::make_shared<Logging::Output::HtmlLogOutput>(path, info.ProductName, QUORVEL_VERSION);
+    const std::string path = ReserveLogFile(info);
+    auto html = std::make_shared<Logging::Output::HtmlLogOutput>(
+        path, info.ProductName, QUORVEL_VERSION, [](const std::string& target, std::string_view document) {
+            // Private like every other file of the folder; a link at the name is replaced, not followed.
+            Engine::FileSystem::WriteFileAtomically(target, document);
+        });
     auto share = std::make_shared<Logging::Output::ShareLogOutput>(path, std::make_shared<HeadlessShareSheet>());
     auto engineOutput = std::make_shared<Logging::Output::EngineLogOutput>();
     auto engineInput = std::make_shared<Logging::Input::EngineLogInput>();

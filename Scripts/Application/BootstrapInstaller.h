@@ -43,6 +43,8 @@ class BootstrapInstaller final : public Quor::DI::IInstaller {
 public:
     // The least severity the logger keeps.
     static constexpr Utilities::Logging::LogSeverity LOGGING_LEVEL = Utilities::Logging::LogSeverity::Error;
+    // How many log files of past runs, this one included, stay in the persistent data folder.
+    static constexpr std::size_t KEPT_LOG_FILES = 10;
 
     explicit BootstrapInstaller(BootstrapContext context) : _context(std::move(context)) {}
 
@@ -54,6 +56,9 @@ public:
     static std::string LogFileName(const Engine::ApplicationInfo& info, std::chrono::system_clock::time_point time);
 
 private:
+    // Makes room among the kept log files and creates this run's; its path.
+    std::string ReserveLogFile(const Engine::ApplicationInfo& info) const;
+
     BootstrapContext _context;
 };
 

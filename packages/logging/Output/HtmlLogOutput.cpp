@@ -1,20 +1,21 @@
 #include "logging/Output/HtmlLogOutput.h"
 
 #include <ctime>
-#include <fstream>
 #include <stdexcept>
 #include <string_view>
 
 #include <fmt/format.h>
+
+#include "text/Utf8.h"
 
 namespace Quorvel::Utilities::Logging::Output {
 
 namespace {
 
 // Text content: &, < and > as entities; attribute values also escape the double quote.
-// Control characters that HTML text cannot carry become U+FFFD.
+// Control characters that HTML text cannot carry, and bytes that are not UTF-8, become U+FFFD.
 void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
-    for (char c : text) {
+    for (char c : Text::ValidUtf8(text)) {
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
@@ -118,8 +119,15 @@ std::string LocalClockTime(std::chrono::system_clock::time_point time) {
 
 }  // namespace
 
-HtmlLogOutput::HtmlLogOutput(std::string targetPath, std::string productName, std::string version)
-    : targetPath_(std::move(targetPath)), productName_(std::move(productName)), version_(std::move(version)) {}
+HtmlLogOutput::HtmlLogOutput(std::string targetPath, std::string productName, std::string version, FileWriter write)
+    : targetPath_(std::move(targetPath)),
+      productName_(std::move(productName)),
+      version_(std::move(version)),
+      write_(std::move(write)) {
+    if (!write_) {
+        throw std::invalid_argument("HtmlLogOutput needs a file writer");
+    }
+}
 
 const char* HtmlLogOutput::GetBackgroundColor(LogSeverity severity) {
     switch (severity) {
@@ -186,15 +194,7 @@ std::string HtmlLogOutput::Render() const {
 }
 
 void HtmlLogOutput::Flush() {
-    const std::string document = Render();
-    std::ofstream file(targetPath_, std::ios::binary | std::ios::trunc);
-    if (file) {
-        file.write(document.data(), static_cast<std::streamsize>(document.size()));
-        file.close();
-    }
-    if (!file) {
-        throw std::runtime_error("Could not write the log file " + targetPath_);
-    }
+    write_(targetPath_, Render());
 }
 
 }  // namespace Quorvel::Utilities::Logging::Output

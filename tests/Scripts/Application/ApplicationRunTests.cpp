@@ -8,8 +8,11 @@
 #include <sstream>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "Application/ApplicationController.h"
 #include "Application/ApplicationRun.h"
@@ -142,10 +145,11 @@ std::string ReadText(const std::filesystem::path& path) {
     return text.str();
 }
 
+// The log files in the folder (links at log names are not log files).
 std::vector<std::filesystem::path> LogFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> logs;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".html") {
+        if (entry.path().extension() == ".html" && entry.is_regular_file() && !entry.is_symlink()) {
             logs.push_back(entry.path());
         }
     }
@@ -172,6 +176,64 @@ TEST(ApplicationRun, ErrorsLoggedBeforeTheLoggerExistsReachTheLogFileAndTheConso
         EXPECT_NE(html.find(expected), std::string::npos) << expected << " is not in the log file";
         EXPECT_NE(console.str().find("[Error] " + expected), std::string::npos) << expected << " is not on the console";
     }
+}
+
+TEST(ApplicationRun, EachRunWritesItsOwnPrivateValidLogFileAndNeverWritesThroughALink) {
+    Testing::TemporaryFolder root;
+    const auto folder = root / "d\xE9ta";
+    std::filesystem::create_directories(folder);
+    const auto victim = root / "victim";
+    std::ofstream(victim) << "keep";
+    // Links at the names of this minute and the next, whichever the runs start in.
+    const auto now = std::chrono::system_clock::now();
+    for (auto time : {now, now + std::chrono::minutes(1)}) {
+        std::filesystem::create_symlink(victim, folder / Application::BootstrapInstaller::LogFileName({}, time));
+    }
+    for (int start = 0; start < 2; ++start) {
+        std::ofstream(folder / "preferences.json") << "not preferences";
+        ApplicationRun run(folder, Assets, 1.0f / 60.0f);
+        ASSERT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+    }
+    EXPECT_EQ(ReadText(victim), "keep");
+    const auto logs = LogFiles(folder);
+    ASSERT_EQ(logs.size(), 2u);
+    for (const auto& log : logs) {
+        struct stat info {};
+        ASSERT_EQ(::stat(log.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << log;
+        const std::string html = ReadText(log);
+        EXPECT_NE(html.find("d\xEF\xBF\xBDta/preferences.json"), std::string::npos) << log;
+        EXPECT_EQ(html.find('\xE9'), std::string::npos) << log;
+    }
+}
+
+TEST(ApplicationRun, AStartKeepsTheNewestTenLogFilesAndLeavesOtherFilesAlone) {
+    Testing::TemporaryFolder folder;
+    const auto oldest = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::vector<std::string> planted;
+    for (int i = 1; i <= 12; ++i) {
+        planted.push_back(fmt::format("Quorvel - LinuxPlayer - 2020-01-01_00_{:02}{}.html", i, i % 2 ? "" : " (2)"));
+        std::ofstream(folder / planted.back()) << "old";
+        std::filesystem::last_write_time(folder / planted.back(), oldest + std::chrono::minutes(i));
+    }
+    const std::vector<std::string> others = {"notes.html", "Quorvel - LinuxPlayer - notes.html",
+                                             "Other - LinuxPlayer - 2020-01-01_00_00.html",
+                                             "Quorvel - LinuxPlayer - 2020-01-01_00_00.html.txt"};
+    for (const auto& name : others) {
+        std::ofstream(folder / name) << "other";
+        std::filesystem::last_write_time(folder / name, oldest);
+    }
+    {
+        ApplicationRun run(folder.Path(), Assets, 1.0f / 60.0f);
+        ASSERT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+    }
+    for (std::size_t i = 0; i < planted.size(); ++i) {
+        EXPECT_EQ(std::filesystem::exists(folder / planted[i]), i >= 3) << planted[i];
+    }
+    for (const auto& name : others) {
+        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    }
+    EXPECT_EQ(LogFiles(folder.Path()).size(), 10u + 3u) << "ten of ours and three that only look alike";
 }
 
 TEST(BootstrapInstaller, TheLogFileIsNamedAfterTheProductPlatformAndStartMinute) {

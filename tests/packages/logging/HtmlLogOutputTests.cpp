@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "logging/Output/HtmlLogOutput.h"
@@ -39,9 +40,25 @@ std::filesystem::path Golden(const char* name) {
     return std::filesystem::path(QUORVEL_SOURCE_DIR) / "tests/packages/logging/golden" / name;
 }
 
+// A writer that keeps the last document it was given, by path.
+struct KeptDocument {
+    std::string path;
+    std::string document;
+    HtmlLogOutput::FileWriter Writer() {
+        return [this](const std::string& p, std::string_view d) {
+            path = p;
+            document = d;
+        };
+    }
+};
+
+HtmlLogOutput::FileWriter NoWrite() {
+    return [](const std::string&, std::string_view) {};
+}
+
 TEST(HtmlLogOutput, WritesTheGoldenDocument) {
-    auto path = std::filesystem::temp_directory_path() / "quorvel_html_log_golden.html";
-    HtmlLogOutput output(path.string(), "Quorvel", "0.1.0");
+    KeptDocument file;
+    HtmlLogOutput output("/data/log.html", "Quorvel", "0.1.0", file.Writer());
     output.Log(At(10, 0, 1, "Save failed", "Saver::Write\nSaver::Run", LogSeverity::Error));
     output.Log(At(10, 0, 2, "Loaded \"GameSave\"", "", LogSeverity::Debug));
     output.Log(At(10, 0, 5, "Save failed", "Saver::Write\nSaver::Run", LogSeverity::Error));
@@ -51,12 +68,12 @@ TEST(HtmlLogOutput, WritesTheGoldenDocument) {
     output.Log(At(10, 1, 0, "Save failed", "Saver::Write\nSaver::Run", LogSeverity::Error));
     output.Log(At(10, 1, 2, "crash", "", LogSeverity::Fatal));
     output.Flush();
-    EXPECT_EQ(ReadFile(path), ReadFile(Golden("log.html")));
-    std::filesystem::remove(path);
+    EXPECT_EQ(file.path, "/data/log.html");
+    EXPECT_EQ(file.document, ReadFile(Golden("log.html")));
 }
 
 TEST(HtmlLogOutput, EmptyLogWritesHeaderTableHeadingsAndClosingTags) {
-    HtmlLogOutput output("unused", "Quorvel", "1.2");
+    HtmlLogOutput output("unused", "Quorvel", "1.2", NoWrite());
     EXPECT_EQ(output.Render(),
               std::string("<html><head><script>") + HtmlLogOutput::TOGGLE_FUNC +
                   "</script>\n</head><body><h1>Quorvel (1.2) log:</h1>\n"
@@ -65,16 +82,40 @@ TEST(HtmlLogOutput, EmptyLogWritesHeaderTableHeadingsAndClosingTags) {
 }
 
 TEST(HtmlLogOutput, FailedWriteThrowsAndKeepsTheEntriesForTheNextFlush) {
-    auto folder = std::filesystem::temp_directory_path() / "quorvel_html_log_missing_folder";
-    std::filesystem::remove_all(folder);
-    auto path = folder / "log.html";
-    HtmlLogOutput output(path.string(), "Quorvel", "0.1.0");
+    KeptDocument file;
+    bool fail = true;
+    HtmlLogOutput output("log.html", "Quorvel", "0.1.0", [&](const std::string& path, std::string_view document) {
+        if (fail) {
+            throw std::runtime_error("disk full");
+        }
+        file.Writer()(path, document);
+    });
     output.Log(LogEntry("kept", "", LogSeverity::Error));
     EXPECT_THROW(output.Flush(), std::runtime_error);
-    std::filesystem::create_directories(folder);
+    fail = false;
     output.Flush();
-    EXPECT_NE(ReadFile(path).find("kept<br />"), std::string::npos);
-    std::filesystem::remove_all(folder);
+    EXPECT_NE(file.document.find("kept<br />"), std::string::npos);
+}
+
+TEST(HtmlLogOutput, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"caf\xC3\xA9 \xF0\x9F\x98\x80", "caf\xC3\xA9 \xF0\x9F\x98\x80"},  // well formed, kept
+        {"d\xE9s", "d\xEF\xBF\xBDs"},                                    // a Latin-1 byte
+        {"\xC0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD"},                         // overlong
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},          // a surrogate
+        {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // past U+10FFFF
+        {"a\xE2\x82", "a\xEF\xBF\xBD"},                                  // cut short
+    };
+    for (const auto& c : cases) {
+        HtmlLogOutput output("unused", "Quorvel", "1", NoWrite());
+        output.Log(LogEntry(c.text, "", LogSeverity::Error));
+        EXPECT_NE(output.Render().find(std::string("<td style=\"width: 85%;\">") + c.written + "<br />\n"),
+                  std::string::npos)
+            << c.text;
+    }
 }
 
 TEST(HtmlLogOutput, RowColoursFollowSeverity) {
