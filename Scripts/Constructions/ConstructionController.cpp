@@ -133,8 +133,11 @@ void ConstructionController::ConstructionAdded(const std::shared_ptr<IConstructi
         watch->Add(GameActionExtensions::SubscribeToState(*deconstruct, GameActionState::Cancelled, [weak](IGameAction&) {
             auto r = weak.lock();
             if (Rockets::Silo* silo = r ? SiloOf(*r) : nullptr) {
-                silo->ModifyDeconstructionCount(-1);
-                silo->ModifyReadyCount(1);
+                // A lowered capacity may have removed the rocket meanwhile: give back only
+                // what is still being dismantled.
+                const int reserved = std::min(1, silo->UnderDeconstruction());
+                silo->ModifyDeconstructionCount(-reserved);
+                silo->ModifyReadyCount(reserved);
             }
         }));
     }

@@ -71,6 +71,30 @@ TEST(Constructions, ACancelledBuildOrDismantlingGivesBackWhatItReserved) {
     EXPECT_EQ(nation->Silos()->GetRockets(WeaponType::ICBM).UnderDeconstruction(), 0);
 }
 
+// Damage takes a slot during the dismantling and the clamp removes the rocket being
+// dismantled first: the cancel has nothing left to give back.
+TEST(Constructions, ACancelledDismantlingGivesBackOnlyWhatTheClampLeftReserved) {
+    BuildMatch world;
+    auto power = world.AddSuperpower(1, 0);
+    auto nation = world.Enter(*power, {1})[1];
+    ASSERT_EQ(nation->SiloCapacity(), 3);
+    auto& cruise = nation->Silos()->GetRockets(WeaponType::Cruise);
+    cruise.ModifyReadyCount(3);
+    nation->DeconstructCommand()->Execute();
+    ASSERT_EQ(cruise.UnderDeconstruction(), 1);
+
+    nation->Country()->SetHitPoints(nation->Country()->MaxHitPoints() * 0.6f);
+    ASSERT_EQ(nation->SiloCapacity(), 2);
+    ASSERT_EQ(cruise.Ready(), 2);
+    ASSERT_EQ(cruise.UnderDeconstruction(), 0);
+
+    nation->Activity()->Interrupt();
+    world.Step(0.1f);
+    EXPECT_EQ(nation->Activity(), nullptr);
+    EXPECT_EQ(cruise.Ready(), 2);
+    EXPECT_EQ(nation->Silos()->Count(), 2) << "no more rockets than slots";
+}
+
 TEST(Constructions, DismantlingTakesTheLongestRangeRocketAndMarksDemilitarization) {
     BuildMatch world;
     auto power = world.AddSuperpower(1, 0);
