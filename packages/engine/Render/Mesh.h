@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/Render/Bounds.h"
+#include "engine/Render/ResourceId.h"
 
 namespace Quorvel::Engine {
 
@@ -22,6 +23,11 @@ class Mesh {
 public:
     Mesh() = default;
     explicit Mesh(std::string name) : name_(std::move(name)) {}
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    // Unique among the meshes of a run (a renderer's cache key).
+    std::uint64_t Id() const { return id_; }
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -62,6 +68,7 @@ private:
     std::vector<std::uint32_t> triangles_;
     Bounds bounds_;
     std::uint64_t version_ = 1;
+    std::uint64_t id_ = NextResourceId();
 };
 
 }  // namespace Quorvel::Engine

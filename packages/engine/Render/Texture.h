@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Render/ResourceId.h"
+
 namespace Quorvel::Engine {
 
 // A 2D texture held as pixels in memory: four 8-bit channels (RGBA) or one (R).
@@ -18,6 +20,11 @@ public:
           pixels_(static_cast<std::size_t>(width > 0 ? width : 0) * static_cast<std::size_t>(height > 0 ? height : 0) *
                   (format == Format::RGBA8 ? 4u : 1u)) {}
 
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Unique among the textures and meshes of a run (a renderer's cache key).
+    std::uint64_t Id() const { return id_; }
     const std::string& Name() const { return name_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -39,6 +46,7 @@ private:
     Format format_;
     std::vector<std::uint8_t> pixels_;
     std::uint64_t version_ = 1;
+    std::uint64_t id_ = NextResourceId();
 };
 
 }  // namespace Quorvel::Engine

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Frame/FrameLoop.h"
+#include "engine/Math/Rotations.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/LineRenderer.h"
 #include "engine/Render/Material.h"
@@ -162,6 +163,35 @@ TEST(LineRenderer, GradientBlendsBetweenKeysAndLocalPointsFollowTheObject) {
     EXPECT_EQ(line->WorldPosition(1), glm::vec3(1, 5, 0));
     line->SetUseWorldSpace(true);
     EXPECT_EQ(line->WorldPosition(1), glm::vec3(1, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+using Quorvel::Engine::Rotations;
+
+TEST(Rotations, EulerAnglesRoundTripAndLookRotationNeverGivesNaN) {
+    for (const glm::vec3 euler : {glm::vec3(10, 20, 30), glm::vec3(280, 90, 0), glm::vec3(0, 359, 5), glm::vec3(80, 180, 0)}) {
+        const glm::vec3 back = Rotations::ToEuler(Rotations::FromEuler(euler));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(back[i], euler[i], 1e-2f) << euler.x << " " << euler.y << " " << euler.z;
+        }
+    }
+    // Pitch turns the forward axis down, yaw to the right.
+    const glm::vec3 forward = Rotations::FromEuler(glm::vec3(90, 0, 0)) * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(forward.y, -1.0f, 1e-5f);
+
+    for (const glm::vec3 f : {glm::vec3(1, 0, 0), glm::vec3(0, 3, 0), glm::vec3(0, -1, 0), glm::vec3(0.0f)}) {
+        const glm::quat q = Rotations::LookRotation(f);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FALSE(std::isnan(q[i]));
+        }
+        if (glm::length(f) > 0.0f) {
+            EXPECT_NEAR(glm::length(q * glm::vec3(0, 0, 1) - glm::normalize(f)), 0.0f, 1e-5f);
+        }
+    }
+    EXPECT_NEAR(glm::length(Rotations::LookRotation(glm::vec3(1, 0, 0)) * glm::vec3(0, 1, 0) - glm::vec3(0, 1, 0)), 0.0f, 1e-5f);
 }
 
 }  // namespace
