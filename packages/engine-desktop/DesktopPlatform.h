@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Quorvel::Engine {
+class Application;
+class Input;
+}  // namespace Quorvel::Engine
+
+namespace Quorvel::Engine::Desktop {
+
+class GlRenderer;
+class ImGuiCanvasDrawer;
+
+struct WindowSettings {
+    std::string Title = "Quorvel";
+    int Width = 1280;
+    int Height = 720;
+    bool VSync = true;
+    std::filesystem::path ShaderFolder;
+};
+
+// The game's window: an SDL2 window (resizable, high-DPI aware) with an OpenGL 3.3 core
+// context, the renderer of the engine's scenes and Dear ImGui for the UI layer. Each
+// frame, PumpEvents hands SDL's events to the engine (keys, mouse, wheel, touches; focus,
+// minimising and quitting to the application) and Present draws and shows the frame.
+class DesktopPlatform {
+public:
+    // The window, or nullptr with the reason in `error` (no display, no OpenGL 3.3).
+    static std::unique_ptr<DesktopPlatform> Open(const WindowSettings& settings, std::string& error);
+    ~DesktopPlatform();
+    DesktopPlatform(const DesktopPlatform&) = delete;
+    DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+    void PumpEvents(Input& input, Application& application);
+    void Present(float time);
+    void SetVSync(bool on);
+
+    GlRenderer& Renderer() { return *renderer_; }
+    int DrawableWidth() const { return drawableWidth_; }
+    int DrawableHeight() const { return drawableHeight_; }
+    // The window's content as RGBA rows, top row first (tests and benchmarks).
+    std::string ReadPixels() const;
+
+private:
+    DesktopPlatform() = default;
+    void UpdateSize();
+
+    void* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<ImGuiCanvasDrawer> canvases_;
+    int windowWidth_ = 1, windowHeight_ = 1;
+    int drawableWidth_ = 1, drawableHeight_ = 1;
+    bool imgui_ = false;
+};
+
+}  // namespace Quorvel::Engine::Desktop
