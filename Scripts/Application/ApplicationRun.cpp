@@ -18,6 +18,7 @@ ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::fi
     : _earlyLog(std::make_shared<Utilities::Logging::EarlyLogBuffer>(BootstrapInstaller::LOGGING_LEVEL)),
       _frames(std::make_shared<Engine::FrameLoop>()),
       _application(std::make_shared<Engine::Application>(_frames)),
+      _input(std::make_shared<Engine::Input>(*_frames)),
       _preferences(std::make_shared<Engine::PreferencesStore>(persistentDataPath / Engine::PreferencesStore::FileName)) {
     _frames->SetFixedStep(fixedStep);
     // The platform's own pace until the application sets one: the display's 60 frames a second.
@@ -27,6 +28,7 @@ ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::fi
     ApplicationHost host;
     host.Frames = _frames;
     host.Application = _application;
+    host.Input = _input;
     host.Scenes = _scenes;
     host.Preferences = _preferences;
     host.Assets = std::make_shared<Engine::AssetCatalogue>(_frames);

@@ -7,6 +7,7 @@
 
 #include "engine/Application/Application.h"
 #include "engine/Frame/FrameLoop.h"
+#include "engine/Input/Input.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Storage/PreferencesStore.h"
 #include "logging/EarlyLogBuffer.h"
@@ -19,8 +20,9 @@ namespace Quorvel::Application {
 
 class ApplicationController;
 
-// One run of the application without a window: the engine's frame clock, scenes and
-// preferences over the persistent data folder, started from the first scene.
+// One run of the application: the engine's frame clock, input, scenes and preferences over
+// the persistent data folder, started from the first scene. A window, when there is one, feeds
+// the input and draws the loaded scenes around Step.
 // Shutdown (also run by the destructor) unloads every scene, which ends every scope.
 class ApplicationRun {
 public:
@@ -44,6 +46,8 @@ public:
     // The application scope once "Bootstrap" has loaded; null otherwise.
     std::shared_ptr<Quor::DI::Container> RootContainer() const;
     Engine::Application& GetApplication() { return *_application; }
+    Engine::Input& GetInput() { return *_input; }
+    double Time() const { return _frames->Time(); }
     Engine::SceneManager& Scenes() { return *_scenes; }
 
     void Shutdown();
@@ -55,6 +59,7 @@ private:
     std::shared_ptr<Utilities::Logging::EarlyLogBuffer> _earlyLog;
     std::shared_ptr<Engine::FrameLoop> _frames;
     std::shared_ptr<Engine::Application> _application;
+    std::shared_ptr<Engine::Input> _input;
     std::shared_ptr<Engine::PreferencesStore> _preferences;
     std::shared_ptr<Engine::SceneManager> _scenes;
     std::optional<std::string> _firstSceneFailure;

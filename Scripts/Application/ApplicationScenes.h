@@ -7,6 +7,7 @@
 #include "engine/Application/Application.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Frame/FrameLoop.h"
+#include "engine/Input/Input.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/SceneRegistry.h"
 #include "engine/Storage/IPreferencesStore.h"
@@ -18,6 +19,7 @@ namespace Quorvel::Application {
 struct ApplicationHost {
     std::shared_ptr<Engine::FrameLoop> Frames;
     std::shared_ptr<Engine::Application> Application;
+    std::shared_ptr<Engine::Input> Input;
     // Weak: the scene manager holds the registry that holds these builders.
     std::weak_ptr<Engine::SceneManager> Scenes;
     std::shared_ptr<Engine::IPreferencesStore> Preferences;

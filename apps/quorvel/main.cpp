@@ -10,6 +10,9 @@
 #include <string>
 
 #include "Application/ApplicationRun.h"
+#ifdef QUORVEL_DESKTOP
+#include "engine-desktop/DesktopPlatform.h"
+#endif
 #include "engine/Storage/PersistentDataFolder.h"
 #include "quorvel/AssetsFolder.h"
 
@@ -30,7 +33,7 @@ int main(int argc, char** argv) {
     std::string assetsDir;
     std::optional<long long> frames;
     app.add_flag("--headless", headless,
-                 "Run without a window. This build has no window yet: it always runs this way");
+                 "Run without a window (the game's logic only, as the tests run it)");
     app.add_option("--data-dir", dataDir, "Folder for saved progress, the saved match and the log");
     app.add_option("--assets", assetsDir,
                    "Folder of the game's content (default: Assets beside the executable, else the installed one)");
@@ -58,11 +61,40 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
+#ifdef QUORVEL_DESKTOP
+    std::unique_ptr<Quorvel::Engine::Desktop::DesktopPlatform> window;
+    if (!headless) {
+        Quorvel::Engine::Desktop::WindowSettings settings;
+        settings.ShaderFolder = assets / "Shaders";
+        std::string error;
+        window = Quorvel::Engine::Desktop::DesktopPlatform::Open(settings, error);
+        if (!window) {
+            fmt::print(stderr, "quorvel: cannot open a window: {}. Run with --headless to play without one\n", error);
+            return EXIT_FAILURE;
+        }
+    }
+#else
+    if (!headless) {
+        fmt::print(stderr, "quorvel: this build has no window; run with --headless\n");
+        return EXIT_FAILURE;
+    }
+#endif
+
     Quorvel::Application::ApplicationRun run(dataPath, assets);
     using State = Quorvel::Application::ApplicationRun::State;
     while (!stopRequested.load() && !run.IsQuitRequested() &&
            (!frames || static_cast<long long>(run.FrameCount()) < *frames)) {
+#ifdef QUORVEL_DESKTOP
+        if (window) {
+            window->PumpEvents(run.GetInput(), run.GetApplication());
+        }
+#endif
         run.Step();
+#ifdef QUORVEL_DESKTOP
+        if (window) {
+            window->Present(static_cast<float>(run.Time()));
+        }
+#endif
         if (run.GetState() == State::Failed) {
             const std::string reason = run.FailureMessage();
             run.Shutdown();
@@ -71,8 +103,10 @@ int main(int argc, char** argv) {
         }
     }
     const bool menuOpen = run.GetState() == State::MenuOpen;
+    // Closing the window ends the run as an interrupt does.
+    const bool interrupted = stopRequested.load() || run.IsQuitRequested();
     run.Shutdown();
-    if (!menuOpen && !stopRequested.load()) {
+    if (!menuOpen && !interrupted) {
         fmt::print(stderr, "quorvel: start-up did not reach the main menu within {} frames\n", run.FrameCount());
         return EXIT_FAILURE;
     }
