@@ -25,6 +25,49 @@ std::string EnumName(const TypeInfo& type, const void* value) {
     throw std::out_of_range("Enumeration value " + std::to_string(number) + " has no name");
 }
 
+// Throws JsonParseError unless every member that names a field holds that field's kind of
+// node: a text for a scalar (an empty object stands for an absent text), an array for a
+// list, an object for a record. Members without a field are left alone.
+void CheckShape(const JsonNode& node, const TypeInfo& type, const std::string& where) {
+    auto refuse = [&](const char* wanted) {
+        throw JsonParseError("JSON Parse: " + where + " is not " + wanted);
+    };
+    switch (type.kind) {
+        case ValueKind::Int32:
+        case ValueKind::Float:
+        case ValueKind::Bool:
+        case ValueKind::Enum:
+            if (!node.IsString()) {
+                refuse("a single value");
+            }
+            return;
+        case ValueKind::String:
+        case ValueKind::OptionalString:
+            if (!node.IsString() && !(node.GetKind() == JsonNode::Kind::Object && node.Count() == 0)) {
+                refuse("a text");
+            }
+            return;
+        case ValueKind::List:
+            if (node.GetKind() != JsonNode::Kind::Array) {
+                refuse("a list");
+            }
+            for (std::size_t i = 0; i < node.Count(); ++i) {
+                CheckShape(node.At(i), *type.element, where + "[" + std::to_string(i) + "]");
+            }
+            return;
+        case ValueKind::Object:
+            if (node.GetKind() != JsonNode::Kind::Object) {
+                refuse("an object");
+            }
+            for (const auto& field : type.fields) {
+                if (const JsonNode* member = node.Find(field.name)) {
+                    CheckShape(*member, *field.type, where + "." + field.name);
+                }
+            }
+            return;
+    }
+}
+
 }  // namespace
 
 std::string JsonConverter::FloatText(float value) {
@@ -148,10 +191,15 @@ std::unique_ptr<JsonConverter::IPersistentData> JsonConverter::ConvertFromBytes(
     if (!dataType.createRecord) {
         throw std::invalid_argument("Not a container record type: " + dataType.name);
     }
-    auto node = ParseJson(std::string_view(reinterpret_cast<const char*>(buffer.data()), buffer.size()));
+    const std::string_view text(reinterpret_cast<const char*>(buffer.data()), buffer.size());
+    // A text that is not one whole record (cut short, followed by more, of another shape)
+    // is refused rather than read as a partly empty record that the next save would keep.
+    CheckWellFormed(text);
+    auto node = ParseJson(text);
     if (!node) {
         throw JsonParseError("JSON Parse: No container in the text");
     }
+    CheckShape(*node, dataType, "The record");
     auto record = dataType.createRecord();
     JsonToObject(node.get(), dataType, dataType.recordObject(*record));
     return record;

@@ -370,7 +370,116 @@ private:
     bool quoted_ = false;
 };
 
+bool IsJsonBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool IsBareWordChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' ||
+           c == '.';
+}
+
+[[noreturn]] void Refuse(const char* what) { throw JsonParseError(std::string("JSON Parse: ") + what); }
+
+// The position after the quoted text that starts at `i`.
+std::size_t SkipQuoted(std::string_view text, std::size_t i) {
+    for (++i; i < text.size(); ++i) {
+        if (text[i] == '\\') {
+            ++i;
+        } else if (text[i] == '"') {
+            return i + 1;
+        }
+    }
+    Refuse("Quotation marks seems to be messed up.");
+}
+
 }  // namespace
+
+void CheckWellFormed(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) {
+        Refuse("NUL byte in the text");
+    }
+    enum class Expect { Document, Value, ValueOrEnd, Name, NameOrEnd, Colon, CommaOrEnd, Nothing };
+    std::vector<char> open;
+    Expect expect = Expect::Document;
+    std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    // After a value: what its container takes next.
+    auto afterValue = [&] { return open.empty() ? Expect::Nothing : Expect::CommaOrEnd; };
+    auto close = [&](char c) {
+        if (open.back() != (c == '}' ? '{' : '[')) {
+            Refuse("Closing bracket of another container");
+        }
+        open.pop_back();
+        expect = afterValue();
+    };
+    while (i < text.size()) {
+        const char c = text[i];
+        if (IsJsonBlank(c)) {
+            ++i;
+            continue;
+        }
+        switch (expect) {
+            case Expect::Nothing: Refuse("Text after the end of the document");
+            case Expect::Document:
+                if (c != '{' && c != '[') {
+                    Refuse("The text is no object or array");
+                }
+                [[fallthrough]];
+            case Expect::Value:
+            case Expect::ValueOrEnd:
+                if (c == ']' && expect == Expect::ValueOrEnd) {
+                    close(c);
+                    ++i;
+                } else if (c == '{' || c == '[') {
+                    open.push_back(c);
+                    expect = c == '{' ? Expect::NameOrEnd : Expect::ValueOrEnd;
+                    ++i;
+                } else if (c == '"') {
+                    i = SkipQuoted(text, i);
+                    expect = afterValue();
+                } else if (IsBareWordChar(c)) {
+                    while (i < text.size() && IsBareWordChar(text[i])) {
+                        ++i;
+                    }
+                    expect = afterValue();
+                } else {
+                    Refuse("Unexpected character where a value belongs");
+                }
+                break;
+            case Expect::Name:
+            case Expect::NameOrEnd:
+                if (c == '}' && expect == Expect::NameOrEnd) {
+                    close(c);
+                    ++i;
+                } else if (c == '"') {
+                    i = SkipQuoted(text, i);
+                    expect = Expect::Colon;
+                } else {
+                    Refuse("Unexpected character where a member name belongs");
+                }
+                break;
+            case Expect::Colon:
+                if (c != ':') {
+                    Refuse("A member name without a value");
+                }
+                expect = Expect::Value;
+                ++i;
+                break;
+            case Expect::CommaOrEnd:
+                if (c == ',') {
+                    expect = open.back() == '{' ? Expect::Name : Expect::Value;
+                    ++i;
+                } else if (c == '}' || c == ']') {
+                    close(c);
+                    ++i;
+                } else {
+                    Refuse("Unexpected character after a value");
+                }
+                break;
+        }
+    }
+    if (expect != Expect::Nothing) {
+        Refuse(expect == Expect::Document ? "No container in the text" : "The text ends inside a container");
+    }
+}
 
 std::unique_ptr<JsonNode> ParseJson(std::string_view text) {
     std::string valid = ValidUtf8(text);

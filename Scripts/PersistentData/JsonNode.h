@@ -68,6 +68,12 @@ private:
 // Appends `text` with the container format's escapes.
 void AppendEscaped(std::string& out, std::string_view text);
 
+// Throws JsonParseError unless `text` is one well-formed JSON object or array, with blanks
+// and a UTF-8 byte-order mark around it at most. Scalars may be quoted texts or bare words
+// (numbers, true, false, null); a NUL byte anywhere, a text after the document, an unclosed
+// or wrongly closed container are refused. The tolerant reader takes far more than this.
+void CheckWellFormed(std::string_view text);
+
 // Parses a container text with the tolerant reader: nothing when the text holds no
 // container; throws JsonParseError for too many closing brackets, an unterminated
 // quote or an invalid \u escape.

@@ -96,7 +96,8 @@ bool Exists(const fs::path& path) {
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so a FIFO under the name cannot hold the open up; it is refused below.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.Get() < 0) {
         ThrowErrno("cannot open", path);
     }
@@ -197,6 +198,10 @@ bool RemoveFile(const fs::path& path) {
 }
 
 bool MoveAside(const fs::path& path, std::string_view suffix) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
     fs::path target = path;
     target += std::string(suffix);
     if (::rename(path.c_str(), target.c_str()) != 0) {

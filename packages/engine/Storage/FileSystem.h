@@ -17,6 +17,8 @@ inline constexpr std::uintmax_t MaxReadableFileSize = 512u * 1024u * 1024u;
 
 bool Exists(const std::filesystem::path& path);
 
+// Only regular files are read: anything else under the name (a FIFO, a folder, a device)
+// throws without blocking.
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces the file so that a crash at any point leaves either the old content or the
@@ -34,7 +36,8 @@ std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder, std::str
 bool RemoveFile(const std::filesystem::path& path);
 
 // Renames the file to its name followed by `suffix`, replacing an older file of that
-// name; false when there was no file to move.
+// name; false when there is no regular file to move (a FIFO, a folder or a device under
+// the name is left where it is).
 bool MoveAside(const std::filesystem::path& path, std::string_view suffix);
 
 // Creates the folder and any missing parent with owner-only access (0700).

@@ -26,6 +26,10 @@ double ShortestDouble(float value) {
 }  // namespace
 
 std::optional<Contents> Parse(std::string_view text) {
+    // The JSON reader takes a NUL byte for the end of the text and would ignore what follows.
+    if (text.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
     Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!document.is_object()) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -251,5 +252,116 @@ TEST(BootstrapInstaller, TheLogFileIsNamedAfterTheProductPlatformAndStartMinute)
     EXPECT_EQ(Application::BootstrapInstaller::LogFileName(info, time + std::chrono::seconds(40)),
               Application::BootstrapInstaller::LogFileName(info, time));
 }
+
+// Garbage in one of the files read at start-up: the run still reaches the menu, says
+// which file it could not read, keeps the original aside byte for byte, and the next
+// start over the same folder is clean.
+struct GarbageCase {
+    std::string file;
+    std::string kind;
+    std::string content;
+    bool fifo = false;
+};
+
+void PrintTo(const GarbageCase& c, std::ostream* out) { *out << c.file << " / " << c.kind; }
+
+// A well-formed document of each file, so a kind can damage it.
+std::string ValidDocument(const std::string& file) {
+    if (file == "Progression.qv") {
+        return "{\"GamesPlayed\":\"3\", \"SuperpowerPlayStats\":[ {\"SuperpowerName\":\"usa\", \"PlayCount\":\"3\"} ], "
+               "\"Faction\":\"NONE\"}";
+    }
+    if (file == "GameSave.qv") {
+        return "{\"Base64GameData\":\"QUJDRA==\"}";
+    }
+    if (file == "TutorialProgress.qv") {
+        return "{\"PassedSteps\":[ \"Welcome\", \"Dravel1\" ]}";
+    }
+    return "{\n  \"ZOOM\": 1\n}\n";
+}
+
+std::vector<GarbageCase> GarbageCases() {
+    std::vector<GarbageCase> cases;
+    for (std::string file : {"Progression.qv", "GameSave.qv", "TutorialProgress.qv", "preferences.json"}) {
+        const std::string valid = ValidDocument(file);
+        std::string truncated = valid.substr(0, valid.find_last_of('}'));
+        std::string mismatched = valid;
+        mismatched[mismatched.find_last_of('}')] = ']';
+        cases.push_back({file, "empty", ""});
+        cases.push_back({file, "top-level array", "[1, 2, 3]"});
+        cases.push_back({file, "bare text", "\"text\""});
+        cases.push_back({file, "binary", std::string("\x01\x02\xff garbage\x7f", 13)});
+        cases.push_back({file, "NUL bytes", std::string(64, '\0')});
+        cases.push_back({file, "NUL bytes after the document", valid + std::string(16, '\0')});
+        cases.push_back({file, "NUL byte inside the document", std::string("{\0", 2) + valid.substr(1)});
+        cases.push_back({file, "cut before its last bracket", truncated});
+        cases.push_back({file, "cut short", valid.substr(0, valid.find(':') + 3)});
+        cases.push_back({file, "mismatched bracket", mismatched});
+        cases.push_back({file, "text after the document", valid + " trailing"});
+        cases.push_back({file, "two documents", valid + valid});
+        cases.push_back({file, "deep nesting", std::string(200000, '[')});
+        cases.push_back({file, "FIFO", "", true});
+    }
+    cases.push_back({"Progression.qv", "array for a number", "{\"GamesPlayed\":[ \"3\" ]}"});
+    cases.push_back({"Progression.qv", "text for a list", "{\"SuperpowerPlayStats\":\"usa\"}"});
+    cases.push_back({"Progression.qv", "text for a list entry", "{\"SuperpowerPlayStats\":[ \"usa\" ]}"});
+    cases.push_back({"Progression.qv", "object with members for a text", "{\"Faction\":{\"a\":\"b\"}}"});
+    cases.push_back({"GameSave.qv", "array for the saved match", "{\"Base64GameData\":[ \"QUJDRA==\" ]}"});
+    cases.push_back({"TutorialProgress.qv", "text for the step list", "{\"PassedSteps\":\"Welcome\"}"});
+    cases.push_back({"TutorialProgress.qv", "object for a step", "{\"PassedSteps\":[ {} ]}"});
+    return cases;
+}
+
+bool MentionsFile(const Testing::CapturingLog& log, const std::string& file) {
+    const std::string container = file.substr(0, file.find(".qv"));
+    for (const auto& message : log.Messages(Utilities::Logging::LogSeverity::Error)) {
+        if (message.find("from " + container + " container") != std::string::npos ||
+            message.find(file) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class GarbageAtStartup : public testing::TestWithParam<GarbageCase> {};
+
+TEST_P(GarbageAtStartup, IsReportedKeptAsideAndTheNextStartIsClean) {
+    const GarbageCase& c = GetParam();
+    Testing::TemporaryFolder folder;
+    const auto file = folder / c.file;
+    const auto aside = folder / (c.file + ".corrupt");
+    if (c.fifo) {
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    } else {
+        std::ofstream(file, std::ios::binary) << c.content;
+    }
+    {
+        Testing::CapturingLog log;
+        ApplicationRun run(folder.Path(), Assets, 1.0f / 60.0f);
+        ASSERT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+        EXPECT_TRUE(MentionsFile(log, c.file)) << testing::PrintToString(log.Messages());
+    }
+    if (c.fifo) {
+        // Not ours to move or read: it is refused where it is.
+        EXPECT_FALSE(std::filesystem::exists(aside));
+        return;
+    }
+    ASSERT_TRUE(std::filesystem::exists(aside));
+    EXPECT_EQ(ReadText(aside), c.content);
+
+    Testing::CapturingLog log;
+    ApplicationRun run(folder.Path(), Assets, 1.0f / 60.0f);
+    ASSERT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+    EXPECT_FALSE(MentionsFile(log, c.file)) << testing::PrintToString(log.Messages());
+    EXPECT_EQ(ReadText(aside), c.content);
+}
+
+std::string CaseName(const testing::TestParamInfo<GarbageCase>& info) {
+    std::string name = info.param.file + "_" + info.param.kind;
+    std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(FilesAndKinds, GarbageAtStartup, testing::ValuesIn(GarbageCases()), CaseName);
 
 }  // namespace

@@ -102,9 +102,7 @@ TEST(JsonConverter, ReadsTolerantly) {
         {"{\"GamesPlayed\":\"99999999999\", \"WorldPeaceAchieved\":\"False\"}", 0, false, "", 0},
         {"{\"GamesPlayed\":\"1\", \"GamesPlayed\":\"2\", \"Unknown\":{\"a\":[1,2]}}", 2, false, "", 0},
         {"{\r\n\"Faction\":\"W\\u0041R\",\n\"SuperpowerPlayStats\":[{\"PlayCount\":\"1\"},{}]\n}", 0, false, "WAR", 2},
-        {"{\"Faction\":[\"a\"], \"SuperpowerPlayStats\":\"text\"}", 0, false, "", 0},
-        // Unclosed: members completed by a comma stand, a pending value is lost.
-        {"{\"Faction\":\"WAR\", \"GamesPlayed\":\"5\"", 0, false, "WAR", 0},
+        {"\xEF\xBB\xBF {\"GamesPlayed\":\"4\", \"Faction\":{}, \"Unknown\":[ 1 ]} \r\n", 4, false, "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -118,9 +116,21 @@ TEST(JsonConverter, ReadsTolerantly) {
 
 TEST(JsonConverter, BrokenTextsFailToConvert) {
     for (const char* text : {"", "   ", "\"just a string\"", "{\"Faction\":\"PEA", "{\"Faction\":\"\\u12\"}",
-                             "{\"Faction\":\"\\uZZZZ\"}", "]", "{}}"}) {
+                             "{\"Faction\":\"\\uZZZZ\"}", "]", "{}}",
+                             // Parses, but is not one whole record: it would read as a partly empty one.
+                             "[ \"1\", \"2\" ]", "{\"Faction\":\"WAR\", \"GamesPlayed\":\"5\"", "{\"GamesPlayed\":\"5\"]",
+                             "{\"GamesPlayed\":\"5\"} {}", "x{\"GamesPlayed\":\"5\"}", "{\"GamesPlayed\" \"5\"}",
+                             "{\"GamesPlayed\":\"5\",}", "{\"GamesPlayed\":5 6}", "{a:\"5\"}",
+                             // Members of the wrong kind.
+                             "{\"GamesPlayed\":[ \"5\" ]}", "{\"Faction\":[ \"a\" ]}", "{\"Faction\":{\"a\":\"b\"}}",
+                             "{\"SuperpowerPlayStats\":\"text\"}", "{\"SuperpowerPlayStats\":[ \"usa\" ]}",
+                             "{\"SuperpowerPlayStats\":[ {\"PlayCount\":{}} ]}"}) {
         EXPECT_THROW(Read<PersistentProgressionData>(text), JsonParseError) << text;
     }
+    const std::string nul("{\"GamesPlayed\":\"5\"}\0", 20);
+    EXPECT_THROW(JsonConverter().ConvertFromBytes(std::vector<std::uint8_t>(nul.begin(), nul.end()),
+                                                  Quorvel::PersistentData::Converters::TypeOf<PersistentProgressionData>()),
+                 JsonParseError);
 }
 
 TEST(JsonParser, FollowsTheTolerantRules) {

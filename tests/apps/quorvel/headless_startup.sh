@@ -55,4 +55,17 @@ fi
 [ -f "$garbage/GameSave.qv.corrupt" ] || fail "garbage files: the unreadable GameSave was not kept"
 [ -f "$garbage/Progression.qv.corrupt" ] || fail "garbage files: the unreadable Progression was not kept"
 
+# A FIFO under the name of a file read at start-up is refused without blocking the run.
+for name in GameSave.qv preferences.json; do
+    fifo="$work/fifo-$name"
+    mkdir "$fifo"
+    mkfifo "$fifo/$name"
+    timeout -k 5 60 "$game" --headless --frames 120 --data-dir "$fifo" >"$fifo.out" 2>&1
+    status=$?
+    [ "$status" -eq 0 ] || fail "FIFO $name: exit status $status: $(cat "$fifo.out")"
+    [ -p "$fifo/$name" ] || fail "FIFO $name: the FIFO was moved or replaced"
+done
+grep -q "not a regular file.*GameSave.qv" "$work/fifo-GameSave.qv.out" ||
+    fail "FIFO GameSave.qv: the console does not say why it was refused: $(cat "$work/fifo-GameSave.qv.out")"
+
 exit $failed
