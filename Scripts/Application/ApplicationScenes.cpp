@@ -7,6 +7,7 @@
 #include "Application/BootstrapScope.h"
 #include "Application/SplashScene.h"
 #include "Data/DataAssetsLoader.h"
+#include "Globe/WorldAssetFormat.h"
 #include "SceneSystem/Scenes.h"
 #include "Superpowers/SuperpowersInfo.h"
 #include "engine/Scene/GameObject.h"
@@ -30,7 +31,10 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost 
         context.Assets = host.Assets;
         context.PersistentDataPath = host.PersistentDataPath;
         context.EarlyLog = host.EarlyLog;
-        context.Superpowers = Superpowers::SuperpowersInfo::FromAuthoredValues(authored);
+        // The catalogue names countries by ISO code; the globe gives their graph ids.
+        const auto world = Globe::WorldAssetFormat::Load(host.AssetsPath / "Globe" / "world.qvw");
+        context.Superpowers = Superpowers::SuperpowersInfo::FromAuthoredValues(
+            authored, world ? world->GraphIdsByIsoCode() : Superpowers::SuperpowersInfo::CountryGraphIds{});
         context.StaticData = Data::DataAssetsLoader::Load(host.AssetsPath / "Data");
         scene.CreateObject("Bootstrap")
             ->AddComponent<BootstrapScope>(std::move(context), UtilitiesInstaller(host.ScreenWidth, host.ScreenHeight));

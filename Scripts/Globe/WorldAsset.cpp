@@ -23,4 +23,12 @@ std::shared_ptr<Cities::CitiesData> WorldAsset::CreateCitiesData() const {
     return std::make_shared<Cities::CitiesData>(Cities);
 }
 
+std::unordered_map<std::string, int> WorldAsset::GraphIdsByIsoCode() const {
+    std::unordered_map<std::string, int> ids;
+    for (std::size_t i = 0; i < Tiles.size(); ++i) {
+        ids.emplace(Tiles[i].IsoCode, static_cast<int>(i));
+    }
+    return ids;
+}
+
 }  // namespace Quorvel::Globe

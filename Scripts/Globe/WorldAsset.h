@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct WorldAsset {
     std::shared_ptr<GlobeInfo> CreateGlobeInfo() const;
     std::shared_ptr<Countries::DamageSystem::DamagePointMesh> CreateDamagePointMesh() const;
     std::shared_ptr<Cities::CitiesData> CreateCitiesData() const;
+    // Each tile's graph id by its ISO code.
+    std::unordered_map<std::string, int> GraphIdsByIsoCode() const;
 };
 
 }  // namespace Quorvel::Globe

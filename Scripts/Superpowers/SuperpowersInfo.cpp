@@ -22,12 +22,20 @@ glm::vec4 ReadColor(const nlohmann::json& value) {
     return color;
 }
 
-std::shared_ptr<const SuperpowerData> ReadEntry(const nlohmann::json& entry) {
+std::shared_ptr<const SuperpowerData> ReadEntry(const nlohmann::json& entry,
+                                                const SuperpowersInfo::CountryGraphIds& graphIds) {
     auto name = entry.at("name").get<std::string>();
     if (name.empty()) {
         throw std::invalid_argument("the name is empty");
     }
-    auto countries = entry.at("initialCountries").get<std::vector<int>>();
+    std::vector<int> countries;
+    for (const auto& code : entry.at("initialCountries").get<std::vector<std::string>>()) {
+        const auto graphId = graphIds.find(code);
+        if (graphId == graphIds.end()) {
+            throw std::invalid_argument("the globe has no country with the ISO code \"" + code + "\"");
+        }
+        countries.push_back(graphId->second);
+    }
     if (countries.empty()) {
         throw std::invalid_argument("there is no capital");
     }
@@ -37,7 +45,8 @@ std::shared_ptr<const SuperpowerData> ReadEntry(const nlohmann::json& entry) {
 
 }  // namespace
 
-std::shared_ptr<SuperpowersInfo> SuperpowersInfo::FromAuthoredValues(const nlohmann::json& authoredValues) {
+std::shared_ptr<SuperpowersInfo> SuperpowersInfo::FromAuthoredValues(const nlohmann::json& authoredValues,
+                                                                     const CountryGraphIds& countries) {
     using Utilities::Logging::QuorLog;
     std::vector<std::shared_ptr<const ISuperpowerData>> superpowers;
     const auto list = authoredValues.is_object() ? authoredValues.find("superpowers") : authoredValues.end();
@@ -48,7 +57,7 @@ std::shared_ptr<SuperpowersInfo> SuperpowersInfo::FromAuthoredValues(const nlohm
     std::set<int> ids;
     for (std::size_t index = 0; index < list->size(); ++index) {
         try {
-            auto entry = ReadEntry((*list)[index]);
+            auto entry = ReadEntry((*list)[index], countries);
             if (!ids.insert(entry->SuperpowerId()).second) {
                 throw std::invalid_argument("the id " + std::to_string(entry->SuperpowerId()) + " is taken");
             }

@@ -1,0 +1,106 @@
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "CapturingLog.h"
+#include "Globe/WorldAssetFormat.h"
+#include "Superpowers/SuperpowerData.h"
+#include "Superpowers/SuperpowersInfo.h"
+
+namespace {
+
+using Quorvel::Superpowers::SuperpowerData;
+using Quorvel::Superpowers::SuperpowersInfo;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const std::vector<int>& InitialCountries(const SuperpowersInfo& catalogue, int id) {
+    const auto data = std::dynamic_pointer_cast<const SuperpowerData>(catalogue.GetById(id));
+    if (!data) {
+        throw std::logic_error("no superpower " + std::to_string(id));
+    }
+    return data->InitialCountries();
+}
+
+nlohmann::json Entry(int id, std::vector<nlohmann::json> countries) {
+    return {{"name", "Power" + std::to_string(id)},
+            {"id", id},
+            {"initialCountries", std::move(countries)},
+            {"color", {1, 0, 0, 1}},
+            {"nightColor", {0.5, 0, 0, 1}}};
+}
+
+TEST(SuperpowerCatalogue, CountriesAreNamedByIsoCodeAndResolvedToGraphIds) {
+    const SuperpowersInfo::CountryGraphIds globe{{"FRA", 4}, {"DEU", 2}, {"ESP", 7}, {"ISR", 0}};
+    Quorvel::Testing::CapturingLog log;
+    const auto catalogue = SuperpowersInfo::FromAuthoredValues(
+        {{"superpowers",
+          {Entry(3, {"FRA", "DEU", "ESP"}), Entry(6, {"ISR"}), Entry(7, {"IRN", "IRQ"}), Entry(8, {"FRA", "XYZ"}),
+           Entry(9, {4, 2})}}},
+        globe);
+
+    ASSERT_EQ(catalogue->AvailableSuperpowers().size(), 2u);
+    EXPECT_THAT(InitialCountries(*catalogue, 3), ElementsAre(4, 2, 7));
+    EXPECT_EQ(catalogue->GetById(3)->CapitalCountry(), 4);
+    EXPECT_EQ(catalogue->GetById(6)->CapitalCountry(), 0);
+    // An unknown code, in the capital's place or later, and a bare graph id leave the entry out.
+    EXPECT_THAT(log.Messages(), ElementsAre(
+        "Superpower catalogue entry 2 left out: the globe has no country with the ISO code \"IRN\"",
+        "Superpower catalogue entry 3 left out: the globe has no country with the ISO code \"XYZ\"",
+        ::testing::StartsWith("Superpower catalogue entry 4 left out: ")));
+}
+
+// The shipped catalogue against the shipped globe.
+TEST(ShippedSuperpowerCatalogue, StartingCountriesAreOnTheGlobeJoinedToTheCapitalAndNotShared) {
+    const std::filesystem::path root(QUORVEL_SOURCE_DIR);
+    const auto world = Quorvel::Globe::WorldAssetFormat::Load(root / "Assets" / "Globe" / "world.qvw");
+    ASSERT_TRUE(world.has_value());
+    const auto globe = world->CreateGlobeInfo();
+    const auto authored = nlohmann::json::parse(std::ifstream(root / "Assets" / "Scenes" / "Bootstrap.json"));
+
+    Quorvel::Testing::CapturingLog log;
+    const auto catalogue = SuperpowersInfo::FromAuthoredValues(authored, world->GraphIdsByIsoCode());
+    EXPECT_THAT(log.Messages(), IsEmpty());
+    ASSERT_EQ(catalogue->AvailableSuperpowers().size(), authored.at("superpowers").size());
+
+    std::map<int, std::string> owners;
+    for (const auto& superpower : catalogue->AvailableSuperpowers()) {
+        const auto& name = superpower->Name();
+        const auto& countries = InitialCountries(*catalogue, superpower->SuperpowerId());
+        for (const int country : countries) {
+            ASSERT_GE(country, 0) << name;
+            ASSERT_LT(country, static_cast<int>(globe->Tiles().size())) << name;
+            const auto [owner, fresh] = owners.emplace(country, name);
+            EXPECT_TRUE(fresh) << globe->Tile(country).Name() << " starts with both " << owner->second << " and "
+                               << name;
+        }
+        // Every starting country is reached from the capital through the superpower's own countries.
+        std::set<int> reached{countries.front()};
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const int country : countries) {
+                for (const int neighbour : globe->Graph().Adjacent(country)) {
+                    if (!reached.contains(country) && reached.contains(neighbour)) {
+                        reached.insert(country);
+                        grew = true;
+                    }
+                }
+            }
+        }
+        for (const int country : countries) {
+            EXPECT_TRUE(reached.contains(country))
+                << name << ": " << globe->Tile(country).Name() << " neighbours neither the capital nor another "
+                << "starting country joined to it";
+        }
+    }
+}
+
+}  // namespace
