@@ -22,6 +22,13 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_BUILD_BENCH=OFF
 
+# The game as the README's game command builds it (Release), with warnings as errors: the
+# optimizer's own warnings show up only there.
+echo "=== release game build ==="
+cmake -S "$root" -B "$root/build/release-check" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR=ON \
+  -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=OFF
+cmake --build "$root/build/release-check" -j "$jobs" --target quorvel
+
 # Fuzz targets: a separate clang build, each target runs for a bounded time.
 fuzz_build="$root/build/fuzz"
 echo "=== fuzz build ==="

@@ -15,7 +15,14 @@ struct AssetReference {
     std::string RuntimeKey() const {
         return SubObjectName.empty() ? AssetGUID : AssetGUID + "[" + SubObjectName + "]";
     }
-    std::string ToString() const { return "[" + RuntimeKey() + "]"; }
+    std::string ToString() const {
+        // Appended rather than "[" + RuntimeKey(): GCC 12 warns falsely (-Wrestrict) on a
+        // literal added to a temporary string when optimizing.
+        std::string text = "[";
+        text += RuntimeKey();
+        text += ']';
+        return text;
+    }
 };
 
 }  // namespace Quorvel::Engine

@@ -67,7 +67,12 @@ constexpr std::string_view TemporarySuffix = ".XXXXXX";
 
 // "." + target name + TemporarySuffix, as WriteFileAtomically names its temporary.
 std::string TemporaryPattern(const fs::path& path) {
-    return (path.parent_path() / ("." + path.filename().string() + std::string(TemporarySuffix))).string();
+    // Appended rather than "." + name: GCC 12 warns falsely (-Wrestrict) on a literal added
+    // to a temporary string when optimizing.
+    std::string name = ".";
+    name += path.filename().string();
+    name += TemporarySuffix;
+    return (path.parent_path() / name).string();
 }
 
 bool IsTemporaryOf(std::string_view name, std::string_view targetExtension) {
