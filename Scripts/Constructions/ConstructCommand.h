@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Constructions/IBuildCommand.h"
 #include "Constructions/IConstructionController.h"
+#include "Nations/IBuildCommand.h"
 #include "Nations/INation.h"
 #include "Superpowers/ISuperpower.h"
 #include "di/IFactory.h"

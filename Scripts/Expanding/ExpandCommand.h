@@ -5,9 +5,9 @@
 
 #include "Countries/ICountryController.h"
 #include "Expanding/ExpansionController.h"
-#include "Expanding/IExpandCommand.h"
 #include "Expanding/IExpansion.h"
 #include "Globe/IGlobeInfo.h"
+#include "Nations/IExpandCommand.h"
 #include "Nations/INation.h"
 #include "di/IFactory.h"
 #include "mvrp/Command/Command.h"

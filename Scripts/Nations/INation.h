@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "Constructions/IBuildCommand.h"
 #include "Countries/ICountry.h"
-#include "Expanding/IExpandCommand.h"
 #include "GameActions/IGameAction.h"
+#include "Nations/IBuildCommand.h"
+#include "Nations/IExpandCommand.h"
+#include "Nations/NationCommands.h"
 #include "Nations/NationSilos.h"
-#include "Rockets/NationCommands.h"
 #include "mvrp/Command/ICommand.h"
 #include "mvrp/Serialization/ISerializableModel.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Analytics/IAnalyticsApi.h"
 #include "ads/IAdsProvider.h"
+#include "analytics/IAnalyticsApi.h"
 
 namespace Quorvel::Ads {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Analytics/IAnalyticsApi.h"
 #include "ads/IAdsCommandFactory.h"
 #include "ads/WatchAdsCommand.h"
+#include "analytics/IAnalyticsApi.h"
 
 namespace Quorvel::Ads {
 

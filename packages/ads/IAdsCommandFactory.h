@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Analytics/AnalyticsEventID.h"
 #include "ads/AdsCallbacks.h"
+#include "analytics/AnalyticsEventID.h"
 #include "di/IFactory.h"
 #include "mvrp/Command/ICommand.h"
 

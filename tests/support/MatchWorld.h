@@ -14,15 +14,15 @@
 #include "Countries/DamageSystem/IDamageDealer.h"
 #include "Expanding/ExpansionController.h"
 #include "Expanding/ExpansionInstaller.h"
-#include "GameActionWorld.h"
+#include "FixtureGlobe.h"
 #include "Game/StateOfWar/StateOfWarModel.h"
+#include "GameActionWorld.h"
 #include "Globe/WorldAsset.h"
 #include "Nations/NationsController.h"
 #include "Nations/NationsInstaller.h"
+#include "Nations/SuperpowerModel.h"
 #include "Rockets/RocketsRepository.h"
 #include "Superpowers/SuperpowerData.h"
-#include "Superpowers/SuperpowerModel.h"
-#include "FixtureGlobe.h"
 #include "TestStaticData.h"
 
 // A match world on a given globe: countries, nations, constructions, expansion and cities,

@@ -10,8 +10,8 @@
 #include "Countries/CountryModel.h"
 #include "FixtureGlobe.h"
 #include "GameActionWorld.h"
+#include "Nations/SuperpowerModel.h"
 #include "Superpowers/SuperpowerData.h"
-#include "Superpowers/SuperpowerModel.h"
 #include "TestStaticData.h"
 #include "mvrp/Serialization/ByteArrayConverter.h"
 

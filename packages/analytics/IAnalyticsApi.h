@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Analytics/AnalyticsEventID.h"
+#include "analytics/AnalyticsEventID.h"
 
 namespace Quorvel::Analytics {
 

@@ -1,0 +1,7 @@
+# Header-only contracts of the game, one interface target per folder (cmake/layering.txt says
+# who may include them).
+quorvel_add_library(quorvel_game_contracts INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts)
+quorvel_add_library(quorvel_state_of_war INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts DEPS quorvel_mvrp)
+quorvel_add_library(quorvel_superweapons_contracts INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts DEPS quorvel_rockets_types)
+quorvel_add_library(quorvel_audio_contracts INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts)
+quorvel_add_library(quorvel_ui_contracts INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts)
