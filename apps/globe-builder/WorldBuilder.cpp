@@ -392,6 +392,7 @@ Globe::WorldAsset BuildWorld(const BuildOptions& options) {
     const auto raycaster = std::make_shared<Globe::TileMeshRaycaster>(*globe);
     Countries::DamageSystem::DamagePointMeshBuilder points(globe, raycaster);
     points.GeneratePoints(options.PointDensity);
+    points.EnsureEachCountryHasPoints(options.MinimumPointsPerTile, options.PointDensity);
     asset.DamagePoints = points.Result().Points();
 
     const CsvTable cities = CsvTable::Load(options.Cities);

@@ -17,6 +17,7 @@ struct BuildOptions {
     std::filesystem::path Cities;     // name, population, latitude, longitude
     float Radius = 5.0f;
     int PointDensity = 20000;
+    int MinimumPointsPerTile = 8;  // the floor of a tile's damage points, and so of its hit points
     double MaxEdgeDegrees = 1.5;
     float BorderWidth = 0.012f;
 };

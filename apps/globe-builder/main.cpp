@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     app.add_option("--cities", options.Cities, "city table");
     app.add_option("--radius", options.Radius, "globe radius");
     app.add_option("--points", options.PointDensity, "damage-point density (points over the whole sphere)");
+    app.add_option("--min-points", options.MinimumPointsPerTile, "the fewest damage points a tile may have");
     app.add_option("--max-edge", options.MaxEdgeDegrees, "longest tile-mesh edge, degrees of arc");
     app.add_option("--output", output, "the world asset to write");
     app.add_option("--tiles", tileIndex, "the tile index table to write");

@@ -26,12 +26,18 @@ public:
     void AddPoint(const glm::vec3& point, int countryID);
     void AddPointToMesh(const Quor::QuorUtilities::Science::Coordinates::Spherical& spherical, int countryID);
     void EnsureEachCountryHasAPoint();
+    // Every tile with fewer than `minimum` points gets, in place of its points, those of the
+    // first finer lattice (pointDensity x 2^2, x 3^2, ...) that lays at least `minimum` on it.
+    void EnsureEachCountryHasPoints(int minimum, int pointDensity);
     void Clear();
 
     DamagePointMesh& Result() { return _result; }
     const DamagePointMesh& Result() const { return _result; }
 
 private:
+    // The graph id of the tile under a point on the globe, or -1 over the ocean.
+    int TileUnder(const Quor::QuorUtilities::Science::Coordinates::Spherical& spherical) const;
+
     std::shared_ptr<const Globe::IGlobeInfo> _globeInfo;
     std::shared_ptr<const Globe::ICountryRaycaster> _countryLayer;
     std::unordered_set<int> _countriesWithPoints;

@@ -155,6 +155,49 @@ TEST(DamagePointMeshBuilder, RingsRoundHalvesToEvenAndSparseMeshesGetForcedPoint
     EXPECT_TRUE(log.Messages().empty());
 }
 
+TEST(DamagePointMeshBuilder, TilesBelowTheFloorGetAFinerLatticeOfTheirOwn) {
+    Quorvel::Testing::CapturingLog log;
+    const auto asset = FixtureGlobe::Create(0);
+    auto globe = asset.CreateGlobeInfo();
+    const auto land = std::make_shared<Quorvel::Globe::TileMeshRaycaster>(*globe);
+
+    // Four points over the sphere leave each octant one: every one is raised to the floor, its
+    // points spread over it and none left where the coarse lattice put it.
+    DamagePointMeshBuilder sparse(globe, land);
+    sparse.GeneratePoints(4);
+    const auto coarse = sparse.Result().Points();
+    sparse.EnsureEachCountryHasPoints(6, 4);
+    const auto& points = sparse.Result().Points();
+    for (int t = 0; t < FixtureGlobe::TileCount; ++t) {
+        EXPECT_GE(sparse.Result().GetCountryPointCount(t), 6) << t;
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const glm::vec3 p = CoordinatesConversions::ToCartesian(points[i].Position);
+        const auto hit = land->Raycast(p + glm::normalize(p), -glm::normalize(p), 2.0f);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->TileIndex, points[i].CountryId);
+        EXPECT_FLOAT_EQ(points[i].Position.Radius, FixtureGlobe::Radius);
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_GT(glm::distance(p, CoordinatesConversions::ToCartesian(points[j].Position)), 0.5f) << i << " " << j;
+        }
+        for (const auto& old : coarse) {
+            EXPECT_GT(glm::distance(p, CoordinatesConversions::ToCartesian(old.Position)), 1e-3f);
+        }
+    }
+
+    // Tiles already at the floor keep their points as they are.
+    DamagePointMeshBuilder dense(globe, land);
+    dense.GeneratePoints(400);
+    const auto before = dense.Result().Points();
+    dense.EnsureEachCountryHasPoints(6, 400);
+    ASSERT_EQ(dense.Result().Points().size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(dense.Result().Points()[i].CountryId, before[i].CountryId);
+        EXPECT_TRUE(dense.Result().Points()[i].Position.Equals(before[i].Position));
+    }
+    EXPECT_TRUE(log.Messages().empty());
+}
+
 TEST(DamagePointMeshBuilder, ForcedPointsWarnWhenOffTheirTile) {
     Quorvel::Testing::CapturingLog log;
     const auto asset = FixtureGlobe::Create(0);

@@ -46,7 +46,8 @@ TEST_F(RealWorldAsset, TilesGraphAndDamagePointsAgree) {
     const auto mesh = asset_->CreateDamagePointMesh();
     for (int i = 0; i < tiles; ++i) {
         EXPECT_EQ(globe_->IndexOf(*globe_->Tiles()[static_cast<std::size_t>(i)]), i);
-        EXPECT_GE(mesh->GetCountryPointCount(i), 1) << globe_->Tile(i).Name();
+        // The floor of Assets/Globe/README.md: the smallest country is more than one point.
+        EXPECT_GE(mesh->GetCountryPointCount(i), 8) << globe_->Tile(i).Name();
         EXPECT_FALSE(globe_->Graph().Adjacent(i).empty()) << globe_->Tile(i).Name() << " has no neighbour";
         for (const int j : globe_->Graph().Adjacent(i)) {
             EXPECT_TRUE(globe_->AreNeighbours(j, i)) << i << " " << j;

@@ -11,6 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "CapturingLog.h"
+#include "Data/DataAssetsLoader.h"
+#include "Data/DataRepositoryInstaller.h"
+#include "data-management/Generated/Tables.h"
 #include "Globe/WorldAssetFormat.h"
 #include "Superpowers/SuperpowerData.h"
 #include "Superpowers/SuperpowersInfo.h"
@@ -100,6 +103,46 @@ TEST(ShippedSuperpowerCatalogue, StartingCountriesAreOnTheGlobeJoinedToTheCapita
                 << name << ": " << globe->Tile(country).Name() << " neighbours neither the capital nor another "
                 << "starting country joined to it";
         }
+    }
+}
+
+// Hit points and a blast's damage both count damage points, so a capital wholly under a blast
+// takes a fixed share of its hit points per hit whatever its size: the shipped data and globe
+// must leave even the smallest capital standing after a few Cruise hits on its centre.
+TEST(ShippedSuperpowerCatalogue, EveryCapitalSurvivesThreeCruiseHitsOnItsCentre) {
+    using Quor::DataManagement::Generated::Tables;
+    const std::filesystem::path root(QUORVEL_SOURCE_DIR);
+    const auto world = Quorvel::Globe::WorldAssetFormat::Load(root / "Assets" / "Globe" / "world.qvw");
+    ASSERT_TRUE(world.has_value());
+    const auto globe = world->CreateGlobeInfo();
+    const auto mesh = world->CreateDamagePointMesh();
+    const auto data = Quorvel::Data::DataRepositoryInstaller(Quorvel::Data::DataAssetsLoader::Load(root / "Assets" / "Data"))
+                          .Initialize();
+    const float capitalFactor =
+        data->Read(Tables::NATIONS, Tables::Nations::Headers::CAPITAL_HITPOINTS_MULTIPLIER).GetFloat(0);
+    const float hitPointsFactor = data->Read(Tables::VARIABLES, "HitpointsMultiplier", "Value").GetFloat(0);
+    const float blast =
+        data->Read(Tables::OFFENDERS, "Cruise", Tables::Offenders::Headers::IMPACT_RATIO).GetFloat(0) * 0.017453292f;
+    const float damage = data->Read(Tables::OFFENDERS, "Cruise", Tables::Offenders::Headers::COUNTRY_DAMAGE).GetFloat(0);
+    ASSERT_GT(damage, 0.0f);
+
+    const auto catalogue = SuperpowersInfo::FromAuthoredValues(
+        nlohmann::json::parse(std::ifstream(root / "Assets" / "Scenes" / "Bootstrap.json")), world->GraphIdsByIsoCode());
+    ASSERT_FALSE(catalogue->AvailableSuperpowers().empty());
+    std::vector<Quorvel::Countries::DamageSystem::DamagePointDistance> inBlast;
+    for (const auto& superpower : catalogue->AvailableSuperpowers()) {
+        const int capital = superpower->CapitalCountry();
+        mesh->GetInRangeNonAlloc(globe->Tile(capital).WorldPosition(), blast, inBlast);
+        const auto covered = std::count_if(inBlast.begin(), inBlast.end(), [&](const auto& p) {
+            return p.Point.CountryId == capital;
+        });
+        float hitPoints = hitPointsFactor * capitalFactor * static_cast<float>(mesh->GetCountryPointCount(capital));
+        int survived = 0;
+        for (; survived < 3 && hitPoints - damage * static_cast<float>(covered) > 0.01f; ++survived) {
+            hitPoints -= damage * static_cast<float>(covered);
+        }
+        EXPECT_EQ(survived, 3) << superpower->Name() << ": " << globe->Tile(capital).Name() << ", "
+                               << mesh->GetCountryPointCount(capital) << " points, " << covered << " under the blast";
     }
 }
 
