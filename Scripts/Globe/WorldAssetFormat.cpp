@@ -3,10 +3,10 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
 #include <fmt/format.h>
 
+#include "engine/Storage/FileSystem.h"
 #include "logging/QuorLog.h"
 
 namespace Quorvel::Globe {
@@ -281,22 +281,13 @@ WorldAsset WorldAssetFormat::Read(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<WorldAsset> WorldAssetFormat::Load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Utilities::Logging::QuorLog::Error(fmt::format("Failed to load the world asset {}: cannot open it", path.string()));
-        return std::nullopt;
-    }
     std::vector<std::uint8_t> bytes;
-    file.seekg(0, std::ios::end);
-    const auto size = file.tellg();
-    file.seekg(0, std::ios::beg);
-    if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!file) {
-            Utilities::Logging::QuorLog::Error(fmt::format("Failed to load the world asset {}: cannot read it", path.string()));
-            return std::nullopt;
-        }
+    try {
+        bytes = Engine::FileSystem::ReadWholeFile(path, MaxFileSize);
+    } catch (const std::exception& error) {
+        Utilities::Logging::QuorLog::Error(
+            fmt::format("Failed to load the world asset {}: cannot open it: {}", path.string(), error.what()));
+        return std::nullopt;
     }
     try {
         return Read(bytes);

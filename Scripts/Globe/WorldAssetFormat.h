@@ -24,6 +24,8 @@ class WorldAssetFormat {
 public:
     static constexpr char Magic[8] = {'Q', 'V', 'W', 'O', 'R', 'L', 'D', '\0'};
     static constexpr std::uint32_t MaxStringBytes = 256;
+    // Far above the shipped asset (under 3 MiB); a larger file is refused unread.
+    static constexpr std::uintmax_t MaxFileSize = 64u * 1024u * 1024u;
 
     static std::vector<std::uint8_t> Write(const WorldAsset& asset);
     // Throws WorldAssetException for bytes that are not a valid world asset of this version.

@@ -286,11 +286,18 @@ public:
     }
 
 private:
+    void CountNode() {
+        if (++nodes_ > MaxJsonNodes) {
+            throw JsonParseError("JSON Parse: More than " + std::to_string(MaxJsonNodes) + " values");
+        }
+    }
+
     // Adds a non-empty pending token to the current container.
     void AddToken(const std::string& name) {
         if (token_.empty() || current_ == nullptr) {
             return;
         }
+        CountNode();
         if (current_->GetKind() == JsonNode::Kind::Array) {
             current_->Append(JsonNode::MakeString(std::move(token_)));
         } else if (!name.empty()) {
@@ -299,6 +306,10 @@ private:
     }
 
     void Open(JsonNode node) {
+        if (stack_.size() == MaxJsonDepth) {
+            throw JsonParseError("JSON Parse: Nesting deeper than " + std::to_string(MaxJsonDepth));
+        }
+        CountNode();
         JsonNode* opened = nullptr;
         if (current_ == nullptr) {
             root_ = std::make_unique<JsonNode>(std::move(node));
@@ -365,6 +376,7 @@ private:
     std::vector<std::unique_ptr<JsonNode>> detached_;
     std::vector<JsonNode*> stack_;
     JsonNode* current_ = nullptr;
+    std::size_t nodes_ = 0;
     std::string name_;
     std::string token_;
     bool quoted_ = false;

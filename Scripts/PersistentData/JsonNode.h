@@ -74,6 +74,11 @@ void AppendEscaped(std::string& out, std::string_view text);
 // or wrongly closed container are refused. The tolerant reader takes far more than this.
 void CheckWellFormed(std::string_view text);
 
+// Far above what any record holds (depth 3, a few thousand values): a text past either
+// cap is a parse error, so it cannot take the memory of the game.
+inline constexpr std::size_t MaxJsonDepth = 64;
+inline constexpr std::size_t MaxJsonNodes = 100000;
+
 // Parses a container text with the tolerant reader: nothing when the text holds no
 // container; throws JsonParseError for too many closing brackets, an unterminated
 // quote or an invalid \u escape.

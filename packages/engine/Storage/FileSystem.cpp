@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -100,7 +101,7 @@ bool Exists(const fs::path& path) {
     return fs::exists(path, ec);
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
+std::vector<std::uint8_t> ReadWholeFile(const fs::path& path, std::uintmax_t maxSize) {
     // Non-blocking, so a FIFO under the name cannot hold the open up; it is refused below.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.Get() < 0) {
@@ -113,18 +114,19 @@ std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
     if (!S_ISREG(info.st_mode)) {
         throw fs::filesystem_error("not a regular file", path, std::make_error_code(std::errc::invalid_argument));
     }
-    if (static_cast<std::uintmax_t>(info.st_size) > MaxReadableFileSize) {
+    if (static_cast<std::uintmax_t>(info.st_size) > maxSize) {
         throw fs::filesystem_error("file too large", path, std::make_error_code(std::errc::file_too_large));
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
     std::size_t filled = 0;
     while (true) {
         if (filled == bytes.size()) {
-            // The file may have grown since fstat: keep reading until the end.
-            if (bytes.size() >= MaxReadableFileSize) {
+            // The file may have grown since fstat: keep reading until the end, one byte past
+            // the cap at most, so a file of exactly the cap still reads.
+            if (bytes.size() > maxSize) {
                 throw fs::filesystem_error("file too large", path, std::make_error_code(std::errc::file_too_large));
             }
-            bytes.resize(bytes.size() + 4096);
+            bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(bytes.size() + 4096, maxSize + 1)));
         }
         ssize_t got = ::read(fd.Get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {

@@ -18,8 +18,9 @@ inline constexpr std::uintmax_t MaxReadableFileSize = 512u * 1024u * 1024u;
 bool Exists(const std::filesystem::path& path);
 
 // Only regular files are read: anything else under the name (a FIFO, a folder, a device)
-// throws without blocking.
-std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
+// throws without blocking. A file larger than `maxSize` throws before anything is read.
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path,
+                                        std::uintmax_t maxSize = MaxReadableFileSize);
 
 // Replaces the file so that a crash at any point leaves either the old content or the
 // new one: a unique temporary file in the same folder is written, flushed to disk and

@@ -28,7 +28,7 @@ void PreferencesStore::Load() {
     std::optional<PreferencesFile::Contents> contents;
     std::string failure;
     try {
-        auto bytes = FileSystem::ReadWholeFile(*file_);
+        auto bytes = FileSystem::ReadWholeFile(*file_, MaxFileSize);
         contents = PreferencesFile::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         if (!contents) {
             failure = "it is not a preferences document";

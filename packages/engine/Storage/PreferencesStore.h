@@ -16,6 +16,8 @@ namespace Quorvel::Engine {
 class PreferencesStore final : public IPreferencesStore {
 public:
     static constexpr const char* FileName = "preferences.json";
+    // Far above any real preferences file (a few KiB); a larger one is refused unread.
+    static constexpr std::uintmax_t MaxFileSize = 1024u * 1024u;
     static constexpr const char* CorruptSuffix = ".corrupt";
 
     // Kept in memory only (tests, tools).

@@ -42,7 +42,7 @@ std::future<BytesResult> LocalFileIO::ReadDataAsync(const std::string& container
     auto future = promise->get_future();
     _workers.Post([promise, path] {
         try {
-            promise->set_value(BytesResult::CreateOk(FileSystem::ReadWholeFile(path)));
+            promise->set_value(BytesResult::CreateOk(FileSystem::ReadWholeFile(path, MaxContainerFileSize)));
         } catch (...) {
             promise->set_value(BytesResult(std::current_exception()));
         }

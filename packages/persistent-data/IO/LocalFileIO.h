@@ -16,6 +16,9 @@ namespace Quorvel::PersistentData::IO {
 class LocalFileIO final : public IPersistentDataIO {
 public:
     static constexpr const char* CorruptSuffix = ".corrupt";
+    // Far above any real record (a saved match is a few hundred KiB): a larger file is
+    // refused unread, so a damaged or planted one cannot take the memory of the game.
+    static constexpr std::uintmax_t MaxContainerFileSize = 8u * 1024u * 1024u;
 
     // One thread per game container by default, so the start-up reads run side by side.
     explicit LocalFileIO(std::shared_ptr<const PersistentDataHelper> helper, std::size_t workerThreads = 3);

@@ -21,6 +21,8 @@
 #include "CapturingLog.h"
 #include "Game/Session/GameSessionDescription.h"
 #include "PersistentData/PersistentDataSyncer.h"
+#include "engine/Storage/PreferencesStore.h"
+#include "persistent-data/IO/LocalFileIO.h"
 #include "PersistentData/ProgressionDataManager.h"
 #include "TemporaryFolder.h"
 #include "async-loading/ILateInitializable.h"
@@ -301,6 +303,10 @@ std::vector<GarbageCase> GarbageCases() {
         cases.push_back({file, "two documents", valid + valid});
         cases.push_back({file, "deep nesting", std::string(200000, '[')});
         cases.push_back({file, "FIFO", "", true});
+        // A well-formed document padded past the size its reader takes.
+        const std::uintmax_t cap = file == "preferences.json" ? Engine::PreferencesStore::MaxFileSize
+                                                              : PersistentData::IO::LocalFileIO::MaxContainerFileSize;
+        cases.push_back({file, "larger than its cap", valid + std::string(cap + 1 - valid.size(), ' ')});
     }
     cases.push_back({"Progression.qv", "array for a number", "{\"GamesPlayed\":[ \"3\" ]}"});
     cases.push_back({"Progression.qv", "text for a list", "{\"SuperpowerPlayStats\":\"usa\"}"});

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "CapturingLog.h"
 #include "FixtureGlobe.h"
 #include "Globe/WorldAssetFormat.h"
+#include "TemporaryFolder.h"
 
 namespace {
 
@@ -120,6 +122,20 @@ TEST(WorldAssetFormat, LoadLogsAMissingOrBrokenFile) {
     EXPECT_NE(errors[0].find("cannot open it"), std::string::npos);
     EXPECT_NE(errors[1].find("World asset: needs 8 more bytes but 7 remain at byte 0"), std::string::npos) << errors[1];
     std::filesystem::remove_all(dir);
+}
+
+TEST(WorldAssetFormat, LoadRefusesAFileAboveItsCapOrNotRegularWithoutReadingIt) {
+    Quorvel::Testing::TemporaryFolder dir;
+    std::ofstream(dir / "huge.qvw").close();
+    std::filesystem::resize_file(dir / "huge.qvw", WorldAssetFormat::MaxFileSize + 1);
+    ASSERT_EQ(::mkfifo((dir / "fifo.qvw").c_str(), 0600), 0);
+    Quorvel::Testing::CapturingLog log;
+    EXPECT_FALSE(WorldAssetFormat::Load(dir / "huge.qvw").has_value());
+    EXPECT_FALSE(WorldAssetFormat::Load(dir / "fifo.qvw").has_value());
+    const auto errors = log.Messages(Quorvel::Utilities::Logging::LogSeverity::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("too large"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("not a regular file"), std::string::npos) << errors[1];
 }
 
 }  // namespace

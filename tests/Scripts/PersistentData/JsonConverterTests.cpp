@@ -160,11 +160,21 @@ TEST(JsonParser, FollowsTheTolerantRules) {
     EXPECT_THROW(ParseJson("{}]"), JsonParseError);
 }
 
-TEST(JsonParser, SurvivesDeepNesting) {
-    std::string text(200000, '[');
-    auto node = ParseJson(text);
-    ASSERT_TRUE(node);
-    EXPECT_EQ(node->ToText(), "[  ]");
+TEST(JsonParser, DepthAndValueCountAreCapped) {
+    auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    auto values = [](std::size_t count) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < count; ++i) {
+            text += "\"1\",";
+        }
+        return text + "]";
+    };
+    EXPECT_TRUE(ParseJson(nested(MaxJsonDepth)));
+    EXPECT_THROW(ParseJson(nested(MaxJsonDepth + 1)), JsonParseError);
+    EXPECT_THROW(ParseJson(std::string(5'000'000, '[')), JsonParseError);
+    // The outer array is a value too.
+    EXPECT_EQ(ParseJson(values(MaxJsonNodes - 1))->Count(), MaxJsonNodes - 1);
+    EXPECT_THROW(ParseJson(values(MaxJsonNodes)), JsonParseError);
 }
 
 }  // namespace

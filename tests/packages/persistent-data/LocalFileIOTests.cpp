@@ -78,6 +78,19 @@ TEST_F(LocalFileIOTest, TheLaterOfTwoWritesIsWhatStays) {
     EXPECT_EQ(std::string(last.end() - 2, last.end()), "39");
 }
 
+TEST_F(LocalFileIOTest, AFileAboveTheCapIsRefusedUnread) {
+    for (auto [size, status] : {std::pair{LocalFileIO::MaxContainerFileSize, Status::Ok},
+                                std::pair{LocalFileIO::MaxContainerFileSize + 1, Status::Error}}) {
+        std::ofstream(root / "data" / "GameSave.qv").close();
+        fs::resize_file(root / "data" / "GameSave.qv", size);
+        auto read = io.ReadDataAsync("GameSave").get();
+        EXPECT_EQ(read.Status(), status) << size;
+        if (status == Status::Error) {
+            EXPECT_NE(read.ExceptionText().find("too large"), std::string::npos) << read.ExceptionText();
+        }
+    }
+}
+
 TEST(PersistentDataHelper, NamesFilesAfterTheirContainers) {
     TemporaryFolder root;
     PersistentDataHelper helper(root / "a" / "b");
