@@ -93,6 +93,11 @@ void LogFailure(const char* prefix, std::string_view docName, const std::excepti
 }  // namespace
 
 ParseStatus CsvDataParser::Parse(DataRepository& repository, std::string_view docName, std::string_view text) {
+    // Editors may save the documents with a UTF-8 byte-order mark; it is no part of the first field.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(ByteOrderMark)) {
+        text.remove_prefix(ByteOrderMark.size());
+    }
     try {
         CsvTextReader reader(text);
         std::vector<std::string> first;

@@ -168,7 +168,13 @@ TEST_F(Assets, AnUnknownAssetFailsItsHandleAfterTheLoad) {
         log.Messages(LogSeverity::Error),
         ::testing::ElementsAre(::testing::StartsWith("Failed to load asset: [missing]. Exception message: No "
                                                      "asset in the catalogue has the key missing!")));
+    // Releasing a key that was never loaded releases nothing.
+    const auto live = catalogue->LiveOperations();
+    const bool kept = loader->HasOperation("missing");
     loader->ReleaseOperationHandle("never-loaded");
+    EXPECT_EQ(catalogue->LiveOperations(), live);
+    EXPECT_EQ(loader->HasOperation("missing"), kept);
+    EXPECT_EQ(log.Messages(LogSeverity::Error).size(), 1u);
 }
 
 TEST(AssetReferenceComparer, ComparesByRuntimeKey) {

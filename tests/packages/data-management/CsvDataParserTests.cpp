@@ -98,6 +98,13 @@ TEST_F(CsvDataParserTest, ShortRowIsWrongFormatAndKeepsEarlierInstances) {
     EXPECT_EQ(log.Messages().size(), 1u);
 }
 
+TEST_F(CsvDataParserTest, AByteOrderMarkBeforeTheFirstRowIsNotPartOfTheDocument) {
+    ASSERT_EQ(Parse("doc", "\xEF\xBB\xBF> Nations\nSpeed,1\n"), ParseStatus::Ok);
+    EXPECT_THAT(Values(" Nations", " Nations", "Speed"), ElementsAre("1"));
+    ASSERT_EQ(Parse("T", "\xEF\xBB\xBFId\tA\nX\t1\n"), ParseStatus::Ok);
+    EXPECT_THAT(Values("T", "X", "A"), ElementsAre("1"));
+}
+
 TEST_F(CsvDataParserTest, MultiTableDocument) {
     ASSERT_EQ(Parse("doc", "> Nations\nMax Silo Capacity,5\nSpeed,1,2,,4\n,ignored\nLonely\n>Other\nKey, \n"),
               ParseStatus::Ok);

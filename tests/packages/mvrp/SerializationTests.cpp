@@ -211,6 +211,7 @@ TEST(Serializer, FailuresNameThePositionsAndEndTheLogWithCrash) {
     std::size_t index = 4;
     try {
         Serializer::Deserialize(m, ByteBuffer{1, 0, 0, 0}, index, nullptr);
+        ADD_FAILURE() << "no failure for a stream without a patch length";
     } catch (const SerializationException& e) {
         EXPECT_EQ(e.SerializationLog(), "No logging information available.");
     }
