@@ -3,8 +3,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/Storage/FileSystem.h"
 
@@ -60,6 +62,11 @@ fs::path PersistentDataFolder::Locate(const std::string& overridePath) {
 PersistentDataFolder PersistentDataFolder::Open(const std::string& overridePath) {
     PersistentDataFolder folder(Locate(overridePath));
     FileSystem::CreateFolder(folder.Path());
+    // Refused up front: in a folder it cannot write, the game would lose every save it makes.
+    if (::access(folder.Path().c_str(), W_OK | X_OK) != 0) {
+        throw fs::filesystem_error("the folder is not writable", folder.Path(),
+                                   std::error_code(errno, std::generic_category()));
+    }
     return folder;
 }
 

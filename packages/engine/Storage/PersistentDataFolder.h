@@ -23,7 +23,8 @@ public:
     static std::filesystem::path Locate(const std::string& overridePath, const Environment& environment);
     static std::filesystem::path Locate(const std::string& overridePath);
 
-    // Locates the folder and creates it (owner-only access) when missing.
+    // Locates the folder and creates it (owner-only access) when missing. Throws when it
+    // cannot be created or is not writable.
     static PersistentDataFolder Open(const std::string& overridePath = {});
 
     explicit PersistentDataFolder(std::filesystem::path path);

@@ -133,6 +133,19 @@ TEST(ApplicationRun, TwoQuickMatchStartsLoadOneGameSceneAndKeepTheMenuSceneInact
     EXPECT_EQ(session->GameSessionDescription()->SelectedSuperpower(), 5) << "each start stores its own description";
 }
 
+TEST(ApplicationRun, AMenuThatCannotBeOpenedFailsTheRunWithItsReason) {
+    Testing::TemporaryFolder folder;
+    ApplicationRun run(folder.Path(), Assets, 1.0f / 60.0f);
+    // Taken before the application asks for it, the menu scene cannot be loaded a second time.
+    run.Scenes().LoadSceneAsync("MainMenu");
+    Testing::CapturingLog log;
+    EXPECT_FALSE(RunUntilMenu(run));
+    ASSERT_EQ(run.GetState(), ApplicationRun::State::Failed);
+    EXPECT_THAT(run.FailureMessage(), ::testing::StartsWith("the main menu could not be opened: "));
+    EXPECT_THAT(run.FailureMessage(), ::testing::HasSubstr("MainMenu"));
+    EXPECT_TRUE(log.Contains("Failed to open the main menu"));
+}
+
 TEST(ApplicationRun, WithoutShippedContentTheServicesStillComeUp) {
     Testing::TemporaryFolder folder;
     Testing::TemporaryFolder emptyAssets;

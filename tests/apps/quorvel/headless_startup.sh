@@ -68,4 +68,38 @@ done
 grep -q "not a regular file.*GameSave.qv" "$work/fifo-GameSave.qv.out" ||
     fail "FIFO GameSave.qv: the console does not say why it was refused: $(cat "$work/fifo-GameSave.qv.out")"
 
+# Failure exits: status 1 and a line that says why.
+expect_failure() {
+    what="$1"
+    expected="$2"
+    out="$3"
+    status="$4"
+    [ "$status" -eq 1 ] || fail "$what: exit status $status, not 1: $(cat "$out")"
+    grep -q "$expected" "$out" || fail "$what: the console does not say \"$expected\": $(cat "$out")"
+}
+
+: >"$work/a-file"
+"$game" --headless --frames 120 --data-dir "$work/a-file" >"$work/a-file.out" 2>&1
+expect_failure "data folder that is a file" "quorvel: cannot use the persistent data folder: .*not a folder" \
+    "$work/a-file.out" $?
+
+# A folder the game may read but not write, as a user other than its owner.
+readonly_parent="$work/readonly"
+mkdir -p "$readonly_parent/data"
+chmod 755 "$work" "$readonly_parent" "$readonly_parent/data"
+if [ "$(id -u)" -eq 0 ]; then
+    as_other="setpriv --reuid=65534 --regid=65534 --clear-groups"
+else
+    chmod 555 "$readonly_parent/data"
+    as_other=""
+fi
+timeout -k 5 60 $as_other "$game" --headless --frames 120 --data-dir "$readonly_parent/data" \
+    >"$readonly_parent.out" 2>&1
+expect_failure "unwritable data folder" "quorvel: cannot use the persistent data folder: .*not writable" \
+    "$readonly_parent.out" $?
+chmod 755 "$readonly_parent/data"
+
+"$game" --headless --frames 1 --data-dir "$empty" >"$work/one-frame.out" 2>&1
+expect_failure "one frame" "quorvel: start-up did not reach the main menu within 1 frames" "$work/one-frame.out" $?
+
 exit $failed
