@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "Countries/SavedReference.h"
+#include "Nations/SavedCount.h"
+#include "mvrp/Serialization/Bytes.h"
 
 namespace Quorvel::Constructions {
 
@@ -18,7 +20,10 @@ ConstructionActionModel::ConstructionActionModel(int id, Rockets::WeaponType wea
     _action.SetValue(std::move(action));
     Cascade(_action, Quor::MVRP::Attributes::CascadeDirection::Both);
     Save("Weapon", _weapon);
-    Save("Amount", _amount);
+    Save({"Amount", [this] { return Quor::MVRP::Serialization::Bytes::OfInt(_amount.Value()); },
+          [this](Quor::MVRP::Serialization::ByteArrayConverter& c) {
+              _amount.SetValue(Nations::ReadSavedCount(c, "construction amount"));
+          }});
     Save(Countries::SavedReference<Nations::INation>("Nation", nationReferences, _nation));
     Save(Countries::SavedReference<GameActions::IGameAction>("Action", actionReferences, _action));
     RegisterDataStreams({Quor::MVRP::Model::Single("_weapon", &_weapon), Quor::MVRP::Model::Single("_amount", &_amount),

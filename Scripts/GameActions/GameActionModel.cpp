@@ -34,7 +34,13 @@ void GameActionModel::BuildSavedEntries(const std::shared_ptr<ReferenceFactory>&
     Save({"Progress", [this] { return MS::Bytes::OfFloat(Progress()); },
           [this](MS::ByteArrayConverter& c) { SetProgress(c.ReadFloat()); }});
     Save({"Type", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(type_)); },
-          [this](MS::ByteArrayConverter& c) { type_ = static_cast<GameActionType>(c.ReadInt()); }});
+          [this](MS::ByteArrayConverter& c) {
+              const std::int32_t type = c.ReadInt();
+              if (!IsSingleType(type)) {
+                  throw std::out_of_range("A saved action type of " + std::to_string(type) + " is not one action type");
+              }
+              type_ = static_cast<GameActionType>(type);
+          }});
     Save({"State", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(State())); },
           [this](MS::ByteArrayConverter& c) {
               const std::int32_t state = c.ReadInt();

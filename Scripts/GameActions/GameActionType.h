@@ -54,6 +54,16 @@ constexpr bool SharesFlag(GameActionType value, GameActionType mask) {
     return (static_cast<std::int32_t>(value) & static_cast<std::int32_t>(mask)) != 0;
 }
 
+// True when `value` is exactly one of the values above (no combination, no unknown flag).
+constexpr bool IsSingleType(std::int32_t value) {
+    for (const auto& entry : GameActionTypeNames) {
+        if (static_cast<std::int32_t>(entry.Value) == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The name of a single value; a combination or an unknown value gives its number.
 std::string ToString(GameActionType type);
 

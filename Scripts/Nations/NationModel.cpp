@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Countries/SavedReference.h"
+#include "Nations/SavedCount.h"
 #include "Superpowers/SuperpowerExtensions.h"
 #include "mvrp/Serialization/Bytes.h"
 
@@ -34,7 +35,8 @@ NationModel::NationModel(int id, std::shared_ptr<Countries::ICountry> country, s
               silos_ = std::move(read);
           }});
     Save({"Owner", [this] { return MS::Bytes::OfInt(owner_); }, [this](MS::ByteArrayConverter& c) { owner_ = c.ReadInt(); }});
-    Save("SiloCapacity", _siloCapacity);
+    Save({"SiloCapacity", [this] { return MS::Bytes::OfInt(_siloCapacity.Value()); },
+          [this](MS::ByteArrayConverter& c) { _siloCapacity.SetValue(ReadSavedCount(c, "silo capacity")); }});
     Save(Countries::SavedReference<GameActions::IGameAction>("Activity", actionReferences, _activity));
     Save(Countries::SavedReference<GameActions::IGameAction>("StunSlowed", actionReferences, _stunSlowed));
 

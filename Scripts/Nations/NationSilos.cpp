@@ -1,8 +1,11 @@
 #include "Nations/NationSilos.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "Nations/SavedCount.h"
 
 namespace Quorvel::Nations {
 
@@ -32,19 +35,19 @@ void NationSilos::SubscribeChanged(Quor::Reactive::CompositeDisposable& into, co
 }
 
 int NationSilos::Count() const {
-    int count = 0;
+    std::int64_t count = 0;
     for (const auto& silo : silos_) {
         count += silo->TotalCount();
     }
-    return count;
+    return Rockets::SaturatedCount(count);
 }
 
 int NationSilos::Ready() const {
-    int count = 0;
+    std::int64_t count = 0;
     for (const auto& silo : silos_) {
         count += silo->Ready();
     }
-    return count;
+    return Rockets::SaturatedCount(count);
 }
 
 WeaponType NationSilos::First() const {
@@ -93,10 +96,12 @@ Quor::MVRP::Serialization::ByteBuffer NationSilos::Serialize() const {
 }
 
 void NationSilos::Deserialize(Quor::MVRP::Serialization::ByteArrayConverter& converter) {
+    // A negative count reads as 0; one beyond any capacity refuses the load.
     for (const auto& silo : silos_) {
-        silo->ModifyReadyCount(converter.ReadInt());
-        silo->ModifyConstructionCount(converter.ReadInt());
-        silo->ModifyDeconstructionCount(converter.ReadInt());
+        const std::string type(Rockets::ToString(silo->Type()));
+        silo->ModifyReadyCount(ReadSavedCount(converter, type + " ready count", true));
+        silo->ModifyConstructionCount(ReadSavedCount(converter, type + " under-construction count", true));
+        silo->ModifyDeconstructionCount(ReadSavedCount(converter, type + " under-deconstruction count", true));
     }
 }
 

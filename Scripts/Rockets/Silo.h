@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "Rockets/WeaponType.h"
 #include "reactive/CompositeDisposable.h"
@@ -9,6 +11,11 @@
 #include "reactive/ReactiveProperty.h"
 
 namespace Quorvel::Rockets {
+
+// A count summed in 64 bits, brought back into int without wrapping.
+inline int SaturatedCount(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // The rockets of one type in one nation: ready, under construction and under
 // deconstruction. No count ever goes below 0.
@@ -23,7 +30,9 @@ public:
     int Ready() const { return ready_.Value(); }
     int UnderConstruction() const { return construction_.Value(); }
     int UnderDeconstruction() const { return deconstruction_.Value(); }
-    int TotalCount() const { return Ready() + UnderConstruction() + UnderDeconstruction(); }
+    int TotalCount() const {
+        return SaturatedCount(std::int64_t{Ready()} + UnderConstruction() + UnderDeconstruction());
+    }
 
     // Calls `onChanged` on every change of any count, and once per count at once.
     void SubscribeChanged(Quor::Reactive::CompositeDisposable& into, const std::function<void()>& onChanged) {
@@ -68,7 +77,7 @@ public:
 
 private:
     static void Add(Quor::Reactive::ReactiveProperty<int>& count, int delta) {
-        count.SetValue(std::max(0, count.Value() + delta));
+        count.SetValue(std::max(0, SaturatedCount(std::int64_t{count.Value()} + delta)));
     }
     static int TakeFrom(Quor::Reactive::ReactiveProperty<int>& count, int amount) {
         const int taken = std::clamp(amount, 0, count.Value());

@@ -50,6 +50,27 @@ TEST(SavedAction, AStateOutsideTheFourFailsTheRead) {
     EXPECT_THROW(fresh.ApplyPatch(MS::AllEntries, converter, nullptr), std::out_of_range);
 }
 
+TEST(SavedAction, ASavedTypeMustBeOneKnownFlag) {
+    GameActionWorld world;
+    auto action = world.factory->Create(1, 1.0f, GameActionType::Attack, false);
+    const auto bytes = action->GetPatchByMask(MS::AllEntries, nullptr);
+    for (const std::int32_t type : {0, -1, 3, 2048 | 16, 8192, INT32_MIN, 4096}) {
+        SCOPED_TRACE(type);
+        auto altered = bytes;
+        const auto typeBytes = MS::Bytes::OfInt(type);
+        std::copy(typeBytes.begin(), typeBytes.end(), altered.begin() + 12);  // the Type entry
+        GameActionModel fresh(0);
+        MS::ByteArrayConverter converter(altered);
+        constexpr std::uint64_t upToType = 0b1111;
+        if (type == 4096) {
+            fresh.ApplyPatch(upToType, converter, nullptr);
+            EXPECT_EQ(fresh.Type(), GameActionType::Spawn);
+        } else {
+            EXPECT_THROW(fresh.ApplyPatch(upToType, converter, nullptr), std::out_of_range);
+        }
+    }
+}
+
 TEST(SavedAction, ContinuedMatchRestoresTheRunningChildAndEveryOwner) {
     std::string saved;
     std::vector<int> ids;

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
 #include "CapturingLog.h"
+#include "Constructions/ConstructionActionModel.h"
 #include "MatchWorld.h"
+#include "Nations/NationModel.h"
+#include "Nations/SavedCount.h"
+#include "mvrp/Serialization/Bytes.h"
+#include "mvrp/Serialization/SerializationException.h"
 
 namespace {
 
@@ -84,6 +90,75 @@ TEST(NationSilos, ClampTakesExpensiveRocketsFirstAndSavesNineCounts) {
     EXPECT_EQ(read.GetRockets(WeaponType::IRBM).UnderConstruction(), 0) << "a negative count reads as 0";
     EXPECT_EQ(read.First(), WeaponType::Cruise);
     EXPECT_EQ(read.Count(), 2);
+}
+
+TEST(NationSilos, TotalsSaturateInsteadOfOverflowing) {
+    NationSilos silos;
+    auto& cruise = silos.GetRockets(WeaponType::Cruise);
+    cruise.ModifyReadyCount(INT_MAX);
+    cruise.ModifyReadyCount(1);
+    EXPECT_EQ(cruise.Ready(), INT_MAX);
+    cruise.ModifyConstructionCount(INT_MAX);
+    EXPECT_EQ(cruise.TotalCount(), INT_MAX);
+    silos.GetRockets(WeaponType::IRBM).ModifyReadyCount(3);
+    EXPECT_EQ(silos.Ready(), INT_MAX);
+    EXPECT_EQ(silos.Count(), INT_MAX);
+}
+
+// Counts far beyond any capacity refuse the whole load instead of overflowing the totals.
+TEST(NationModel, SavedCountsBeyondTheirRangeRefuseTheLoad) {
+    std::string saved;
+    {
+        OctantMatch world;
+        auto power = world.AddSuperpower(1, 0);
+        auto nation = world.Enter(*power, {})[0];
+        nation->Silos()->GetRockets(WeaponType::Cruise).ModifyReadyCount(INT_MAX);
+        nation->Silos()->GetRockets(WeaponType::IRBM).ModifyReadyCount(3);
+        saved = world.Save();
+    }
+    MatchWorld world(Testing::OctantGlobe(), Testing::TestStaticData(), false);
+    world.AddSuperpower(1, 0);
+    Testing::CapturingLog log;
+    EXPECT_THROW(world.Load(saved), Quor::MVRP::Serialization::SerializationException);
+    EXPECT_TRUE(log.Contains("A saved Cruise ready count of 2147483647 is above 10000"));
+    EXPECT_TRUE(world.nationStorage->Entities().empty());
+}
+
+TEST(NationModel, SavedCapacitiesAndConstructionAmountsStayInRange) {
+    namespace MS = Quor::MVRP::Serialization;
+    constexpr std::uint64_t siloBits = 1u << 1, capacityBit = 1u << 3, amountBit = 1u << 1;
+    struct Case {
+        int silo;      // the Cruise under-construction count
+        int capacity;  // also the construction amount
+        bool accepted;
+    };
+    for (const Case c : {Case{Nations::MaxSavedCount, Nations::MaxSavedCount, true}, Case{-5, 0, true},
+                         Case{Nations::MaxSavedCount + 1, 0, false}, Case{0, Nations::MaxSavedCount + 1, false},
+                         Case{0, -1, false}, Case{0, INT_MIN, false}}) {
+        SCOPED_TRACE(std::to_string(c.silo) + ", " + std::to_string(c.capacity));
+        MS::ByteBuffer nationBytes;
+        for (int i = 0; i < 9; ++i) {
+            MS::Bytes::AppendInt(nationBytes, i == 1 ? c.silo : 0);
+        }
+        MS::Bytes::AppendInt(nationBytes, c.capacity);
+        Nations::NationModel nation(0);
+        MS::ByteArrayConverter nationReader(nationBytes);
+        const auto amountBytes = MS::Bytes::OfInt(c.capacity);
+        Constructions::ConstructionActionModel record(0);
+        MS::ByteArrayConverter amountReader(amountBytes);
+        if (c.accepted) {
+            EXPECT_NO_THROW(nation.ApplyPatch(siloBits | capacityBit, nationReader, nullptr));
+            EXPECT_EQ(nation.Silos()->Count(), std::max(c.silo, 0));
+            EXPECT_EQ(nation.SiloCapacity(), c.capacity);
+            EXPECT_NO_THROW(record.ApplyPatch(amountBit, amountReader, nullptr));
+            EXPECT_EQ(record.Amount(), c.capacity);
+        } else {
+            EXPECT_THROW(nation.ApplyPatch(siloBits | capacityBit, nationReader, nullptr), std::out_of_range);
+            if (c.silo == 0) {
+                EXPECT_THROW(record.ApplyPatch(amountBit, amountReader, nullptr), std::out_of_range);
+            }
+        }
+    }
 }
 
 TEST(NationsController, AStunSlowsOnlyTheActivityItFoundAndAReSpeededExpansionKeepsIt) {
