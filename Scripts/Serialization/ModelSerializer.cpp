@@ -8,6 +8,7 @@
 
 #include "Game/Session/GameSessionDescriptionExtensions.h"
 #include "Serialization/Base64.h"
+#include "logging/ExceptionText.h"
 #include "logging/QuorLog.h"
 #include "mvrp/Model/ID.h"
 #include "mvrp/Model/TextForm.h"
@@ -19,6 +20,7 @@ using Quor::MVRP::Model::DemangledTypeName;
 using Quor::MVRP::Model::IModel;
 using Quor::MVRP::Model::SimpleTypeName;
 using Quor::MVRP::Serialization::SerializationException;
+using Quorvel::Utilities::Logging::ExceptionText;
 using Quorvel::Utilities::Logging::QuorLog;
 namespace Bytes = Quor::MVRP::Serialization::Bytes;
 
@@ -165,19 +167,6 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
         entry.storage->SetSuppressNotifications(true);
     }
     std::vector<std::pair<std::shared_ptr<IModel>, std::shared_ptr<MS::ISerializedStorage>>> created;
-    auto abandon = [&] {
-        for (auto& [model, storage] : created) {
-            model->Dispose();
-        }
-        created.clear();
-        if (_utility) {
-            _utility->DropPending();
-        }
-        for (const auto& entry : _storageLookup) {
-            entry.storage->SetSuppressNotifications(false);
-        }
-    };
-
     std::string loadLog;
     bool detailsLogged = false;
     std::int32_t highestId = 0;
@@ -206,6 +195,17 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
                 throw SerializationException("No factory or storage for the saved kind " + DemangledKind(kind),
                                              nullptr, nullptr);
             }
+            if (storage->IsSingleton() && count > 0) {
+                auto held = storage->Models().size() + static_cast<std::size_t>(std::count_if(
+                                                           created.begin(), created.end(),
+                                                           [&](const auto& c) { return c.second == storage; }));
+                if (held + static_cast<std::size_t>(count) > 1) {
+                    throw SerializationException(
+                        fmt::format("The saved match holds more than one model of the singleton kind {0}",
+                                    DemangledKind(kind)),
+                        nullptr, nullptr);
+                }
+            }
             for (std::int32_t i = 0; i < count; ++i) {
                 loadLog += fmt::format("  {0:02}. ", i);
                 std::int32_t id = ReadFrameInt(*frame, index, "a model id");
@@ -231,29 +231,62 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
             }
             loadLog += "\n";
         }
-    } catch (const std::exception& e) {
-        if (!detailsLogged) {
-            QuorLog::Error(std::string("Deserialization failed: ") + e.what());
-        }
-        abandon();
-        throw;
-    }
-    QuorLog::Info(loadLog);
+        QuorLog::Info(loadLog);
 
-    for (auto& [model, storage] : created) {
-        storage->Add(model);
+        // Every step from here on runs game code (presenters, Added handlers, references
+        // resolving): a failure in any of them abandons the load like a broken record.
+        for (auto& [model, storage] : created) {
+            storage->Add(model);
+        }
+        for (const auto& entry : _storageLookup) {
+            entry.storage->NotifySerializationFinished();
+        }
+        if (_utility) {
+            _utility->DropPending();
+        }
+        for (const auto& entry : _storageLookup) {
+            entry.storage->SetSuppressNotifications(false);
+        }
+    } catch (...) {
+        std::exception_ptr failure = std::current_exception();
+        std::string reason = ExceptionText(failure);
+        if (!detailsLogged) {
+            QuorLog::Error("Deserialization failed: " + reason);
+        }
+        Abandon(created);
+        try {
+            throw;
+        } catch (const SerializationException&) {
+            throw;
+        } catch (...) {
+            throw SerializationException("Deserialization failed: " + reason, &loadLog, failure);
+        }
     }
-    for (const auto& entry : _storageLookup) {
-        entry.storage->NotifySerializationFinished();
+    // The match goes on creating models: their fresh ids must pass every loaded one.
+    Quor::MVRP::Model::ID::RaiseTo(highestId);
+}
+
+void ModelSerializer::Abandon(
+    std::vector<std::pair<std::shared_ptr<IModel>, std::shared_ptr<MS::ISerializedStorage>>>& created) {
+    // Each step runs to the end even when game code fails in it: what is left must be a
+    // match with empty, announcing storages.
+    auto guarded = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (...) {
+            QuorLog::Error("While abandoning a failed load: " + ExceptionText(std::current_exception()));
+        }
+    };
+    for (auto& entry : created) {
+        guarded([&] { entry.first->Dispose(); });
     }
+    created.clear();
     if (_utility) {
         _utility->DropPending();
     }
     for (const auto& entry : _storageLookup) {
-        entry.storage->SetSuppressNotifications(false);
+        guarded([&] { entry.storage->SetSuppressNotifications(false); });
     }
-    // The match goes on creating models: their fresh ids must pass every loaded one.
-    Quor::MVRP::Model::ID::RaiseTo(highestId);
 }
 
 }  // namespace Quorvel::Serialization

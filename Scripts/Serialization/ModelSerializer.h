@@ -51,6 +51,10 @@ private:
         std::shared_ptr<MS::ISerializedStorage> storage;
     };
 
+    // Disposes what a failed load rebuilt, drops its pending references and lifts every
+    // suppression.
+    void Abandon(std::vector<std::pair<std::shared_ptr<Quor::MVRP::Model::IModel>,
+                                       std::shared_ptr<MS::ISerializedStorage>>>& created);
     int TypeIndexOf(std::type_index kind) const;
     std::shared_ptr<MS::ISerializedStorage> StorageOf(std::type_index kind) const;
     std::shared_ptr<Game::Session::IGameSessionDescription> Description() const;

@@ -52,6 +52,7 @@ public:
             [](const void* list) { return static_cast<const EntityList*>(list)->size(); });
     }
     const std::type_info& ModelType() const override { return typeid(TConcrete); }
+    bool IsSingleton() const override { return false; }
 
     void Add(const Pointer& model) override {
         auto concrete = std::dynamic_pointer_cast<TConcrete>(model);
@@ -136,10 +137,18 @@ public:
 
 protected:
     void NotifyAdded(const Pointer& model) {
-        auto concrete = std::static_pointer_cast<TConcrete>(model);
-        auto presenter = presenterFactory_->Create(concrete);
         auto& asModel = static_cast<Model::IModel&>(*model);
-        hooks_[&asModel].push_back(asModel.AddDisposing([this](Model::IModel& m) { OnEntityDisposing(m); }));
+        auto watch = [&] {
+            hooks_[&asModel].push_back(asModel.AddDisposing([this](Model::IModel& m) { OnEntityDisposing(m); }));
+        };
+        std::shared_ptr<TPresenter> presenter;
+        try {
+            presenter = presenterFactory_->Create(std::static_pointer_cast<TConcrete>(model));
+        } catch (...) {
+            watch();  // a model whose presenter failed to bind still leaves the list when disposed
+            throw;
+        }
+        watch();
         (void)asModel.AddDisposing([presenter](Model::IModel&) { presenter->Dispose(); });
         if (!added_.Empty()) {
             added_.Raise(model);

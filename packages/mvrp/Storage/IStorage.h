@@ -39,6 +39,8 @@ public:
     virtual const std::type_info& ModelType() const = 0;
     virtual void SetSuppressNotifications(bool value) = 0;
     virtual bool SuppressNotifications() const = 0;
+    // True for a storage that holds at most one model.
+    virtual bool IsSingleton() const = 0;
     // Adds a model of the storage's concrete class; anything else is ignored.
     virtual void Add(const std::shared_ptr<Model::IModel>& model) = 0;
 };

@@ -22,6 +22,8 @@ public:
         (void)this->Added().Add([this](const std::shared_ptr<TModel>& model) { ValidateSingleton(model); });
     }
 
+    bool IsSingleton() const override { return true; }
+
     std::shared_ptr<TModel> Value() const override {
         const auto& list = this->Entities();
         return list.empty() ? nullptr : list.front();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,26 @@ public:
     MM::ModelCollectionProperty<ITown> _towns;
 };
 
-// Records the order in which presenters were bound.
+// The one chronicle of a match: a saved singleton.
+class IChronicle : public Serialization::ISerializableModel {
+public:
+    using Singleton = Attributes::SingletonAttribute;
+};
+
+class ChronicleModel final : public Serialization::SerializableModel<ChronicleModel, IChronicle> {
+public:
+    explicit ChronicleModel(int id) : SerializableModel(id) {
+        Save("Year", _year);
+        RegisterDataStreams({MM::Single("_year", &_year)});
+    }
+    MM::SingleProperty<int> _year;
+};
+
+// Records the order in which presenters were bound; a presenter bound to the model named
+// `failingBind` throws.
 struct Trail {
     std::vector<std::string> events;
+    std::string failingBind;
 };
 
 template <class TModel>
@@ -73,7 +91,12 @@ class TrailPresenter final : public Presenter::ReactivePresenter<TModel> {
 public:
     TrailPresenter(const std::shared_ptr<TModel>& m, std::shared_ptr<Trail> trail)
         : Presenter::ReactivePresenter<TModel>(m), trail_(std::move(trail)) {}
-    void BindDataSourceImpl(const std::shared_ptr<TModel>& m) override { trail_->events.push_back(m->ToString()); }
+    void BindDataSourceImpl(const std::shared_ptr<TModel>& m) override {
+        if (m->ToString() == trail_->failingBind) {
+            throw std::runtime_error("The view of " + m->ToString() + " is broken");
+        }
+        trail_->events.push_back(m->ToString());
+    }
 
 private:
     std::shared_ptr<Trail> trail_;
@@ -97,10 +120,17 @@ struct RealmKind : Installer::ModelKindDefinition<IRealm, RealmModel, TrailPrese
         return std::make_shared<TrailPresenter<RealmModel>>(m, c.Resolve<Trail>());
     }
 };
+struct ChronicleKind : Installer::ModelKindDefinition<IChronicle, ChronicleModel, TrailPresenter<ChronicleModel>> {
+    static std::shared_ptr<TrailPresenter<ChronicleModel>> MakePresenter(Quor::DI::Container& c,
+                                                                         const std::shared_ptr<ChronicleModel>& m) {
+        return std::make_shared<TrailPresenter<ChronicleModel>>(m, c.Resolve<Trail>());
+    }
+};
 using Towns = Installer::ModelKind<TownKind>;
 using Realms = Installer::ModelKind<RealmKind>;
+using Chronicles = Installer::ModelKind<ChronicleKind>;
 
-// One match scope with both kinds, a session holding a description and a serializer that
+// One match scope with the three kinds (towns, realms, the chronicle), a session holding a description and a serializer that
 // writes into `savedText`.
 struct Match {
     std::shared_ptr<Quor::DI::Container> scope = Quor::DI::Container::CreateRoot("GameScene");
@@ -116,6 +146,7 @@ struct Match {
         scope->Install(Quorvel::Game::Session::Generated::SessionInstallerBase{});
         scope->Install(Towns::Installer{});
         scope->Install(Realms::Installer{});
+        scope->Install(Chronicles::Installer{});
         BindPropertySerializationFactory<PropertySerializationFactory<IRealm>, IRealm>(*scope);
         BindPropertySerializationFactory<PropertySerializationFactory<ITown>, ITown>(*scope);
         scope->Bind<ModelSerializer>().AsSingle([this](Quor::DI::Container& c) {
@@ -138,6 +169,7 @@ struct Match {
     std::shared_ptr<Realms::Factory> RealmFactory() { return scope->Resolve<Realms::Factory>(); }
     std::shared_ptr<Towns::Storage> TownStorage() { return scope->Resolve<Towns::Storage>(); }
     std::shared_ptr<Realms::Storage> RealmStorage() { return scope->Resolve<Realms::Storage>(); }
+    std::shared_ptr<Chronicles::Storage> ChronicleStorage() { return scope->Resolve<Chronicles::Storage>(); }
     std::shared_ptr<ModelSerializer> Serializer() { return scope->Resolve<ModelSerializer>(); }
 };
 

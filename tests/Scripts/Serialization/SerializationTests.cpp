@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -174,29 +176,79 @@ TEST(ModelSerializer, ModelsCreatedAfterALoadNeverTakeALoadedId) {
 TEST(ModelSerializer, AFailedLoadLeavesNothingHalfDone) {
     Match source;
     auto realm = Realm(source, "R");
-    Town(source, 5, realm);
+    auto town = Town(source, 5, realm);
     ByteBuffer frame = Frame(source.Serializer()->GetGameStateAsBase64(false));
+    ByteBuffer chronicleRecords;
+    for (int id : {9001, 9002}) {
+        ChronicleModel chronicle(id);
+        Quor::MVRP::Serialization::Serializer::Serialize(chronicle, chronicleRecords, nullptr);
+    }
+    const std::size_t oneRecord = chronicleRecords.size() / 2;
+    const std::size_t towns = 17 + 8;  // after the description and the town block's header
 
     ByteBuffer badIndex = frame;
-    Bytes::AppendInt(badIndex, 9);  // a third block naming a storage beyond the list
+    Bytes::AppendInt(badIndex, 9);  // a further block naming a storage beyond the list
     Bytes::AppendInt(badIndex, 0);
-    ByteBuffer truncated(frame.begin(), frame.end() - 3);  // the realm's record is cut short
+    ByteBuffer truncated(frame.begin(), frame.end() - 3);  // the last block's header is cut short
     ByteBuffer flipped = frame;
-    flipped[17 + 8] = 0xFF;  // the first town record's id bytes stay, its patch length turns huge
-    flipped[17 + 8 + 4 + 3] = 0x7F;
+    flipped[towns] = 0xFF;  // the first town record's id bytes stay, its patch length turns huge
+    flipped[towns + 4 + 3] = 0x7F;
+    ByteBuffer hugeId = frame;
+    hugeId[towns + 3] = 0x7F;  // the town's id is beyond any id a match reaches
+    ByteBuffer twoSingletons = frame;
+    Bytes::AppendInt(twoSingletons, 2);
+    Bytes::AppendInt(twoSingletons, 2);
+    twoSingletons.insert(twoSingletons.end(), chronicleRecords.begin(), chronicleRecords.end());
+    ByteBuffer singletonTwice = frame;
+    for (int block = 0; block < 2; ++block) {
+        Bytes::AppendInt(singletonTwice, 2);
+        Bytes::AppendInt(singletonTwice, 1);
+        singletonTwice.insert(singletonTwice.end(), chronicleRecords.begin() + block * oneRecord,
+                              chronicleRecords.begin() + (block + 1) * oneRecord);
+    }
+    ByteBuffer truncatedDescription(frame.begin(), frame.begin() + 10);
 
-    for (const auto& [name, bytes] : {std::pair{"type index", badIndex}, std::pair{"truncated", truncated},
-                                      std::pair{"flipped", flipped}}) {
+    // Each case names its frame and what goes wrong in the target match.
+    struct Case {
+        const char* name;
+        ByteBuffer bytes;
+        std::function<void(Match&)> arrange;
+    };
+    const std::string townName = "TownModel#" + std::to_string(town->Id());
+    std::vector<Case> cases{
+        {"type index", badIndex, {}},
+        {"truncated", truncated, {}},
+        {"flipped", flipped, {}},
+        {"huge id", hugeId, {}},
+        {"truncated description", truncatedDescription, {}},
+        {"two records in a singleton block", twoSingletons, {}},
+        {"a singleton in two blocks", singletonTwice, {}},
+        {"a presenter throws", frame, [&](Match& m) { m.trail->failingBind = townName; }},
+        {"a finished-load handler throws",
+         frame,
+         [](Match& m) {
+             (void)m.RealmStorage()->DeserializationFinished().Add([] { throw std::logic_error("handler failed"); });
+         }},
+    };
+    for (const auto& c : cases) {
         Match target;
+        if (c.arrange) {
+            c.arrange(target);
+        }
         Quorvel::Testing::CapturingLog log;
         target.trail->events.clear();
-        EXPECT_THROW(target.Serializer()->DeserializeAll(Base64::Encode(bytes)), SerializationException) << name;
-        EXPECT_TRUE(target.TownStorage()->Entities().empty()) << name;
-        EXPECT_TRUE(target.RealmStorage()->Entities().empty()) << name;
-        EXPECT_FALSE(target.TownStorage()->SuppressNotifications()) << name;
-        EXPECT_EQ(target.utility->PendingCount(), 0u) << name;
-        EXPECT_TRUE(target.trail->events.empty()) << name;
-        EXPECT_FALSE(log.Messages(Quorvel::Utilities::Logging::LogSeverity::Error).empty()) << name;
+        EXPECT_THROW(target.Serializer()->DeserializeAll(Base64::Encode(c.bytes)), SerializationException) << c.name;
+        EXPECT_TRUE(target.TownStorage()->Entities().empty()) << c.name;
+        EXPECT_TRUE(target.RealmStorage()->Entities().empty()) << c.name;
+        EXPECT_TRUE(target.ChronicleStorage()->Entities().empty()) << c.name;
+        EXPECT_FALSE(target.TownStorage()->SuppressNotifications()) << c.name;
+        EXPECT_FALSE(target.RealmStorage()->SuppressNotifications()) << c.name;
+        EXPECT_FALSE(target.ChronicleStorage()->SuppressNotifications()) << c.name;
+        EXPECT_EQ(target.utility->PendingCount(), 0u) << c.name;
+        EXPECT_FALSE(log.Messages(Quorvel::Utilities::Logging::LogSeverity::Error).empty()) << c.name;
+        // The match still works: a later model is announced at once.
+        auto later = Realm(target, "Later");
+        EXPECT_TRUE(!target.trail->events.empty() && target.trail->events.back() == later->ToString()) << c.name;
     }
     Match target;
     EXPECT_THROW(target.Serializer()->DeserializeAll("not base64!"), SerializationException);
