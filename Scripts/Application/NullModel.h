@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -8,9 +9,28 @@
 
 #include "mvrp/Model/IModel.h"
 #include "mvrp/Model/TextForm.h"
+#include "mvrp/Serialization/ISerializableModel.h"
 #include "reactive/Event.h"
 
 namespace Quorvel::Application {
+
+namespace detail {
+
+// The saved-model operations of a stand-in whose interface is a saved kind's: nothing to
+// save and nothing to read.
+template <class TInterface, bool Saved = std::is_base_of_v<Quor::MVRP::Serialization::ISerializableModel, TInterface>>
+class NullSavedModel : public TInterface {};
+
+template <class TInterface>
+class NullSavedModel<TInterface, true> : public TInterface {
+public:
+    // No bytes, and the log is not written.
+    Quor::MVRP::Serialization::ByteBuffer GetPatchByMask(std::uint64_t, std::string*) override { return {}; }
+    // The patch is not read: its position stays where it is.
+    void ApplyPatch(std::uint64_t, Quor::MVRP::Serialization::ByteArrayConverter&, std::string*) override {}
+};
+
+}  // namespace detail
 
 // The empty model: id 0, no properties, nothing saved. Stand-ins that must look like a
 // model of some kind (an empty game action, an imaginary country) derive from
@@ -18,9 +38,11 @@ namespace Quorvel::Application {
 // stand-in that answers property requests for its own labels overrides
 // FindSingleProperty / FindCollectionProperty. Asking for any other property throws the
 // framework's missing-property error, since C++ has no null reference to give back.
-// Dispose raises Disposing with the model on every call and leaves it usable.
+// Dispose raises Disposing with the model on every call and leaves it usable. A stand-in
+// for a saved kind inherits empty saved-model operations: no patch bytes, and applying a
+// patch reads nothing.
 template <class TInterface = Quor::MVRP::Model::IModel>
-class NullModelOf : public TInterface {
+class NullModelOf : public detail::NullSavedModel<TInterface> {
     static_assert(std::is_base_of_v<Quor::MVRP::Model::IModel, TInterface>, "a model interface derives from IModel");
 
 public:

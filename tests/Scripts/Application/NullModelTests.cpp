@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Application/NullModel.h"
 #include "mvrp/Exceptions/QuorMVRPException.h"
 #include "mvrp/Model/SingleProperty.h"
+#include "mvrp/Serialization/ISerializableModel.h"
 
 namespace {
 
@@ -52,6 +55,34 @@ TEST(NullModel, EveryDisposeRaisesDisposingWithTheModel) {
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], model.get());
     EXPECT_FALSE(model->IsDisposing());
+}
+
+// A stand-in for a saved kind: its interface extends the saved-model contract.
+class ISavedThing : public Quor::MVRP::Serialization::ISerializableModel {
+public:
+    virtual int Answer() const = 0;
+};
+
+class SavedStandIn final : public NullModelOf<ISavedThing> {
+public:
+    int Answer() const override { return 42; }
+};
+
+TEST(NullModel, AStandInForASavedKindSavesNothingAndReadsNothing) {
+    using namespace Quor::MVRP::Serialization;
+    SavedStandIn model;
+    EXPECT_EQ(model.Id(), 0);
+    std::string log = "kept";
+    for (std::uint64_t mask : {std::uint64_t{0}, std::uint64_t{1}, AllEntries}) {
+        EXPECT_TRUE(model.GetPatchByMask(mask, &log).empty()) << mask;
+    }
+    ByteArrayConverter patch(ByteBuffer{7, 0, 0, 0, 9, 0, 0, 0});
+    EXPECT_EQ(patch.ReadInt(), 7);
+    model.ApplyPatch(AllEntries, patch, &log);
+    EXPECT_EQ(patch.Position(), 4u);
+    EXPECT_EQ(patch.ReadInt(), 9);
+    EXPECT_EQ(log, "kept");
+    EXPECT_EQ(model.Answer(), 42);
 }
 
 }  // namespace
