@@ -28,8 +28,14 @@ public:
     // Stores the value, emits it, and completes the stream at 1.
     void OnNext(float value);
 
+    // Like every progress stream, it gives a new subscriber its current value at once (and
+    // its completion, once complete): a combined progress nested in another one is followed
+    // from where it stands.
     using Quor::Reactive::IObservable<float>::Subscribe;
     Quor::Reactive::Subscription Subscribe(Quor::Reactive::Observer<float> observer) override {
+        if (observer.onNext) {
+            observer.onNext(value_);
+        }
         return subject_.Subscribe(std::move(observer));
     }
     // Stops following the items.

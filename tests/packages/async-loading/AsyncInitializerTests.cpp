@@ -110,7 +110,7 @@ TEST(AsyncInitializerBase, WaitsForAPendingStepBeforeTheNextAndPublishesProgress
     first->progress.SetValue(1.0f);
     first->pending.SetResult(Result::CreateOk());
     EXPECT_EQ(log, (std::vector<std::string>{"start", "start", "late"}));
-    EXPECT_EQ(seen, (std::vector<float>{0.5f, 1.0f}));
+    EXPECT_EQ(seen, (std::vector<float>{0.0f, 0.5f, 1.0f}));
 }
 
 TEST(ProgressReactiveProperty, SumsItemsOnceAllReportedAndCompletesOnlyAtOne) {
@@ -145,9 +145,40 @@ TEST(ProgressReactiveProperty, WaitsUntilEveryItemHasAValue) {
     std::vector<float> seen;
     auto sub = progress.Subscribe([&](const float& p) { seen.push_back(p); });
     reported->progress.SetValue(0.8f);
-    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(seen, (std::vector<float>{0.0f}));  // only the value it started with
     silent.OnNext(0.2f);
-    EXPECT_EQ(seen, (std::vector<float>{0.5f}));
+    EXPECT_EQ(seen, (std::vector<float>{0.0f, 0.5f}));
+}
+
+TEST(ProgressReactiveProperty, ReplaysItsValueAndCompletionSoANestedParallelStepReports) {
+    std::vector<std::string> log;
+    auto done = std::make_shared<ScriptedStep>(&log);
+    done->progress.SetValue(1.0f);
+    auto alsoDone = std::make_shared<ScriptedStep>(&log);
+    alsoDone->progress.SetValue(1.0f);
+    auto pending = std::make_shared<ScriptedStep>(&log, std::nullopt);
+    auto half = std::make_shared<ScriptedStep>(&log);
+    half->progress.SetValue(0.5f);
+
+    ProgressReactiveProperty combined({done, half});
+    std::vector<float> seen;
+    bool completed = false;
+    auto sub = combined.Subscribe([&](const float& p) { seen.push_back(p); }, [&] { completed = true; });
+    EXPECT_EQ(seen, (std::vector<float>{0.75f}));
+    EXPECT_FALSE(completed);
+
+    // A parallel step whose items finished before the sequence's progress follows it.
+    auto nested = std::make_shared<ParallelAsyncInitializable>(
+        std::vector<std::shared_ptr<IAsyncInitializable>>{done, alsoDone});
+    ProgressReactiveProperty outer({nested, pending});
+    EXPECT_FLOAT_EQ(outer.Value(), 0.5f);
+    pending->progress.SetValue(1.0f);
+    EXPECT_TRUE(outer.IsCompleted());
+    std::vector<float> late;
+    bool lateCompleted = false;
+    auto lateSub = outer.Subscribe([&](const float& p) { late.push_back(p); }, [&] { lateCompleted = true; });
+    EXPECT_EQ(late, (std::vector<float>{1.0f}));
+    EXPECT_TRUE(lateCompleted);
 }
 
 TEST(ParallelAsyncInitializable, ResultIsTheFirstNotOkInListOrderOnceAllAreDone) {
