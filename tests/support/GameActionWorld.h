@@ -33,8 +33,10 @@ inline std::string ProgressText(float value) {
 
 struct GameActionWorld {
     // `localSuperpower` is the local player's superpower in the match description;
-    // `install` adds the bindings of the features under test to the game scene.
-    explicit GameActionWorld(int localSuperpower = 0, const std::function<void(Quor::DI::Container&)>& install = {}) {
+    // `install` adds the bindings of the features under test to the game scene, after the
+    // action engine unless `withActionEngine` is false (the installer then brings it).
+    explicit GameActionWorld(int localSuperpower = 0, const std::function<void(Quor::DI::Container&)>& install = {},
+                             bool withActionEngine = true) {
         using namespace Quor::QuorTime;
         root->Bind<Engine::FrameLoop>().FromInstance(frames);
         root->Bind<TimeControl::TimeManager>().FromInstance(time).As<TimeControl::ITimeManager>();
@@ -53,7 +55,9 @@ struct GameActionWorld {
                 std::vector<int>{}, std::vector<Rockets::WeaponType>{}, glm::vec3(0.0f)));
 
         scene = root->CreateChild("GameScene");
-        scene->Install(GameActions::GameActionInstaller{});
+        if (withActionEngine) {
+            scene->Install(GameActions::GameActionInstaller{});
+        }
         if (install) {
             install(*scene);
         }

@@ -15,6 +15,7 @@
 #include "Expanding/ExpansionController.h"
 #include "Expanding/ExpansionInstaller.h"
 #include "FixtureGlobe.h"
+#include "Game/MatchKinds/MatchKindsInstaller.h"
 #include "Game/StateOfWar/StateOfWarModel.h"
 #include "GameActionWorld.h"
 #include "Globe/WorldAsset.h"
@@ -62,20 +63,20 @@ struct MatchWorld : GameActionWorld {
     using Storage = Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>;
 
     // `newMatch` creates the countries, the cities and the peace flags; a world that is to
-    // continue a saved match leaves them to the load.
+    // continue a saved match leaves them to the load. `alsoInstall` adds bindings after the
+    // match's kinds.
     MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::StaticData> staticData, bool newMatch = true,
-               std::shared_ptr<Rockets::IRocketsRepository> rockets = TestRockets())
+               std::shared_ptr<Rockets::IRocketsRepository> rockets = TestRockets(),
+               const std::function<void(Quor::DI::Container&)>& alsoInstall = {})
         : GameActionWorld(0, [&](Quor::DI::Container& c) {
               c.Bind<Data::StaticData>().FromInstance(staticData);
               c.Bind<Rockets::IRocketsRepository>().FromInstance(rockets);
-              c.Install(Superpowers::Generated::SuperpowerInstallerBase{});
-              c.Install(Game::StateOfWar::Generated::StateOfWarInstallerBase{});
-              c.Install(Countries::CountryInstaller{});
-              c.Install(Nations::NationsInstaller(asset.CreateGlobeInfo(), asset.CreateDamagePointMesh()));
-              c.Install(Constructions::ConstructionsInstaller{});
-              c.Install(Expanding::ExpansionInstaller{});
-              c.Install(Cities::CityInstaller(asset.CreateCitiesData()));
-          }) {
+              c.Install(Game::MatchKinds::MatchKindsInstaller(asset.CreateGlobeInfo(), asset.CreateDamagePointMesh(),
+                                                             asset.CreateCitiesData()));
+              if (alsoInstall) {
+                  alsoInstall(c);
+              }
+          }, false) {
         scene->Resolve<Quor::MVRP::Model::IModelFactory<Game::StateOfWar::IStateOfWar>>()->Create();
         if (newMatch) {
             countries->Initialize();
