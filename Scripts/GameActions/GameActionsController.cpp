@@ -2,13 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
+
+#include "GameActions/GameActionModel.h"
 
 namespace Quorvel::GameActions {
 
 namespace {
 constexpr float TurboFactor = 100.0f;
+constexpr float NoCallback = std::numeric_limits<float>::infinity();
+
+// Direct calls on the concrete model, virtual ones on any other action.
+template <class F>
+decltype(auto) Visit(IGameAction* action, GameActionModel* model, F&& f) {
+    return model != nullptr ? f(*model) : f(*action);
 }
+}  // namespace
 
 GameActionsController::GameActionsController(std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IGameAction>> storage,
                                              std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop,
@@ -35,6 +45,7 @@ void GameActionsController::Dispose() {
     disposed_ = true;
     loop_->UnsubscribeTimeDependant(*this);
     removed_.Dispose();
+    watches_.clear();
 }
 
 float GameActionsController::GetActionTurbo(const IGameAction& action) const {
@@ -42,35 +53,60 @@ float GameActionsController::GetActionTurbo(const IGameAction& action) const {
 }
 
 void GameActionsController::OnUpdate(float deltaTime) {
+    if (released_ > 0) {
+        DropReleased();
+    }
     const auto& entities = storage_->Entities();
     for (std::size_t i = 0; i < entities.size(); ++i) {
-        // Held for the step: a callback may dispose the action and the storage let go of it.
-        std::shared_ptr<IGameAction> action = entities[i];
-        if (action->IsParent()) {
+        IGameAction* action = entities[i].get();
+        const Handle handle = EntryAt(i, action);
+        if (hot_[handle].model == nullptr) {
+            Refresh(handle);  // nothing watches another kind of action: read it at every step
+        }
+        const Hot& entry = hot_[handle];
+        if (entry.parent) {
             continue;
         }
-        const double step = static_cast<double>(GetActionTurbo(*action)) * action->SpeedMultiplier() * deltaTime /
-                            action->Duration();
-        // 0/0 (no time passed for an instant action) would leave the progress NaN for good.
-        if (!std::isnan(step)) {
-            const IGameAction* key = action.get();
-            const float current = action->Progress();
-            auto known = exactProgress_.find(key);
-            // Set from outside since the last step (or new): start again from the stored value.
-            const double exact =
-                (known != exactProgress_.end() && known->second.stored == current ? known->second.exact : current) + step;
-            const auto wanted = static_cast<float>(exact);
-            action->SetProgress(wanted);
-            // Look again: the setter's observers may have removed the action meanwhile.
-            if (auto it = exactProgress_.find(key); it != exactProgress_.end() || !action->IsDisposing()) {
-                const float now = action->Progress();
-                // A paused, finished or inactive action ignored the value: do not run ahead.
-                exactProgress_[key] = ExactProgress{now, now == wanted ? exact : static_cast<double>(now)};
+        GameActionModel* model = entry.model;
+        float progress = entry.stored;
+        if (entry.running) {
+            const float turbo = turbo_ ? GetActionTurbo(*action) : 1.0f;
+            const double step = static_cast<double>(turbo) * entry.speed * deltaTime / entry.duration;
+            // 0/0 (no time passed for an instant action) would leave the progress NaN for good.
+            if (!std::isnan(step)) {
+                const float current = Visit(action, model, [](auto& a) { return a.Progress(); });
+                // Set from outside since the last step: start again from the stored value.
+                const double exact = (entry.stored == current ? entry.exact : current) + step;
+                const auto wanted = static_cast<float>(exact);
+                Visit(action, model, [wanted](auto& a) { a.SetProgress(wanted); });
+                // The setter's observers may have removed the action meanwhile.
+                if (hot_[handle].action == nullptr) {
+                    continue;
+                }
+                progress = Visit(action, model, [](auto& a) { return a.Progress(); });
+                Hot& updated = hot_[handle];
+                updated.stored = progress;
+                updated.exact = progress == wanted ? exact : static_cast<double>(progress);
+            }
+        } else if (entry.next != NoCallback) {
+            progress = Visit(action, model, [](auto& a) { return a.Progress(); });
+        }
+        if (hot_[handle].next <= progress) {
+            // Held while its callbacks run: one may dispose it and the storage let go of it.
+            std::shared_ptr<IGameAction> held = entities[i];
+            AttemptCallbacks(handle, *held);
+            if (hot_[handle].action != action) {
+                continue;
             }
         }
-        AttemptCallbacks(*action);
-        if (IsFinished(action->State()) && !action->IsChild()) {
-            disposalQueue_.push_back(std::move(action));
+        if (hot_[handle].finished && !hot_[handle].child) {
+            if (i < entities.size() && entities[i].get() == action) {
+                disposalQueue_.push_back(entities[i]);
+            } else if (auto it = std::find_if(entities.begin(), entities.end(),
+                                              [action](const auto& e) { return e.get() == action; });
+                       it != entities.end()) {
+                disposalQueue_.push_back(*it);
+            }
         }
     }
     for (std::size_t i = 0; i < disposalQueue_.size(); ++i) {
@@ -80,6 +116,130 @@ void GameActionsController::OnUpdate(float deltaTime) {
     disposalQueue_.clear();
 }
 
+GameActionsController::Handle GameActionsController::EntryAt(std::size_t index, IGameAction* action) {
+    while (index < order_.size()) {
+        const Handle handle = order_[index];
+        if (hot_[handle].action == action) {
+            return handle;
+        }
+        if (hot_[handle].action != nullptr) {
+            Resynchronize();
+            return order_[index];
+        }
+        // Actions that left the storage since: their places closed up in the list too.
+        std::size_t end = index;
+        while (end < order_.size() && hot_[order_[end]].action == nullptr) {
+            free_.push_back(order_[end]);
+            ++end;
+        }
+        order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(index), order_.begin() + static_cast<std::ptrdiff_t>(end));
+        released_ -= std::min(released_, end - index);
+    }
+    if (handles_.contains(action)) {
+        Resynchronize();
+        return order_[index];
+    }
+    const Handle handle = CreateEntry(action);
+    order_.push_back(handle);
+    return handle;
+}
+
+GameActionsController::Handle GameActionsController::CreateEntry(IGameAction* action) {
+    Handle handle;
+    if (!free_.empty()) {
+        handle = free_.back();
+        free_.pop_back();
+    } else {
+        handle = static_cast<Handle>(hot_.size());
+        hot_.emplace_back();
+        watches_.emplace_back();
+    }
+    Hot& entry = hot_[handle];
+    entry = Hot{};
+    entry.action = action;
+    entry.model = dynamic_cast<GameActionModel*>(action);
+    entry.stored = action->Progress();
+    entry.exact = entry.stored;
+    auto known = callbacks_.find(action->Id());
+    entry.next = known != callbacks_.end() && !known->second.Entries.empty() ? known->second.Entries.back().Progress
+                                                                               : NoCallback;
+    Refresh(handle);
+    if (GameActionModel* model = entry.model) {
+        auto refresh = [this, handle] { Refresh(handle); };
+        watches_[handle] = {model->_state.ValueChanged.Subscribe(refresh), model->_isActive.ValueChanged.Subscribe(refresh),
+                            model->_speedMultiplier.ValueChanged.Subscribe(refresh)};
+    }
+    handles_[action] = handle;
+    return handle;
+}
+
+void GameActionsController::Refresh(Handle handle) {
+    Hot& entry = hot_[handle];
+    if (entry.action == nullptr) {
+        return;
+    }
+    Visit(entry.action, entry.model, [&entry](const auto& a) {
+        entry.parent = a.IsParent();
+        entry.child = a.IsChild();
+        entry.speed = a.SpeedMultiplier();
+        entry.duration = a.Duration();
+        const GameActionState state = a.State();
+        entry.running = state == GameActionState::Started && a.IsActive();
+        entry.finished = IsFinished(state);
+        const float progress = a.Progress();
+        if (!(progress == entry.stored)) {
+            entry.stored = progress;
+            entry.exact = progress;
+        }
+    });
+}
+
+void GameActionsController::Release(Handle handle) {
+    for (auto& watch : watches_[handle]) {
+        watch.Dispose();
+    }
+    hot_[handle].action = nullptr;
+    hot_[handle].model = nullptr;
+}
+
+void GameActionsController::Resynchronize() {
+    const auto& entities = storage_->Entities();
+    std::vector<Handle> order;
+    order.reserve(entities.size());
+    for (const auto& entity : entities) {
+        auto known = handles_.find(entity.get());
+        order.push_back(known != handles_.end() ? known->second : CreateEntry(entity.get()));
+    }
+    std::vector<bool> kept(hot_.size(), false);
+    for (Handle handle : order) {
+        kept[handle] = true;
+    }
+    for (Handle handle : order_) {
+        if (kept[handle]) {
+            continue;
+        }
+        kept[handle] = true;  // once, should it stand twice
+        if (hot_[handle].action != nullptr) {
+            handles_.erase(hot_[handle].action);
+            Release(handle);
+        }
+        free_.push_back(handle);
+    }
+    order_ = std::move(order);
+    released_ = 0;
+}
+
+void GameActionsController::DropReleased() {
+    std::erase_if(order_, [this](Handle handle) {
+        if (hot_[handle].action != nullptr) {
+            return false;
+        }
+        free_.push_back(handle);
+        return true;
+    });
+    released_ = 0;
+}
+
 void GameActionsController::AddCallback(const IGameAction& target, float progress, std::function<void()> callback) {
     auto& list = callbacks_[target.Id()];
     list.Entries.push_back(ActionCallback{progress, std::move(callback)});
@@ -87,23 +247,26 @@ void GameActionsController::AddCallback(const IGameAction& target, float progres
         std::stable_sort(list.Entries.begin(), list.Entries.end(),
                          [](const ActionCallback& a, const ActionCallback& b) { return b < a; });
     }
-    list.Next = list.Entries.back().Progress;
+    if (auto known = handles_.find(&target); known != handles_.end()) {
+        hot_[known->second].next = list.Entries.back().Progress;
+    }
 }
 
-void GameActionsController::AttemptCallbacks(const IGameAction& action) {
+void GameActionsController::AttemptCallbacks(Handle handle, const IGameAction& action) {
     const int id = action.Id();
     while (true) {
         // Looked up again each time: a callback may add callbacks or end the action.
         auto it = callbacks_.find(id);
-        if (it == callbacks_.end() || it->second.Entries.empty() || !(it->second.Next <= action.Progress())) {
+        const bool any = it != callbacks_.end() && !it->second.Entries.empty();
+        if (hot_[handle].action == &action) {
+            hot_[handle].next = any ? it->second.Entries.back().Progress : NoCallback;
+        }
+        if (!any || !(it->second.Entries.back().Progress <= action.Progress())) {
             return;
         }
         auto& entries = it->second.Entries;
         auto callback = std::move(entries.back().Callback);
         entries.pop_back();
-        if (!entries.empty()) {
-            it->second.Next = entries.back().Progress;
-        }
         if (callback) {
             callback();
         }
@@ -112,7 +275,11 @@ void GameActionsController::AttemptCallbacks(const IGameAction& action) {
 
 void GameActionsController::OnActionRemoved(const std::shared_ptr<IGameAction>& action) {
     callbacks_.erase(action->Id());
-    exactProgress_.erase(action.get());
+    if (auto known = handles_.find(action.get()); known != handles_.end()) {
+        Release(known->second);
+        handles_.erase(known);
+        ++released_;
+    }
 }
 
 }  // namespace Quorvel::GameActions

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +19,8 @@
 #include "time/Update/IUpdateable.h"
 
 namespace Quorvel::GameActions {
+
+class GameActionModel;
 
 // Advances every action in game time and fires the progress callbacks.
 //
@@ -56,8 +60,35 @@ public:
     void Dispose() override;
 
 private:
+    // What the walk needs of one action, kept here in one array so that a step reads no
+    // map and copies no shared pointer. The entry follows the action through watches on
+    // its state, activity and speed; the progress is compared with the action's own at
+    // every step, so a value set from outside is taken up.
+    struct Hot {
+        IGameAction* action = nullptr;  // null once the action left the storage
+        GameActionModel* model = nullptr;  // the action as the concrete model (direct calls), or null
+        double exact = 0.0;  // the progress in double precision, so float steps add up exactly
+        float stored = 0.0f;  // the progress as last seen; a different value was set from outside
+        float next = 0.0f;  // the lowest threshold of the callbacks still to fire; +inf for none
+        float speed = 1.0f;
+        float duration = 0.0f;
+        bool parent = false;
+        bool running = false;  // Started and active: the progress setter takes values
+        bool finished = false;  // Completed or Cancelled
+        bool child = false;
+    };
+    using Handle = std::uint32_t;
+
     float GetActionTurbo(const IGameAction& action) const;
-    void AttemptCallbacks(const IGameAction& action);
+    // The entry of the action at this place of the storage's list, brought in step with it.
+    Handle EntryAt(std::size_t index, IGameAction* action);
+    Handle CreateEntry(IGameAction* action);
+    void Refresh(Handle handle);
+    void Release(Handle handle);
+    // Rebuilds the walk order from the storage (never needed while the two go in step).
+    void Resynchronize();
+    void DropReleased();
+    void AttemptCallbacks(Handle handle, const IGameAction& action);
     void OnActionRemoved(const std::shared_ptr<IGameAction>& action);
 
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IGameAction>> storage_;
@@ -66,20 +97,18 @@ private:
     bool turbo_ = false;
     bool disposed_ = false;
     struct CallbackList {
-        // The lowest threshold, kept beside the list so a walk that fires nothing reads
-        // only the map node.
-        float Next = 0.0f;
         // Sorted from the highest threshold to the lowest: the next due one is last.
         std::vector<ActionCallback> Entries;
     };
     std::unordered_map<int, CallbackList> callbacks_;
-    // Progress accumulated in double precision, so a run of float steps reaches its end in
-    // the update it is due (ten 0.1 s steps of a 1 s action complete in the tenth).
-    struct ExactProgress {
-        float stored;
-        double exact;
-    };
-    std::unordered_map<const IGameAction*, ExactProgress> exactProgress_;
+
+    std::vector<Hot> hot_;  // by handle
+    std::vector<std::array<Quor::Reactive::Subscription, 3>> watches_;  // by handle
+    std::vector<Handle> order_;  // the storage's order, entry by entry
+    std::vector<Handle> free_;
+    std::unordered_map<const IGameAction*, Handle> handles_;
+    std::size_t released_ = 0;  // entries in the walk order whose action left the storage
+
     std::vector<std::shared_ptr<IGameAction>> disposalQueue_;
     Quor::Reactive::Subscription removed_;
 };

@@ -22,25 +22,29 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : core_(std::make_shared<Core>()) {}
+    // The handler list is made with the first handler: most events are never subscribed.
+    Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
     // Adds a handler and returns its id for Remove().
-    HandlerId Add(Handler handler) { return core_->Add(std::move(handler)); }
+    HandlerId Add(Handler handler) { return MadeCore().Add(std::move(handler)); }
 
     // Removes the handler with this id; unknown ids change nothing.
-    bool Remove(HandlerId id) { return core_->Remove(id); }
+    bool Remove(HandlerId id) { return core_ && core_->Remove(id); }
 
     // Adds a handler whose subscription ends with the returned handle.
     Subscription Subscribe(Handler handler) {
-        auto id = core_->Add(std::move(handler));
+        auto id = MadeCore().Add(std::move(handler));
         return Subscription(std::weak_ptr<ISubscriptionSource>(core_), id);
     }
 
     template <class... CallArgs>
     void Raise(CallArgs&&... args) const {
         // Copy-on-write list: holding it keeps this raise's handlers alive and unchanged.
+        if (!core_) {
+            return;
+        }
         std::shared_ptr<const List> list = core_->handlers;
         if (!list) {
             return;
@@ -50,8 +54,12 @@ public:
         }
     }
 
-    void Clear() { core_->handlers.reset(); }
-    std::size_t Count() const { return core_->handlers ? core_->handlers->size() : 0; }
+    void Clear() {
+        if (core_) {
+            core_->handlers.reset();
+        }
+    }
+    std::size_t Count() const { return core_ && core_->handlers ? core_->handlers->size() : 0; }
     bool Empty() const { return Count() == 0; }
 
 private:
@@ -92,6 +100,13 @@ private:
         }
         void Unsubscribe(std::uint64_t id) override { Remove(id); }
     };
+
+    Core& MadeCore() {
+        if (!core_) {
+            core_ = std::make_shared<Core>();
+        }
+        return *core_;
+    }
 
     std::shared_ptr<Core> core_;
 };

@@ -120,7 +120,8 @@ private:
 template <class T>
 class Subject final : public IObservable<T>, public IDisposable {
 public:
-    Subject() : observers_(std::make_shared<detail::ObserverList<T>>()) {}
+    // The observer list is made with the first subscriber.
+    Subject() = default;
     Subject(const Subject&) = delete;
     Subject& operator=(const Subject&) = delete;
 
@@ -132,24 +133,29 @@ public:
             }
             return Subscription();
         }
+        if (!observers_) {
+            observers_ = std::make_shared<detail::ObserverList<T>>();
+        }
         return observers_->Add(std::move(observer));
     }
 
     void OnNext(const T& value) {
-        if (!completed_) {
+        if (!completed_ && observers_) {
             observers_->Next(value);
         }
     }
     void OnCompleted() {
         if (!completed_) {
             completed_ = true;
-            observers_->Complete();
+            if (observers_) {
+                observers_->Complete();
+            }
         }
     }
     void Dispose() override { OnCompleted(); }
 
     bool IsCompleted() const { return completed_; }
-    bool HasObservers() const { return !observers_->Empty(); }
+    bool HasObservers() const { return observers_ && !observers_->Empty(); }
 
 private:
     std::shared_ptr<detail::ObserverList<T>> observers_;

@@ -15,9 +15,9 @@ namespace Quor::Reactive {
 template <class T, class Equal = ValueEquals<T>>
 class ReactiveProperty final : public IObservable<T>, public IDisposable {
 public:
-    ReactiveProperty() : value_(), observers_(std::make_shared<detail::ObserverList<T>>()) {}
-    explicit ReactiveProperty(T initial)
-        : value_(std::move(initial)), observers_(std::make_shared<detail::ObserverList<T>>()) {}
+    // The observer list is made with the first subscriber: most cells are never watched.
+    ReactiveProperty() : value_() {}
+    explicit ReactiveProperty(T initial) : value_(std::move(initial)) {}
     ReactiveProperty(const ReactiveProperty&) = delete;
     ReactiveProperty& operator=(const ReactiveProperty&) = delete;
 
@@ -28,17 +28,20 @@ public:
             return;
         }
         value_ = std::move(value);
-        if (!disposed_) {
-            observers_->Next(value_);
-        }
+        Notify();
     }
 
     // Emits the current value again, even though it did not change.
     void SetValueAndForceNotify(T value) {
         value_ = std::move(value);
-        if (!disposed_) {
-            observers_->Next(value_);
-        }
+        Notify();
+    }
+
+    // A function of the cell's owner called on every change before the observers (a model's
+    // property relays its changes through it); none with a null function.
+    void SetChangeRelay(void (*relay)(void*), void* context) {
+        relay_ = relay;
+        relayContext_ = context;
     }
 
     using IObservable<T>::Subscribe;
@@ -52,6 +55,9 @@ public:
         if (observer.onNext) {
             observer.onNext(value_);
         }
+        if (!observers_) {
+            observers_ = std::make_shared<detail::ObserverList<T>>();
+        }
         return observers_->Add(std::move(observer));
     }
 
@@ -60,15 +66,31 @@ public:
             return;
         }
         disposed_ = true;
-        observers_->Complete();
+        if (observers_) {
+            observers_->Complete();
+        }
     }
 
     bool IsDisposed() const { return disposed_; }
-    bool HasObservers() const { return !observers_->Empty(); }
+    bool HasObservers() const { return observers_ && !observers_->Empty(); }
 
 private:
+    void Notify() {
+        if (disposed_) {
+            return;
+        }
+        if (relay_ != nullptr) {
+            relay_(relayContext_);
+        }
+        if (observers_) {
+            observers_->Next(value_);
+        }
+    }
+
     T value_;
     std::shared_ptr<detail::ObserverList<T>> observers_;
+    void (*relay_)(void*) = nullptr;
+    void* relayContext_ = nullptr;
     bool disposed_ = false;
 };
 

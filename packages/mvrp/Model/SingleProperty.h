@@ -35,18 +35,18 @@ public:
     }
 
     void Dispose() override {
-        updateCallback_.Dispose();
+        ValueStream.SetChangeRelay(nullptr, nullptr);
         ValueStream.Dispose();
     }
 
     std::string ToString() const override { return ToText(Value()); }
 
 private:
+    // Every change raises ValueChanged before the cell's observers see it; a function rather
+    // than a subscriber, so an unwatched property costs no observer list.
     void Relay() {
-        updateCallback_ = ValueStream.Subscribe([this](const TItem&) { NotifyValueChanged(); });
+        ValueStream.SetChangeRelay([](void* self) { static_cast<SingleProperty*>(self)->NotifyValueChanged(); }, this);
     }
-
-    Reactive::Subscription updateCallback_;
 };
 
 }  // namespace Quor::MVRP::Model

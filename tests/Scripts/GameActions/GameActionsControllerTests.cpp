@@ -175,6 +175,46 @@ TEST(GameActionsController, ActionsAddedDuringTheWalkRunInItAndRemovalShiftsTheR
     EXPECT_EQ(world.storage->Entities().size(), 3u);
 }
 
+TEST(GameActionsController, KeepsStepWithTheStorageThroughRemovalsAdditionsAndOutsideChanges) {
+    GameActionWorld world;
+    std::vector<std::shared_ptr<IGameAction>> actions;
+    for (int i = 0; i < 6; ++i) {
+        actions.push_back(world.factory->Create(1, 10.0f, GameActionType::Attack, false));
+    }
+    for (int i = 0; i < 10; ++i) {
+        world.Step(0.1f);
+    }
+    // Outside the walk: a run of two in the middle and the last one leave, the memory may
+    // serve the next action.
+    for (int gone : {1, 2, 5}) {
+        actions[static_cast<std::size_t>(gone)]->Dispose();
+        actions[static_cast<std::size_t>(gone)].reset();
+    }
+    auto late = world.factory->Create(1, 1.0f, GameActionType::Defend, false);
+    int fired = 0;
+    world.callbacks->AddCallback(*late, 0.5f, [&] { ++fired; });
+    actions[3]->SetSpeedMultiplier(2.0f);
+    actions[4]->SetProgress(0.5f);
+    actions[0]->Pause(true);
+
+    world.Step(0.5f);
+    EXPECT_EQ(world.storage->Entities().size(), 4u);
+    EXPECT_FLOAT_EQ(actions[0]->Progress(), 0.1f) << "paused";
+    EXPECT_FLOAT_EQ(actions[3]->Progress(), 0.2f) << "at its new speed";
+    EXPECT_FLOAT_EQ(actions[4]->Progress(), 0.55f) << "from the value set outside";
+    EXPECT_FLOAT_EQ(late->Progress(), 0.5f);
+    EXPECT_EQ(fired, 1);
+
+    actions[0]->Pause(false);
+    int updates = 0;
+    while (!actions[3]->IsDisposing() && updates < 50) {
+        ++updates;
+        world.Step(0.1f);
+    }
+    EXPECT_EQ(updates, 40);
+    EXPECT_FLOAT_EQ(actions[0]->Progress(), 0.5f);
+}
+
 TEST(GameActionsController, ActionsOutsideTheStorageNeverAdvanceNorFire) {
     GameActionWorld world;
     auto outside = std::make_shared<Quorvel::GameActions::GameActionModel>(0, 1, 1.0f, GameActionType::Attack);
