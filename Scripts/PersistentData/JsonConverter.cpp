@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "data-management/NumberParsing.h"
 
@@ -15,14 +16,95 @@ namespace NumberParsing = Quor::DataManagement::NumberParsing;
 
 namespace {
 
-std::string EnumName(const TypeInfo& type, const void* value) {
+std::string_view EnumName(const TypeInfo& type, const void* value) {
     std::int64_t number = type.enumGet(value);
     for (const auto& entry : type.enumEntries) {
         if (entry.value == number) {
-            return std::string(entry.name);
+            return entry.name;
         }
     }
     throw std::out_of_range("Enumeration value " + std::to_string(number) + " has no name");
+}
+
+// Where the text goes: first only counted, so that the buffer is reserved once, then
+// written into it.
+struct CountingSink {
+    std::size_t size = 0;
+    void Put(char) { ++size; }
+    void Put(std::string_view text) { size += text.size(); }
+};
+
+struct BufferSink {
+    std::vector<std::uint8_t>& out;
+    void Put(char c) { out.push_back(static_cast<std::uint8_t>(c)); }
+    void Put(std::string_view text) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+        out.insert(out.end(), bytes, bytes + text.size());
+    }
+};
+
+template <class Sink>
+void PutQuoted(Sink& sink, std::string_view text) {
+    sink.Put('"');
+    ForEachEscapedRun(text, [&sink](std::string_view run) { sink.Put(run); });
+    sink.Put('"');
+}
+
+// The text of the value of `type` at `value`, as the parser's nodes would write it: every
+// scalar quoted, an absent text as an empty object, members and elements after ", ".
+template <class Sink>
+void WriteValue(Sink& sink, const void* value, const TypeInfo& type) {
+    switch (type.kind) {
+        case ValueKind::Int32: {
+            char digits[16];
+            auto end = std::to_chars(digits, digits + sizeof digits, *static_cast<const std::int32_t*>(value)).ptr;
+            sink.Put('"');
+            sink.Put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+            sink.Put('"');
+            return;
+        }
+        case ValueKind::Float: PutQuoted(sink, JsonConverter::FloatText(*static_cast<const float*>(value))); return;
+        case ValueKind::Bool: sink.Put(*static_cast<const bool*>(value) ? "\"true\"" : "\"false\""); return;
+        case ValueKind::String: PutQuoted(sink, *static_cast<const std::string*>(value)); return;
+        case ValueKind::OptionalString: {
+            const auto& text = *static_cast<const std::optional<std::string>*>(value);
+            if (text) {
+                PutQuoted(sink, *text);
+            } else {
+                sink.Put("{}");
+            }
+            return;
+        }
+        case ValueKind::Enum: PutQuoted(sink, EnumName(type, value)); return;
+        case ValueKind::List: {
+            sink.Put("[ ");
+            std::size_t count = type.listSize(value);
+            for (std::size_t i = 0; i < count; ++i) {
+                if (i > 0) {
+                    sink.Put(", ");
+                }
+                WriteValue(sink, type.listAt(value, i), *type.element);
+            }
+            sink.Put(" ]");
+            return;
+        }
+        case ValueKind::Object: {
+            sink.Put('{');
+            bool first = true;
+            for (const auto& field : type.fields) {
+                if (!first) {
+                    sink.Put(", ");
+                }
+                first = false;
+                PutQuoted(sink, field.name);
+                sink.Put(':');
+                WriteValue(sink, field.Get(value), *field.type);
+            }
+            sink.Put('}');
+            return;
+        }
+    }
+    throw std::logic_error("Unknown value kind");
 }
 
 // Throws JsonParseError unless every member that names a field holds that field's kind of
@@ -104,37 +186,6 @@ bool JsonConverter::ReadBool(std::string_view text) {
     return NumberParsing::TryParseBool(text, value) ? value : !text.empty();
 }
 
-JsonNode JsonConverter::ObjectToJson(const void* value, const TypeInfo& type) {
-    switch (type.kind) {
-        case ValueKind::Int32: return JsonNode::MakeString(std::to_string(*static_cast<const std::int32_t*>(value)));
-        case ValueKind::Float: return JsonNode::MakeString(FloatText(*static_cast<const float*>(value)));
-        case ValueKind::Bool: return JsonNode::MakeString(*static_cast<const bool*>(value) ? "true" : "false");
-        case ValueKind::String: return JsonNode::MakeString(*static_cast<const std::string*>(value));
-        case ValueKind::OptionalString: {
-            const auto& text = *static_cast<const std::optional<std::string>*>(value);
-            // An absent text is written as an empty object.
-            return text ? JsonNode::MakeString(*text) : JsonNode::MakeObject();
-        }
-        case ValueKind::Enum: return JsonNode::MakeString(EnumName(type, value));
-        case ValueKind::List: {
-            JsonNode array = JsonNode::MakeArray();
-            std::size_t count = type.listSize(value);
-            for (std::size_t i = 0; i < count; ++i) {
-                array.Append(ObjectToJson(type.listAt(value, i), *type.element));
-            }
-            return array;
-        }
-        case ValueKind::Object: {
-            JsonNode object = JsonNode::MakeObject();
-            for (const auto& field : type.fields) {
-                object.Set(field.name, ObjectToJson(field.Get(value), *field.type));
-            }
-            return object;
-        }
-    }
-    throw std::logic_error("Unknown value kind");
-}
-
 void JsonConverter::JsonToObject(const JsonNode* node, const TypeInfo& type, void* target) {
     // Objects and arrays read as the empty text where a scalar is wanted.
     static const std::string none;
@@ -182,8 +233,14 @@ std::vector<std::uint8_t> JsonConverter::ConvertToBytes(const IPersistentData& d
     const TypeInfo& type = data.DataType();
     // The record is only read; recordObject needs a mutable reference to find it.
     auto& record = const_cast<IPersistentData&>(data);
-    std::string text = ObjectToJson(type.recordObject(record), type).ToText();
-    return std::vector<std::uint8_t>(text.begin(), text.end());
+    const void* object = type.recordObject(record);
+    CountingSink counted;
+    WriteValue(counted, object, type);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(counted.size);
+    BufferSink written{bytes};
+    WriteValue(written, object, type);
+    return bytes;
 }
 
 std::unique_ptr<JsonConverter::IPersistentData> JsonConverter::ConvertFromBytes(std::span<const std::uint8_t> buffer,

@@ -24,8 +24,6 @@ public:
     std::unique_ptr<IPersistentData> ConvertFromBytes(std::span<const std::uint8_t> buffer,
                                                       const TypeInfo& dataType) const override;
 
-    // The node of a value of `type` stored at `value`.
-    static JsonNode ObjectToJson(const void* value, const TypeInfo& type);
     // Fills the value of `type` at `target` from `node` (nothing: the member is absent).
     static void JsonToObject(const JsonNode* node, const TypeInfo& type, void* target);
 

@@ -74,18 +74,7 @@ JsonNode& JsonNode::Append(JsonNode node) {
 }
 
 void AppendEscaped(std::string& out, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '"': out += "\\\""; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            default: out += c;
-        }
-    }
+    ForEachEscapedRun(text, [&out](std::string_view run) { out += run; });
 }
 
 void JsonNode::AppendText(std::string& out) const {

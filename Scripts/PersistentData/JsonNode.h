@@ -65,6 +65,46 @@ private:
     std::unordered_map<std::string, std::size_t> index_;
 };
 
+// The container format's escape of `c`, or nothing where `c` stands as it is.
+constexpr std::string_view EscapeOf(char c) {
+    switch (c) {
+        case '\\': return "\\\\";
+        case '"': return "\\\"";
+        case '\n': return "\\n";
+        case '\r': return "\\r";
+        case '\t': return "\\t";
+        case '\b': return "\\b";
+        case '\f': return "\\f";
+        default: return {};
+    }
+}
+
+// Passes `text` with the container format's escapes to `emit` in runs; a text that needs
+// no escape (nearly every one) is passed whole.
+template <class Emit>
+void ForEachEscapedRun(std::string_view text, Emit&& emit) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        // Every escaped character is a quote, a backslash or a control character.
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) {
+            continue;
+        }
+        const std::string_view escape = EscapeOf(c);
+        if (escape.empty()) {
+            continue;
+        }
+        if (i > start) {
+            emit(text.substr(start, i - start));
+        }
+        emit(escape);
+        start = i + 1;
+    }
+    if (start < text.size()) {
+        emit(text.substr(start));
+    }
+}
+
 // Appends `text` with the container format's escapes.
 void AppendEscaped(std::string& out, std::string_view text);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "PersistentData/JsonConverter.h"
 #include "PersistentData/PersistentGameSave.h"
@@ -74,6 +75,19 @@ TEST(JsonConverter, RoundTripsEveryKindOfField) {
 TEST(JsonConverter, EscapesOnlyWhatTheFormatEscapes) {
     PersistentGameSave save("q\"b\\n\n\x01\xc3\xa9");
     EXPECT_EQ(Text(save), "{\"Base64GameData\":\"q\\\"b\\\\n\\n\x01\xc3\xa9\"}");
+
+    // Escapes at either end, side by side, or making up the whole text.
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"\"", "\\\""},
+        {"\\abc", "\\\\abc"},
+        {"abc\r", "abc\\r"},
+        {"\t\b\f\r\n", "\\t\\b\\f\\r\\n"},
+        {"a\x1f\"\"z", "a\x1f\\\"\\\"z"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        EXPECT_EQ(Text(PersistentGameSave(text)), std::string("{\"Base64GameData\":\"") + escaped + "\"}") << text;
+    }
 }
 
 TEST(JsonConverter, WritesEnumerationsByNameAndReadsUnknownNamesAsTheFirst) {
