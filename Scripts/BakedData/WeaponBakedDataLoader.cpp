@@ -40,7 +40,7 @@ WeaponBakedData WeaponBakedDataLoader::Parse(std::string_view text) {
     if (weaponName == document.end() || !weaponName->is_string()) {
         throw std::invalid_argument("\"weapon\" must be a weapon type name");
     }
-    auto weapon = Rockets::TryParseWeaponType(weaponName->get<std::string>());
+    auto weapon = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Rockets::WeaponType>(weaponName->get<std::string>());
     if (!weapon) {
         throw std::invalid_argument("unknown weapon type " + weaponName->get<std::string>());
     }

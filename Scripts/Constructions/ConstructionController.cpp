@@ -45,14 +45,14 @@ void ConstructionController::Dispose() {
 std::shared_ptr<IGameAction> ConstructionController::StartConstruction(Superpowers::ISuperpower& power,
                                                                        const std::shared_ptr<Nations::INation>& nation,
                                                                        WeaponType weapon) {
-    QuorLog::Debug(fmt::format("Construction {0} started on tile {1}", Rockets::ToString(weapon), nation->GraphId()));
+    QuorLog::Debug(fmt::format("Construction {0} started on tile {1}", Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(weapon), nation->GraphId()));
     if (auto war = stateOfWar_ ? stateOfWar_->Value() : nullptr) {
         war->SetIsPeacePossible(false);
     }
     const auto& buildTimes = rockets_->GetByType(weapon).BuildTime;
     float buildTime = 0.0f;
     if (buildTimes.empty()) {
-        QuorLog::Error(fmt::format("Weapon {0} has no build time", Rockets::ToString(weapon)));
+        QuorLog::Error(fmt::format("Weapon {0} has no build time", Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(weapon)));
     } else {
         const auto level = static_cast<std::size_t>(Superpowers::SuperpowerExtensions::GetRocketLevelIndex(power, weapon));
         buildTime = buildTimes[std::min(level, buildTimes.size() - 1)];
@@ -110,7 +110,7 @@ void ConstructionController::ConstructionAdded(const std::shared_ptr<IConstructi
         watch->Add(GameActionExtensions::SubscribeToStateCompleted(*construct, [weak](IGameAction&) {
             auto r = weak.lock();
             if (Rockets::Silo* silo = r ? SiloOf(*r) : nullptr) {
-                QuorLog::Debug(fmt::format("Construction {0} finished on tile {1}", Rockets::ToString(r->Weapon()),
+                QuorLog::Debug(fmt::format("Construction {0} finished on tile {1}", Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(r->Weapon()),
                                            r->Nation()->GraphId()));
                 silo->EndConstruction(r->Amount());
             }

@@ -60,11 +60,7 @@ void CountryModel::BuildSavedEntries(const std::shared_ptr<ActionReferences>& ac
 }
 
 CountryState CountryModel::ReadState(MS::ByteArrayConverter& c) {
-    const auto state = static_cast<CountryState>(c.ReadInt());
-    if (!IsDefined(state)) {
-        throw Quor::MVRP::Exceptions::QuorMVRPException("A saved country state " + Countries::ToString(state) + " is not a country state");
-    }
-    return state;
+    return Quor::QuorUtilities::DataUtilities::EnumUtils::FromInt<CountryState>(c.ReadInt());
 }
 
 void CountryModel::SetMaxHitPoints(float value) {
@@ -117,7 +113,7 @@ void CountryModel::DealDamage(float damage) {
 }
 
 std::string CountryModel::ToString() const {
-    return "Country " + std::to_string(graphId_) + ": " + Countries::ToString(State());
+    return "Country " + std::to_string(graphId_) + ": " + Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(State());
 }
 
 }  // namespace Quorvel::Countries

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <string_view>
+
+#include "utilities/DataUtilities/EnumTable.h"
 
 namespace Quorvel::Countries {
 
@@ -16,16 +16,13 @@ enum class CountryState : std::int32_t {
     Cobalt = 4,     // stunned for a time
 };
 
-inline constexpr std::array<std::string_view, 5> CountryStateNames{"Free", "Nation", "Destroyed", "DirtyBomb", "Cobalt"};
-
-constexpr bool IsDefined(CountryState state) {
-    return static_cast<std::int32_t>(state) >= 0 && static_cast<std::size_t>(state) < CountryStateNames.size();
-}
-
-// The state's name; a value outside the enumeration gives its number.
-inline std::string ToString(CountryState state) {
-    return IsDefined(state) ? std::string(CountryStateNames[static_cast<std::size_t>(state)])
-                            : std::to_string(static_cast<std::int32_t>(state));
-}
+inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<CountryState>, 5> CountryStateNames{{
+    {CountryState::Free, "Free"},
+    {CountryState::Nation, "Nation"},
+    {CountryState::Destroyed, "Destroyed"},
+    {CountryState::DirtyBomb, "DirtyBomb"},
+    {CountryState::Cobalt, "Cobalt"},
+}};
+constexpr const auto& EnumNames(CountryState) { return CountryStateNames; }
 
 }  // namespace Quorvel::Countries

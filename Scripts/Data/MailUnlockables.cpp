@@ -13,7 +13,7 @@ MailUnlockables::MailUnlockables(const Quor::DataManagement::IDataRepositoryRead
     : superpowerNames_(reader.Read(Tables::INITIAL_VALUES, Tables::InitialValues::Headers::MAIL_SUPERPOWERS).Values()) {
     for (const auto& value :
          reader.Read(Tables::INITIAL_VALUES, Tables::InitialValues::Headers::MAIL_SUPERWEAPONS).Values()) {
-        if (auto type = Rockets::TryParseWeaponType(value)) {
+        if (auto type = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Rockets::WeaponType>(value)) {
             superweaponsNames_.push_back(*type);
         } else {
             Utilities::Logging::QuorLog::Error("Failed to parse unlockable superweapon: " + value);

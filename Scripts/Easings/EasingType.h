@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <string_view>
+
+#include "utilities/DataUtilities/EnumTable.h"
 
 namespace Quorvel::Easings {
 
@@ -14,7 +16,13 @@ enum class EasingType : std::int32_t {
     QuadraticBezier = 4,
 };
 
-// "Null", "Linear", ...; a value outside the enumeration throws std::out_of_range.
-std::string_view EasingTypeName(EasingType type);
+inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<EasingType>, 5> EasingTypeNames{{
+    {EasingType::Null, "Null"},
+    {EasingType::Linear, "Linear"},
+    {EasingType::Slerp, "Slerp"},
+    {EasingType::CubicBezier, "CubicBezier"},
+    {EasingType::QuadraticBezier, "QuadraticBezier"},
+}};
+constexpr const auto& EnumNames(EasingType) { return EasingTypeNames; }
 
 }  // namespace Quorvel::Easings

@@ -34,21 +34,10 @@ void GameActionModel::BuildSavedEntries(const std::shared_ptr<ReferenceFactory>&
     Save({"Progress", [this] { return MS::Bytes::OfFloat(Progress()); },
           [this](MS::ByteArrayConverter& c) { SetProgress(c.ReadFloat()); }});
     Save({"Type", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(type_)); },
-          [this](MS::ByteArrayConverter& c) {
-              const std::int32_t type = c.ReadInt();
-              if (!IsSingleType(type)) {
-                  throw std::out_of_range("A saved action type of " + std::to_string(type) + " is not one action type");
-              }
-              type_ = static_cast<GameActionType>(type);
-          }});
+          // Exactly one known value: no combination, no unknown flag.
+          [this](MS::ByteArrayConverter& c) { type_ = Quor::QuorUtilities::DataUtilities::EnumUtils::FromInt<GameActionType>(c.ReadInt()); }});
     Save({"State", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(State())); },
-          [this](MS::ByteArrayConverter& c) {
-              const std::int32_t state = c.ReadInt();
-              if (state < 0 || state >= static_cast<std::int32_t>(GameActionStateNames.size())) {
-                  throw std::out_of_range("A saved action state of " + std::to_string(state));
-              }
-              SetState(static_cast<GameActionState>(state));
-          }});
+          [this](MS::ByteArrayConverter& c) { SetState(Quor::QuorUtilities::DataUtilities::EnumUtils::FromInt<GameActionState>(c.ReadInt())); }});
     Save({"IsChild", [this] { return MS::Bytes::OfBool(isChild_); },
           [this](MS::ByteArrayConverter& c) { isChild_ = c.ReadBool(); }});
     if (references) {

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <string_view>
+
+#include "utilities/DataUtilities/EnumTable.h"
 
 namespace Quorvel::GameActions {
 
@@ -16,13 +16,16 @@ enum class GameActionState : std::int32_t {
     Paused = 3,
 };
 
-inline constexpr std::array<std::string_view, 4> GameActionStateNames{"Started", "Completed", "Cancelled", "Paused"};
+inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<GameActionState>, 4> GameActionStateNames{{
+    {GameActionState::Started, "Started"},
+    {GameActionState::Completed, "Completed"},
+    {GameActionState::Cancelled, "Cancelled"},
+    {GameActionState::Paused, "Paused"},
+}};
+constexpr const auto& EnumNames(GameActionState) { return GameActionStateNames; }
 
 constexpr bool IsFinished(GameActionState state) {
     return state == GameActionState::Completed || state == GameActionState::Cancelled;
 }
-
-// The state's name; a value outside the four gives its number.
-std::string ToString(GameActionState state);
 
 }  // namespace Quorvel::GameActions

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <string_view>
+
+#include "utilities/DataUtilities/EnumTable.h"
 
 namespace Quorvel::GameActions {
 
@@ -24,12 +24,7 @@ enum class GameActionType : std::int32_t {
     Spawn = 4096,
 };
 
-struct GameActionTypeName {
-    GameActionType Value;
-    std::string_view Name;
-};
-
-inline constexpr std::array<GameActionTypeName, 13> GameActionTypeNames{{
+inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<GameActionType>, 13> GameActionTypeNames{{
     {GameActionType::None, "None"},
     {GameActionType::Attack, "Attack"},
     {GameActionType::Defend, "Defend"},
@@ -44,6 +39,7 @@ inline constexpr std::array<GameActionTypeName, 13> GameActionTypeNames{{
     {GameActionType::Composite, "Composite"},
     {GameActionType::Spawn, "Spawn"},
 }};
+constexpr const auto& EnumNames(GameActionType) { return GameActionTypeNames; }
 
 constexpr GameActionType operator|(GameActionType a, GameActionType b) {
     return static_cast<GameActionType>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
@@ -53,18 +49,5 @@ constexpr GameActionType operator|(GameActionType a, GameActionType b) {
 constexpr bool SharesFlag(GameActionType value, GameActionType mask) {
     return (static_cast<std::int32_t>(value) & static_cast<std::int32_t>(mask)) != 0;
 }
-
-// True when `value` is exactly one of the values above (no combination, no unknown flag).
-constexpr bool IsSingleType(std::int32_t value) {
-    for (const auto& entry : GameActionTypeNames) {
-        if (static_cast<std::int32_t>(entry.Value) == value) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The name of a single value; a combination or an unknown value gives its number.
-std::string ToString(GameActionType type);
 
 }  // namespace Quorvel::GameActions

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <optional>
-#include <string_view>
+
+#include "utilities/DataUtilities/EnumTable.h"
 
 namespace Quorvel::Globe {
 
@@ -17,10 +18,16 @@ enum class GlobeRegion : std::int32_t {
     Oceania = 7,
 };
 
-// "NorthAmerica", ...; a value outside the enumeration throws std::out_of_range.
-std::string_view GlobeRegionName(GlobeRegion region);
-// The region of that exact name, if any.
-std::optional<GlobeRegion> ParseGlobeRegion(std::string_view name);
-bool IsGlobeRegion(std::int32_t value);
+inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<GlobeRegion>, 8> GlobeRegionNames{{
+    {GlobeRegion::None, "None"},
+    {GlobeRegion::NorthAmerica, "NorthAmerica"},
+    {GlobeRegion::SouthAmerica, "SouthAmerica"},
+    {GlobeRegion::Europe, "Europe"},
+    {GlobeRegion::Africa, "Africa"},
+    {GlobeRegion::MiddleEast, "MiddleEast"},
+    {GlobeRegion::Asia, "Asia"},
+    {GlobeRegion::Oceania, "Oceania"},
+}};
+constexpr const auto& EnumNames(GlobeRegion) { return GlobeRegionNames; }
 
 }  // namespace Quorvel::Globe

@@ -23,7 +23,7 @@ std::vector<int> GlobeRegionProvider::GetCountriesOfRegion(GlobeRegion region) c
     const auto found = _countriesLookup.find(region);
     if (found == _countriesLookup.end()) {
         Utilities::Logging::QuorLog::Error(fmt::format(
-            "No country has {0}! Check if it's assigned on the globe prefab", GlobeRegionName(region)));
+            "No country has {0}! Check if it's assigned on the globe prefab", Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(region)));
         return {};
     }
     return found->second;

@@ -234,7 +234,7 @@ WorldAsset WorldAssetFormat::Read(std::span<const std::uint8_t> bytes) {
         tile.Name = r.String();
         tile.IsoCode = r.String();
         const std::int32_t region = r.I32();
-        if (!IsGlobeRegion(region)) {
+        if (!Quor::QuorUtilities::DataUtilities::EnumUtils::IsDefined(static_cast<GlobeRegion>(region))) {
             r.Fail(fmt::format("has region {}", region));
         }
         tile.Region = static_cast<GlobeRegion>(region);

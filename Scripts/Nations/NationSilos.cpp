@@ -98,7 +98,7 @@ Quor::MVRP::Serialization::ByteBuffer NationSilos::Serialize() const {
 void NationSilos::Deserialize(Quor::MVRP::Serialization::ByteArrayConverter& converter) {
     // A negative count reads as 0; one beyond any capacity refuses the load.
     for (const auto& silo : silos_) {
-        const std::string type(Rockets::ToString(silo->Type()));
+        const std::string type(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(silo->Type()));
         silo->ModifyReadyCount(ReadSavedCount(converter, type + " ready count", true));
         silo->ModifyConstructionCount(ReadSavedCount(converter, type + " under-construction count", true));
         silo->ModifyDeconstructionCount(ReadSavedCount(converter, type + " under-deconstruction count", true));

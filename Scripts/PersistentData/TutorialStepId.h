@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <string_view>
-#include <utility>
+
+#include "utilities/DataUtilities/EnumTable.h"
 
 namespace Quorvel::Tutorial {
 
@@ -36,7 +36,7 @@ enum class TutorialStepId {
     MultiNationSelect = 25,
 };
 
-inline constexpr std::array<std::pair<TutorialStepId, std::string_view>, 26> TutorialStepIdNames{{
+inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<TutorialStepId>, 26> TutorialStepIdNames{{
     {TutorialStepId::Welcome, "Welcome"},
     {TutorialStepId::Controls1, "Controls1"},
     {TutorialStepId::Controls2, "Controls2"},

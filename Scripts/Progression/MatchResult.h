@@ -3,15 +3,15 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <utility>
+
+#include "utilities/DataUtilities/EnumTable.h"
 
 namespace Quorvel::Progression {
 
 // How a match ended for the local player.
 enum class GameResult : std::int32_t { None = 0, Lose = 1, Win = 2, TrueWin = 3 };
 
-inline constexpr std::array<std::pair<GameResult, std::string_view>, 4> GameResultNames{{
+inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<GameResult>, 4> GameResultNames{{
     {GameResult::None, "None"},
     {GameResult::Lose, "Lose"},
     {GameResult::Win, "Win"},

@@ -18,7 +18,7 @@ public:
         using Table = Tables::Rockets;
         const auto table = Tables::ROCKETS;
         for (const std::string& id : reader.GetInstances(table)) {
-            const auto type = TryParseWeaponType(id);
+            const auto type = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<WeaponType>(id);
             if (!type) {
                 continue;
             }

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <array>
-#include <charconv>
 #include <cstdint>
-#include <optional>
-#include <stdexcept>
-#include <string>
-#include <string_view>
+
+#include "utilities/DataUtilities/EnumTable.h"
 
 namespace Quorvel::Rockets {
 
@@ -41,12 +38,7 @@ enum class WeaponType : std::int32_t {
     SolarLaser_DUMMY = 214,
 };
 
-struct WeaponTypeName {
-    WeaponType Value;
-    std::string_view Name;
-};
-
-inline constexpr std::array<WeaponTypeName, 26> WeaponTypeNames{{
+inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<WeaponType>, 26> WeaponTypeNames{{
     {WeaponType::None, "None"},
     {WeaponType::Cruise, "Cruise"},
     {WeaponType::IRBM, "IRBM"},
@@ -74,52 +66,6 @@ inline constexpr std::array<WeaponTypeName, 26> WeaponTypeNames{{
     {WeaponType::KaliStormDome, "KaliStormDome"},
     {WeaponType::SolarLaser_DUMMY, "SolarLaser_DUMMY"},
 }};
-
-constexpr bool IsDefined(WeaponType type) {
-    for (const auto& entry : WeaponTypeNames) {
-        if (entry.Value == type) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The exact name; throws std::out_of_range for a value outside the enumeration.
-inline std::string_view ToString(WeaponType type) {
-    for (const auto& entry : WeaponTypeNames) {
-        if (entry.Value == type) {
-            return entry.Name;
-        }
-    }
-    throw std::out_of_range("WeaponType out of range: " + std::to_string(static_cast<std::int32_t>(type)));
-}
-
-// The type of an exact name (letter case counts, surrounding blanks are ignored) or of a decimal
-// number that is one of the enumeration's values; nothing otherwise.
-inline std::optional<WeaponType> TryParseWeaponType(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    for (const auto& entry : WeaponTypeNames) {
-        if (entry.Name == text) {
-            return entry.Value;
-        }
-    }
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+') {
-        digits.remove_prefix(1);
-    }
-    std::int32_t number = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (digits.empty() || ec != std::errc{} || end != digits.data() + digits.size() ||
-        !IsDefined(static_cast<WeaponType>(number))) {
-        return std::nullopt;
-    }
-    return static_cast<WeaponType>(number);
-}
+constexpr const auto& EnumNames(WeaponType) { return WeaponTypeNames; }
 
 }  // namespace Quorvel::Rockets

@@ -20,13 +20,7 @@ SpatialTargetActionModel::SpatialTargetActionModel(int id, const SpatialTargetAc
           [this](MS::ByteArrayConverter& c) { target_ = c.ReadVector3(); }});
     Save({"Owner", [this] { return MS::Bytes::OfInt(owner_); }, [this](MS::ByteArrayConverter& c) { owner_ = c.ReadInt(); }});
     Save({"SpawnType", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(spawnType_)); },
-          [this](MS::ByteArrayConverter& c) {
-              const std::int32_t type = c.ReadInt();
-              if (type < 0 || type >= static_cast<std::int32_t>(SpawnTypeNames.size())) {
-                  throw std::out_of_range("A saved spawn type of " + std::to_string(type));
-              }
-              spawnType_ = static_cast<SpatialTargetActions::SpawnType>(type);
-          }});
+          [this](MS::ByteArrayConverter& c) { spawnType_ = Quor::QuorUtilities::DataUtilities::EnumUtils::FromInt<SpatialTargetActions::SpawnType>(c.ReadInt()); }});
     Save(GameActions::SavedActionReference(references, _action));
     RegisterDataStreams({Quor::MVRP::Model::Single("_action", &_action)});
 }

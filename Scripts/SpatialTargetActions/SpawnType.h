@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <string_view>
+
+#include "utilities/DataUtilities/EnumTable.h"
 
 namespace Quorvel::SpatialTargetActions {
 
@@ -13,13 +13,10 @@ enum class SpawnType : std::int32_t {
     InfiltratorPod = 1,
 };
 
-inline constexpr std::array<std::string_view, 2> SpawnTypeNames{"SemeyChild", "InfiltratorPod"};
-
-inline std::string ToString(SpawnType type) {
-    auto index = static_cast<std::int32_t>(type);
-    return index >= 0 && index < static_cast<std::int32_t>(SpawnTypeNames.size())
-               ? std::string(SpawnTypeNames[static_cast<std::size_t>(index)])
-               : std::to_string(index);
-}
+inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<SpawnType>, 2> SpawnTypeNames{{
+    {SpawnType::SemeyChild, "SemeyChild"},
+    {SpawnType::InfiltratorPod, "InfiltratorPod"},
+}};
+constexpr const auto& EnumNames(SpawnType) { return SpawnTypeNames; }
 
 }  // namespace Quorvel::SpatialTargetActions

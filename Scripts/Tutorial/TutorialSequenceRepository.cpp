@@ -5,7 +5,7 @@
 #include <optional>
 #include <set>
 
-#include "Tutorial/TutorialStepNames.h"
+#include "PersistentData/TutorialStepId.h"
 #include "data-management/Generated/Tables.h"
 #include "logging/QuorLog.h"
 
@@ -20,7 +20,7 @@ TutorialSequenceRepository TutorialSequenceRepository::FromDataTable(
     std::map<TutorialStepId, std::optional<TutorialStepId>> next;
     std::set<TutorialStepId> followers;
     for (const auto& instance : reader.GetInstances(Tables::TUTORIAL)) {
-        const auto page = ParseTutorialStepId(instance);
+        const auto page = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<TutorialStepId>(instance);
         if (!page) {
             QuorLog::Error("Tutorial table: unknown page " + instance);
             continue;
@@ -28,7 +28,7 @@ TutorialSequenceRepository TutorialSequenceRepository::FromDataTable(
         std::optional<TutorialStepId> following;
         const auto record = reader.Read(Tables::TUTORIAL, instance, Tables::Tutorial::Headers::NEXT);
         if (!record.Values().empty() && !record.Values().front().empty()) {
-            following = ParseTutorialStepId(record.Values().front());
+            following = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<TutorialStepId>(record.Values().front());
             if (!following) {
                 QuorLog::Error("Tutorial table: unknown next page " + record.Values().front() + " of " + instance);
             }

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Tutorial/TutorialStepNames.h"
+#include "PersistentData/TutorialStepId.h"
 #include "Tutorial/TutorialWindowProperties.h"
 #include "logging/QuorLog.h"
 
@@ -16,11 +16,11 @@ void TutorialSequencer::ShowSequence(TutorialStepId firstStep) {
     auto steps = _sequenceRepository->GetSequenceByFirstElement(firstStep);
     if (steps.empty()) {
         Utilities::Logging::QuorLog::Error(
-            fmt::format("Sequence with first element:{0} not found!", TutorialStepName(firstStep)));
+            fmt::format("Sequence with first element:{0} not found!", Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(firstStep)));
         return;
     }
     if (!_uiVisibilityManager) {
-        Utilities::Logging::QuorLog::Warning("No window can show the tutorial sequence " + TutorialStepName(firstStep));
+        Utilities::Logging::QuorLog::Warning("No window can show the tutorial sequence " + Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(firstStep));
         return;
     }
     _uiVisibilityManager->OpenWindow(TUTORIAL_WINDOW, std::make_shared<TutorialWindowProperties>(std::move(steps)));

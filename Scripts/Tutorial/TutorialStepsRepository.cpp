@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Tutorial/TutorialStepNames.h"
+#include "PersistentData/TutorialStepId.h"
 #include "logging/Platform/EngineConsole.h"
 
 namespace Quorvel::Tutorial {
@@ -11,7 +11,7 @@ const TutorialStep* TutorialStepsRepository::GetStep(TutorialStepId id) const {
     const auto index = static_cast<int>(id);
     if (index < 0 || static_cast<std::size_t>(index) >= _steps.size()) {
         Utilities::Logging::Platform::EngineConsole::Write(
-            fmt::format("passed tutorial step id is out of range: {0}", TutorialStepName(id)),
+            fmt::format("passed tutorial step id is out of range: {0}", Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(id)),
             Utilities::Logging::Platform::EngineLogType::Error);
         return nullptr;
     }

@@ -51,7 +51,7 @@ double Number(const std::string& text) {
 }
 
 Globe::GlobeRegion Region(const std::string& text) {
-    const auto region = Globe::ParseGlobeRegion(text);
+    const auto region = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Globe::GlobeRegion>(text);
     if (!region) {
         throw std::runtime_error("unknown region " + text);
     }

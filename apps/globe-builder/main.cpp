@@ -28,7 +28,7 @@ void WriteTileIndex(const Quorvel::Globe::WorldAsset& asset, const std::filesyst
     out << "GraphId,Name,ISO,Region,DamagePoints,Neighbours\n";
     for (std::size_t i = 0; i < asset.Tiles.size(); ++i) {
         const auto& tile = asset.Tiles[i];
-        out << fmt::format("{},{},{},{},{},{}\n", i, tile.Name, tile.IsoCode, Quorvel::Globe::GlobeRegionName(tile.Region),
+        out << fmt::format("{},{},{},{},{},{}\n", i, tile.Name, tile.IsoCode, Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(tile.Region),
                            points.GetCountryPointCount(static_cast<int>(i)), neighbours[static_cast<int>(i)].substr(1));
     }
 }

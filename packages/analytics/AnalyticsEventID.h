@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
-#include <utility>
+
+#include "utilities/DataUtilities/EnumTable.h"
 
 namespace Quorvel::Analytics {
 
@@ -45,7 +45,7 @@ enum class AnalyticsEventID : std::int32_t {
     MarketingKolvane = 33,
 };
 
-inline constexpr std::array<std::pair<AnalyticsEventID, std::string_view>, 34> AnalyticsEventIDNames{{
+inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<AnalyticsEventID>, 34> AnalyticsEventIDNames{{
     {AnalyticsEventID::MarketingNewsletter, "MarketingNewsletter"},
     {AnalyticsEventID::MarketingGameHub, "MarketingGameHub"},
     {AnalyticsEventID::MarketingVelmorReach, "MarketingVelmorReach"},

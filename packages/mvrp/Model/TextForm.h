@@ -11,6 +11,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "utilities/DataUtilities/EnumTable.h"
+
 namespace Quor::MVRP::Model {
 
 // The readable name of a type (demangled, namespaces kept).
@@ -56,6 +58,8 @@ std::string ToText(const T& value) {
         return value.ToString();
     } else if constexpr (HasAdlToString<T>) {
         return std::string(ToString(value));
+    } else if constexpr (QuorUtilities::DataUtilities::NamedEnum<T>) {
+        return QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(value);
     } else if constexpr (std::is_enum_v<T>) {
         return std::to_string(static_cast<std::underlying_type_t<T>>(value));
     } else {

@@ -11,6 +11,7 @@
 #include "mvrp/Model/Model.h"
 #include "mvrp/Serialization/ISerializableModel.h"
 #include "mvrp/Serialization/PropertySerialization.h"
+#include "utilities/DataUtilities/EnumTable.h"
 
 namespace Quor::MVRP::Serialization {
 
@@ -75,12 +76,21 @@ protected:
         _strategy.push_back({std::move(name), [&p] { return Bytes::OfVector3(p.Value()); },
                              [&p](ByteArrayConverter& c) { p.SetValue(c.ReadVector3()); }});
     }
-    // An enumeration, saved as its integer value.
+    // An enumeration, saved as its integer value; one with a name table reads back only its
+    // defined values (std::out_of_range otherwise).
     template <class E>
         requires std::is_enum_v<E>
     void Save(std::string name, Model::SingleProperty<E>& p) {
         _strategy.push_back({std::move(name), [&p] { return Bytes::OfInt(static_cast<std::int32_t>(p.Value())); },
-                             [&p](ByteArrayConverter& c) { p.SetValue(static_cast<E>(c.ReadInt())); }});
+                             [&p](ByteArrayConverter& c) { p.SetValue(ReadEnum<E>(c)); }});
+    }
+    template <class E>
+    static E ReadEnum(ByteArrayConverter& c) {
+        if constexpr (QuorUtilities::DataUtilities::NamedEnum<E>) {
+            return QuorUtilities::DataUtilities::EnumUtils::FromInt<E>(c.ReadInt());
+        } else {
+            return static_cast<E>(c.ReadInt());
+        }
     }
     // A list of integers (or enumerations), read back into the same list object.
     template <class T>

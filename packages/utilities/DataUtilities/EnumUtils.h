@@ -21,7 +21,7 @@ TResult ConvertTo(TEnum value) {
     return result;
 }
 
-// The defined values of T (its EnumTable) that share a bit with `value`, produced lazily
+// The defined values of T (its name table) that share a bit with `value`, produced lazily
 // in ascending order of their unsigned value; names with one value are all produced.
 template <class T>
 class FlagsRange {
@@ -71,7 +71,7 @@ private:
     static const std::vector<T>& Sorted() {
         static const std::vector<T> values = [] {
             std::vector<T> v;
-            for (const auto& entry : EnumTable<T>::Entries) {
+            for (const auto& entry : EnumNames(T{})) {
                 v.push_back(entry.value);
             }
             std::stable_sort(v.begin(), v.end(), [](T a, T b) {

@@ -191,11 +191,11 @@ TEST(CountryController, StunTableOverEveryState) {
         auto country = world.countryController->GetCountry(1);
         country->SetState(c.before);
         world.countryController->StunCountry(1, 4.0f);
-        EXPECT_EQ(country->State(), c.stuns ? CountryState::Cobalt : c.before) << ToString(c.before);
-        EXPECT_EQ(country->StunAction() != nullptr, c.stuns) << ToString(c.before);
+        EXPECT_EQ(country->State(), c.stuns ? CountryState::Cobalt : c.before) << Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(c.before);
+        EXPECT_EQ(country->StunAction() != nullptr, c.stuns) << Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(c.before);
         world.Step(2.0f);
         world.Step(2.0f);
-        EXPECT_EQ(country->State(), c.before) << ToString(c.before);
+        EXPECT_EQ(country->State(), c.before) << Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(c.before);
         EXPECT_EQ(country->StunAction(), nullptr);
         EXPECT_TRUE(world.storage->Entities().empty()) << "the stun action is gone";
     }

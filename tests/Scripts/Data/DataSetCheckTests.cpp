@@ -232,7 +232,7 @@ TEST_F(ShippedDataSet, ValuesParseAsTheirReadersParseThem) {
                 case Kind::Text: EXPECT_FALSE(record.Values().empty()); break;
                 case Kind::WeaponName:
                     for (const auto& value : record.Values()) {
-                        EXPECT_TRUE(Quorvel::Rockets::TryParseWeaponType(value).has_value()) << value;
+                        EXPECT_TRUE(Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Quorvel::Rockets::WeaponType>(value).has_value()) << value;
                     }
                     break;
             }
@@ -254,7 +254,7 @@ bool IsOneOf(const std::string& text, std::initializer_list<std::string_view> na
 TEST_F(ShippedDataSet, WeaponRowsNameWeaponTypesWithPathsAndLevels) {
     for (auto table : {Tables::ROCKETS, Tables::OFFENDERS, Tables::DEFENDERS, Tables::SUPERWEAPONS}) {
         for (const auto& id : Instances(table)) {
-            EXPECT_TRUE(Quorvel::Rockets::TryParseWeaponType(id).has_value()) << table << ": " << id;
+            EXPECT_TRUE(Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Quorvel::Rockets::WeaponType>(id).has_value()) << table << ": " << id;
         }
     }
     for (auto table : {Tables::OFFENDERS, Tables::DEFENDERS}) {
@@ -330,7 +330,7 @@ TEST_F(ShippedDataSet, ResearchTreeEffectsAndStartingValuesAreConsistent) {
              .Values()) {
         bool known = false;
         for (const auto& entry : Quorvel::Rockets::WeaponTypeNames) {
-            known = known || ToLowerAscii(entry.Name) == ToLowerAscii(value);
+            known = known || ToLowerAscii(entry.name) == ToLowerAscii(value);
         }
         EXPECT_TRUE(known) << value;
     }

@@ -55,10 +55,10 @@ TEST(CompositeAction, AttackThenReturnFullTrace) {
 
     std::vector<std::string> trace;
     auto progress = parent->GetProperty<float>("Progress").Subscribe([&](const float& p) {
-        trace.push_back(ProgressText(p) + " " + ToString(parent->Type()));
+        trace.push_back(ProgressText(p) + " " + Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(parent->Type()));
     });
     auto state = parent->GetProperty<GameActionState>("State").Subscribe(
-        [&](const GameActionState& s) { trace.push_back(ToString(s)); });
+        [&](const GameActionState& s) { trace.push_back(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(s)); });
     trace.clear();
 
     world.frames->StepFrames(4, 0.5f);

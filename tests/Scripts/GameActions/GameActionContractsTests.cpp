@@ -60,7 +60,7 @@ TEST(GameActionExtensions, ReactToStateChangeMapsStatesToTheView) {
     for (const auto& [state, expected] : cases) {
         RecordingView view;
         GameActionExtensions::ReactToStateChange(view, state);
-        EXPECT_EQ(view.calls, expected) << ToString(state);
+        EXPECT_EQ(view.calls, expected) << Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(state);
     }
     RecordingView view;
     EXPECT_THROW(GameActionExtensions::ReactToStateChange(view, static_cast<GameActionState>(4)), std::out_of_range);
@@ -74,7 +74,7 @@ TEST(GameActionTypeExtensions, SymbolsOfTheNationActivities) {
         {GameActionType::Attack | GameActionType::Expand, " "},
     };
     for (const auto& [type, glyph] : cases) {
-        EXPECT_EQ(GameActionTypeExtensions::GetSymbol(type), glyph) << ToString(type);
+        EXPECT_EQ(GameActionTypeExtensions::GetSymbol(type), glyph) << Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type);
     }
 }
 

@@ -110,12 +110,13 @@ TEST_F(GlobeInfoTest, RegionProviderGroupsInGraphIdOrder) {
 }
 
 TEST(GlobeRegion, NamesRoundTrip) {
+    namespace EnumUtils = Quor::QuorUtilities::DataUtilities::EnumUtils;
     for (int i = 0; i < 8; ++i) {
         const auto region = static_cast<GlobeRegion>(i);
-        EXPECT_EQ(ParseGlobeRegion(GlobeRegionName(region)), region);
+        EXPECT_EQ(EnumUtils::TryParse<GlobeRegion>(EnumUtils::NameOf(region)), region);
     }
-    EXPECT_FALSE(ParseGlobeRegion("Atlantis").has_value());
-    EXPECT_THROW((void)GlobeRegionName(static_cast<GlobeRegion>(8)), std::out_of_range);
+    EXPECT_FALSE(EnumUtils::TryParse<GlobeRegion>("Atlantis").has_value());
+    EXPECT_THROW((void)EnumUtils::NameOf(static_cast<GlobeRegion>(8)), std::out_of_range);
 }
 
 }  // namespace

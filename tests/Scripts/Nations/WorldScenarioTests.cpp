@@ -79,7 +79,7 @@ int FreeNeighbour(MatchWorld& world, const Nations::INation& nation) {
 std::string Summary(MatchWorld& world) {
     std::string text;
     for (const auto& country : world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Countries::ICountry>>()->Entities()) {
-        text += std::to_string(country->GraphId()) + ":" + Countries::ToString(country->State()) + ":" +
+        text += std::to_string(country->GraphId()) + ":" + Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(country->State()) + ":" +
                 std::to_string(country->HitPoints()) + " ";
     }
     for (const auto& nation : world.nationStorage->Entities()) {

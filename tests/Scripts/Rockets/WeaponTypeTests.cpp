@@ -11,23 +11,24 @@
 namespace {
 
 using namespace Quorvel::Rockets;
+namespace EnumUtils = Quor::QuorUtilities::DataUtilities::EnumUtils;
 using ::testing::ElementsAre;
 
 TEST(WeaponTypeTest, NamesRoundTrip) {
     for (const auto& entry : WeaponTypeNames) {
-        EXPECT_EQ(ToString(entry.Value), entry.Name);
-        EXPECT_EQ(TryParseWeaponType(entry.Name), entry.Value);
+        EXPECT_EQ(EnumUtils::NameOf(entry.value), entry.name);
+        EXPECT_EQ(EnumUtils::TryParse<WeaponType>(entry.name), entry.value);
     }
     EXPECT_EQ(static_cast<int>(WeaponType::SolarLaser_DUMMY), 214);
-    EXPECT_THROW(ToString(static_cast<WeaponType>(4)), std::out_of_range);
+    EXPECT_THROW((void)EnumUtils::NameOf(static_cast<WeaponType>(4)), std::out_of_range);
 }
 
 TEST(WeaponTypeTest, ParsingIsExactButIgnoresSurroundingBlanks) {
-    EXPECT_EQ(TryParseWeaponType(" Tsar\t"), WeaponType::Tsar);
-    EXPECT_EQ(TryParseWeaponType("206"), WeaponType::Tsar);
-    EXPECT_EQ(TryParseWeaponType(" 3 "), WeaponType::ICBM);
+    EXPECT_EQ(EnumUtils::TryParse<WeaponType>(" Tsar\t"), WeaponType::Tsar);
+    EXPECT_EQ(EnumUtils::TryParse<WeaponType>("206"), WeaponType::Tsar);
+    EXPECT_EQ(EnumUtils::TryParse<WeaponType>(" 3 "), WeaponType::ICBM);
     for (const char* bad : {"tsar", "TSAR", "", "T sar", "4", "-1", "99999999999", "2.0"}) {
-        EXPECT_FALSE(TryParseWeaponType(bad).has_value()) << bad;
+        EXPECT_FALSE(EnumUtils::TryParse<WeaponType>(bad).has_value()) << bad;
     }
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mvrp/Model/Model.h"
@@ -20,6 +23,9 @@ using Quor::MVRP::Model::SingleProperty;
 namespace {
 
 enum class Mood : int { Calm = 0, Angry = 7 };
+inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<Mood>, 2> MoodNames{
+    {{Mood::Calm, "Calm"}, {Mood::Angry, "Angry"}}};
+constexpr const auto& EnumNames(Mood) { return MoodNames; }
 
 class ISoldier : public ISerializableModel {};
 
@@ -108,6 +114,20 @@ TEST(ByteArrayConverter, CountsAndLengthsAreCheckedBeforeUse) {
     EXPECT_THROW(longString.ReadString(), EndOfDataException);
     ByteArrayConverter negativeString(Bytes::OfInt(-3));
     EXPECT_THROW(negativeString.ReadString(), EndOfDataException);
+}
+
+TEST(SerializableModel, ASavedEnumerationReadsBackOnlyItsDefinedValues) {
+    const std::uint64_t moodOnly = 1u << 6;
+    for (const auto& [saved, expected] : {std::pair{7, true}, std::pair{0, true}, std::pair{3, false}, std::pair{-1, false}}) {
+        SoldierModel m;
+        ByteArrayConverter reader(Bytes::OfInt(saved));
+        if (expected) {
+            m.ApplyPatch(moodOnly, reader, nullptr);
+            EXPECT_EQ(static_cast<int>(m._mood.Value()), saved);
+        } else {
+            EXPECT_THROW(m.ApplyPatch(moodOnly, reader, nullptr), std::out_of_range) << saved;
+        }
+    }
 }
 
 TEST(SerializableModel, MaskSelectsEntriesInOrderAndLogsTheirNames) {

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "utilities/DataUtilities/DictionaryExtensions.h"
@@ -18,17 +20,14 @@
 namespace Probe {
 enum class Flags : int { None = 0, A = 1, B = 2, C = 4, AB = 3, Second = 2 };
 enum class Wide : std::int32_t { MinusOne = -1 };
-}  // namespace Probe
 
-template <>
-struct Quor::QuorUtilities::DataUtilities::EnumTable<Probe::Flags> {
-    static constexpr std::array<EnumName<Probe::Flags>, 6> Entries{{{Probe::Flags::None, "None"},
-                                                                     {Probe::Flags::A, "A"},
-                                                                     {Probe::Flags::B, "B"},
-                                                                     {Probe::Flags::C, "C"},
-                                                                     {Probe::Flags::AB, "AB"},
-                                                                     {Probe::Flags::Second, "Second"}}};
-};
+using Quor::QuorUtilities::DataUtilities::EnumName;
+inline constexpr std::array<EnumName<Flags>, 6> FlagsNames{
+    {{Flags::None, "None"}, {Flags::A, "A"}, {Flags::B, "B"}, {Flags::C, "C"}, {Flags::AB, "AB"}, {Flags::Second, "Second"}}};
+constexpr const auto& EnumNames(Flags) { return FlagsNames; }
+inline constexpr std::array<EnumName<Wide>, 1> WideNames{{{Wide::MinusOne, "MinusOne"}}};
+constexpr const auto& EnumNames(Wide) { return WideNames; }
+}  // namespace Probe
 
 namespace {
 
@@ -72,6 +71,37 @@ TEST(EnumUtils, GetFlagsYieldsDefinedValuesSharingABitInUnsignedOrder) {
     auto flags = EnumUtils::GetFlags(Flags::A);
     EXPECT_EQ(std::distance(flags.begin(), flags.end()), 2);  // each walk starts again
     EXPECT_EQ(std::distance(flags.begin(), flags.end()), 2);
+}
+
+TEST(EnumUtils, NamesAndNumbersOfDefinedValuesOnly) {
+    static_assert(EnumUtils::IsDefined(Flags::C) && !EnumUtils::IsDefined(static_cast<Flags>(8)));
+    EXPECT_EQ(EnumUtils::NameOf(Flags::C), "C");
+    EXPECT_EQ(EnumUtils::NameOf(Flags::Second), "B");  // the first name of a value
+    EXPECT_EQ(EnumUtils::NameOrNumber(static_cast<Flags>(8)), "8");
+    EXPECT_EQ(EnumUtils::NameOrNumber(Probe::Wide::MinusOne), "MinusOne");
+    try {
+        (void)EnumUtils::NameOf(static_cast<Flags>(8));
+        FAIL() << "an undefined value has no name";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "Flags has no value 8");
+    }
+    EXPECT_EQ(EnumUtils::FromInt<Flags>(4), Flags::C);
+    EXPECT_EQ(EnumUtils::FromInt<Probe::Wide>(-1), Probe::Wide::MinusOne);
+    for (std::int64_t bad : {-1LL, 5LL, 8LL, 4294967300LL}) {
+        EXPECT_THROW((void)EnumUtils::FromInt<Flags>(bad), std::out_of_range) << bad;
+    }
+}
+
+TEST(EnumUtils, TryParseTakesExactNamesAndDefinedNumbers) {
+    const std::pair<const char*, std::optional<Flags>> cases[] = {
+        {"C", Flags::C},  {" AB\t", Flags::AB}, {"4", Flags::C}, {"+2", Flags::B}, {" 0 ", Flags::None},
+        {"c", {}},        {"", {}},              {"A B", {}},     {"5", {}},        {"-1", {}},
+        {"+-1", {}},      {"1.0", {}},           {"+", {}},       {"99999999999999999999", {}},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(EnumUtils::TryParse<Flags>(text), expected) << '"' << text << '"';
+    }
+    EXPECT_EQ(EnumUtils::TryParse<Probe::Wide>("-1"), Probe::Wide::MinusOne);
 }
 
 TEST(EnumUtils, ConvertToZeroExtends) {
