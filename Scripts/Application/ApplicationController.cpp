@@ -12,7 +12,7 @@ using Utilities::Logging::QuorLog;
 
 namespace {
 
-Engine::Routine StartGameRoutine(std::shared_ptr<bool> alive, std::shared_ptr<UiSystem::IUiVisibilityManager> ui,
+Engine::Routine StartGameRoutine(Quor::Reactive::LivenessWatch alive, std::shared_ptr<UiSystem::IUiVisibilityManager> ui,
                                  std::shared_ptr<Audio::IMenuMusicFader> music,
                                  std::shared_ptr<Game::Session::ISession> session,
                                  std::shared_ptr<SceneSystem::IAppSceneManager> scenes,
@@ -24,7 +24,7 @@ Engine::Routine StartGameRoutine(std::shared_ptr<bool> alive, std::shared_ptr<Ui
         music->FadeOutMenuMusic(ApplicationController::MUSIC_FADE_TIME);
     }
     co_yield Engine::WaitForSeconds{ApplicationController::MUSIC_FADE_TIME};
-    if (!*alive) {
+    if (!alive.Alive()) {
         co_return;
     }
     session->SetGameSessionDescription(std::move(description));
@@ -48,8 +48,8 @@ ApplicationController::ApplicationController(
 
 void ApplicationController::Initialize() {
     _application->SetTargetFrameRate(MENU_FRAME_RATE);
-    _sceneManager->InitializeMenu().Then([this, alive = _alive](const AsyncLoading::Result& result) {
-        if (!*alive) {
+    _sceneManager->InitializeMenu().Then([this, alive = _alive.Watch()](const AsyncLoading::Result& result) {
+        if (!alive.Alive()) {
             return;
         }
         if (result.Status() == AsyncLoading::Status::Error) {
@@ -66,7 +66,7 @@ void ApplicationController::StartGame(const Game::Session::IGameSessionDescripti
     auto description = std::make_shared<GameSessionDescription>(
         config.SelectedSuperpower(), config.HardcoreMode(), config.BotsSetup(), config.GameSave(), config.BonusResearch(),
         config.SelectedSuperweapons(), config.CameraPosition());
-    _coroutineDispatcher->Run(StartGameRoutine(_alive, _uiVisibility, _musicController, _session, _sceneManager,
+    _coroutineDispatcher->Run(StartGameRoutine(_alive.Watch(), _uiVisibility, _musicController, _session, _sceneManager,
                                                std::move(description)));
 }
 

@@ -12,6 +12,7 @@
 #include "async-loading/ILateInitializable.h"
 #include "engine/Application/Application.h"
 #include "mvrp/Model/ModelFactory.h"
+#include "reactive/Liveness.h"
 #include "time/Coroutines/ICoroutineDispatcher.h"
 
 namespace Quorvel::Application {
@@ -50,10 +51,9 @@ private:
     std::shared_ptr<Engine::Application> _application;
     bool _menuOpen = false;
     std::optional<std::string> _menuFailure;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Quor::Reactive::LivenessToken _alive;
 
 public:
-    ~ApplicationController() override { *_alive = false; }
     ApplicationController(const ApplicationController&) = delete;
     ApplicationController& operator=(const ApplicationController&) = delete;
 };

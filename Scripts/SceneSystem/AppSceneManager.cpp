@@ -45,9 +45,9 @@ IAppSceneManager::Task AppSceneManager::Done() {
 
 void AppSceneManager::Await(const std::shared_ptr<SceneOperationStream>& stream,
                             const std::shared_ptr<TaskSource>& task, std::function<void()> next) {
-    auto alive = _alive;
+    auto alive = _alive.Watch();
     auto completed = [alive, task, next = std::move(next)] {
-        if (!*alive) {
+        if (!alive.Alive()) {
             return;
         }
         try {
@@ -143,9 +143,9 @@ IAppSceneManager::Task AppSceneManager::RestartGame() {
         return Done();
     }
     auto task = std::make_shared<TaskSource>();
-    auto alive = _alive;
+    auto alive = _alive.Watch();
     SwitchGameToMainMenu().Then([this, alive, task](const Result& toMenu) {
-        if (!*alive) {
+        if (!alive.Alive()) {
             return;
         }
         if (toMenu.Status() != AsyncLoading::Status::Ok) {

@@ -9,6 +9,7 @@
 #include "SceneSystem/ISceneEventsReceiver.h"
 #include "SceneSystem/ISceneLoader.h"
 #include "SceneSystem/SceneRoot.h"
+#include "reactive/Liveness.h"
 
 namespace Quorvel::Engine {
 class Application;
@@ -37,8 +38,6 @@ public:
                     std::shared_ptr<Engine::Application> application);
     AppSceneManager(const AppSceneManager&) = delete;
     AppSceneManager& operator=(const AppSceneManager&) = delete;
-    // Transitions still running when the manager goes stop where they are.
-    ~AppSceneManager() override { *_alive = false; }
 
     Task InitializeMenu() override;
     Task SwitchGameToMainMenu() override;
@@ -70,7 +69,8 @@ private:
     std::shared_ptr<Engine::Application> _application;
     std::optional<SceneRoot> _mainMenuRoot;
     std::string _currentScene;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Transitions still running when the manager goes stop where they are.
+    Quor::Reactive::LivenessToken _alive;
 };
 
 }  // namespace Quorvel::SceneSystem

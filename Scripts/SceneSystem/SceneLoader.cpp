@@ -69,9 +69,9 @@ void SceneLoader::AfterPending(const Pending& other, const std::string& sceneNam
         return;
     }
     // The pending request ends one way or the other; either way this one may go.
-    auto alive = _alive;
+    auto alive = _alive.Watch();
     auto go = [alive, start] {
-        if (*alive) {
+        if (alive.Alive()) {
             start();
         }
     };
@@ -94,7 +94,7 @@ void SceneLoader::Follow(const std::shared_ptr<Engine::EngineAsyncOperation>& op
                          const std::string& sceneName, const std::shared_ptr<SceneOperationStream>& stream,
                          Pending& pending, std::string failurePrefix, bool loads) {
     stream->OnNext(SceneOperation{sceneName, operation});
-    auto alive = _alive;
+    auto alive = _alive.Watch();
     // The operation keeps this handler until it completes and the stream holds the
     // operation, so the handler holds both weakly; the pending list keeps the stream.
     std::weak_ptr<Engine::EngineAsyncOperation> weak = operation;
@@ -104,7 +104,7 @@ void SceneLoader::Follow(const std::shared_ptr<Engine::EngineAsyncOperation>& op
          loads] {
             auto done = weak.lock();
             auto stream = weakStream.lock();
-            if (!*alive || !done || !stream) {
+            if (!alive.Alive() || !done || !stream) {
                 return;
             }
             if (done->Failed()) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SceneSystem/ISceneLoader.h"
+#include "reactive/Liveness.h"
 
 namespace Quorvel::Engine {
 class EngineAsyncOperation;
@@ -27,8 +28,6 @@ public:
     explicit SceneLoader(std::shared_ptr<Engine::SceneManager> engineScenes);
     SceneLoader(const SceneLoader&) = delete;
     SceneLoader& operator=(const SceneLoader&) = delete;
-    // Requests still running when the loader goes no longer touch it.
-    ~SceneLoader() override { *_alive = false; }
 
     std::shared_ptr<SceneOperationStream> LoadScene(const std::string& sceneName,
                                                     bool activateOnLoad) override;
@@ -57,7 +56,8 @@ private:
     std::set<std::string> _loadedScenes;
     Pending _loadingOperations;
     Pending _unloadingOperations;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Requests still running when the loader goes no longer touch it.
+    Quor::Reactive::LivenessToken _alive;
 };
 
 }  // namespace Quorvel::SceneSystem

@@ -42,10 +42,10 @@ std::shared_ptr<AssetStream<void>> AddressableLoader::LoadAssetToMemoryOfType(co
                                                                               std::type_index type) {
     if (!_initHandle->IsDone()) {
         auto stream = AssetStream<void>::Create();
-        auto alive = _alive;
+        auto alive = _alive.Watch();
         _initHandle
             ->OnCompleted([this, alive, reference, type, stream](Quorvel::Engine::EngineAsyncOperation&) {
-                if (!*alive) {
+                if (!alive.Alive()) {
                     return;
                 }
                 // Only the first value goes on.

@@ -6,6 +6,7 @@
 
 #include "addressable-handles/IAddressableLoader.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "reactive/Liveness.h"
 
 namespace Quor::AddressableHandles {
 
@@ -18,7 +19,6 @@ public:
     explicit AddressableLoader(std::shared_ptr<Quorvel::Engine::AssetCatalogue> catalogue);
     AddressableLoader(const AddressableLoader&) = delete;
     AddressableLoader& operator=(const AddressableLoader&) = delete;
-    ~AddressableLoader() override { *_alive = false; }
 
     std::shared_ptr<AssetStream<void>> LoadAssetToMemoryOfType(
         const Quorvel::Engine::AssetReference& reference, std::type_index type) override;
@@ -33,7 +33,7 @@ private:
     std::shared_ptr<Quorvel::Engine::AssetCatalogue> _catalogue;
     std::shared_ptr<Quorvel::Engine::EngineAsyncOperation> _initHandle;
     std::map<std::string, std::shared_ptr<Quorvel::Engine::AssetLoadOperation>> _operationHandles;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Reactive::LivenessToken _alive;
 };
 
 }  // namespace Quor::AddressableHandles

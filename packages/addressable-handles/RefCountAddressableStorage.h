@@ -16,6 +16,7 @@
 #include "addressable-handles/IAssetHandle.h"
 #include "engine/Frame/FrameLoop.h"
 #include "logging/QuorLog.h"
+#include "reactive/Liveness.h"
 
 namespace Quor::AddressableHandles {
 
@@ -32,17 +33,16 @@ public:
         : _loader(std::move(loader)), _frames(std::move(frames)), _releaseDelay(releaseDelaySeconds) {}
     RefCountAddressableStorage(const RefCountAddressableStorage&) = delete;
     RefCountAddressableStorage& operator=(const RefCountAddressableStorage&) = delete;
-    ~RefCountAddressableStorage() override { *_alive = false; }
 
     bool TryGetAsset(const Quorvel::Engine::AssetReference& reference,
                      std::shared_ptr<IAssetHandle<T>>& handle) override {
         _destroyOperations.erase(reference.AssetGUID);
         auto source = _loader->template LoadAssetToMemory<T>(reference);
         try {
-            auto alive = _alive;
+            auto alive = _alive.Watch();
             auto created = std::make_shared<AssetHandle<T>>(
                 [this, alive](const Quorvel::Engine::AssetReference& r, const std::shared_ptr<T>& instance) {
-                    if (*alive) {
+                    if (alive.Alive()) {
                         RemoveAssetReference(r, instance);
                     }
                 },
@@ -56,7 +56,7 @@ public:
             source
                 ->Subscribe({[this, alive, holder, reference](const std::shared_ptr<T>& instance) {
                                  auto live = holder.lock();
-                                 if (*alive && live && !live->IsDisposed()) {
+                                 if (alive.Alive() && live && !live->IsDisposed()) {
                                      _instances[reference].push_back(instance);
                                  }
                              },
@@ -98,12 +98,12 @@ private:
         if (_destroyOperations.contains(reference.AssetGUID)) {
             return;
         }
-        auto alive = _alive;
+        auto alive = _alive.Watch();
         float elapsed = 0.0f;
         _destroyOperations[reference.AssetGUID] = _frames->Add(
             Quorvel::Engine::FramePhase::Update, [this, alive, reference, elapsed](float deltaTime) mutable {
                 elapsed += deltaTime;
-                if (*alive && elapsed >= _releaseDelay) {
+                if (alive.Alive() && elapsed >= _releaseDelay) {
                     ReleaseHandle(reference);
                 }
             });
@@ -121,7 +121,7 @@ private:
                        AssetReferenceComparer, AssetReferenceComparer>
         _instances;
     std::map<std::string, Reactive::Subscription> _destroyOperations;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Reactive::LivenessToken _alive;
 };
 
 }  // namespace Quor::AddressableHandles

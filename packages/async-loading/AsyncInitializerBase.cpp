@@ -7,11 +7,6 @@
 
 namespace Quorvel::AsyncLoading {
 
-AsyncInitializerBase::~AsyncInitializerBase() {
-    // A step that completes after this object is gone must not continue its sequence.
-    *alive_ = false;
-}
-
 void AsyncInitializerBase::Initialize() {
     steps_ = GetInitializationOrder();
     progress_ = std::make_unique<ProgressReactiveProperty>(steps_);
@@ -31,8 +26,8 @@ void AsyncInitializerBase::RunStep(std::size_t index) {
             operation = AsyncOperation<Result>::FromResult(Result(std::current_exception()));
         }
         if (!operation.IsDone()) {
-            operation.Then([this, alive = alive_, index, message](const Result& result) {
-                if (*alive) {
+            operation.Then([this, alive = alive_.Watch(), index, message](const Result& result) {
+                if (alive.Alive()) {
                     ResultExtensions::HandleError(result, message);
                     RunStep(index + 1);
                 }

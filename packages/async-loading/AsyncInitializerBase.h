@@ -9,6 +9,7 @@
 #include "async-loading/ProgressReactiveProperty.h"
 #include "di/IInitializable.h"
 #include "reactive/IDisposable.h"
+#include "reactive/Liveness.h"
 
 namespace Quorvel::AsyncLoading {
 
@@ -26,7 +27,6 @@ public:
         : lateInitializables_(std::move(lateInitializables)) {}
     AsyncInitializerBase(const AsyncInitializerBase&) = delete;
     AsyncInitializerBase& operator=(const AsyncInitializerBase&) = delete;
-    ~AsyncInitializerBase() override;
 
     // Starts the sequence; called once by the container when it has been built.
     void Initialize() override;
@@ -45,8 +45,9 @@ private:
     std::vector<std::shared_ptr<ILateInitializable>> lateInitializables_;
     std::vector<std::shared_ptr<IAsyncInitializable>> steps_;
     std::unique_ptr<ProgressReactiveProperty> progress_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool complete_ = false;
+    // A step that completes after this object is gone must not continue its sequence.
+    Quor::Reactive::LivenessToken alive_;
 };
 
 }  // namespace Quorvel::AsyncLoading
