@@ -13,4 +13,4 @@ list(SORT QUORVEL_WORLD_SOURCES)
 quorvel_add_library(quorvel_world
   SOURCES ${QUORVEL_WORLD_SOURCES}
   INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
-  DEPS quorvel_utilities quorvel_persistence quorvel_state_of_war quorvel_ui_contracts quorvel_rockets_types quorvel_superpowers_contracts quorvel_mvrp quorvel_di quorvel_time quorvel_logging quorvel_reactive glm::glm fmt::fmt)
+  DEPS quorvel_utilities quorvel_persistence quorvel_state_of_war quorvel_ui_contracts quorvel_rockets_types quorvel_superpowers_contracts quorvel_mvrp quorvel_di quorvel_time quorvel_logging quorvel_reactive quorvel_engine glm::glm fmt::fmt)

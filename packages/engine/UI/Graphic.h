@@ -7,6 +7,7 @@
 
 #include "engine/Render/Sprite.h"
 #include "engine/Scene/Component.h"
+#include "engine/UI/ColorBlock.h"
 #include "engine/UI/Font.h"
 
 namespace Quorvel::Engine::UI {
@@ -51,6 +52,20 @@ private:
     std::string text_;
     std::shared_ptr<const Font> font_;
     float size_ = 14.0f;
+};
+
+}  // namespace Quorvel::Engine::UI
+
+namespace Quorvel::Engine::UI {
+
+// A control that changes colour with its state (buttons, toggles).
+class Selectable : public Component {
+public:
+    const ColorBlock& Colors() const { return colors_; }
+    void SetColors(const ColorBlock& colors) { colors_ = colors; }
+
+private:
+    ColorBlock colors_;
 };
 
 }  // namespace Quorvel::Engine::UI

@@ -1,0 +1,89 @@
+#include "Screenshakes/ScreenshakeCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/Math/Noise.h"
+
+namespace Quorvel::Screenshakes {
+
+float ScreenshakeInstance::CalculateIntensity(const glm::vec3& cameraPosition) const {
+    const float lengths = glm::length(cameraPosition) * glm::length(Position);
+    float angle = 0.0f;
+    if (!(lengths < 1e-15f)) {
+        angle = glm::degrees(std::acos(std::clamp(glm::dot(cameraPosition, Position) / lengths, -1.0f, 1.0f)));
+    }
+    return Preset->Intensity() * Preset->ShakeCurve().Evaluate(Timer / Preset->Time()) *
+           Preset->DistanceCurve().Evaluate(angle / Preset->MaxDistance());
+}
+
+ScreenshakeCamera::Settings ScreenshakeCamera::Settings::FromAuthoredValues(const nlohmann::json& v) {
+    Settings s;
+    if (!v.is_object()) {
+        return s;
+    }
+    s.MaxIntensity = v.value("maxIntensity", s.MaxIntensity);
+    s.MaxRoughness = v.value("maxRoughness", s.MaxRoughness);
+    const auto m = v.value("positionMultiplier", nlohmann::json());
+    if (m.is_array() && m.size() == 3 && m[0].is_number() && m[1].is_number() && m[2].is_number()) {
+        s.PositionMultiplier = glm::vec3(m[0].get<float>(), m[1].get<float>(), m[2].get<float>());
+    }
+    return s;
+}
+
+ScreenshakeCamera::ScreenshakeCamera(std::shared_ptr<QuorCamera::CameraData> cameraData,
+                                     std::shared_ptr<Quor::QuorTime::Update::ILoopManager> updateManager,
+                                     Settings settings, float noiseStart)
+    : _cameraData(std::move(cameraData)), _updateManager(std::move(updateManager)), _settings(settings),
+      _internalTimer(noiseStart) {
+    _screenshakes.reserve(16);
+}
+
+ScreenshakeCamera::~ScreenshakeCamera() { _updateManager->Detach(*this); }
+
+void ScreenshakeCamera::Shake(std::shared_ptr<const ScreenshakePreset> preset, const glm::vec3& position) {
+    _screenshakes.push_back(ScreenshakeInstance{std::move(preset), position, 0.0f});
+    if (_screenshakes.size() == 1) {
+        _updateManager->SubscribeTimeDependant(*this);
+    }
+}
+
+void ScreenshakeCamera::Stop() {
+    _screenshakes.clear();
+    _updateManager->UnsubscribeTimeDependant(*this);
+    _cameraData->CameraShake().SetLocalPosition(glm::vec3(0.0f));
+}
+
+void ScreenshakeCamera::OnUpdate(float deltaTime) {
+    float total = 0.0f;
+    float weighted = 0.0f;
+    const glm::vec3 cameraPosition = _cameraData->CameraTransform().Position();
+    for (std::size_t i = _screenshakes.size(); i-- > 0;) {
+        ScreenshakeInstance& shake = _screenshakes[i];
+        shake.Timer += deltaTime;
+        if (shake.Timer > shake.Preset->Time()) {
+            _screenshakes.erase(_screenshakes.begin() + static_cast<std::ptrdiff_t>(i));
+            if (_screenshakes.empty()) {
+                Stop();
+                return;
+            }
+            continue;
+        }
+        const float s = shake.CalculateIntensity(cameraPosition);
+        total += s;
+        weighted += s * shake.Preset->Roughness();
+    }
+    const float intensity = std::clamp(total, 0.0f, _settings.MaxIntensity);
+    const float roughness = total > 0.0f ? std::clamp(weighted / total, 0.0f, _settings.MaxRoughness) : 0.0f;
+    _internalTimer += roughness * deltaTime;
+    const float t = _internalTimer;
+    const glm::vec3& m = _settings.PositionMultiplier;
+    _cameraData->CameraShake().SetLocalPosition(
+        intensity * glm::vec3(m.x * (2.0f * Engine::PerlinNoise(t, 0.0f) - 1.0f),
+                              m.y * (2.0f * Engine::PerlinNoise(0.0f, t) - 1.0f),
+                              m.z * (2.0f * Engine::PerlinNoise(t, t) - 1.0f)));
+}
+
+}  // namespace Quorvel::Screenshakes
