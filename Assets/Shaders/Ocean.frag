@@ -15,8 +15,8 @@ void main() {
     float sun = dot(normal, sunDirection);
     float daylight = smoothstep(-0.2, 0.2, sun);
     vec3 color = mix(_NightColor.rgb, _Color.rgb * (0.55 + 0.45 * clamp(sun, 0.0, 1.0)), daylight);
-    float glint = pow(max(dot(reflect(-sunDirection, normal), toCamera), 0.0), 40.0);
-    color += vec3(0.35) * glint * daylight;
+    float glint = pow(max(dot(reflect(-sunDirection, normal), toCamera), 0.0), 60.0);
+    color += vec3(0.2) * glint * daylight;
     float rim = pow(1.0 - max(dot(normal, toCamera), 0.0), 3.0);
     color = mix(color, _RimColor.rgb, rim * _RimColor.a);
     fragColor = vec4(color, 1.0);

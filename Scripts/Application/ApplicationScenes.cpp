@@ -1,10 +1,13 @@
 #include "Application/ApplicationScenes.h"
 
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "Application/BootstrapScope.h"
+#include "Application/EnvironmentScene.h"
+#include "ColorPalette/ColorPalettePreset.h"
 #include "Application/SplashScene.h"
 #include "Data/DataAssetsLoader.h"
 #include "Globe/WorldAssetFormat.h"
@@ -12,10 +15,26 @@
 #include "Superpowers/SuperpowersInfo.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "logging/QuorLog.h"
 
 namespace Quorvel::Application {
 
 using SceneSystem::Scenes;
+
+namespace {
+
+// A JSON document of authored values; unreadable, it is logged and gives the empty object.
+nlohmann::json ReadAuthoredValues(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    auto values = nlohmann::json::parse(in, nullptr, false);
+    if (!in || values.is_discarded() || !values.is_object()) {
+        Utilities::Logging::QuorLog::Error("Authored values " + file.string() + " could not be read; using defaults");
+        return nlohmann::json::object();
+    }
+    return values;
+}
+
+}  // namespace
 
 void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost host) {
     registry.SetAuthoredValuesFolder(host.AssetsPath / "Scenes");
@@ -39,7 +58,16 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost 
         scene.CreateObject("Bootstrap")
             ->AddComponent<BootstrapScope>(std::move(context), UtilitiesInstaller(host.ScreenWidth, host.ScreenHeight));
     });
-    for (auto name : {Scenes::MAIN_MENU, Scenes::ENVIRONMENT, Scenes::GAME, Scenes::CROSS_PROMO}) {
+    auto palette = std::make_shared<ColorPalette::ColorPalettePreset>(
+        ColorPalette::ColorPalettePreset::FromAuthoredValues(ReadAuthoredValues(host.AssetsPath / "Palette" / "ColorPalette.json")));
+    registry.Register(std::string(Scenes::ENVIRONMENT), [host, palette](Engine::Scene& scene, const nlohmann::json& authored) {
+        BuildEnvironmentScene(scene, authored, host.AssetsPath, *palette);
+    });
+    registry.Register(std::string(Scenes::MAIN_MENU), [palette](Engine::Scene& scene, const nlohmann::json& authored) {
+        scene.CreateObject(std::string(Scenes::MAIN_MENU));
+        BuildMainMenuCamera(scene, authored, *palette);
+    });
+    for (auto name : {Scenes::GAME, Scenes::CROSS_PROMO}) {
         registry.Register(std::string(name), [name](Engine::Scene& scene, const nlohmann::json&) {
             scene.CreateObject(std::string(name));
         });

@@ -53,6 +53,13 @@ Engine::Routine CameraBehaviour::ZoomRoutine(float height, float time) {
 }
 
 void CameraBehaviour::LookAt(const glm::vec3& lookAt, float time) {
+    if (!_routines) {
+        // Without a dispatcher (a scene built alone) the move is made at once.
+        auto now = LookRoutine(lookAt, 0.0f);
+        while (now.Step()) {
+        }
+        return;
+    }
     if (_lookJob > 0) {
         _routines->Stop(_lookJob);
     }
@@ -65,6 +72,12 @@ void CameraBehaviour::LookAt(const glm::vec3& lookAt, float time) {
 }
 
 void CameraBehaviour::Zoom(float height, float time) {
+    if (!_routines) {
+        auto now = ZoomRoutine(height, 0.0f);
+        while (now.Step()) {
+        }
+        return;
+    }
     if (_zoomJob > 0) {
         _routines->Stop(_zoomJob);
     }

@@ -5,7 +5,7 @@ set -u
 game="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$(dirname "$0")/graphics-leaks.supp ${LSAN_OPTIONS:-}" \
     "$game" --frames 10 --data-dir "$work" >"$work/out" 2>&1
 status=$?
 if [ "$status" -ne 1 ]; then

@@ -1,0 +1,45 @@
+#!/bin/sh
+# Usage: desktop_screenshot.sh <quorvel binary> <checker> [png to keep]
+# Runs the windowed game for 180 frames under a virtual X server with Mesa's software OpenGL,
+# captures the screen with xwd while the window is up, and checks the picture.
+set -u
+game="$1"
+checker="$2"
+keep="${3:-}"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/data"
+
+cat >"$work/run.sh" <<'INNER'
+#!/bin/sh
+LSAN_OPTIONS="suppressions=$3 ${LSAN_OPTIONS:-}" SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 "$1" --frames 180 --data-dir "$2/data" >"$2/game.log" 2>&1 &
+pid=$!
+i=0
+while kill -0 "$pid" 2>/dev/null; do
+    sleep 0.4
+    i=$((i + 1))
+    xwd -root -silent >"$2/shot$i.xwd" 2>/dev/null || rm -f "$2/shot$i.xwd"
+done
+wait "$pid"
+echo $? >"$2/status"
+INNER
+chmod +x "$work/run.sh"
+xvfb-run -a -s "-screen 0 1280x720x24" "$work/run.sh" "$game" "$work" "$(dirname "$0")/graphics-leaks.supp"
+status=$(cat "$work/status" 2>/dev/null || echo none)
+if [ "$status" != 0 ]; then
+    echo "FAIL: the game exited with $status: $(cat "$work/game.log")"
+    exit 1
+fi
+# The last capture may race the window closing: take the one before it.
+count=$(ls "$work"/shot*.xwd 2>/dev/null | wc -l)
+if [ "$count" -lt 2 ]; then
+    echo "FAIL: no screenshot was taken while the window was up"
+    exit 1
+fi
+shot="$work/shot$((count - 1)).xwd"
+xwdtopnm <"$shot" >"$work/shot.ppm" 2>/dev/null || { echo "FAIL: the capture is not a picture"; exit 1; }
+if [ -n "$keep" ]; then
+    pnmtopng <"$work/shot.ppm" >"$keep" 2>/dev/null
+fi
+# The background is the palette's "States.Background" (0.012, 0.016, 0.035).
+python3 "$checker" "$work/shot.ppm" 3,4,9
