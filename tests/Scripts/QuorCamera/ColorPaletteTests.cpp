@@ -8,6 +8,7 @@
 #include "CapturingLog.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "ColorPalette/UiPainter.h"
+#include "Globe/WorldAssetFormat.h"
 #include "Superpowers/SuperpowersInfo.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Scene/GameObject.h"
@@ -61,7 +62,14 @@ TEST(ColorPalettePreset, IdsPickTheFirstGroupAndEntriesCarryTheirFullId) {
 TEST(ColorPalettePreset, TheShippedPaletteHoldsEverySuperpowersColoursAndTheStateColours) {
     Quorvel::Testing::CapturingLog log;
     const auto palette = ColorPalettePreset::FromAuthoredValues(Read(Assets / "Palette" / "ColorPalette.json"));
-    const auto superpowers = Quorvel::Superpowers::SuperpowersInfo::FromAuthoredValues(Read(Assets / "Scenes" / "Bootstrap.json"));
+    const auto world = Quorvel::Globe::WorldAssetFormat::Load(Assets / "Globe" / "world.qvw");
+    ASSERT_TRUE(world);
+    Quorvel::Superpowers::SuperpowersInfo::CountryGraphIds countries;
+    for (std::size_t i = 0; i < world->Tiles.size(); ++i) {
+        countries[world->Tiles[i].IsoCode] = static_cast<int>(i);
+    }
+    const auto superpowers =
+        Quorvel::Superpowers::SuperpowersInfo::FromAuthoredValues(Read(Assets / "Scenes" / "Bootstrap.json"), countries);
     ASSERT_EQ(superpowers->AvailableSuperpowers().size(), 12u);
     for (const auto& power : superpowers->AvailableSuperpowers()) {
         EXPECT_EQ(palette.GetColor("Superpowers." + power->Name()), power->Color()) << power->Name();
