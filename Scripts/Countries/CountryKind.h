@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "Countries/CountryModel.h"
+#include "Countries/Visuals/CountryReactivePresenter.h"
 #include "Countries/ICountry.h"
 #include "Globe/IGlobeInfo.h"
 #include "Serialization/PropertySerializationFactory.h"
@@ -14,8 +15,7 @@
 
 namespace Quorvel::Countries {
 
-// The tile view binds countries once the desktop front end exists.
-using CountryReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<CountryModel>;
+using Visuals::CountryReactivePresenter;
 
 struct CountryKind : Quor::MVRP::Installer::ModelKindDefinition<ICountry, CountryModel, CountryReactivePresenter, int,
                                                                   glm::vec3, float> {
@@ -23,6 +23,10 @@ struct CountryKind : Quor::MVRP::Installer::ModelKindDefinition<ICountry, Countr
                                                    float maxHitPoints) {
         return std::make_shared<CountryModel>(id, graphId, position, maxHitPoints, c.TryResolve<Globe::IGlobeInfo>(),
                                               c.TryResolve<CountryModel::ActionReferences>());
+    }
+    static std::shared_ptr<CountryReactivePresenter> MakePresenter(Quor::DI::Container& c,
+                                                                   const std::shared_ptr<CountryModel>& model) {
+        return CountryReactivePresenter::Make(c, model);
     }
 };
 

@@ -7,13 +7,13 @@
 #include "Nations/NationModel.h"
 #include "Serialization/PropertySerializationFactory.h"
 #include "di/Container.h"
+#include "Nations/Visuals/NationReactivePresenter.h"
 #include "mvrp/Installer/ModelKind.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
 
 namespace Quorvel::Nations {
 
-// The arsenal view binds nations once the desktop front end exists.
-using NationReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<NationModel>;
+using Visuals::NationReactivePresenter;
 
 struct NationKind
     : Quor::MVRP::Installer::ModelKindDefinition<INation, NationModel, NationReactivePresenter,
@@ -25,6 +25,10 @@ struct NationKind
                                              c.TryResolve<Data::StaticData>(),
                                              c.TryResolve<NationModel::CountryReferences>(),
                                              c.TryResolve<NationModel::ActionReferences>());
+    }
+    static std::shared_ptr<NationReactivePresenter> MakePresenter(Quor::DI::Container& c,
+                                                                  const std::shared_ptr<NationModel>& model) {
+        return NationReactivePresenter::Make(c, model);
     }
 };
 

@@ -63,12 +63,16 @@ struct MatchWorld : GameActionWorld {
     using Storage = Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>;
 
     // `newMatch` creates the countries, the cities and the peace flags; a world that is to
-    // continue a saved match leaves them to the load. `alsoInstall` adds bindings after the
-    // match's kinds.
+    // continue a saved match leaves them to the load. `localSuperpower` is the player's
+    // superpower; `install` adds bindings before the world's, `alsoInstall` after the match's kinds.
     MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::StaticData> staticData, bool newMatch = true,
-               std::shared_ptr<Rockets::IRocketsRepository> rockets = TestRockets(),
+               std::shared_ptr<Rockets::IRocketsRepository> rockets = TestRockets(), int localSuperpower = 0,
+               const std::function<void(Quor::DI::Container&)>& install = {},
                const std::function<void(Quor::DI::Container&)>& alsoInstall = {})
-        : GameActionWorld(0, [&](Quor::DI::Container& c) {
+        : GameActionWorld(localSuperpower, [&](Quor::DI::Container& c) {
+              if (install) {
+                  install(c);
+              }
               c.Bind<Data::StaticData>().FromInstance(staticData);
               c.Bind<Rockets::IRocketsRepository>().FromInstance(rockets);
               c.Install(Game::MatchKinds::MatchKindsInstaller(asset.CreateGlobeInfo(), asset.CreateDamagePointMesh(),

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+
+#include "Game/Session/ISession.h"
+#include "GameActions/IGameAction.h"
+#include "Globe/ICountriesViewRepository.h"
+#include "Nations/NationModel.h"
+#include "Nations/Visuals/NationView.h"
+#include "Superpowers/ISuperpower.h"
+#include "Superpowers/ISuperpowersReader.h"
+#include "mvrp/Presenter/ReactivePresenter.h"
+#include <vector>
+
+#include "reactive/Subscription.h"
+
+namespace Quor::DI {
+class Container;
+}
+
+namespace Quorvel::Countries::Visuals {
+class TileView;
+}
+
+namespace Quorvel::Nations::Visuals {
+
+// Binds one nation to a pooled arsenal view (shown for the player's nations, and for every
+// nation once the player has the status colouring research) and gives its tile the owner's
+// colours. Without a pool or tile views (a world without the globe scene) those parts are left out.
+class NationReactivePresenter final : public Quor::MVRP::Presenter::ReactivePresenter<NationModel> {
+public:
+    struct Collaborators {
+        std::shared_ptr<NationView::Pool> Pool;
+        std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> Superpowers;
+        std::shared_ptr<const Superpowers::ISuperpowersReader> SuperpowerData;
+        std::shared_ptr<const Globe::ICountriesViewRepository> CountriesViews;
+        std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> Session;
+    };
+
+    NationReactivePresenter(const std::shared_ptr<NationModel>& model, Collaborators collaborators);
+
+    void BindDataSourceImpl(const std::shared_ptr<NationModel>& model) override;
+
+    static std::shared_ptr<NationReactivePresenter> Make(Quor::DI::Container& container, const std::shared_ptr<NationModel>& model);
+
+    NationView* View() const { return _nationView; }
+
+protected:
+    void DisposeImpl() override;
+
+private:
+    void BindArsenal(NationModel& nation);
+    void OnActivity(const std::shared_ptr<GameActions::IGameAction>& action);
+    void EndActionHandlers();
+
+    Collaborators _c;
+    std::shared_ptr<Countries::ICountry> _country;
+    std::shared_ptr<NationSilos> _silos;
+    NationView* _nationView = nullptr;
+    std::shared_ptr<Countries::Visuals::TileView> _tileView;
+    std::vector<Quor::Reactive::Subscription> _actionHandlers;
+    Quor::Reactive::Subscription _waitForStatusColoring;
+};
+
+}  // namespace Quorvel::Nations::Visuals
