@@ -2,6 +2,8 @@
 
 #include "mvrp/Installer/ModelKind.h"
 #include "mvrp/Model/SingleProperty.h"
+#include "Cities/CityView.h"
+#include "di/Container.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
 #include "mvrp/Serialization/ISerializableModel.h"
 #include "mvrp/Serialization/SerializableModel.h"
@@ -42,10 +44,39 @@ private:
     int cityId_;
 };
 
-// The marker that shows a destroyed city comes with the desktop front end.
-using CityReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<CityModel>;
+// Shows a city's fall on its marker: at once for a continued match whose city is already
+// destroyed, else when it is destroyed. Without a marker it binds nothing.
+class CityReactivePresenter final : public Quor::MVRP::Presenter::ReactivePresenter<CityModel> {
+public:
+    CityReactivePresenter(const std::shared_ptr<CityModel>& model, std::shared_ptr<const ICityViewRepository> views)
+        : ReactivePresenter(model), _views(std::move(views)) {}
 
-struct CityKind : Quor::MVRP::Installer::ModelKindDefinition<ICity, CityModel, CityReactivePresenter, int> {};
+    void BindDataSourceImpl(const std::shared_ptr<CityModel>& model) override {
+        auto view = _views && model ? _views->GetCityView(model->CityId()) : nullptr;
+        if (!view) {
+            return;
+        }
+        if (model->IsDestroyed()) {
+            view->SetDestroyed();
+            return;
+        }
+        std::weak_ptr<CityView> weak = view;
+        Subscriptions().Add(model->GetProperty<bool>("IsDestroyed").Subscribe([weak](const bool& destroyed) {
+            if (auto v = weak.lock(); v && destroyed) {
+                v->SetDestroyed();
+            }
+        }));
+    }
+
+private:
+    std::shared_ptr<const ICityViewRepository> _views;
+};
+
+struct CityKind : Quor::MVRP::Installer::ModelKindDefinition<ICity, CityModel, CityReactivePresenter, int> {
+    static std::shared_ptr<CityReactivePresenter> MakePresenter(Quor::DI::Container& c, const std::shared_ptr<CityModel>& model) {
+        return std::make_shared<CityReactivePresenter>(model, c.TryResolve<ICityViewRepository>());
+    }
+};
 
 namespace Generated {
 using CityFactory = Quor::MVRP::Installer::ModelKind<CityKind>::Factory;

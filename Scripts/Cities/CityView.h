@@ -25,4 +25,12 @@ private:
     std::shared_ptr<const Engine::Sprite> _destroyedSprite;
 };
 
+// The city markers of the loaded globe, by city id.
+class ICityViewRepository {
+public:
+    virtual ~ICityViewRepository() = default;
+    // Nullptr for a city without a marker.
+    virtual std::shared_ptr<CityView> GetCityView(int cityId) const = 0;
+};
+
 }  // namespace Quorvel::Cities

@@ -9,6 +9,7 @@
 #include "mvrp/Installer/ModelKind.h"
 #include "mvrp/Model/SingleModelProperty.h"
 #include "mvrp/Model/SingleProperty.h"
+#include "Expanding/Visuals/ExpansionReactivePresenter.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
 #include "mvrp/Serialization/SerializableModel.h"
 
@@ -37,8 +38,7 @@ public:
     Quor::MVRP::Model::SingleProperty<int> _superpowerId{0};
 };
 
-// The arrow of the local player's expansions comes with the desktop front end.
-using ExpansionReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<ExpansionModel>;
+using Visuals::ExpansionReactivePresenter;
 
 struct ExpansionKind
     : Quor::MVRP::Installer::ModelKindDefinition<IExpansion, ExpansionModel, ExpansionReactivePresenter,
@@ -50,6 +50,12 @@ struct ExpansionKind
         return std::make_shared<ExpansionModel>(id, std::move(nation), std::move(action), target, superpowerId,
                                                 c.TryResolve<ExpansionModel::NationReferences>(),
                                                 c.TryResolve<ExpansionModel::ActionReferences>());
+    }
+    static std::shared_ptr<ExpansionReactivePresenter> MakePresenter(Quor::DI::Container& c,
+                                                                     const std::shared_ptr<ExpansionModel>& model) {
+        return std::make_shared<ExpansionReactivePresenter>(
+            model, c.TryResolve<Visuals::ExpansionView::Factory>(), c.TryResolve<Countries::ICountryController>(),
+            c.TryResolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>());
     }
 };
 

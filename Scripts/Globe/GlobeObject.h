@@ -15,7 +15,7 @@ namespace Quorvel::Globe {
 
 // The globe of the loaded globe scene: its tiles and neighbour graph, its damage points,
 // its cities, and the views of its tiles and city markers, which a match finds here.
-class GlobeObject final : public Engine::Component, public ICountriesViewRepository {
+class GlobeObject final : public Engine::Component, public ICountriesViewRepository, public Cities::ICityViewRepository {
 public:
     GlobeObject(std::shared_ptr<GlobeInfo> globe, std::shared_ptr<Countries::DamageSystem::DamagePointMesh> damagePoints,
                 std::shared_ptr<Cities::CitiesData> cities)
@@ -34,7 +34,7 @@ public:
     }
     // City markers in city-id order.
     void AddCityView(std::weak_ptr<Cities::CityView> view) { _cityViews.push_back(std::move(view)); }
-    std::shared_ptr<Cities::CityView> GetCityView(int cityId) const {
+    std::shared_ptr<Cities::CityView> GetCityView(int cityId) const override {
         return cityId >= 0 && static_cast<std::size_t>(cityId) < _cityViews.size()
                    ? _cityViews[static_cast<std::size_t>(cityId)].lock()
                    : nullptr;
