@@ -48,7 +48,7 @@ private:
 // destroyed, else when it is destroyed. Without a marker it binds nothing.
 class CityReactivePresenter final : public Quor::MVRP::Presenter::ReactivePresenter<CityModel> {
 public:
-    CityReactivePresenter(const std::shared_ptr<CityModel>& model, std::shared_ptr<const ICityViewRepository> views)
+    explicit CityReactivePresenter(const std::shared_ptr<CityModel>& model, std::shared_ptr<const ICityViewRepository> views = nullptr)
         : ReactivePresenter(model), _views(std::move(views)) {}
 
     void BindDataSourceImpl(const std::shared_ptr<CityModel>& model) override {

@@ -47,6 +47,12 @@ std::shared_ptr<INation> NationsController::GetNationByCountryId(int countryId) 
     });
 }
 
+std::optional<int> NationsController::OwnerOfNationOn(int graphId) const {
+    const auto nation = Quor::MVRP::Storage::StorageExtensions::FirstOrDefault(
+        *nations_, [graphId](const std::shared_ptr<INation>& n) { return n && n->Country() && n->Country()->GraphId() == graphId; });
+    return nation ? std::optional<int>(nation->Owner()) : std::nullopt;
+}
+
 std::shared_ptr<INation> NationsController::ClaimNation(int superpowerId, int countryId) {
     return Claim(superpowerId, countryId, false);
 }

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "Countries/ICountryController.h"
+#include "Countries/Visuals/INationOwners.h"
 #include "Nations/INation.h"
 #include "Nations/NationSilos.h"
 #include "Nations/StunSlowdowns.h"
@@ -35,7 +37,9 @@ struct NationCommandFactories {
 // its country is destroyed; its activity slows down by 1 while its country is stunned (an
 // idle nation takes the stun itself as its activity); its country's busy flag follows its
 // activity, and its silo capacity follows its owner's capacity and its country's health.
-class NationsController final : public INationsController, public Quor::Reactive::IDisposable {
+class NationsController final : public INationsController,
+                                public Countries::Visuals::INationOwners,
+                                public Quor::Reactive::IDisposable {
 public:
     using NationFactory =
         Quor::MVRP::Model::IModelFactory<INation, std::shared_ptr<Countries::ICountry>, std::shared_ptr<NationSilos>, int>;
@@ -50,6 +54,7 @@ public:
     NationsController& operator=(const NationsController&) = delete;
 
     std::shared_ptr<INation> GetNationByCountryId(int countryId) override;
+    std::optional<int> OwnerOfNationOn(int graphId) const override;
     std::shared_ptr<INation> ClaimCapital(int superpowerId, int countryId) override;
     std::shared_ptr<INation> ClaimNation(int superpowerId, int countryId) override;
 

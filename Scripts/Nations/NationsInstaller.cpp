@@ -69,6 +69,7 @@ void NationsInstaller::InstallBindings(Container& container) {
                 std::move(commands), c.Resolve<StunSlowdowns>());
         })
         .As<INationsController>()
+        .As<Countries::Visuals::INationOwners>()
         .As<Quor::Reactive::IDisposable>()
         .NonLazy();
 

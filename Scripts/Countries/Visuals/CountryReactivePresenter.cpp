@@ -3,7 +3,6 @@
 #include "Superpowers/SuperpowerExtensions.h"
 #include "di/Container.h"
 #include "engine/Scene/GameObject.h"
-#include "mvrp/Storage/StorageExtensions.h"
 #include "reactive/Operators.h"
 
 namespace Quorvel::Countries::Visuals {
@@ -33,7 +32,7 @@ std::shared_ptr<CountryReactivePresenter> CountryReactivePresenter::Make(Quor::D
                                                                          const std::shared_ptr<CountryModel>& model) {
     Collaborators with;
     with.Views = c.TryResolve<Globe::ICountriesViewRepository>();
-    with.Nations = c.TryResolve<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>>();
+    with.Nations = c.TryResolve<INationOwners>();
     with.Superpowers = c.TryResolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>();
     with.Session = c.TryResolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>();
     if (auto sound = c.TryResolve<CobaltSoundFactory>()) {
@@ -87,13 +86,8 @@ bool CountryReactivePresenter::DetailsAvailable() const {
     if (local->Effects().Get<bool>("StatusColoring")) {
         return true;
     }
-    if (!_nationsStorage) {
-        return false;
-    }
-    const int graphId = _graphId;
-    auto nation = Quor::MVRP::Storage::StorageExtensions::FirstOrDefault(
-        *_nationsStorage, [graphId](const std::shared_ptr<Nations::INation>& n) { return n && n->GraphId() == graphId; });
-    return nation && nation->Owner() == _playerSuperpowerId;
+    const auto owner = _nationsStorage ? _nationsStorage->OwnerOfNationOn(_graphId) : std::nullopt;
+    return owner && *owner == _playerSuperpowerId;
 }
 
 void CountryReactivePresenter::StartCobaltSound() {

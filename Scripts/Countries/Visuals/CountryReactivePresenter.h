@@ -8,8 +8,8 @@
 #include "Countries/CountryModel.h"
 #include "Countries/Visuals/TileView.h"
 #include "Game/Session/ISession.h"
-#include "Globe/ICountriesViewRepository.h"
-#include "Nations/INation.h"
+#include "Countries/Visuals/ICountriesViewRepository.h"
+#include "Countries/Visuals/INationOwners.h"
 #include "Superpowers/ISuperpower.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
 #include "mvrp/Storage/IStorage.h"
@@ -28,7 +28,7 @@ class CountryReactivePresenter final : public Quor::MVRP::Presenter::ReactivePre
 public:
     struct Collaborators {
         std::shared_ptr<const Globe::ICountriesViewRepository> Views;
-        std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>> Nations;
+        std::shared_ptr<const INationOwners> Nations;
         std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> Superpowers;
         std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> Session;
         CobaltSoundFactory CobaltSound;
@@ -52,7 +52,7 @@ private:
     void StopCobaltSound();
 
     std::shared_ptr<TileView> _view;
-    std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>> _nationsStorage;
+    std::shared_ptr<const INationOwners> _nationsStorage;
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> _superpowersStorage;
     CobaltSoundFactory _cobaltSoundFactory;
     int _playerSuperpowerId = -1;

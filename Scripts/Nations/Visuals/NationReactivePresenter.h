@@ -4,7 +4,7 @@
 
 #include "Game/Session/ISession.h"
 #include "GameActions/IGameAction.h"
-#include "Globe/ICountriesViewRepository.h"
+#include "Countries/Visuals/ICountriesViewRepository.h"
 #include "Nations/NationModel.h"
 #include "Nations/Visuals/NationView.h"
 #include "Superpowers/ISuperpower.h"

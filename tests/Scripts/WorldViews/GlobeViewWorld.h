@@ -9,8 +9,9 @@
 
 #include "Application/EnvironmentScene.h"
 #include "ColorPalette/ColorPalettePreset.h"
-#include "Globe/GlobeObject.h"
+#include "Countries/Visuals/GlobeObject.h"
 #include "Globe/WorldAssetFormat.h"
+#include "Expanding/Visuals/ExpansionView.h"
 #include "MatchWorld.h"
 #include "Nations/Visuals/NationView.h"
 #include "Rockets/IWeaponVisualsRepository.h"
@@ -71,6 +72,13 @@ struct GlobeViewWorld {
                 },
                 0);
             c.Bind<Nations::Visuals::NationView::Pool>().FromInstance(pool);
+            c.Bind<Cities::ICityViewRepository>().FromInstance(std::shared_ptr<Cities::ICityViewRepository>(environment, globe));
+            c.Bind<Expanding::Visuals::ExpansionView::Factory>().FromInstance(std::make_shared<Expanding::Visuals::ExpansionView::Factory>(
+                arsenals,
+                [](Engine::GameObject& parent) -> Expanding::Visuals::ExpansionView& {
+                    return Expanding::Visuals::ExpansionView::Build(parent, nullptr, glm::vec4(1.0f), 0.05f);
+                },
+                2));
         });
     }
 

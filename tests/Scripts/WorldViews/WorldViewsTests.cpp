@@ -278,4 +278,61 @@ TEST(MainMenuCamera, ScreenPointsHitTheCountriesSeenThere) {
     EXPECT_FALSE(Engine::Physics::Raycast(camera->ScreenPointToRay(glm::vec3(20.0f, 20.0f, 0.0f))));
 }
 
+TEST(CityReactivePresenter, AFallenCityShowsTheDestroyedPicture) {
+    GlobeViewWorld w;
+    auto marker = w.globe->GetCityView(0);
+    ASSERT_TRUE(marker && marker->Renderer());
+    const auto whole = marker->Renderer()->GetSprite();
+    ASSERT_TRUE(whole);
+    w.match->cities->OnRocketHit(0.01f, GlobeViewWorld::World().Cities[0].Position);
+    EXPECT_NE(marker->Renderer()->GetSprite(), whole);
+    EXPECT_EQ(marker->Renderer()->GetSprite()->Name, "CityDestroyed");
+    EXPECT_EQ(w.globe->GetCityView(1)->Renderer()->GetSprite(), whole);
+}
+
+TEST(ExpansionReactivePresenter, OnlyThePlayersExpansionDrawsAnArrowThatGoesBackWhenItEnds) {
+    GlobeViewWorld w;
+    w.AddSuperpower(0);
+    w.AddSuperpower(1);
+    const auto& graph = w.globe->Info()->Graph();
+    auto nation = w.match->nations->ClaimNation(1, 11);
+    auto enemy = w.match->nations->ClaimNation(2, 12);
+    auto freeNeighbour = [&](int of) {
+        for (const int n : graph.Adjacent(of)) {
+            if (w.match->countries->GetCountry(n)->State() == CountryState::Free) {
+                return n;
+            }
+        }
+        return -1;
+    };
+    const int target = freeNeighbour(11);
+    const int enemyTarget = freeNeighbour(12);
+    ASSERT_GE(target, 0);
+    ASSERT_GE(enemyTarget, 0);
+    auto countArrows = [&] {
+        int active = 0;
+        for (const auto& child : w.arsenals->Children()) {
+            if (child->GetComponent<Expanding::Visuals::ExpansionView>() && child->ActiveSelf()) {
+                ++active;
+            }
+        }
+        return active;
+    };
+    w.match->expansion->Expand(enemy, enemyTarget, 2);
+    EXPECT_EQ(countArrows(), 0);
+    auto action = w.match->expansion->Expand(nation, target, 1);
+    ASSERT_EQ(countArrows(), 1);
+    for (const auto& child : w.arsenals->Children()) {
+        if (auto* arrow = child->GetComponent<Expanding::Visuals::ExpansionView>(); arrow && child->ActiveSelf()) {
+            const glm::vec3 from = w.match->countries->GetCountry(11)->Position();
+            const glm::vec3 to = w.match->countries->GetCountry(target)->Position();
+            EXPECT_NEAR(arrow->Width(), glm::length(to - from), 1e-4f);
+            const glm::vec3 m = glm::normalize(from + to);
+            EXPECT_NEAR(glm::length(child->GetTransform().Position() - m * glm::length(from) * 1.03f), 0.0f, 1e-4f);
+        }
+    }
+    w.match->Run(120.0f, 1.0f);
+    EXPECT_EQ(countArrows(), 0);
+}
+
 }  // namespace

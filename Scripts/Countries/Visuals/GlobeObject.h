@@ -8,7 +8,7 @@
 #include "Countries/Visuals/TileView.h"
 #include "Globe/DamageSystem/DamagePointMesh.h"
 #include "Globe/GlobeInfo.h"
-#include "Globe/ICountriesViewRepository.h"
+#include "Countries/Visuals/ICountriesViewRepository.h"
 #include "engine/Scene/Component.h"
 
 namespace Quorvel::Globe {
