@@ -32,6 +32,7 @@ struct Ids {
     int time = ShaderProperty::ToId("u_Time");
     int spriteRect = ShaderProperty::ToId("u_SpriteRect");
     int spriteSize = ShaderProperty::ToId("u_SpriteSize");
+    int spriteColor = ShaderProperty::ToId("u_SpriteColor");
     int mainTex = ShaderProperty::ToId("_MainTex");
 };
 
@@ -69,6 +70,19 @@ GlRenderer::GlRenderer(std::filesystem::path shaderFolder) : shaders_(std::move(
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
     SetupAttributes();
     glBindVertexArray(0);
+    // The unit quad of the sprites, as a triangle strip.
+    std::vector<float> quad(4 * FloatsPerVertex, 0.0f);
+    const glm::vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        Put(quad, i, glm::vec3(corners[i], 0.0f), glm::vec3(0.0f, 0.0f, -1.0f), glm::vec4(1.0f), corners[i] + 0.5f, glm::vec4(0.0f));
+    }
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(float)), quad.data(), GL_STATIC_DRAW);
+    SetupAttributes();
+    glBindVertexArray(0);
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture_);
     glBindTexture(GL_TEXTURE_2D, whiteTexture_);
@@ -91,6 +105,8 @@ GlRenderer::~GlRenderer() {
     glDeleteTextures(1, &whiteTexture_);
     glDeleteVertexArrays(1, &streamVao_);
     glDeleteBuffers(1, &streamVbo_);
+    glDeleteVertexArrays(1, &quadVao_);
+    glDeleteBuffers(1, &quadVbo_);
 }
 
 void GlRenderer::Render(int width, int height, float time) {
@@ -202,19 +218,20 @@ void GlRenderer::Draw(const DrawItem& item, const glm::mat4& worldToClip, const 
             }
             return;
         case Renderer::Kind::Sprite:
-            if (BindMaterial(*item.With, renderer, renderer.GetGameObject().GetTransform().LocalToWorldMatrix(),
-                             worldToClip, cameraPosition, time)) {
-                DrawSprite(static_cast<SpriteRenderer&>(renderer));
+            if (auto* variant = BindMaterial(*item.With, renderer, renderer.GetGameObject().GetTransform().LocalToWorldMatrix(),
+                                             worldToClip, cameraPosition, time)) {
+                DrawSprite(static_cast<SpriteRenderer&>(renderer), *variant);
             }
             return;
     }
 }
 
-bool GlRenderer::BindMaterial(Material& material, const Renderer& renderer, const glm::mat4& objectToWorld,
-                              const glm::mat4& worldToClip, const glm::vec3& cameraPosition, float time) {
+GlShaderLibrary::Shader::Variant* GlRenderer::BindMaterial(Material& material, const Renderer& renderer,
+                                                           const glm::mat4& objectToWorld, const glm::mat4& worldToClip,
+                                                           const glm::vec3& cameraPosition, float time) {
     auto& shader = shaders_.Get(material.ShaderName());
     if (!shader.Valid) {
-        return false;
+        return nullptr;
     }
     std::uint32_t mask = 0;
     for (std::size_t i = 0; i < shader.Keywords.size(); ++i) {
@@ -224,7 +241,7 @@ bool GlRenderer::BindMaterial(Material& material, const Renderer& renderer, cons
     }
     auto* variant = shaders_.Variant(shader, mask);
     if (!variant) {
-        return false;
+        return nullptr;
     }
     glUseProgram(variant->Program);
     const Ids& ids = PropertyIds();
@@ -265,7 +282,7 @@ bool GlRenderer::BindMaterial(Material& material, const Renderer& renderer, cons
         glUniform1i(mainTex, unit);
     }
     glActiveTexture(GL_TEXTURE0);
-    return true;
+    return variant;
 }
 
 GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh& mesh) {
@@ -388,40 +405,25 @@ void GlRenderer::DrawLine(LineRenderer& line, const glm::vec3& cameraPosition) {
     vertices_ += vertices;
 }
 
-void GlRenderer::DrawSprite(SpriteRenderer& sprite) {
+void GlRenderer::DrawSprite(SpriteRenderer& sprite, GlShaderLibrary::Shader::Variant& variant) {
     const auto& picture = sprite.GetSprite();
     if (!picture || !picture->SourceTexture) {
         return;
     }
-    const glm::vec2 half = picture->Size * 0.5f;
-    const glm::vec4 uv = picture->UvRect;
-    const glm::vec4 color = sprite.Color();
-    const glm::vec3 n(0.0f, 0.0f, -1.0f);
-    if (staging_.size() < 4 * FloatsPerVertex) {
-        staging_.resize(4 * FloatsPerVertex);
-    }
-    Put(staging_, 0, {-half.x, -half.y, 0.0f}, n, color, {uv.x, uv.y}, glm::vec4(0.0f));
-    Put(staging_, 1, {half.x, -half.y, 0.0f}, n, color, {uv.x + uv.z, uv.y}, glm::vec4(0.0f));
-    Put(staging_, 2, {-half.x, half.y, 0.0f}, n, color, {uv.x, uv.y + uv.w}, glm::vec4(0.0f));
-    Put(staging_, 3, {half.x, half.y, 0.0f}, n, color, {uv.x + uv.z, uv.y + uv.w}, glm::vec4(0.0f));
-    GLint program = 0;
-    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-    const GLint at = glGetUniformLocation(static_cast<GLuint>(program), "_MainTex");
+    // One static unit quad for every sprite: its size, part of the texture and tint are uniforms.
+    const Ids& ids = PropertyIds();
+    glUniform4fv(GlShaderLibrary::Location(variant, ids.spriteRect), 1, glm::value_ptr(picture->UvRect));
+    const glm::vec4 size(picture->Size, 0.0f, 0.0f);
+    glUniform4fv(GlShaderLibrary::Location(variant, ids.spriteSize), 1, glm::value_ptr(size));
+    glUniform4fv(GlShaderLibrary::Location(variant, ids.spriteColor), 1, glm::value_ptr(sprite.Color()));
+    const int at = GlShaderLibrary::Location(variant, ids.mainTex);
     if (at >= 0) {
         glActiveTexture(GL_TEXTURE7);
         glBindTexture(GL_TEXTURE_2D, TextureHandle(*picture->SourceTexture));
         glUniform1i(at, 7);
         glActiveTexture(GL_TEXTURE0);
     }
-    glBindVertexArray(streamVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
-    const auto bytes = static_cast<GLsizeiptr>(4 * FloatsPerVertex * sizeof(float));
-    if (4 > streamCapacity_) {
-        glBufferData(GL_ARRAY_BUFFER, bytes, staging_.data(), GL_STREAM_DRAW);
-        streamCapacity_ = 4;
-    } else {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, staging_.data());
-    }
+    glBindVertexArray(quadVao_);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     vertices_ += 4;
 }

@@ -66,11 +66,12 @@ private:
     void DrawCamera(Camera& camera, int width, int height, float time);
     void Draw(const DrawItem& item, const glm::mat4& worldToClip, const glm::vec3& cameraPosition, float time,
               const glm::vec3& cameraForward);
-    bool BindMaterial(Material& material, const Renderer& renderer, const glm::mat4& objectToWorld,
-                      const glm::mat4& worldToClip, const glm::vec3& cameraPosition, float time);
+    // The bound program variant, or nullptr when the material's shader cannot be used.
+    GlShaderLibrary::Shader::Variant* BindMaterial(Material& material, const Renderer& renderer, const glm::mat4& objectToWorld,
+                                                   const glm::mat4& worldToClip, const glm::vec3& cameraPosition, float time);
     GpuMesh* Upload(const Mesh& mesh);
     void DrawLine(LineRenderer& line, const glm::vec3& cameraPosition);
-    void DrawSprite(SpriteRenderer& sprite);
+    void DrawSprite(SpriteRenderer& sprite, GlShaderLibrary::Shader::Variant& variant);
     void Collect();
 
     GlShaderLibrary shaders_;
@@ -81,6 +82,7 @@ private:
     std::vector<float> staging_;
     std::vector<std::uint32_t> indexStaging_;
     unsigned streamVao_ = 0, streamVbo_ = 0;
+    unsigned quadVao_ = 0, quadVbo_ = 0;
     std::size_t streamCapacity_ = 0;
     unsigned whiteTexture_ = 0;
     std::uint64_t frame_ = 0;

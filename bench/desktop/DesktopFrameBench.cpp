@@ -1,0 +1,205 @@
+// A frame of the desktop renderer at 1280 x 720 with the whole globe drawn: every tile, every
+// border ribbon and an arsenal view on every tile, beside its floor: the same triangles in one
+// vertex buffer drawn by one call of one plain shader. Both end with the frame on screen.
+// Also counts the allocations of a steady frame. Needs a display: run under xvfb-run -a.
+#include <benchmark/benchmark.h>
+
+#include <epoxy/gl.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#include "Application/EnvironmentScene.h"
+#include "ColorPalette/ColorPalettePreset.h"
+#include "Countries/Visuals/GlobeObject.h"
+#include "Nations/Visuals/NationView.h"
+#include "engine-desktop/DesktopPlatform.h"
+#include "engine-desktop/GlRenderer.h"
+#include "engine/Math/Rotations.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Scene/SceneManager.h"
+#include "engine/UI/Font.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Quorvel;
+
+const std::filesystem::path Assets = std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets";
+
+nlohmann::json Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+}
+
+// The window, the globe scene with every border shown and an arsenal view on every tile, and
+// the menu camera.
+struct Desktop {
+    Desktop() {
+        Engine::Desktop::WindowSettings settings;
+        settings.ShaderFolder = Assets / "Shaders";
+        settings.VSync = false;
+        window = Engine::Desktop::DesktopPlatform::Open(settings, error);
+        if (!window) {
+            return;
+        }
+        palette = ColorPalette::ColorPalettePreset::FromAuthoredValues(Read(Assets / "Palette" / "ColorPalette.json"));
+        registry->Register("Environment", [this](Engine::Scene& scene, const nlohmann::json&) {
+            Application::BuildEnvironmentScene(scene, Read(Assets / "Scenes" / "Environment.json"), Assets, palette);
+            Application::BuildMainMenuCamera(scene, Read(Assets / "Scenes" / "MainMenu.json"), palette);
+        });
+        auto scene = scenes.LoadFirstScene("Environment");
+        auto* globe = scene->Find("Globe")->GetComponent<Globe::GlobeObject>();
+        auto font = Engine::UI::Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 24.0f, {{U'M', U'M'}});
+        auto arsenals = scene->CreateObject("Arsenals");
+        const auto& tiles = globe->Info()->Tiles();
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            auto view = globe->GetViewForCountry(static_cast<int>(i));
+            if (!view) {
+                continue;
+            }
+            view->ToggleBorder(true);
+            auto& arsenal = Nations::Visuals::NationView::Build(*arsenals, font, 6, {});
+            const glm::vec3 at = tiles[i]->ArsenalLocatorWorldPosition() * 1.02f;
+            arsenal.GetGameObject().GetTransform().SetPosition(at);
+            arsenal.GetGameObject().GetTransform().SetRotation(Engine::Rotations::LookRotation(-glm::normalize(at)));
+            for (std::size_t k = 0; k < 3; ++k) {
+                arsenal.Elements().Rockets[k]->SetEnabled(true);
+            }
+            arsenal.SetActionType(GameActions::GameActionType::Cooldown);
+            arsenal.OnProgress(0.5f);
+        }
+    }
+
+    std::string error;
+    std::unique_ptr<Engine::Desktop::DesktopPlatform> window;
+    ColorPalette::ColorPalettePreset palette;
+    std::shared_ptr<Engine::SceneRegistry> registry = std::make_shared<Engine::SceneRegistry>();
+    Engine::SceneManager scenes{std::make_shared<Engine::FrameLoop>(), registry};
+};
+
+Desktop& Shared() {
+    static Desktop desktop;
+    return desktop;
+}
+
+void BM_DesktopFrame(benchmark::State& state) {
+    auto& d = Shared();
+    if (!d.window) {
+        state.SkipWithError(("no window: " + d.error).c_str());
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        d.window->Present(0.0f);  // uploads and shader variants
+    }
+    long long allocated = 0;
+    for (auto _ : state) {
+        const long long before = allocations.load();
+        d.window->Present(0.0f);
+        glFinish();
+        allocated = allocations.load() - before;
+    }
+    state.counters["vertices"] = static_cast<double>(d.window->Renderer().LastVertexCount());
+    state.counters["allocations"] = static_cast<double>(allocated);
+}
+BENCHMARK(BM_DesktopFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every mesh renderer's triangles in world space, in one buffer.
+std::vector<float> WorldTriangles() {
+    std::vector<float> out;
+    for (Engine::Renderer* r : Engine::Renderer::ActiveRenderers()) {
+        auto* meshRenderer = dynamic_cast<Engine::MeshRenderer*>(r);
+        const Engine::Mesh* mesh = meshRenderer ? meshRenderer->GetMesh() : nullptr;
+        if (!mesh) {
+            continue;
+        }
+        const glm::mat4 m = r->GetGameObject().GetTransform().LocalToWorldMatrix();
+        for (const auto index : mesh->Triangles()) {
+            const glm::vec3 p = glm::vec3(m * glm::vec4(mesh->Vertices()[index], 1.0f));
+            out.insert(out.end(), {p.x, p.y, p.z});
+        }
+    }
+    return out;
+}
+
+unsigned FloorProgram() {
+    const char* vs = "#version 330 core\nin vec3 a_Position;\nuniform mat4 u_WorldToClip;\n"
+                     "void main() { gl_Position = u_WorldToClip * vec4(a_Position, 1.0); }\n";
+    const char* fs = "#version 330 core\nout vec4 color;\nvoid main() { color = vec4(0.5, 0.5, 0.4, 1.0); }\n";
+    auto compile = [](GLenum kind, const char* text) {
+        const unsigned s = glCreateShader(kind);
+        glShaderSource(s, 1, &text, nullptr);
+        glCompileShader(s);
+        return s;
+    };
+    const unsigned program = glCreateProgram();
+    glAttachShader(program, compile(GL_VERTEX_SHADER, vs));
+    glAttachShader(program, compile(GL_FRAGMENT_SHADER, fs));
+    glBindAttribLocation(program, 0, "a_Position");
+    glLinkProgram(program);
+    return program;
+}
+
+void BM_DesktopFrame_Floor(benchmark::State& state) {
+    auto& d = Shared();
+    if (!d.window) {
+        state.SkipWithError(("no window: " + d.error).c_str());
+        return;
+    }
+    const auto triangles = WorldTriangles();
+    const auto* camera = Engine::Camera::Main();
+    const glm::mat4 worldToClip = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+    const unsigned program = FloorProgram();
+    unsigned vao = 0, vbo = 0;
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(float)), triangles.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    auto* window = SDL_GL_GetCurrentWindow();
+    for (auto _ : state) {
+        glViewport(0, 0, d.window->DrawableWidth(), d.window->DrawableHeight());
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glUseProgram(program);
+        glUniformMatrix4fv(glGetUniformLocation(program, "u_WorldToClip"), 1, GL_FALSE, &worldToClip[0][0]);
+        glBindVertexArray(vao);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size() / 3));
+        SDL_GL_SwapWindow(window);
+        glFinish();
+    }
+    state.counters["vertices"] = static_cast<double>(triangles.size() / 3);
+    glDeleteBuffers(1, &vbo);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteProgram(program);
+}
+BENCHMARK(BM_DesktopFrame_Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
