@@ -4,8 +4,6 @@
 // Also counts the allocations of a steady frame. Needs a display: run under xvfb-run -a.
 #include <benchmark/benchmark.h>
 
-#include <epoxy/gl.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -14,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
 #include <nlohmann/json.hpp>
 
 #include "Application/EnvironmentScene.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Countries/Visuals/GlobeObject.h"
 #include "Nations/Visuals/NationView.h"
+#include "engine-desktop/BareTriangleDraw.h"
 #include "engine-desktop/DesktopPlatform.h"
 #include "engine-desktop/GlRenderer.h"
 #include "engine/Math/Rotations.h"
@@ -120,7 +118,7 @@ void BM_DesktopFrame(benchmark::State& state) {
     for (auto _ : state) {
         const long long before = allocations.load();
         d.window->Present(0.0f);
-        glFinish();
+        d.window->Finish();
         allocated = allocations.load() - before;
     }
     state.counters["vertices"] = static_cast<double>(d.window->Renderer().LastVertexCount());
@@ -146,59 +144,21 @@ std::vector<float> WorldTriangles() {
     return out;
 }
 
-unsigned FloorProgram() {
-    const char* vs = "#version 330 core\nin vec3 a_Position;\nuniform mat4 u_WorldToClip;\n"
-                     "void main() { gl_Position = u_WorldToClip * vec4(a_Position, 1.0); }\n";
-    const char* fs = "#version 330 core\nout vec4 color;\nvoid main() { color = vec4(0.5, 0.5, 0.4, 1.0); }\n";
-    auto compile = [](GLenum kind, const char* text) {
-        const unsigned s = glCreateShader(kind);
-        glShaderSource(s, 1, &text, nullptr);
-        glCompileShader(s);
-        return s;
-    };
-    const unsigned program = glCreateProgram();
-    glAttachShader(program, compile(GL_VERTEX_SHADER, vs));
-    glAttachShader(program, compile(GL_FRAGMENT_SHADER, fs));
-    glBindAttribLocation(program, 0, "a_Position");
-    glLinkProgram(program);
-    return program;
-}
-
 void BM_DesktopFrame_Floor(benchmark::State& state) {
     auto& d = Shared();
     if (!d.window) {
         state.SkipWithError(("no window: " + d.error).c_str());
         return;
     }
-    const auto triangles = WorldTriangles();
+    const Engine::Desktop::BareTriangleDraw floor(WorldTriangles());
     const auto* camera = Engine::Camera::Main();
     const glm::mat4 worldToClip = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
-    const unsigned program = FloorProgram();
-    unsigned vao = 0, vbo = 0;
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &vbo);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(float)), triangles.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
-    auto* window = SDL_GL_GetCurrentWindow();
     for (auto _ : state) {
-        glViewport(0, 0, d.window->DrawableWidth(), d.window->DrawableHeight());
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        glUseProgram(program);
-        glUniformMatrix4fv(glGetUniformLocation(program, "u_WorldToClip"), 1, GL_FALSE, &worldToClip[0][0]);
-        glBindVertexArray(vao);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size() / 3));
-        SDL_GL_SwapWindow(window);
-        glFinish();
+        floor.Draw(worldToClip, d.window->DrawableWidth(), d.window->DrawableHeight());
+        d.window->Swap();
+        d.window->Finish();
     }
-    state.counters["vertices"] = static_cast<double>(triangles.size() / 3);
-    glDeleteBuffers(1, &vbo);
-    glDeleteVertexArrays(1, &vao);
-    glDeleteProgram(program);
+    state.counters["vertices"] = static_cast<double>(floor.VertexCount());
 }
 BENCHMARK(BM_DesktopFrame_Floor)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -237,6 +237,10 @@ void DesktopPlatform::Present(float time) {
     SDL_GL_SwapWindow(AsWindow(window_));
 }
 
+void DesktopPlatform::Swap() { SDL_GL_SwapWindow(AsWindow(window_)); }
+
+void DesktopPlatform::Finish() { glFinish(); }
+
 std::string DesktopPlatform::ReadPixels() const {
     std::string pixels(static_cast<std::size_t>(drawableWidth_) * static_cast<std::size_t>(drawableHeight_) * 4u, '\0');
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

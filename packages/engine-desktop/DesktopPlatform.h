@@ -36,6 +36,10 @@ public:
 
     void PumpEvents(Input& input, Application& application);
     void Present(float time);
+    // Shows what was drawn into the back buffer since the last swap (without the scene).
+    void Swap();
+    // Waits until the driver has carried out every command so far (benchmarks).
+    void Finish();
     void SetVSync(bool on);
 
     GlRenderer& Renderer() { return *renderer_; }
