@@ -6,28 +6,19 @@
 in vec3 v_World;
 in vec4 v_Day;
 in vec4 v_Night;
-flat in vec3 v_TileCentre;
+flat in vec3 v_Land;
 uniform vec4 _SunDirection;
-uniform vec4 _LandColor;
-uniform float _LandShade;  // how far the shades of neighbouring tiles spread
 uniform vec4 _StateColor;  // the look of the destroyed, dirty and cobalt states
 uniform float _DRRocketCount;
 uniform float _FogOfWarVisibility;
 uniform float u_Time;
 out vec4 fragColor;
 
-float Hash(vec3 p) {
-    return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
-}
-
 void main() {
     vec3 normal = normalize(v_World);
     float sun = dot(normal, normalize(_SunDirection.xyz));
     float daylight = smoothstep(-0.2, 0.2, sun);
-    float shade = 1.0 + _LandShade * (Hash(floor(v_TileCentre * 40.0)) * 2.0 - 1.0);
-    // A second hash tints some tiles greener, others browner.
-    float tint = Hash(floor(v_TileCentre * 40.0) + vec3(7.0)) - 0.5;
-    vec3 land = _LandColor.rgb * shade + vec3(-0.03, 0.05, -0.02) * tint * _LandShade * 6.0;
+    vec3 land = v_Land;
     vec3 day = mix(land, v_Day.rgb, v_Day.a) * (0.6 + 0.4 * clamp(sun, 0.0, 1.0));
     vec3 night = mix(land * 0.22, v_Night.rgb, v_Night.a);
     vec3 color = mix(night, day, daylight);
