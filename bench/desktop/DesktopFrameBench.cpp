@@ -72,7 +72,7 @@ struct Desktop {
         });
         auto scene = scenes.LoadFirstScene("Environment");
         auto* globe = scene->Find("Globe")->GetComponent<Globe::GlobeObject>();
-        auto font = Engine::UI::Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 24.0f, {{U'M', U'M'}});
+        auto font = Engine::UI::Font::FromAuthoredValues(Read(Assets / "Fonts" / "Icons.json"), Assets / "Fonts", "Icons");
         auto arsenals = scene->CreateObject("Arsenals");
         const auto& tiles = globe->Info()->Tiles();
         for (std::size_t i = 0; i < tiles.size(); ++i) {

@@ -149,10 +149,10 @@ NationView& NationView::Build(Engine::GameObject& parent, std::shared_ptr<const 
     progress->AddComponent<RectTransform>(glm::vec2(0.0f, -16.0f), glm::vec2(80.0f, 14.0f));
     parts.ProgressArea = progress.get();
     auto symbol = progress->CreateChild("Symbol");
-    symbol->AddComponent<RectTransform>(glm::vec2(-32.0f, 0.0f), glm::vec2(14.0f, 14.0f));
+    symbol->AddComponent<RectTransform>(glm::vec2(-32.0f, 0.0f), glm::vec2(16.0f, 16.0f));
     auto& text = symbol->AddComponent<Engine::UI::Text>();
     text.SetFont(std::move(iconFont));
-    text.SetFontSize(14.0f);
+    text.SetFontSize(16.0f);
     text.SetColor(look.Symbol);
     parts.ActionSymbol = &text;
     auto back = progress->CreateChild("Bar");

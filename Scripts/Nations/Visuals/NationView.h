@@ -73,7 +73,7 @@ public:
         glm::vec4 ProgressBack{0.0f, 0.0f, 0.0f, 0.55f};
         glm::vec4 Progress{1.0f, 0.85f, 0.3f, 1.0f};
         glm::vec4 Symbol{1.0f};
-        float Scale = 0.004f;  // world units per layout unit
+        float Scale = 0.006f;  // world units per layout unit
     };
     // A view built under `parent` from the layout of the arsenal template.
     static NationView& Build(Engine::GameObject& parent, std::shared_ptr<const Engine::UI::Font> iconFont, int maxSiloCapacity,

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "logging/QuorLog.h"
 
@@ -140,6 +142,39 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, float pixelH
     }
     font->atlas_ = std::move(atlas);
     return font;
+}
+
+std::shared_ptr<Font> Font::FromAuthoredValues(const nlohmann::json& values, const std::filesystem::path& folder,
+                                               std::string name) {
+    if (!values.is_object() || !values.contains("file") || !values["file"].is_string()) {
+        QuorLog::Error("Font " + name + " names no file");
+        return nullptr;
+    }
+    std::filesystem::path file = values["file"].get<std::string>();
+    if (file.is_relative()) {
+        file = folder / file;
+    }
+    const float height = values.contains("pixelHeight") && values["pixelHeight"].is_number() ? values["pixelHeight"].get<float>() : 32.0f;
+    std::vector<GlyphRequest> glyphs;
+    const auto it = values.find("glyphs");
+    if (it != values.end() && it->is_object()) {
+        for (const auto& [shown, source] : it->items()) {
+            std::size_t at = 0;
+            const char32_t character = shown.empty() ? U'\uFFFD' : NextCodePoint(shown, at);
+            const std::string text = source.is_string() ? source.get<std::string>() : "";
+            char32_t code = U'\uFFFD';
+            if (text.size() > 2 && text.rfind("U+", 0) == 0) {
+                code = static_cast<char32_t>(std::strtoul(text.c_str() + 2, nullptr, 16));
+            } else if (!text.empty()) {
+                std::size_t p = 0;
+                code = NextCodePoint(text, p);
+            }
+            glyphs.push_back({character, code});
+        }
+    } else {
+        glyphs = Ascii();
+    }
+    return Load(file, height, glyphs, std::move(name));
 }
 
 const Font::Glyph* Font::Find(char32_t character) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/Render/Texture.h"
@@ -38,6 +39,12 @@ public:
                                       const std::vector<GlyphRequest>& glyphs, std::string name = {});
     // Every printable ASCII character shown as itself.
     static std::vector<GlyphRequest> Ascii();
+    // A font authored as {"file": "<TrueType file>", "pixelHeight": 32,
+    // "glyphs": {"M": "U+2622", "E": "E", ...}}: each character shown with the glyph of the
+    // code point (or the character) it names. A relative file is found in `folder`. What
+    // cannot be read is logged; nullptr when there is no font to bake.
+    static std::shared_ptr<Font> FromAuthoredValues(const nlohmann::json& values, const std::filesystem::path& folder,
+                                                    std::string name = {});
 
     const std::string& Name() const { return name_; }
     float PixelHeight() const { return pixelHeight_; }

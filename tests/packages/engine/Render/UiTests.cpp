@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 #include <memory>
 
 #include "CapturingLog.h"
@@ -50,6 +53,19 @@ TEST(Font, BrokenFilesAndMissingGlyphsAreLogged) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("could not be read"), std::string::npos);
     EXPECT_NE(errors[1].find("has no glyph U+10FFF0"), std::string::npos);
+}
+
+TEST(Font, TheShippedIconFontHasTheActionGlyphs) {
+    Quorvel::Testing::CapturingLog log;
+    const auto folder = std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets" / "Fonts";
+    std::ifstream in(folder / "Icons.json");
+    auto font = Font::FromAuthoredValues(nlohmann::json::parse(in), folder, "Icons");
+    ASSERT_TRUE(font);
+    for (const char32_t c : {U'M', U'R', U'E', U' '}) {
+        EXPECT_TRUE(font->HasGlyph(c)) << static_cast<unsigned>(c);
+    }
+    EXPECT_GT(font->Find(U'M')->Size.x, 10.0f);
+    EXPECT_TRUE(log.Messages().empty());
 }
 
 TEST(RectTransform, ChildrenStandRelativeToTheirParentsCentre) {
