@@ -27,6 +27,16 @@ public:
     bool GetBool(int id) const { return Get(id) != 0.0f; }
     void SetFloat(int id, float value) { Set(id, value); }
     float GetFloat(int id) const { return Get(id); }
+    void SetInteger(int id, int value) { Set(id, static_cast<float>(value)); }
+    int GetInteger(int id) const { return static_cast<int>(Get(id)); }
+    // A trigger is raised once; TriggerCount says how often it has been.
+    void SetTrigger(int id) {
+        Set(id, Get(id) + 1.0f);
+    }
+    int TriggerCount(int id) const { return static_cast<int>(Get(id)); }
+    // Whether the animation keeps its state while its object is inactive.
+    void SetKeepAnimatorStateOnDisable(bool keep) { keepStateOnDisable_ = keep; }
+    bool KeepAnimatorStateOnDisable() const { return keepStateOnDisable_; }
 
     Quor::Reactive::Event<int> ParameterChanged;
 
@@ -57,6 +67,7 @@ private:
         return 0.0f;
     }
     std::vector<Parameter> parameters_;
+    bool keepStateOnDisable_ = false;
 };
 
 }  // namespace Quorvel::Engine
