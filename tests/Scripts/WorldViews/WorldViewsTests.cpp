@@ -5,6 +5,7 @@
 #include "Countries/CountryState.h"
 #include "Countries/Visuals/CountryShaderKeywords.h"
 #include "GameActions/GameActionFactory.h"
+#include "CapturingLog.h"
 #include "GlobeViewWorld.h"
 #include "QuorCamera/CameraData.h"
 #include "engine/Render/Camera.h"
@@ -333,6 +334,31 @@ TEST(ExpansionReactivePresenter, OnlyThePlayersExpansionDrawsAnArrowThatGoesBack
     }
     w.match->Run(120.0f, 1.0f);
     EXPECT_EQ(countArrows(), 0);
+}
+
+TEST(EnvironmentScene, AMissingWorldOrMaterialIsLoggedAndTheSceneStillLoads) {
+    Quorvel::Testing::CapturingLog log;
+    auto authored = GlobeViewWorld::Read(GlobeViewWorld::Assets / "Scenes" / "Environment.json");
+    authored["world"] = "Globe/missing.qvw";
+    authored["materials"]["Ocean"].erase("shader");
+    const auto palette = ColorPalette::ColorPalettePreset::FromAuthoredValues(
+        GlobeViewWorld::Read(GlobeViewWorld::Assets / "Palette" / "ColorPalette.json"));
+    auto registry = std::make_shared<Engine::SceneRegistry>();
+    registry->Register("Environment", [&](Engine::Scene& scene, const nlohmann::json&) {
+        Application::BuildEnvironmentScene(scene, authored, GlobeViewWorld::Assets, palette);
+    });
+    Engine::SceneManager scenes(std::make_shared<Engine::FrameLoop>(), registry);
+    auto scene = scenes.LoadFirstScene("Environment");
+    ASSERT_TRUE(scene->Find("Ocean"));
+    EXPECT_FALSE(scene->Find("Ocean")->GetComponent<Engine::MeshRenderer>());
+    EXPECT_FALSE(scene->Find("Globe"));
+    bool world = false, material = false;
+    for (const auto& m : log.Messages()) {
+        world = world || m.find("missing.qvw") != std::string::npos;
+        material = material || m.find("Material Ocean names no shader") != std::string::npos;
+    }
+    EXPECT_TRUE(world);
+    EXPECT_TRUE(material);
 }
 
 }  // namespace
