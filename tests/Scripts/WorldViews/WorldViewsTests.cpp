@@ -7,6 +7,8 @@
 #include "GameActions/GameActionFactory.h"
 #include "CapturingLog.h"
 #include "GlobeViewWorld.h"
+#include "VisualEffects/ShaderIDs.h"
+#include "engine/Render/ShaderProperty.h"
 #include "QuorCamera/CameraData.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Physics.h"
@@ -79,6 +81,15 @@ TEST(TileView, SetColorWithTheSameDayColourKeepsTheFirstNightColour) {
     tile.SetColor(glm::vec4(1, 0, 0, 1), glm::vec4(0, 0, 1, 1));
     ExpectColor(NightColor(w, 20), glm::vec4(0, 1, 0, 1), "night");
     EXPECT_EQ(w.TileMesh(20).Version(), version);
+
+    // The Dravel count goes into the renderer's property block, beside what it holds.
+    const int other = Engine::ShaderProperty::ToId("_Other");
+    Engine::MaterialPropertyBlock block;
+    block.SetFloat(other, 2.0f);
+    tile.Renderer().SetPropertyBlock(block);
+    tile.SetDravelCount(3);
+    EXPECT_EQ(tile.Renderer().PropertyBlock().GetFloat(VisualEffects::ShaderIDs::DRRocketCount()), 3.0f);
+    EXPECT_EQ(tile.Renderer().PropertyBlock().GetFloat(other), 2.0f);
 }
 
 TEST(CountryReactivePresenter, BusyDarkensTheOwnersNationsAndSelectionWaitsUntilIdle) {
