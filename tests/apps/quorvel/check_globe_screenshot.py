@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Checks a screenshot (binary PPM) of the game's window showing the globe:
-the background at the corners, the ocean, and several distinct country colours."""
+"""Checks screenshots (binary PPM, in the order taken) of the game's window showing the globe:
+the background at the corners, the ocean, and several distinct country colours. The latest
+capture with something drawn at the centre is checked (a slow start shows the empty screen
+first); when none has, the latest one is, and fails. Prints the file it checked."""
 import sys
 from collections import Counter
 
@@ -29,8 +31,18 @@ def read_ppm(path):
 
 
 def main():
-    width, height, pixels = read_ppm(sys.argv[1])
-    background = tuple(int(v) for v in sys.argv[2].split(","))
+    background = tuple(int(v) for v in sys.argv[1].split(","))
+    files = sys.argv[2:]
+    chosen = files[-1]
+    for path in reversed(files):
+        w, h, p = read_ppm(path)
+        k = ((h // 2) * w + w // 2) * 3
+        centre = tuple(p[k:k + 3])
+        if max(centre) > 12 and any(abs(a - b) > 10 for a, b in zip(centre, background)):
+            chosen = path
+            break
+    print(chosen)
+    width, height, pixels = read_ppm(chosen)
 
     def at(x, y):
         k = (y * width + x) * 3

@@ -18,7 +18,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_AUDIODRIVER=dummy LIBGL_ALWA
 pid=$!
 i=0
 while kill -0 "$pid" 2>/dev/null; do
-    sleep 0.4
+    sleep 0.2
     i=$((i + 1))
     xwd -root -silent >"$2/shot$i.xwd" 2>/dev/null || rm -f "$2/shot$i.xwd"
 done
@@ -32,16 +32,29 @@ if [ "$status" != 0 ]; then
     echo "FAIL: the game exited with $status: $(cat "$work/game.log")"
     exit 1
 fi
-# The last capture may race the window closing: take the one before it.
 count=$(ls "$work"/shot*.xwd 2>/dev/null | wc -l)
-if [ "$count" -lt 2 ]; then
+if [ "$count" -lt 1 ]; then
     echo "FAIL: no screenshot was taken while the window was up"
     exit 1
 fi
-shot="$work/shot$((count - 1)).xwd"
-xwdtopnm <"$shot" >"$work/shot.ppm" 2>/dev/null || { echo "FAIL: the capture is not a picture"; exit 1; }
-if [ -n "$keep" ]; then
-    pnmtopng <"$work/shot.ppm" >"$keep" 2>/dev/null
+ppms=""
+i=1
+while [ "$i" -le "$count" ]; do
+    if [ -s "$work/shot$i.xwd" ] && xwdtopnm <"$work/shot$i.xwd" >"$work/shot$i.ppm" 2>/dev/null; then
+        ppms="$ppms $work/shot$i.ppm"
+    fi
+    i=$((i + 1))
+done
+if [ -z "$ppms" ]; then
+    echo "FAIL: no capture is a picture"
+    exit 1
 fi
 # The background is the palette's "States.Background" (0.012, 0.016, 0.035).
-python3 "$checker" "$work/shot.ppm" 3,4,9
+# shellcheck disable=SC2086
+python3 "$checker" 3,4,9 $ppms >"$work/check.out"
+status=$?
+cat "$work/check.out"
+if [ -n "$keep" ]; then
+    pnmtopng <"$(head -n 1 "$work/check.out")" >"$keep" 2>/dev/null
+fi
+exit $status
