@@ -75,7 +75,7 @@ const std::shared_ptr<Engine::Material>& TileView::NationMaterial() const {
 void TileView::SetMaterial(const std::shared_ptr<Engine::Material>& material) { _countryRenderer->SetSharedMaterial(material); }
 
 void TileView::SetState(CountryState state) {
-    if (!IsDefined(state)) {
+    if (!Quor::QuorUtilities::DataUtilities::EnumUtils::IsDefined(state)) {
         throw std::out_of_range("state");
     }
     _currentState = state;
