@@ -10,7 +10,7 @@ game_packages=(
   libcurl4-openssl-dev libssl-dev
 )
 test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-apps netpbm python3 clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-apps netpbm python3 clang libclang-rt-14-dev clang-format
 )
 
 packages=("${game_packages[@]}")
