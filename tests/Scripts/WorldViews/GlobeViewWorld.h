@@ -49,7 +49,7 @@ struct GlobeViewWorld {
         auto visuals = std::make_shared<Rockets::WeaponVisualsRepository>();
         for (const auto type : {Rockets::WeaponType::Cruise, Rockets::WeaponType::IRBM, Rockets::WeaponType::ICBM}) {
             auto sprite = std::make_shared<Engine::Sprite>();
-            sprite->Name = std::string(Rockets::ToString(type));
+            sprite->Name = std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(type));
             visuals->Add(type, 0, sprite);
         }
         data = {std::make_shared<Superpowers::SuperpowerData>(1, "Player", 10, PlayerColor, PlayerNight),

@@ -55,7 +55,7 @@ TEST(TileView, EachStateHasItsColoursAndMaterial) {
     };
     for (const auto& test : cases) {
         w.Tile(10)->SetState(test.state);
-        const std::string name = Countries::ToString(test.state);
+        const std::string name(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(test.state));
         ExpectColor(DayColor(w, 10), test.day, name + " day");
         ExpectColor(NightColor(w, 10), test.night, name + " night");
         if (test.keyword) {
