@@ -30,7 +30,8 @@ TutorialSequenceRepository TutorialSequenceRepository::FromDataTable(
         if (!record.Values().empty() && !record.Values().front().empty()) {
             following = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<TutorialStepId>(record.Values().front());
             if (!following) {
-                QuorLog::Error("Tutorial table: unknown next page " + record.Values().front() + " of " + instance);
+                QuorLog::Error("Tutorial table: unknown next page " + std::string(record.Values().front()) + " of " +
+                               instance);
             }
         }
         if (next.emplace(*page, following).second) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "data-management/DataName.h"
+
 namespace Quor::DataManagement {
 
 // The key of one value list: table, instance and value name, each lower-cased (ASCII) when the key

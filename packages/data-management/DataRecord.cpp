@@ -11,11 +11,6 @@ using Quorvel::Utilities::Logging::QuorLog;
 
 namespace {
 
-const std::vector<std::string>& NoValues() {
-    static const std::vector<std::string> empty;
-    return empty;
-}
-
 // Parses the first value with `parse`, or logs `error` followed by the record's text.
 template <typename T, typename Parse>
 T ReadFirst(const DataRecord& record, T defaultValue, Parse parse, const char* error) {
@@ -28,8 +23,6 @@ T ReadFirst(const DataRecord& record, T defaultValue, Parse parse, const char* e
 }
 
 }  // namespace
-
-DataRecord::DataRecord() : values_(&NoValues()) {}
 
 float DataRecord::GetFloat(float defaultValue) const {
     return ReadFirst(*this, defaultValue, NumberParsing::TryParseFloat,
@@ -53,16 +46,16 @@ bool DataRecord::GetBool(bool defaultValue) const {
 
 std::vector<float> DataRecord::GetFloatArray(float defaultValue) const {
     std::vector<float> result;
-    result.reserve(values_->size());
+    result.reserve(values_.size());
     GetFloatArrayNonAlloc(result, defaultValue);
     return result;
 }
 
 void DataRecord::GetFloatArrayNonAlloc(std::vector<float>& result, float defaultValue) const {
     result.clear();
-    for (std::size_t i = 0; i < values_->size(); ++i) {
+    for (std::size_t i = 0; i < values_.size(); ++i) {
         float value = defaultValue;
-        if (!NumberParsing::TryParseFloat((*values_)[i], value)) {
+        if (!NumberParsing::TryParseFloat(values_[i], value)) {
             value = defaultValue;
             QuorLog::Error(fmt::format("Data at {0} doesn't contain a number. Record State: {1}", i, ToString()));
         }
@@ -72,11 +65,11 @@ void DataRecord::GetFloatArrayNonAlloc(std::vector<float>& result, float default
 
 std::string DataRecord::ToString() const {
     std::string text;
-    for (std::size_t i = 0; i < values_->size(); ++i) {
+    for (std::size_t i = 0; i < values_.size(); ++i) {
         if (i > 0) {
             text += "; ";
         }
-        text += (*values_)[i];
+        text += values_[i];
     }
     return text;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quor::DataManagement {
@@ -12,13 +14,14 @@ namespace Quor::DataManagement {
 class DataRecord {
 public:
     // The record without values.
-    DataRecord();
-    // A view of `values`, which must outlive the record (the store's lists live as long as it).
-    explicit DataRecord(const std::vector<std::string>& values) : values_(&values) {}
+    DataRecord() = default;
+    // A view of `values`, which must outlive the record (the store's cells live as long as it).
+    explicit DataRecord(std::span<const std::string_view> values) : values_(values) {}
 
     static DataRecord Empty() { return DataRecord(); }
 
-    const std::vector<std::string>& Values() const { return *values_; }
+    // Views of the store's cells.
+    std::span<const std::string_view> Values() const { return values_; }
 
     float GetFloat(float defaultValue) const;
     std::int32_t GetInt(std::int32_t defaultValue) const;
@@ -33,7 +36,7 @@ public:
     std::string ToString() const;
 
 private:
-    const std::vector<std::string>* values_;
+    std::span<const std::string_view> values_;
 };
 
 }  // namespace Quor::DataManagement

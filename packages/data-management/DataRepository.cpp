@@ -7,22 +7,23 @@
 
 namespace Quor::DataManagement {
 
-DataRecord DataRepository::Read(std::string_view tableName, std::string_view instanceId,
-                                std::string_view valueName) const {
-    return Read(DataIndex(tableName, instanceId, valueName));
+DataRecord DataRepository::Read(DataName tableName, DataName instanceId, DataName valueName) const {
+    const auto list = database_.Find(KeyHash(tableName.Hash(), instanceId.Hash(), valueName.Hash()), tableName.Text(),
+                                     instanceId.Text(), valueName.Text());
+    if (list == TableStructure::Database::None) {
+        Quorvel::Utilities::Logging::QuorLog::Error("There's no value present for index: " +
+                                                    DataIndex(tableName, instanceId, valueName).ToString() + "!");
+        return DataRecord::Empty();
+    }
+    return DataRecord(database_.Cells(list));
 }
 
-DataRecord DataRepository::Read(std::string_view tableName, std::string_view valueName) const {
-    return Read(DataIndex(tableName, tableName, valueName));
+DataRecord DataRepository::Read(DataName tableName, DataName valueName) const {
+    return Read(tableName, tableName, valueName);
 }
 
 DataRecord DataRepository::Read(const DataIndex& index) const {
-    auto found = database_.find(index);
-    if (found == database_.end()) {
-        Quorvel::Utilities::Logging::QuorLog::Error("There's no value present for index: " + index.ToString() + "!");
-        return DataRecord::Empty();
-    }
-    return DataRecord(found->second);
+    return Read(index.TableName(), index.InstanceId(), index.ValueName());
 }
 
 const TableStructure::Table& DataRepository::FindTable(std::string_view table) const {

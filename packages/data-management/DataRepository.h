@@ -19,15 +19,18 @@ public:
     DataRepository(const DataRepository&) = delete;
     DataRepository& operator=(const DataRepository&) = delete;
 
-    DataRecord Read(std::string_view tableName, std::string_view instanceId,
-                    std::string_view valueName) const override;
-    DataRecord Read(std::string_view tableName, std::string_view valueName) const override;
+    DataRecord Read(DataName tableName, DataName instanceId, DataName valueName) const override;
+    DataRecord Read(DataName tableName, DataName valueName) const override;
     const std::vector<std::string>& GetInstances(std::string_view table) const override;
     const TableStructure::IReadOnlyTable& GetReadOnlyTable(std::string_view table) const override;
 
     DataRecord Read(const DataIndex& index) const;
     // Registers an empty table under its exact name; a name taken already throws DuplicateEntryError.
     TableStructure::Table& CreateTable(std::string_view table);
+    // A copy of a document's text that lives as long as the store: cells read from it are views.
+    std::string_view KeepText(std::string_view text) { return database_.Keep(text); }
+    // Room for this many more keys.
+    void ReserveKeys(std::size_t keys) { database_.Reserve(keys); }
 
 private:
     const TableStructure::Table& FindTable(std::string_view table) const;

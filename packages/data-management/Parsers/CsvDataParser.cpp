@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -19,7 +21,10 @@ using Quorvel::Utilities::Logging::QuorLog;
 
 namespace {
 
-bool IsBlank(const std::string& field) {
+using Fields = std::vector<std::string_view>;
+using Keep = std::function<std::string_view(std::string&&)>;
+
+bool IsBlank(std::string_view field) {
     for (char c : field) {
         if (c != ' ' && !(c >= '\t' && c <= '\r')) {
             return false;
@@ -28,20 +33,24 @@ bool IsBlank(const std::string& field) {
     return true;
 }
 
-void ParseOneTable(DataRepository& repository, std::string_view docName, CsvTextReader& reader,
-                   const std::vector<std::string>& header) {
+// Cells are views of the store's copy of the document; the value names are made once, so a
+// cell goes to its list by place.
+void ParseOneTable(DataRepository& repository, std::string_view docName, CsvTextReader& reader, const Fields& header,
+                   const Keep& keep) {
     Table& table = repository.CreateTable(docName);
     for (std::size_t column = 1; column < header.size(); ++column) {
         table.CreateValueHeader(header[column]);
     }
-    std::vector<std::string> row;
-    std::string current;
+    Fields row;
+    std::string_view current;
+    std::uint32_t instance = 0;
     bool hasCurrent = false;
-    while (reader.ReadRow(row)) {
+    while (reader.ReadRow(row, keep)) {
         if (!row[0].empty() && (!hasCurrent || row[0] != current)) {
             current = row[0];
             hasCurrent = true;
             table.CreateInstance(current);
+            instance = table.LastInstance();
         }
         if (!hasCurrent) {
             continue;
@@ -52,20 +61,21 @@ void ParseOneTable(DataRepository& repository, std::string_view docName, CsvText
         }
         for (std::size_t column = 1; column < header.size(); ++column) {
             if (!IsBlank(row[column])) {
-                table.AppendValues(current, header[column], std::span<const std::string>(&row[column], 1));
+                table.AppendKeptCells(instance, static_cast<std::uint32_t>(column - 1),
+                                      std::span<const std::string_view>(&row[column], 1));
             }
         }
     }
 }
 
-void ParseSingleInstanceTables(DataRepository& repository, CsvTextReader& reader, std::vector<std::string> row) {
+void ParseSingleInstanceTables(DataRepository& repository, CsvTextReader& reader, Fields row, const Keep& keep) {
     Table* table = nullptr;
     do {
         if (row[0].empty()) {
             continue;
         }
         if (row[0].front() == '>') {
-            table = &repository.CreateTable(std::string_view(row[0]).substr(1));
+            table = &repository.CreateTable(row[0].substr(1));
             TableStructure::InstanceTableExtension::MakeSingleInstance(*table);
             continue;
         }
@@ -77,9 +87,9 @@ void ParseSingleInstanceTables(DataRepository& repository, CsvTextReader& reader
             ++end;
         }
         table->CreateValueHeader(row[0]);
-        TableStructure::InstanceTableExtension::AppendInstanceValues(
-            *table, row[0], std::span<const std::string>(row.data() + 1, end - 1));
-    } while (reader.ReadRow(row));
+        table->AppendKeptCells(table->LastInstance(), table->LastHeader(),
+                               std::span<const std::string_view>(row.data() + 1, end - 1));
+    } while (reader.ReadRow(row, keep));
 }
 
 void LogFailure(const char* prefix, std::string_view docName, const std::exception& failure) {
@@ -99,18 +109,21 @@ ParseStatus CsvDataParser::Parse(DataRepository& repository, std::string_view do
         text.remove_prefix(ByteOrderMark.size());
     }
     try {
-        CsvTextReader reader(text);
-        std::vector<std::string> first;
-        if (!reader.ReadRow(first)) {
+        // Fewer keys than fields, and a field takes some eight bytes or more.
+        repository.ReserveKeys(text.size() / 8);
+        CsvTextReader reader(repository.KeepText(text));
+        const Keep keep = [&repository](std::string&& cell) { return repository.KeepText(cell); };
+        Fields first;
+        if (!reader.ReadRow(first, keep)) {
             throw DataFormatError("The document holds no row");
         }
         if (first[0].empty()) {
             throw DataFormatError("The first field of the first row is empty");
         }
         if (first[0].front() == '>') {
-            ParseSingleInstanceTables(repository, reader, std::move(first));
+            ParseSingleInstanceTables(repository, reader, std::move(first), keep);
         } else {
-            ParseOneTable(repository, docName, reader, first);
+            ParseOneTable(repository, docName, reader, first, keep);
         }
         return ParseStatus::Ok;
     } catch (const InvalidDataOperation& failure) {

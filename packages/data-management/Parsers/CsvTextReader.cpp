@@ -9,8 +9,10 @@ char ChooseSeparator(std::string_view firstRow) {
     return at == std::string_view::npos ? ',' : firstRow[at];
 }
 
+bool IsQuoted(std::string_view field) { return field.size() >= 2 && field.front() == '"' && field.back() == '"'; }
+
 std::string Unquote(std::string_view field) {
-    if (field.size() < 2 || field.front() != '"' || field.back() != '"') {
+    if (!IsQuoted(field)) {
         return std::string(field);
     }
     field = field.substr(1, field.size() - 2);
@@ -31,9 +33,10 @@ bool CsvTextReader::NextLine(std::string_view& line) {
     if (position_ >= text_.size()) {
         return false;
     }
-    std::size_t end = text_.find_first_of("\r\n", position_);
-    if (end == std::string_view::npos) {
-        end = text_.size();
+    // A plain scan: find_first_of looks each character up in the set.
+    std::size_t end = position_;
+    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') {
+        ++end;
     }
     line = text_.substr(position_, end - position_);
     position_ = end;
@@ -44,8 +47,7 @@ bool CsvTextReader::NextLine(std::string_view& line) {
     return true;
 }
 
-bool CsvTextReader::ReadRow(std::vector<std::string>& fields) {
-    std::string_view line;
+bool CsvTextReader::NextRow(std::string_view& line) {
     while (NextLine(line)) {
         if (line.empty() || line.front() == '#') {
             continue;
@@ -53,14 +55,42 @@ bool CsvTextReader::ReadRow(std::vector<std::string>& fields) {
         if (separator_ == '\0') {
             separator_ = ChooseSeparator(line);
         }
-        SplitFields(line, fields);
         return true;
     }
     return false;
 }
 
-void CsvTextReader::SplitFields(std::string_view line, std::vector<std::string>& fields) const {
+bool CsvTextReader::ReadRow(std::vector<std::string>& fields) {
+    std::string_view line;
+    if (!NextRow(line)) {
+        return false;
+    }
     fields.clear();
+    SplitFields(line, [&fields](std::string_view field) { fields.push_back(Unquote(field)); });
+    return true;
+}
+
+bool CsvTextReader::ReadRow(std::vector<std::string_view>& fields,
+                            const std::function<std::string_view(std::string&&)>& keep) {
+    std::string_view line;
+    if (!NextRow(line)) {
+        return false;
+    }
+    fields.clear();
+    SplitFields(line, [&fields, &keep](std::string_view field) {
+        if (!IsQuoted(field)) {
+            fields.push_back(field);
+        } else if (field.substr(1, field.size() - 2).find("\"\"") == std::string_view::npos) {
+            fields.push_back(field.substr(1, field.size() - 2));
+        } else {
+            fields.push_back(keep(Unquote(field)));
+        }
+    });
+    return true;
+}
+
+template <class F>
+void CsvTextReader::SplitFields(std::string_view line, F&& field) const {
     const std::size_t n = line.size();
     std::size_t i = 0;
     while (true) {
@@ -80,7 +110,7 @@ void CsvTextReader::SplitFields(std::string_view line, std::vector<std::string>&
         while (i < n && line[i] != separator_) {
             ++i;
         }
-        fields.push_back(Unquote(line.substr(start, i - start)));
+        field(line.substr(start, i - start));
         if (i >= n) {
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ public:
 
     // The next row's fields (at least one); false when the text is used up.
     bool ReadRow(std::vector<std::string>& fields);
+    // The same as views of the text; a field whose doubled quotes had to become single ones is
+    // handed to `keep`, which returns a view of a copy that lasts as long as the caller needs.
+    bool ReadRow(std::vector<std::string_view>& fields, const std::function<std::string_view(std::string&&)>& keep);
 
     // The separator, once the first row has been read.
     char Separator() const { return separator_; }
@@ -30,7 +34,10 @@ public:
 
 private:
     bool NextLine(std::string_view& line);
-    void SplitFields(std::string_view line, std::vector<std::string>& fields) const;
+    bool NextRow(std::string_view& line);
+    // Calls `field` with each field of the line as it stands (quotes and all).
+    template <class F>
+    void SplitFields(std::string_view line, F&& field) const;
 
     std::string_view text_;
     std::size_t position_ = 0;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data-management/DataName.h"
 #include "data-management/DataRecord.h"
 
 namespace Quor::DataManagement::TableStructure {
@@ -17,7 +18,7 @@ public:
     // Instance ids in creation order.
     virtual const std::vector<std::string>& Instances() const = 0;
     // The values of (this table, instanceId, valueHeader); a missing key logs and gives the empty record.
-    virtual DataRecord ReadValues(std::string_view instanceId, std::string_view valueHeader) const = 0;
+    virtual DataRecord ReadValues(DataName instanceId, DataName valueHeader) const = 0;
 };
 
 }  // namespace Quor::DataManagement::TableStructure

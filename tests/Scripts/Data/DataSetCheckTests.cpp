@@ -291,7 +291,7 @@ TEST_F(ShippedDataSet, ResearchTreeEffectsAndStartingValuesAreConsistent) {
         auto tree = Read(Tables::RESEARCH, id, Tables::Research::Headers::TREE).ToString();
         EXPECT_TRUE(IsOneOf(tree, {"None", "Nation", "Recon", "Efficiency", "Missile", "SuperWeapon"}, false)) << tree;
         for (const auto& requirement : Read(Tables::RESEARCH, id, Tables::Research::Headers::REQUIREMENT).Values()) {
-            EXPECT_TRUE(earlier.count(requirement)) << "requirement " << requirement << " must come earlier";
+            EXPECT_TRUE(earlier.count(std::string(requirement))) << "requirement " << requirement << " must come earlier";
         }
         earlier.insert(id);
         EXPECT_THAT(Read(Tables::EFFECTS, id, Tables::Effects::Headers::KEY).Values(), ::testing::SizeIs(1));

@@ -67,7 +67,8 @@ protected:
         return CsvDataParser::Parse(repository, name, text);
     }
     std::vector<std::string> Values(std::string_view table, std::string_view instance, std::string_view value) {
-        return repository.Read(table, instance, value).Values();
+        const auto values = repository.Read(table, instance, value).Values();
+        return std::vector<std::string>(values.begin(), values.end());
     }
 
     Quorvel::Testing::CapturingLog log;
@@ -81,6 +82,22 @@ TEST_F(CsvDataParserTest, OneTableDocumentCollectsContinuationRows) {
     EXPECT_THAT(Values("T", "Y", "A"), ElementsAre("4", "6"));
     EXPECT_THAT(Values("T", "Y", "B"), ElementsAre("5"));
     EXPECT_THAT(repository.GetInstances("T"), ElementsAre("X", "Y"));
+    EXPECT_THAT(log.Messages(), IsEmpty());
+}
+
+TEST_F(CsvDataParserTest, CellsOutliveTheDocumentTextAcrossManyKeys) {
+    std::string text = "Id,A,B,C\n";
+    for (int i = 0; i < 300; ++i) {
+        const auto n = std::to_string(i);
+        text += "I" + n + "," + n + ",\"say \"\"" + n + "\"\"\",c\n,x" + n + ",,\n";
+    }
+    ASSERT_EQ(Parse("Big", text), ParseStatus::Ok);
+    text.assign(text.size(), '?');  // the store keeps its own copy
+    EXPECT_THAT(Values("Big", "i0", "a"), ElementsAre("0", "x0"));
+    EXPECT_THAT(Values("Big", "I299", "A"), ElementsAre("299", "x299"));
+    EXPECT_THAT(Values("Big", "I150", "B"), ElementsAre("say \"150\""));
+    EXPECT_THAT(Values("Big", "I7", "C"), ElementsAre("c"));
+    EXPECT_EQ(repository.GetInstances("Big").size(), 300u);
     EXPECT_THAT(log.Messages(), IsEmpty());
 }
 

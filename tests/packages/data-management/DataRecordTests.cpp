@@ -26,7 +26,7 @@ class GetFloatCases : public ::testing::TestWithParam<FloatCase> {};
 
 TEST_P(GetFloatCases, ParsesAnyNumberStyle) {
     Quorvel::Testing::CapturingLog log;
-    std::vector<std::string> values{GetParam().text, "99"};
+    std::vector<std::string_view> values{GetParam().text, "99"};
     float result = DataRecord(values).GetFloat(-7.0f);
     if (GetParam().parses) {
         EXPECT_FLOAT_EQ(result, GetParam().value) << GetParam().text;
@@ -52,13 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatCase{"-Infinity", true, -std::numeric_limits<float>::infinity()}));
 
 TEST(DataRecordTest, NaNSymbolParses) {
-    std::vector<std::string> values{"NaN"};
+    std::vector<std::string_view> values{"NaN"};
     EXPECT_TRUE(std::isnan(DataRecord(values).GetFloat(0)));
 }
 
 TEST(DataRecordTest, IntegerGetters) {
     Quorvel::Testing::CapturingLog log;
-    auto record = [](std::string text) { return std::vector<std::string>{std::move(text)}; };
+    auto record = [](std::string_view text) { return std::vector<std::string_view>{text}; };
     auto v = record(" -42 ");
     EXPECT_EQ(DataRecord(v).GetInt(1), -42);
     v = record("+2147483647");
@@ -85,9 +85,9 @@ TEST(DataRecordTest, IntegerGetters) {
 
 TEST(DataRecordTest, GetBool) {
     Quorvel::Testing::CapturingLog log;
-    std::vector<std::string> yes{" TRUE "};
-    std::vector<std::string> no{"false"};
-    std::vector<std::string> bad{"1"};
+    std::vector<std::string_view> yes{" TRUE "};
+    std::vector<std::string_view> no{"false"};
+    std::vector<std::string_view> bad{"1"};
     EXPECT_TRUE(DataRecord(yes).GetBool(false));
     EXPECT_FALSE(DataRecord(no).GetBool(true));
     EXPECT_TRUE(DataRecord(bad).GetBool(true));
@@ -111,24 +111,24 @@ TEST(DataRecordTest, EmptyRecordGivesDefaultsAndLogsOncePerGetter) {
 
 TEST(DataRecordTest, FloatArrayReplacesEachBadValue) {
     Quorvel::Testing::CapturingLog log;
-    std::vector<std::string> values{"1", "x", "3", "(4)", ""};
+    std::vector<std::string_view> values{"1", "x", "3", "(4)", ""};
     DataRecord record(values);
     EXPECT_THAT(record.GetFloatArray(-1), ElementsAre(1.0f, -1.0f, 3.0f, -4.0f, -1.0f));
     EXPECT_THAT(log.Messages(), ElementsAre("Data at 1 doesn't contain a number. Record State: 1; x; 3; (4); ",
                                             "Data at 4 doesn't contain a number. Record State: 1; x; 3; (4); "));
 
     std::vector<float> reused{9, 9, 9, 9, 9, 9, 9};
-    std::vector<std::string> two{"5", "6"};
+    std::vector<std::string_view> two{"5", "6"};
     DataRecord(two).GetFloatArrayNonAlloc(reused, 0);
     EXPECT_THAT(reused, ElementsAre(5.0f, 6.0f));
 }
 
-TEST(DataRecordTest, IsAViewOfTheList) {
-    std::vector<std::string> values{"1"};
+TEST(DataRecordTest, IsAViewOfTheCells) {
+    std::vector<std::string_view> values{"1", "2"};
     DataRecord record(values);
-    values.push_back("2");
-    EXPECT_EQ(&record.Values(), &values);
-    EXPECT_EQ(record.ToString(), "1; 2");
+    values[1] = "3";
+    EXPECT_EQ(record.Values().data(), values.data());
+    EXPECT_EQ(record.ToString(), "1; 3");
 }
 
 }  // namespace

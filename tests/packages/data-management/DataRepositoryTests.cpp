@@ -56,8 +56,8 @@ TEST_F(DataRepositoryTest, LookupsIgnoreCaseButKeepTheBlank) {
 }
 
 TEST_F(DataRepositoryTest, RecordsAreViewsOfTheStore) {
-    EXPECT_EQ(&repository.Read("Rockets", "Cruise", "Cooldown").Values(),
-              &repository.Read("ROCKETS", "CRUISE", "cooldown").Values());
+    EXPECT_EQ(repository.Read("Rockets", "Cruise", "Cooldown").Values().data(),
+              repository.Read("ROCKETS", "CRUISE", "cooldown").Values().data());
 }
 
 TEST_F(DataRepositoryTest, TablesByExactName) {
