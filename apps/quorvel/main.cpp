@@ -29,11 +29,16 @@ int main(int argc, char** argv) {
     app.set_version_flag("-v,--version", std::string("quorvel ") + QUORVEL_VERSION);
 
     bool headless = false;
+    bool unpaced = false;
     std::string dataDir;
     std::string assetsDir;
     std::optional<long long> frames;
-    app.add_flag("--headless", headless,
-                 "Run without a window (the game's logic only, as the tests run it)");
+    auto* headlessFlag = app.add_flag("--headless", headless,
+                                      "Run without a window (the game's logic only, as the tests run it)");
+    app.add_flag("--unpaced", unpaced,
+                 "With --headless: fixed frames of 1/60 s run back to back, as fast as the machine allows, "
+                 "instead of 60 a second in real time")
+        ->needs(headlessFlag);
     app.add_option("--data-dir", dataDir, "Folder for saved progress, the saved match and the log");
     app.add_option("--assets", assetsDir,
                    "Folder of the game's content (default: Assets beside the executable, else the installed one)");
@@ -80,7 +85,8 @@ int main(int argc, char** argv) {
     }
 #endif
 
-    Quorvel::Application::ApplicationRun run(dataPath, assets);
+    Quorvel::Application::ApplicationRun run(dataPath, assets,
+                                             unpaced ? std::optional<float>(1.0f / 60.0f) : std::nullopt);
     using State = Quorvel::Application::ApplicationRun::State;
     while (!stopRequested.load() && !run.IsQuitRequested() &&
            (!frames || static_cast<long long>(run.FrameCount()) < *frames)) {

@@ -1,32 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "GameActionWorld.h"
-
-// Counts every allocation of the process, so one update can be checked for none.
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// GCC pairs the replaced operators with malloc and free as it inlines them and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -72,9 +52,9 @@ void BM_ControllerUpdate(benchmark::State& state) {
 
     long long allocated = 0;
     for (auto _ : state) {
-        const long long before = allocations.load(std::memory_order_relaxed);
+        const long long before = Quorvel::Testing::AllocationCount();
         match.world.controller->OnUpdate(0.016f);
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += Quorvel::Testing::AllocationCount() - before;
     }
     Report(state, count, allocated);
     benchmark::DoNotOptimize(match.running.back()->Progress());

@@ -8,13 +8,16 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "Application/ApplicationRun.h"
 #include "TemporaryFolder.h"
+#include "engine/Frame/FrameLoop.h"
 
 namespace {
 
 using Quorvel::Application::ApplicationRun;
+using Quorvel::Engine::FramePhase;
 
 const std::filesystem::path Assets = std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets";
 
@@ -59,5 +62,46 @@ void BM_StartupToMainMenu_LaterRun(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupToMainMenu_LaterRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole program headless and unpaced (`quorvel --headless --unpaced`) with the menu open:
+// fixed frames of 1/60 s back to back. `x_real_time` is game seconds per real second.
+void BM_UnpacedHeadlessFrame(benchmark::State& state) {
+    Quorvel::Testing::TemporaryFolder folder;
+    ApplicationRun run(folder.Path(), Assets, 1.0f / 60.0f);
+    while (run.GetState() == ApplicationRun::State::Starting) {
+        run.Step();
+        std::this_thread::yield();
+    }
+    if (run.GetState() != ApplicationRun::State::MenuOpen) {
+        state.SkipWithError(run.FailureMessage().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        run.Step();
+    }
+    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_UnpacedHeadlessFrame)->Unit(benchmark::kNanosecond)->UseRealTime();
+
+// The floor: the frame loop alone, running as many empty per-frame hooks as the program
+// registers (scene manager, input, asset catalogue, logger, the two loop managers, routines).
+void BM_UnpacedHeadlessFrame_Floor(benchmark::State& state) {
+    Quorvel::Engine::FrameLoop frames;
+    frames.SetFixedStep(1.0f / 60.0f);
+    float sum = 0.0f;
+    std::vector<Quor::Reactive::Subscription> hooks;
+    for (auto phase : {FramePhase::Update, FramePhase::Update, FramePhase::Update, FramePhase::Update,
+                       FramePhase::Update, FramePhase::Routines, FramePhase::LateUpdate}) {
+        hooks.push_back(frames.Add(phase, [&sum](float dt) { sum += dt; }));
+    }
+    for (auto _ : state) {
+        frames.RunFrame();
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_UnpacedHeadlessFrame_Floor)->Unit(benchmark::kNanosecond)->UseRealTime();
 
 }  // namespace

@@ -2,35 +2,15 @@
 // allocations of a steady-state frame (the goal is none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/Frame/FrameLoop.h"
 #include "time/TimeControl/TimeManager.h"
 #include "time/Update/LateUpdateManager.h"
 #include "time/Update/UpdateManager.h"
 #include "time/Utilities/RuntimeMainThreadDispatcher.h"
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}
-
-// Counting replacements of the global allocation functions; malloc and free pair up here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -79,13 +59,13 @@ struct Scene {
 void BM_GameTimeFrame(benchmark::State& state) {
     const int subscribers = static_cast<int>(state.range(0));
     Scene scene(subscribers);
-    const std::size_t before = allocations.load();
+    const std::size_t before = static_cast<std::size_t>(Quorvel::Testing::AllocationCount());
     std::size_t frames = 0;
     for (auto _ : state) {
         scene.frames->Step(1.0f / 60.0f);
         ++frames;
     }
-    const std::size_t allocated = allocations.load() - before;
+    const std::size_t allocated = static_cast<std::size_t>(Quorvel::Testing::AllocationCount()) - before;
     benchmark::DoNotOptimize(scene.tickers.front()->Elapsed());
     state.counters["ns_per_subscriber"] =
         benchmark::Counter(static_cast<double>(subscribers) * static_cast<double>(frames),

@@ -96,11 +96,20 @@ void FrameLoop::RunFrame() {
         return;
     }
     using Clock = std::chrono::steady_clock;
-    if (targetFrameRate_ > 0 && lastFrame_) {
-        auto frameShare = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate_));
-        std::this_thread::sleep_until(*lastFrame_ + frameShare);
-    }
     auto now = Clock::now();
+    if (targetFrameRate_ > 0) {
+        const auto share = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate_));
+        if (deadline_) {
+            std::this_thread::sleep_until(*deadline_);
+            now = Clock::now();
+        }
+        if (!deadline_ || now - *deadline_ > share) {
+            deadline_ = now;  // the first paced frame, or one that fell behind: no rush to catch up
+        }
+        *deadline_ += share;
+    } else {
+        deadline_.reset();
+    }
     float elapsed = lastFrame_ ? std::chrono::duration<float>(now - *lastFrame_).count() : 0.0f;
     lastFrame_ = now;
     Step(std::min(elapsed, MaximumDeltaTime));

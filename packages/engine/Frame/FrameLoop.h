@@ -35,9 +35,11 @@ public:
     void Step(float deltaTime);
     // Runs `frames` frames of `deltaTime` each.
     void StepFrames(int frames, float deltaTime);
-    // Runs one frame timed by the clock: the fixed step when one is set, else the real
-    // time since the previous RunFrame (at most MaximumDeltaTime). With a target frame
-    // rate in real time it first waits out the rest of the frame's share of a second.
+    // Runs one frame timed by the clock: the fixed step when one is set (at once, unpaced),
+    // else the real time since the previous RunFrame (at most MaximumDeltaTime). With a
+    // target frame rate it first waits for the frame's deadline: deadlines follow one
+    // another by the frame's share of a second, so oversleeping does not add up; a frame
+    // that falls more than a share behind starts the deadlines again from now.
     void RunFrame();
 
     // A fixed frame time for tests and benchmarks; nullopt returns to real time.
@@ -65,6 +67,7 @@ private:
     std::uint64_t frameCount_ = 0;
     double time_ = 0.0;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
 };
 
 }  // namespace Quorvel::Engine

@@ -120,12 +120,15 @@ void SceneManager::OnFrame() {
             ++i;
         }
     }
-    auto scenes = loaded_;
-    for (const auto& scene : scenes) {
+    // The scenes loaded now: a start hook may load or unload scenes. The list is kept for the
+    // next frame, so a steady frame allocates nothing.
+    walking_.assign(loaded_.begin(), loaded_.end());
+    for (const auto& scene : walking_) {
         if (scene->IsLoaded()) {
             scene->RunPendingStarts();
         }
     }
+    walking_.clear();
 }
 
 bool SceneManager::Process(Request& request) {

@@ -83,6 +83,7 @@ private:
     std::shared_ptr<FrameLoop> frames_;
     std::shared_ptr<const SceneRegistry> registry_;
     std::vector<std::shared_ptr<Scene>> loaded_;
+    std::vector<std::shared_ptr<Scene>> walking_;  // the scenes a frame walks (kept, not reallocated)
     std::shared_ptr<Scene> active_;
     std::vector<Request> requests_;
     int nextHandle_ = 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,44 @@ TEST(FrameLoop, RealTimeFramesAreClampedToTheMaximumStep) {
     frames.RunFrame();
     EXPECT_GE(frames.DeltaTime(), 0.0f);
     EXPECT_LE(frames.DeltaTime(), FrameLoop::MaximumDeltaTime);
+}
+
+// Pacing is measured in real time: these two run for about eleven seconds.
+using Clock = std::chrono::steady_clock;
+
+TEST(FrameLoopPacing, SixHundredFramesAtSixtyTakeTenSecondsThoughEachFrameWorks) {
+    FrameLoop frames;
+    frames.SetTargetFrameRate(60);
+    // Work inside the frame must come out of the frame's share, not add to it.
+    auto work = frames.Add(FramePhase::Update, [](float) { std::this_thread::sleep_for(std::chrono::milliseconds(4)); });
+    frames.RunFrame();
+    const auto start = Clock::now();
+    for (int i = 0; i < 600; ++i) {
+        frames.RunFrame();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    EXPECT_NEAR(seconds, 10.0, 0.2);
+}
+
+TEST(FrameLoopPacing, AFrameThatFallsBehindDoesNotMakeTheNextOnesRush) {
+    FrameLoop frames;
+    frames.SetTargetFrameRate(60);
+    bool stall = false;
+    auto work = frames.Add(FramePhase::Update, [&](float) {
+        if (stall) {
+            stall = false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+    });
+    frames.RunFrame();
+    stall = true;
+    frames.RunFrame();  // eighteen frames' worth late
+    const auto start = Clock::now();
+    for (int i = 0; i < 30; ++i) {
+        frames.RunFrame();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    EXPECT_GT(seconds, 29.0 / 60.0) << "the deadlines start again from the late frame";
 }
 
 }  // namespace
