@@ -31,3 +31,36 @@ static void BM_CreateAddDispose10k(benchmark::State& state) {
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CreateAddDispose10k)->Unit(benchmark::kMillisecond);
+
+// The floor: the same 10,000 objects allocated with an id and a value, listed, each
+// announced to one observer that keeps a view of its value, then released.
+static void BM_CreateAddDispose10k_Floor(benchmark::State& state) {
+    constexpr int kModels = 10000;
+    struct Unit {
+        int id;
+        int strength;
+        bool disposed = false;
+    };
+    struct View {
+        const Unit* unit;
+        int lastStrength;
+    };
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<Unit>> units;
+        std::vector<std::unique_ptr<View>> views;
+        units.reserve(kModels);
+        views.reserve(kModels);
+        for (int i = 0; i < kModels; ++i) {
+            units.push_back(std::make_shared<Unit>(Unit{i + 1, i}));
+            views.push_back(std::make_unique<View>(View{units.back().get(), units.back()->strength}));
+        }
+        for (auto& unit : units) {
+            unit->disposed = true;
+        }
+        views.clear();
+        units.clear();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kModels);
+}
+BENCHMARK(BM_CreateAddDispose10k_Floor)->Unit(benchmark::kMillisecond);

@@ -74,4 +74,31 @@ void BM_GameTimeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameTimeFrame)->Arg(1000)->Arg(10000);
 
+// The floor: the same subscribers in one flat list in the order they run (by priority), each
+// called with the scaled frame time.
+void BM_GameTimeFrame_Floor(benchmark::State& state) {
+    const int subscribers = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<Ticker>> tickers;
+    std::vector<IUpdateable*> order;
+    for (int i = 0; i < subscribers; ++i) {
+        tickers.push_back(std::make_unique<Ticker>(i % 10));
+    }
+    for (int priority = 0; priority < 10; ++priority) {
+        for (auto it = tickers.rbegin(); it != tickers.rend(); ++it) {
+            if ((*it)->UpdatePriority() == priority) {
+                order.push_back(it->get());
+            }
+        }
+    }
+    const float timeScale = 1.5f;
+    for (auto _ : state) {
+        const float dt = 1.0f / 60.0f * timeScale;
+        for (IUpdateable* ticker : order) {
+            ticker->OnUpdate(dt);
+        }
+    }
+    benchmark::DoNotOptimize(tickers.front()->Elapsed());
+}
+BENCHMARK(BM_GameTimeFrame_Floor)->Arg(1000)->Arg(10000);
+
 }  // namespace

@@ -1,11 +1,14 @@
 // An ICBM-size blast over the shipped globe: the forecast over the real damage-point mesh
 // and the damage handed to every country under it, per blast.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <numbers>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <glm/geometric.hpp>
 
 #include "Data/DataAssetsLoader.h"
 #include "Globe/WorldAssetFormat.h"
@@ -46,5 +49,47 @@ void BM_DealDamageInArea_ICBM(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_DealDamageInArea_ICBM)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same blasts over the points' unit directions in one array, the points inside
+// counted per country and each country's hit points lowered by its count x damage.
+void BM_DealDamageInArea_ICBM_Floor(benchmark::State& state) {
+    static const Shipped shipped;
+    std::vector<glm::vec3> units;
+    std::vector<int> countries;
+    int highest = 0;
+    for (const auto& point : shipped.asset.DamagePoints) {
+        const float polar = point.Position.Polar;
+        const float azimuth = point.Position.Azimuth;
+        units.emplace_back(std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth));
+        countries.push_back(point.CountryId);
+        highest = std::max(highest, point.CountryId);
+    }
+    std::vector<glm::vec3> centres;
+    for (const auto& tile : shipped.asset.Tiles) {
+        centres.push_back(glm::normalize(tile.Transform.LocalPosition));
+    }
+    std::vector<int> counts(static_cast<std::size_t>(highest) + 1, 0);
+    std::vector<float> hitPoints(counts.size(), 1000.0f);
+    const float inside = std::cos(6.0f * std::numbers::pi_v<float> / 180.0f);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const glm::vec3 centre = centres[next];
+        for (std::size_t p = 0; p < units.size(); ++p) {
+            if (glm::dot(units[p], centre) >= inside) {
+                ++counts[static_cast<std::size_t>(countries[p])];
+            }
+        }
+        for (std::size_t c = 0; c < counts.size(); ++c) {
+            if (counts[c] > 0) {
+                hitPoints[c] -= static_cast<float>(counts[c]) * 1e-4f;
+                counts[c] = 0;
+            }
+        }
+        next = (next + 1) % centres.size();
+    }
+    benchmark::DoNotOptimize(hitPoints.data());
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_DealDamageInArea_ICBM_Floor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
