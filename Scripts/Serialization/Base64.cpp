@@ -24,28 +24,30 @@ constexpr auto kDecode = MakeDecodeTable();
 }  // namespace
 
 std::string Base64::Encode(const ByteBuffer& bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    // Sized once and filled in place.
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    char* at = out.data();
+    const std::uint8_t* in = bytes.data();
     std::size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
-        std::uint32_t n = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += kAlphabet[(n >> 6) & 63];
-        out += kAlphabet[n & 63];
+        std::uint32_t n = (static_cast<std::uint32_t>(in[i]) << 16) | (static_cast<std::uint32_t>(in[i + 1]) << 8) |
+                          in[i + 2];
+        at[0] = kAlphabet[(n >> 18) & 63];
+        at[1] = kAlphabet[(n >> 12) & 63];
+        at[2] = kAlphabet[(n >> 6) & 63];
+        at[3] = kAlphabet[n & 63];
+        at += 4;
     }
-    std::size_t rest = bytes.size() - i;
-    if (rest == 1) {
-        std::uint32_t n = bytes[i] << 16;
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += "==";
-    } else if (rest == 2) {
-        std::uint32_t n = (bytes[i] << 16) | (bytes[i + 1] << 8);
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += kAlphabet[(n >> 6) & 63];
-        out += '=';
+    const std::size_t rest = bytes.size() - i;
+    if (rest > 0) {
+        // The padding '=' is already in place.
+        std::uint32_t n = static_cast<std::uint32_t>(in[i]) << 16;
+        if (rest == 2) {
+            n |= static_cast<std::uint32_t>(in[i + 1]) << 8;
+            at[2] = kAlphabet[(n >> 6) & 63];
+        }
+        at[0] = kAlphabet[(n >> 18) & 63];
+        at[1] = kAlphabet[(n >> 12) & 63];
     }
     return out;
 }
@@ -54,38 +56,37 @@ std::optional<ByteBuffer> Base64::Decode(std::string_view text) {
     if (text.size() % 4 != 0) {
         return std::nullopt;
     }
-    ByteBuffer out;
-    out.reserve(text.size() / 4 * 3);
+    std::size_t padding = 0;
+    if (!text.empty() && text.back() == '=') {
+        padding = text[text.size() - 2] == '=' ? 2 : 1;
+    }
+    // Sized once and filled in place; padding only in the last group, only at its end.
+    ByteBuffer out(text.size() / 4 * 3 - padding);
+    std::uint8_t* at = out.data();
     for (std::size_t i = 0; i < text.size(); i += 4) {
-        int v[4];
-        int padding = 0;
-        for (int k = 0; k < 4; ++k) {
-            char c = text[i + static_cast<std::size_t>(k)];
+        const bool last = i + 4 == text.size();
+        std::uint32_t n = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const char c = text[i + k];
+            int v = 0;
             if (c == '=') {
-                // Padding only in the last group, only at its end.
-                if (i + 4 != text.size() || k < 2) {
+                if (!last || k < 4 - padding) {
                     return std::nullopt;
                 }
-                ++padding;
-                v[k] = 0;
             } else {
-                if (padding > 0) {
-                    return std::nullopt;
-                }
-                v[k] = kDecode[static_cast<unsigned char>(c)];
-                if (v[k] < 0) {
+                v = kDecode[static_cast<unsigned char>(c)];
+                if (v < 0) {
                     return std::nullopt;
                 }
             }
+            n = (n << 6) | static_cast<std::uint32_t>(v);
         }
-        std::uint32_t n = (static_cast<std::uint32_t>(v[0]) << 18) | (static_cast<std::uint32_t>(v[1]) << 12) |
-                          (static_cast<std::uint32_t>(v[2]) << 6) | static_cast<std::uint32_t>(v[3]);
-        out.push_back(static_cast<std::uint8_t>(n >> 16));
-        if (padding < 2) {
-            out.push_back(static_cast<std::uint8_t>(n >> 8));
+        *at++ = static_cast<std::uint8_t>(n >> 16);
+        if (!last || padding < 2) {
+            *at++ = static_cast<std::uint8_t>(n >> 8);
         }
-        if (padding < 1) {
-            out.push_back(static_cast<std::uint8_t>(n));
+        if (!last || padding < 1) {
+            *at++ = static_cast<std::uint8_t>(n);
         }
     }
     return out;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <limits>
 
 #include "Game/Session/GameSessionDescriptionExtensions.h"
@@ -135,17 +136,27 @@ void ModelSerializer::SerializeStorage(Quor::MVRP::Storage::IStorage& storage, i
     }
 }
 
+void ModelSerializer::SerializeStorages(MS::ByteBuffer& buffer, std::string* log) {
+    for (const auto& entry : _storageLookup) {
+        if (log != nullptr) {
+            *log += SimpleTypeName(entry.storage->ModelType());
+            *log += '\n';
+        }
+        SerializeStorage(*entry.storage, TypeIndexOf(entry.kind), buffer, log);
+        if (log != nullptr) {
+            *log += '\n';
+        }
+    }
+}
+
 std::string ModelSerializer::GetGameStateAsBase64(bool printLog) {
     _buffer.clear();
     auto description = Game::Session::GameSessionDescriptionExtensions::GetDescriptionBytes(*Description());
     _buffer.insert(_buffer.end(), description.begin(), description.end());
+    // The log is built only when it is printed (a failure then reports no trail).
     std::string log;
     try {
-        for (const auto& entry : _storageLookup) {
-            log += SimpleTypeName(entry.storage->ModelType()) + "\n";
-            SerializeStorage(*entry.storage, TypeIndexOf(entry.kind), _buffer, &log);
-            log += "\n";
-        }
+        SerializeStorages(_buffer, printLog ? &log : nullptr);
     } catch (const SerializationException& e) {
         QuorLog::Error("Serialization failed. Details below.");
         LogFailureDetails(e);
@@ -207,7 +218,7 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
                 }
             }
             for (std::int32_t i = 0; i < count; ++i) {
-                loadLog += fmt::format("  {0:02}. ", i);
+                fmt::format_to(std::back_inserter(loadLog), "  {0:02}. ", i);
                 std::int32_t id = ReadFrameInt(*frame, index, "a model id");
                 if (id > kHighestSavedId) {
                     throw SerializationException(

@@ -46,6 +46,8 @@ public:
     void Dispose() override;
 
 private:
+    // Every storage's block, appended to `buffer`.
+    void SerializeStorages(MS::ByteBuffer& buffer, std::string* log);
     struct StorageEntry {
         std::type_index kind;
         std::shared_ptr<MS::ISerializedStorage> storage;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +19,12 @@ namespace Quor::MVRP::Serialization {
 // remain first and throws EndOfDataException rather than reading past the end.
 class ByteArrayConverter {
 public:
-    explicit ByteArrayConverter(ByteBuffer bytes) : _bytes(std::move(bytes)) {}
+    explicit ByteArrayConverter(ByteBuffer bytes) : _owned(std::move(bytes)), _bytes(_owned) {}
+    // Reads `bytes` where they are; they must outlive the converter.
+    static ByteArrayConverter Over(std::span<const std::uint8_t> bytes) { return ByteArrayConverter(bytes, 0); }
+    // It may view its own bytes.
+    ByteArrayConverter(const ByteArrayConverter&) = delete;
+    ByteArrayConverter& operator=(const ByteArrayConverter&) = delete;
 
     std::int32_t ReadInt();
     float ReadFloat();
@@ -63,6 +69,7 @@ public:
     std::size_t Size() const { return _bytes.size(); }
 
 private:
+    ByteArrayConverter(std::span<const std::uint8_t> bytes, int) : _bytes(bytes) {}
     void Require(std::size_t count) const;
 
     template <class List>
@@ -78,7 +85,8 @@ private:
         list.RemoveAt(i);
     }
 
-    ByteBuffer _bytes;
+    ByteBuffer _owned;
+    std::span<const std::uint8_t> _bytes;
     std::size_t _marker = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,11 +59,19 @@ void AppendIntList(ByteBuffer& out, const List& list) {
 }
 
 // The 32-bit little-endian integer at `offset`; the caller checks that 4 bytes remain.
-inline std::int32_t IntAt(const ByteBuffer& bytes, std::size_t offset) {
+inline std::int32_t IntAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
     const std::uint8_t* p = bytes.data() + offset;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
                                      (static_cast<std::uint32_t>(p[2]) << 16) |
                                      (static_cast<std::uint32_t>(p[3]) << 24));
+}
+
+// Overwrites the 32-bit value at `offset` (a length written once the bytes after it are).
+inline void SetIntAt(ByteBuffer& bytes, std::size_t offset, std::int32_t value) {
+    auto u = static_cast<std::uint32_t>(value);
+    for (std::size_t k = 0; k < 4; ++k) {
+        bytes[offset + k] = static_cast<std::uint8_t>(u >> (8 * k));
+    }
 }
 
 template <class F>

@@ -16,6 +16,12 @@ inline constexpr std::uint64_t AllEntries = ~std::uint64_t{0};
 class ISerializableModel : public Model::IModel {
 public:
     virtual ByteBuffer GetPatchByMask(std::uint64_t mask, std::string* log) = 0;
+    // Appends the same bytes to `out`; saving a match uses this, so a model that can write
+    // in place overrides it.
+    virtual void AppendPatchByMask(std::uint64_t mask, ByteBuffer& out, std::string* log) {
+        ByteBuffer patch = GetPatchByMask(mask, log);
+        out.insert(out.end(), patch.begin(), patch.end());
+    }
     virtual void ApplyPatch(std::uint64_t mask, ByteArrayConverter& patch, std::string* log) = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <utility>
@@ -9,11 +10,25 @@
 
 namespace Quor::MVRP::Serialization {
 
-// One saved property of a model: its name (for logs only), how to make its bytes and
+// One saved property of a model: its name (for logs only), how to append its bytes and
 // how to read them back. The bytes are untagged, so reader and writer must agree on order.
 struct PropertySerialization {
+    // `write` appends to a buffer, or returns the bytes (a composite value made apart).
+    template <class Write>
+    PropertySerialization(std::string name, Write write, std::function<void(ByteArrayConverter&)> set)
+        : Name(std::move(name)), Set(std::move(set)) {
+        if constexpr (std::invocable<Write&, ByteBuffer&>) {
+            Append = std::move(write);
+        } else {
+            Append = [get = std::move(write)](ByteBuffer& out) {
+                ByteBuffer bytes = get();
+                out.insert(out.end(), bytes.begin(), bytes.end());
+            };
+        }
+    }
+
     std::string Name;
-    std::function<ByteBuffer()> Get;
+    std::function<void(ByteBuffer&)> Append;
     std::function<void(ByteArrayConverter&)> Set;
 };
 
@@ -25,7 +40,8 @@ struct StringPropertySerialization {
     }
     static PropertySerialization Create(std::string name, std::function<std::string()> getter,
                                         std::function<void(std::string)> setter) {
-        return PropertySerialization{std::move(name), [getter] { return GetStringBytes(getter); },
+        return PropertySerialization{std::move(name),
+                                     [getter](ByteBuffer& out) { Bytes::AppendString(out, getter()); },
                                      [setter](ByteArrayConverter& c) { SetStringBytes(c, setter); }};
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,17 +28,20 @@ public:
 
     ByteBuffer GetPatchByMask(std::uint64_t mask, std::string* log) override {
         ByteBuffer patch;
+        AppendPatchByMask(mask, patch, log);
+        return patch;
+    }
+
+    void AppendPatchByMask(std::uint64_t mask, ByteBuffer& out, std::string* log) override {
         const std::size_t n = std::min<std::size_t>(_strategy.size(), 64);
         for (std::size_t i = 0; i < n; ++i) {
             if ((mask >> i) & 1u) {
                 if (log != nullptr) {
                     *log += _strategy[i].Name;
                 }
-                ByteBuffer bytes = _strategy[i].Get();
-                patch.insert(patch.end(), bytes.begin(), bytes.end());
+                _strategy[i].Append(out);
             }
         }
-        return patch;
     }
 
     void ApplyPatch(std::uint64_t mask, ByteArrayConverter& patch, std::string* log) override {
@@ -46,7 +50,8 @@ public:
             if ((mask >> i) & 1u) {
                 _strategy[i].Set(patch);
                 if (log != nullptr) {
-                    *log += _strategy[i].Name + ", ";
+                    *log += _strategy[i].Name;
+                    *log += ", ";
                 }
             }
         }
@@ -57,23 +62,23 @@ protected:
 
     // Entries for the plain value kinds; assignments go through the reactive properties.
     void Save(std::string name, Model::SingleProperty<std::int32_t>& p) {
-        _strategy.push_back({std::move(name), [&p] { return Bytes::OfInt(p.Value()); },
+        AddEntry({std::move(name), [&p](ByteBuffer& out) { Bytes::AppendInt(out, p.Value()); },
                              [&p](ByteArrayConverter& c) { p.SetValue(c.ReadInt()); }});
     }
     void Save(std::string name, Model::SingleProperty<float>& p) {
-        _strategy.push_back({std::move(name), [&p] { return Bytes::OfFloat(p.Value()); },
+        AddEntry({std::move(name), [&p](ByteBuffer& out) { Bytes::AppendFloat(out, p.Value()); },
                              [&p](ByteArrayConverter& c) { p.SetValue(c.ReadFloat()); }});
     }
     void Save(std::string name, Model::SingleProperty<bool>& p) {
-        _strategy.push_back({std::move(name), [&p] { return Bytes::OfBool(p.Value()); },
+        AddEntry({std::move(name), [&p](ByteBuffer& out) { Bytes::AppendBool(out, p.Value()); },
                              [&p](ByteArrayConverter& c) { p.SetValue(c.ReadBool()); }});
     }
     void Save(std::string name, Model::SingleProperty<std::string>& p) {
-        _strategy.push_back(StringPropertySerialization::Create(
+        AddEntry(StringPropertySerialization::Create(
             std::move(name), [&p] { return p.Value(); }, [&p](std::string v) { p.SetValue(std::move(v)); }));
     }
     void Save(std::string name, Model::SingleProperty<glm::vec3>& p) {
-        _strategy.push_back({std::move(name), [&p] { return Bytes::OfVector3(p.Value()); },
+        AddEntry({std::move(name), [&p](ByteBuffer& out) { Bytes::AppendVector3(out, p.Value()); },
                              [&p](ByteArrayConverter& c) { p.SetValue(c.ReadVector3()); }});
     }
     // An enumeration, saved as its integer value; one with a name table reads back only its
@@ -81,7 +86,7 @@ protected:
     template <class E>
         requires std::is_enum_v<E>
     void Save(std::string name, Model::SingleProperty<E>& p) {
-        _strategy.push_back({std::move(name), [&p] { return Bytes::OfInt(static_cast<std::int32_t>(p.Value())); },
+        AddEntry({std::move(name), [&p](ByteBuffer& out) { Bytes::AppendInt(out, static_cast<std::int32_t>(p.Value())); },
                              [&p](ByteArrayConverter& c) { p.SetValue(ReadEnum<E>(c)); }});
     }
     template <class E>
@@ -96,14 +101,28 @@ protected:
     template <class T>
         requires(std::is_integral_v<T> || std::is_enum_v<T>)
     void Save(std::string name, Model::CollectionProperty<T>& p) {
-        _strategy.push_back({std::move(name),
-                             [&p] { return Bytes::Make([&](ByteBuffer& b) { Bytes::AppendIntList(b, p.Collection()); }); },
+        AddEntry({std::move(name),
+                             [&p](ByteBuffer& out) { Bytes::AppendIntList(out, p.Collection()); },
                              [&p](ByteArrayConverter& c) { c.ReadIntArray(p.Collection()); }});
     }
     // Any other entry (composite values, references).
-    void Save(PropertySerialization entry) { _strategy.push_back(std::move(entry)); }
+    void Save(PropertySerialization entry) { AddEntry(std::move(entry)); }
 
     std::vector<PropertySerialization> _strategy;
+
+private:
+    // Every model of a kind lists the same entries: the first entry reserves room for as
+    // many as the kind's models had so far, so a load does not regrow each model's list.
+    void AddEntry(PropertySerialization entry) {
+        static std::atomic<std::size_t> known{0};
+        if (_strategy.empty()) {
+            _strategy.reserve(known.load(std::memory_order_relaxed));
+        }
+        _strategy.push_back(std::move(entry));
+        if (_strategy.size() > known.load(std::memory_order_relaxed)) {
+            known.store(_strategy.size(), std::memory_order_relaxed);
+        }
+    }
 };
 
 }  // namespace Quor::MVRP::Serialization

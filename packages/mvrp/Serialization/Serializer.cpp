@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <span>
 #include <typeinfo>
 
 #include "mvrp/Model/TextForm.h"
@@ -25,14 +26,15 @@ std::string ClassName(const ISerializableModel& model) { return Model::Demangled
 
 void Serializer::Serialize(ISerializableModel& model, ByteBuffer& buffer, std::string* log) {
     Bytes::AppendInt(buffer, model.Id());
-    ByteBuffer patch;
+    // The patch is written in place after its length, which is filled in once it is known.
+    const std::size_t lengthAt = buffer.size();
+    Bytes::AppendInt(buffer, 0);
     try {
-        patch = model.GetPatchByMask(AllEntries, log);
+        model.AppendPatchByMask(AllEntries, buffer, log);
     } catch (...) {
         Fail(fmt::format("Error while generating a patch for {0}", ClassName(model)), log);
     }
-    Bytes::AppendInt(buffer, static_cast<std::int32_t>(patch.size()));
-    buffer.insert(buffer.end(), patch.begin(), patch.end());
+    Bytes::SetIntAt(buffer, lengthAt, static_cast<std::int32_t>(buffer.size() - lengthAt - 4));
 }
 
 void Serializer::Deserialize(ISerializableModel& model, const ByteBuffer& stream, std::size_t& index,
@@ -49,13 +51,10 @@ void Serializer::Deserialize(ISerializableModel& model, const ByteBuffer& stream
              log);
     }
     index += 4;
-    ByteBuffer patch;
     try {
         if (length < 0 || stream.size() - index < static_cast<std::size_t>(length)) {
             throw EndOfDataException("The stream ends inside the patch");
         }
-        patch.assign(stream.begin() + static_cast<std::ptrdiff_t>(index),
-                     stream.begin() + static_cast<std::ptrdiff_t>(index) + length);
     } catch (...) {
         Fail(fmt::format("Error while obtaining patch for {0}. ", ClassName(model)) +
                  fmt::format("Stream has length of {0}, current index is {1} and length of patch is {2}",
@@ -63,7 +62,8 @@ void Serializer::Deserialize(ISerializableModel& model, const ByteBuffer& stream
              log);
     }
     try {
-        ByteArrayConverter converter(std::move(patch));
+        // Read where it lies in the stream, not copied out.
+        auto converter = ByteArrayConverter::Over(std::span(stream).subspan(index, static_cast<std::size_t>(length)));
         model.ApplyPatch(AllEntries, converter, log);
     } catch (...) {
         Fail(fmt::format("Error while applying patch for {0}.", ClassName(model)), log);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CapturingLog.h"
@@ -46,7 +47,21 @@ TEST(Base64, EncodesAndRejectsMalformedText) {
     EXPECT_EQ(Base64::Encode({'f', 'o', 'o', 'b', 'a'}), "Zm9vYmE=");
     EXPECT_EQ(*Base64::Decode("Zm9vYmE="), (ByteBuffer{'f', 'o', 'o', 'b', 'a'}));
     EXPECT_EQ(*Base64::Decode(""), ByteBuffer{});
-    for (const char* bad : {"Zm9", "Zm9v!mE=", "Z===", "Zm=vYmE="}) {
+    // Every length of the last group, and each byte value, both ways.
+    const std::pair<std::string, std::string> texts[] = {{"", ""}, {"f", "Zg=="},    {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},  {"foob", "Zm9vYg=="},
+                                                         {std::string("\xff\xfe\0", 3), "//4A"}};
+    for (const auto& [plain, encoded] : texts) {
+        const ByteBuffer buffer(plain.begin(), plain.end());
+        EXPECT_EQ(Base64::Encode(buffer), encoded) << encoded;
+        EXPECT_EQ(Base64::Decode(encoded), buffer) << encoded;
+    }
+    ByteBuffer all(256);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = static_cast<std::uint8_t>(i);
+    }
+    EXPECT_EQ(Base64::Decode(Base64::Encode(all)), all);
+    for (const char* bad : {"Zm9", "Zm9v!mE=", "Z===", "Zm=vYmE=", "Zg==Zg==", "Zm8=Zm9v", "Zg=A", "===="}) {
         EXPECT_FALSE(Base64::Decode(bad).has_value()) << bad;
     }
 }
