@@ -1,13 +1,13 @@
 #include "Easings/Easing.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include <glm/common.hpp>
 
+#include "utilities/DataUtilities/LittleEndianBytes.h"
 #include "utilities/Math/CurveUtils/Bezier.h"
 #include "utilities/Math/VectorMath.h"
 
@@ -18,27 +18,11 @@ namespace {
 using Quor::QuorUtilities::Science::VectorMath;
 using Quor::QuorUtilities::Science::CurveUtils::Bezier;
 
-void WriteUInt32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        out.push_back(static_cast<std::uint8_t>(value >> shift));
-    }
-}
+using Quor::QuorUtilities::DataUtilities::ByteReader;
+using Quor::QuorUtilities::DataUtilities::ByteWriter;
 
-std::uint32_t ReadUInt32(std::span<const std::uint8_t> bytes, std::size_t position) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) {
-        value |= static_cast<std::uint32_t>(bytes[position + static_cast<std::size_t>(i)]) << (8 * i);
-    }
-    return value;
-}
-
-void Require(std::span<const std::uint8_t> bytes, std::size_t position, std::size_t needed) {
-    if (position > bytes.size() || bytes.size() - position < needed) {
-        throw std::out_of_range("Easing record needs " + std::to_string(needed) + " bytes at " +
-                                std::to_string(position) + " but " +
-                                std::to_string(position > bytes.size() ? 0 : bytes.size() - position) +
-                                " remain");
-    }
+[[noreturn]] void FailRead(const std::string& what, std::size_t position) {
+    throw std::out_of_range("Easing record " + what + " at byte " + std::to_string(position));
 }
 
 }  // namespace
@@ -130,33 +114,26 @@ std::vector<std::uint8_t> Easing::Serialize() const {
     const auto& points = Points();
     std::vector<std::uint8_t> out;
     out.reserve(8 + 12 * points.size());
-    WriteUInt32(out, static_cast<std::uint32_t>(_type));
-    WriteUInt32(out, static_cast<std::uint32_t>(points.size()));
-    for (const auto& point : points) {
-        WriteUInt32(out, std::bit_cast<std::uint32_t>(point.x));
-        WriteUInt32(out, std::bit_cast<std::uint32_t>(point.y));
-        WriteUInt32(out, std::bit_cast<std::uint32_t>(point.z));
-    }
+    ByteWriter w(out);
+    w.I32(static_cast<std::int32_t>(_type));
+    w.List(points, [&](const glm::vec3& point) { w.Vec3(point); });
     return out;
 }
 
 Easing Easing::Deserialize(std::span<const std::uint8_t> bytes, std::size_t& position) {
-    Require(bytes, position, 8);
-    const auto type = static_cast<EasingType>(static_cast<std::int32_t>(ReadUInt32(bytes, position)));
-    const auto count = static_cast<std::int32_t>(ReadUInt32(bytes, position + 4));
-    std::size_t cursor = position + 8;
+    ByteReader r(bytes, FailRead, position);
+    const auto type = static_cast<EasingType>(r.I32());
+    // A negative count is an empty list.
+    const std::int32_t count = r.I32();
     auto points = std::make_shared<std::vector<glm::vec3>>();
     if (count > 0) {
-        Require(bytes, cursor, static_cast<std::size_t>(count) * 12);
-        points->reserve(static_cast<std::size_t>(count));
-        for (std::int32_t i = 0; i < count; ++i) {
-            points->emplace_back(std::bit_cast<float>(ReadUInt32(bytes, cursor)),
-                                 std::bit_cast<float>(ReadUInt32(bytes, cursor + 4)),
-                                 std::bit_cast<float>(ReadUInt32(bytes, cursor + 8)));
-            cursor += 12;
+        const std::size_t n = r.CheckCount(static_cast<std::uint64_t>(count), 12);
+        points->reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            points->push_back(r.Vec3());
         }
     }
-    position = cursor;
+    position = r.Position();
     return Easing(type, std::move(points));
 }
 

@@ -1,6 +1,5 @@
 #include "Globe/WorldAssetFormat.h"
 
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -8,6 +7,7 @@
 
 #include "engine/Storage/FileSystem.h"
 #include "logging/QuorLog.h"
+#include "utilities/DataUtilities/LittleEndianBytes.h"
 
 namespace Quorvel::Globe {
 
@@ -16,72 +16,21 @@ namespace {
 using Countries::DamageSystem::DamagePoint;
 using Procedural::MeshData;
 
-class Writer {
+using Quor::QuorUtilities::DataUtilities::ByteWriter;
+
+[[noreturn]] void FailRead(const std::string& what, std::size_t position) {
+    throw WorldAssetException(fmt::format("World asset: {} at byte {}", what, position));
+}
+
+// The shared reader with the asset's own checks: finite numbers, bounded texts, triangle indices.
+class Reader : public Quor::QuorUtilities::DataUtilities::ByteReader {
 public:
-    void U32(std::uint32_t v) {
-        for (int s = 0; s < 32; s += 8) {
-            _bytes.push_back(static_cast<std::uint8_t>(v >> s));
-        }
-    }
-    void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
-    void F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
-    void Count(std::size_t n) { U32(static_cast<std::uint32_t>(n)); }
-    void Vec2(const glm::vec2& v) {
-        F32(v.x);
-        F32(v.y);
-    }
-    void Vec3(const glm::vec3& v) {
-        Vec2({v.x, v.y});
-        F32(v.z);
-    }
-    void Vec4(const glm::vec4& v) {
-        Vec3({v.x, v.y, v.z});
-        F32(v.w);
-    }
-    void String(const std::string& s) {
-        Count(s.size());
-        _bytes.insert(_bytes.end(), s.begin(), s.end());
-    }
-    void Raw(const char* data, std::size_t size) { _bytes.insert(_bytes.end(), data, data + size); }
-    template <typename T, typename F>
-    void List(const std::vector<T>& items, F write) {
-        Count(items.size());
-        for (const auto& item : items) {
-            write(item);
-        }
-    }
-    std::vector<std::uint8_t> Take() { return std::move(_bytes); }
+    explicit Reader(std::span<const std::uint8_t> bytes) : ByteReader(bytes, FailRead) {}
 
-private:
-    std::vector<std::uint8_t> _bytes;
-};
-
-class Reader {
-public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : _bytes(bytes) {}
-
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw WorldAssetException(fmt::format("World asset: {} at byte {}", what, _position));
-    }
-    void Need(std::size_t size) const {
-        if (_bytes.size() - _position < size) {
-            Fail(fmt::format("needs {} more bytes but {} remain", size, _bytes.size() - _position));
-        }
-    }
-    std::uint32_t U32() {
-        Need(4);
-        std::uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) {
-            v |= static_cast<std::uint32_t>(_bytes[_position + static_cast<std::size_t>(i)]) << (8 * i);
-        }
-        _position += 4;
-        return v;
-    }
-    std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
     float F32() {
-        const float v = std::bit_cast<float>(U32());
+        const float v = ByteReader::F32();
         if (!std::isfinite(v)) {
-            _position -= 4;
+            StepBack(4);
             Fail("holds a number that is not finite");
         }
         return v;
@@ -89,46 +38,25 @@ public:
     glm::vec2 Vec2() { const float x = F32(); return {x, F32()}; }
     glm::vec3 Vec3() { const float x = F32(); const float y = F32(); return {x, y, F32()}; }
     glm::vec4 Vec4() { const float x = F32(); const float y = F32(); const float z = F32(); return {x, y, z, F32()}; }
-    // A count of items of at least itemSize bytes each, checked against what remains.
-    std::size_t Count(std::size_t itemSize) {
-        const std::uint32_t n = U32();
-        if (itemSize > 0 && n > (_bytes.size() - _position) / itemSize) {
-            _position -= 4;
-            Fail(fmt::format("counts {} items that the remaining bytes cannot hold", n));
-        }
-        return n;
-    }
     std::string String() {
         const std::size_t n = Count(1);
         if (n > WorldAssetFormat::MaxStringBytes) {
             Fail(fmt::format("holds a text of {} bytes", n));
         }
-        std::string s(reinterpret_cast<const char*>(_bytes.data() + _position), n);
-        _position += n;
-        return s;
+        return Text(n);
     }
     void Expect(const char* data, std::size_t size, const char* what) {
-        Need(size);
-        if (std::memcmp(_bytes.data() + _position, data, size) != 0) {
+        const auto raw = Raw(size);
+        if (std::memcmp(raw.data(), data, size) != 0) {
+            StepBack(size);
             Fail(what);
         }
-        _position += size;
-    }
-    template <typename T, typename F>
-    std::vector<T> List(std::size_t itemSize, F read) {
-        const std::size_t n = Count(itemSize);
-        std::vector<T> items;
-        items.reserve(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            items.push_back(read());
-        }
-        return items;
     }
     std::vector<int> Indices(std::size_t vertexCount) {
         auto indices = List<int>(4, [&] {
             const std::int32_t index = I32();
             if (index < 0 || static_cast<std::size_t>(index) >= vertexCount) {
-                _position -= 4;
+                StepBack(4);
                 Fail(fmt::format("has triangle index {} for {} vertices", index, vertexCount));
             }
             return index;
@@ -138,14 +66,9 @@ public:
         }
         return indices;
     }
-    bool AtEnd() const { return _position == _bytes.size(); }
-
-private:
-    std::span<const std::uint8_t> _bytes;
-    std::size_t _position = 0;
 };
 
-void WriteMesh(Writer& w, const MeshData& mesh, bool full) {
+void WriteMesh(ByteWriter& w, const MeshData& mesh, bool full) {
     w.List(mesh.Vertices, [&](const glm::vec3& v) { w.Vec3(v); });
     if (full) {
         // Normals, texture coordinates and colours have one entry per vertex.
@@ -183,7 +106,8 @@ MeshData ReadMesh(Reader& r, bool full) {
 }  // namespace
 
 std::vector<std::uint8_t> WorldAssetFormat::Write(const WorldAsset& asset) {
-    Writer w;
+    std::vector<std::uint8_t> bytes;
+    ByteWriter w(bytes);
     w.Raw(Magic, sizeof Magic);
     w.U32(WorldAsset::FormatVersion);
     w.F32(asset.Radius);
@@ -213,7 +137,7 @@ std::vector<std::uint8_t> WorldAssetFormat::Write(const WorldAsset& asset) {
         w.I32(city.Population);
         w.Vec3(city.Position);
     });
-    return w.Take();
+    return bytes;
 }
 
 WorldAsset WorldAssetFormat::Read(std::span<const std::uint8_t> bytes) {

@@ -41,14 +41,17 @@ constexpr std::int32_t kHighestSavedId = std::numeric_limits<std::int32_t>::max(
 
 // Reads a 32-bit value of the frame, failing clearly at its end.
 std::int32_t ReadFrameInt(const MS::ByteBuffer& frame, std::size_t& index, const char* what) {
-    if (frame.size() - index < 4) {
+    const auto endOfFrame = [](const std::string&, std::size_t) { throw MS::EndOfDataException("end of frame"); };
+    try {
+        Quor::QuorUtilities::DataUtilities::ByteReader reader(frame, endOfFrame, index);
+        const std::int32_t value = reader.I32();
+        index = reader.Position();
+        return value;
+    } catch (const MS::EndOfDataException&) {
         throw SerializationException(fmt::format("The saved match ends inside {0} at byte {1} of {2}", what, index,
                                                  frame.size()),
                                      nullptr, nullptr);
     }
-    std::int32_t value = Bytes::IntAt(frame, index);
-    index += 4;
-    return value;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "mvrp/Serialization/ByteArrayConverter.h"
 
-#include <cstring>
+#include <string>
 
 namespace Quor::MVRP::Serialization {
 
@@ -17,48 +17,55 @@ std::string SerializationException::InnerMessage() const {
     }
 }
 
-void ByteArrayConverter::Require(std::size_t count) const {
-    if (count > Remaining()) {
-        throw EndOfDataException("Read of " + std::to_string(count) + " bytes at position " + std::to_string(_marker) +
-                                 " passes the end of " + std::to_string(_bytes.size()) + " bytes");
-    }
+namespace {
+
+[[noreturn]] void FailRead(const std::string& what, std::size_t position) {
+    throw EndOfDataException("Saved bytes: " + what + " at byte " + std::to_string(position));
+}
+
+}  // namespace
+
+QuorUtilities::DataUtilities::ByteReader ByteArrayConverter::Reader() const {
+    return QuorUtilities::DataUtilities::ByteReader(_bytes, FailRead, _marker);
 }
 
 std::int32_t ByteArrayConverter::ReadInt() {
-    Require(4);
-    std::int32_t value = Bytes::IntAt(_bytes, _marker);
-    _marker += 4;
+    auto r = Reader();
+    const std::int32_t value = r.I32();
+    _marker = r.Position();
     return value;
 }
 
 float ByteArrayConverter::ReadFloat() {
-    auto bits = static_cast<std::uint32_t>(ReadInt());
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
+    auto r = Reader();
+    const float value = r.F32();
+    _marker = r.Position();
     return value;
 }
 
 bool ByteArrayConverter::ReadBool() {
-    Require(1);
-    return _bytes[_marker++] != 0;
+    auto r = Reader();
+    const bool value = r.Bool();
+    _marker = r.Position();
+    return value;
 }
 
 std::string ByteArrayConverter::ReadString() {
-    std::int32_t count = ReadInt();
+    const std::int32_t count = ReadInt();
     if (count < 0) {
         throw EndOfDataException("Negative string length " + std::to_string(count));
     }
-    Require(static_cast<std::size_t>(count));
-    std::string text(reinterpret_cast<const char*>(_bytes.data() + _marker), static_cast<std::size_t>(count));
-    _marker += static_cast<std::size_t>(count);
+    auto r = Reader();
+    std::string text = r.Text(static_cast<std::size_t>(count));
+    _marker = r.Position();
     return text;
 }
 
 glm::vec3 ByteArrayConverter::ReadVector3() {
-    float x = ReadFloat();
-    float y = ReadFloat();
-    float z = ReadFloat();
-    return {x, y, z};
+    auto r = Reader();
+    const glm::vec3 value = r.Vec3();
+    _marker = r.Position();
+    return value;
 }
 
 }  // namespace Quor::MVRP::Serialization

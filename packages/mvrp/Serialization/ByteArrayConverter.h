@@ -12,6 +12,7 @@
 
 #include "mvrp/Serialization/Bytes.h"
 #include "mvrp/Serialization/SerializationException.h"
+#include "utilities/DataUtilities/LittleEndianBytes.h"
 
 namespace Quor::MVRP::Serialization {
 
@@ -70,7 +71,7 @@ public:
 
 private:
     ByteArrayConverter(std::span<const std::uint8_t> bytes, int) : _bytes(bytes) {}
-    void Require(std::size_t count) const;
+    QuorUtilities::DataUtilities::ByteReader Reader() const;
 
     template <class List>
     static std::size_t ListSize(const List& list) {

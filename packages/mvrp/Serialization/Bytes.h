@@ -10,6 +10,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "utilities/DataUtilities/LittleEndianBytes.h"
+
 namespace Quor::MVRP::Serialization {
 
 using ByteBuffer = std::vector<std::uint8_t>;
@@ -17,32 +19,15 @@ using ByteBuffer = std::vector<std::uint8_t>;
 // Little-endian writers of the saved value kinds.
 namespace Bytes {
 
-inline void AppendInt(ByteBuffer& out, std::int32_t value) {
-    auto u = static_cast<std::uint32_t>(value);
-    out.push_back(static_cast<std::uint8_t>(u));
-    out.push_back(static_cast<std::uint8_t>(u >> 8));
-    out.push_back(static_cast<std::uint8_t>(u >> 16));
-    out.push_back(static_cast<std::uint8_t>(u >> 24));
-}
-
-inline void AppendFloat(ByteBuffer& out, float value) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    AppendInt(out, static_cast<std::int32_t>(bits));
-}
-
-inline void AppendBool(ByteBuffer& out, bool value) { out.push_back(value ? 1 : 0); }
-
+inline void AppendInt(ByteBuffer& out, std::int32_t value) { QuorUtilities::DataUtilities::ByteWriter(out).I32(value); }
+inline void AppendFloat(ByteBuffer& out, float value) { QuorUtilities::DataUtilities::ByteWriter(out).F32(value); }
+inline void AppendBool(ByteBuffer& out, bool value) { QuorUtilities::DataUtilities::ByteWriter(out).Bool(value); }
 // Byte count, then the UTF-8 bytes.
 inline void AppendString(ByteBuffer& out, std::string_view value) {
-    AppendInt(out, static_cast<std::int32_t>(value.size()));
-    out.insert(out.end(), value.begin(), value.end());
+    QuorUtilities::DataUtilities::ByteWriter(out).String(value);
 }
-
 inline void AppendVector3(ByteBuffer& out, const glm::vec3& value) {
-    AppendFloat(out, value.x);
-    AppendFloat(out, value.y);
-    AppendFloat(out, value.z);
+    QuorUtilities::DataUtilities::ByteWriter(out).Vec3(value);
 }
 
 // Count, then the items: exactly 4 + 4n bytes.

@@ -8,6 +8,7 @@
 
 #include "mvrp/Model/TextForm.h"
 #include "mvrp/Serialization/SerializationException.h"
+#include "utilities/DataUtilities/LittleEndianBytes.h"
 
 namespace Quor::MVRP::Serialization {
 
@@ -20,6 +21,10 @@ std::string ClassName(const ISerializableModel& model) { return Model::Demangled
         *log += "CRASH!";
     }
     throw SerializationException(message, log, std::current_exception());
+}
+
+[[noreturn]] void FailLength(const std::string&, std::size_t) {
+    throw EndOfDataException("The stream ends inside the patch length");
 }
 
 }  // namespace
@@ -41,10 +46,7 @@ void Serializer::Deserialize(ISerializableModel& model, const ByteBuffer& stream
                              std::string* log) {
     std::int32_t length = 0;
     try {
-        if (index > stream.size() || stream.size() - index < 4) {
-            throw EndOfDataException("The stream ends inside the patch length");
-        }
-        length = Bytes::IntAt(stream, index);
+        length = QuorUtilities::DataUtilities::ByteReader(stream, FailLength, index).I32();
     } catch (...) {
         Fail(fmt::format("Error while obtaining length of patch for {0}. ", ClassName(model)) +
                  fmt::format("Stream has length of {0} and current index is {1}", stream.size(), index),
