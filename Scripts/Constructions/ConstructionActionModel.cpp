@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "Countries/SavedReference.h"
 #include "Nations/SavedCount.h"
+#include "Serialization/SavedReference.h"
 #include "mvrp/Serialization/Bytes.h"
 
 namespace Quorvel::Constructions {
@@ -24,8 +24,8 @@ ConstructionActionModel::ConstructionActionModel(int id, Rockets::WeaponType wea
           [this](Quor::MVRP::Serialization::ByteArrayConverter& c) {
               _amount.SetValue(Nations::ReadSavedCount(c, "construction amount"));
           }});
-    Save(Countries::SavedReference<Nations::INation>("Nation", nationReferences, _nation));
-    Save(Countries::SavedReference<GameActions::IGameAction>("Action", actionReferences, _action));
+    Save(Serialization::SavedReference<Nations::INation>("Nation", nationReferences, _nation));
+    Save(Serialization::SavedReference<GameActions::IGameAction>("Action", actionReferences, _action));
     RegisterDataStreams({Quor::MVRP::Model::Single("_weapon", &_weapon), Quor::MVRP::Model::Single("_amount", &_amount),
                          Quor::MVRP::Model::Single("_nation", &_nation), Quor::MVRP::Model::Single("_action", &_action)});
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "GameActions/SavedActionReference.h"
+#include "Serialization/SavedReference.h"
 
 namespace Quorvel::Cooldowns {
 
@@ -11,7 +11,7 @@ CooldownModel::CooldownModel(int id, std::shared_ptr<GameActions::IGameAction> a
     : SerializableModel(id) {
     _action.SetValue(std::move(action));
     Cascade(_action, Quor::MVRP::Attributes::CascadeDirection::Both);
-    Save(SavedActionReference(references, _action));
+    Save(Serialization::SavedReference<GameActions::IGameAction>("Action", references, _action));
     RegisterDataStreams({Quor::MVRP::Model::Single("_action", &_action)});
 }
 

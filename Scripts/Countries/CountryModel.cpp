@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "Countries/SavedReference.h"
+#include "Serialization/SavedReference.h"
 #include "mvrp/Serialization/Bytes.h"
 #include "mvrp/Exceptions/QuorMVRPException.h"
 
@@ -56,7 +56,7 @@ void CountryModel::BuildSavedEntries(const std::shared_ptr<ActionReferences>& ac
           [this](MS::ByteArrayConverter& c) { SetState(ReadState(c)); }});
     Save({"LastState", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(lastState_)); },
           [this](MS::ByteArrayConverter& c) { lastState_ = ReadState(c); }});
-    Save(SavedReference<GameActions::IGameAction>("StunAction", actionReferences, _stunAction));
+    Save(Serialization::SavedReference<GameActions::IGameAction>("StunAction", actionReferences, _stunAction));
 }
 
 CountryState CountryModel::ReadState(MS::ByteArrayConverter& c) {

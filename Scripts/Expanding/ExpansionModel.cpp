@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Countries/SavedReference.h"
+#include "Serialization/SavedReference.h"
 
 namespace Quorvel::Expanding {
 
@@ -18,8 +18,8 @@ ExpansionModel::ExpansionModel(int id, std::shared_ptr<Nations::INation> nation,
     // Goes with its nation; goes with its action, and takes the action along.
     Cascade(_expandingNation, Quor::MVRP::Attributes::CascadeDirection::Upstream);
     Cascade(_action, Quor::MVRP::Attributes::CascadeDirection::Both);
-    Save(Countries::SavedReference<Nations::INation>("ExpandingNation", nationReferences, _expandingNation));
-    Save(Countries::SavedReference<GameActions::IGameAction>("Action", actionReferences, _action));
+    Save(Serialization::SavedReference<Nations::INation>("ExpandingNation", nationReferences, _expandingNation));
+    Save(Serialization::SavedReference<GameActions::IGameAction>("Action", actionReferences, _action));
     Save("TargetCountryId", _targetCountryId);
     Save("SuperpowerId", _superpowerId);
     RegisterDataStreams({Quor::MVRP::Model::Single("_expandingNation", &_expandingNation),

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "Serialization/SavedReference.h"
 #include "logging/QuorLog.h"
 
 namespace Quorvel::GameActions {
@@ -40,16 +41,7 @@ void GameActionModel::BuildSavedEntries(const std::shared_ptr<ReferenceFactory>&
           [this](MS::ByteArrayConverter& c) { SetState(Quor::QuorUtilities::DataUtilities::EnumUtils::FromInt<GameActionState>(c.ReadInt())); }});
     Save({"IsChild", [this] { return MS::Bytes::OfBool(isChild_); },
           [this](MS::ByteArrayConverter& c) { isChild_ = c.ReadBool(); }});
-    if (references) {
-        Save(references->Create("InnerActions", innerActions_));
-    } else {
-        // Same place in the list, so the format does not depend on how the model was made.
-        Save({"InnerActions",
-              [this] { return Serialization::PropertySerializationFactory<IGameAction>::GetCollectionBytes(*innerActions_); },
-              [](MS::ByteArrayConverter&) {
-                  throw Quor::MVRP::Exceptions::QuorMVRPException("An action made outside a match cannot read references");
-              }});
-    }
+    Save(Serialization::SavedReferenceList<IGameAction>("InnerActions", references, innerActions_));
     Save({"_currentIndex", [this] { return MS::Bytes::OfInt(currentIndex_); },
           [this](MS::ByteArrayConverter& c) { currentIndex_ = c.ReadInt(); }});
     Save("IsActive", _isActive);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "Countries/SavedReference.h"
 #include "Nations/SavedCount.h"
+#include "Serialization/SavedReference.h"
 #include "Superpowers/SuperpowerExtensions.h"
 #include "mvrp/Serialization/Bytes.h"
 
@@ -25,9 +25,7 @@ NationModel::NationModel(int id, std::shared_ptr<Countries::ICountry> country, s
       maxSiloCapacity_(staticData ? staticData->MaxSiloCapacity() : 0) {
     disposingHook_ = AddDisposing([this](Quor::MVRP::Model::IModel&) { OnDisposing(); });
 
-    Save(Countries::SavedReference<Countries::ICountry>(
-        "Country", countryReferences, [this] { return country_; },
-        [this](std::shared_ptr<Countries::ICountry> c) { country_ = std::move(c); }));
+    Save(Serialization::SavedReference<Countries::ICountry>("Country", countryReferences, country_));
     Save({"Silos", [this] { return silos_->Serialize(); },
           [this](MS::ByteArrayConverter& c) {
               auto read = std::make_shared<NationSilos>();
@@ -37,8 +35,8 @@ NationModel::NationModel(int id, std::shared_ptr<Countries::ICountry> country, s
     Save({"Owner", [this] { return MS::Bytes::OfInt(owner_); }, [this](MS::ByteArrayConverter& c) { owner_ = c.ReadInt(); }});
     Save({"SiloCapacity", [this] { return MS::Bytes::OfInt(_siloCapacity.Value()); },
           [this](MS::ByteArrayConverter& c) { _siloCapacity.SetValue(ReadSavedCount(c, "silo capacity")); }});
-    Save(Countries::SavedReference<GameActions::IGameAction>("Activity", actionReferences, _activity));
-    Save(Countries::SavedReference<GameActions::IGameAction>("StunSlowed", actionReferences, _stunSlowed));
+    Save(Serialization::SavedReference<GameActions::IGameAction>("Activity", actionReferences, _activity));
+    Save(Serialization::SavedReference<GameActions::IGameAction>("StunSlowed", actionReferences, _stunSlowed));
 
     RegisterDataStreams({Quor::MVRP::Model::Single("_activity", &_activity),
                          Quor::MVRP::Model::Single("_siloCapacity", &_siloCapacity),

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "GameActions/SavedActionReference.h"
+#include "Serialization/SavedReference.h"
 
 namespace Quorvel::SpatialTargetActions {
 
@@ -21,7 +21,7 @@ SpatialTargetActionModel::SpatialTargetActionModel(int id, const SpatialTargetAc
     Save({"Owner", [this] { return MS::Bytes::OfInt(owner_); }, [this](MS::ByteArrayConverter& c) { owner_ = c.ReadInt(); }});
     Save({"SpawnType", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(spawnType_)); },
           [this](MS::ByteArrayConverter& c) { spawnType_ = Quor::QuorUtilities::DataUtilities::EnumUtils::FromInt<SpatialTargetActions::SpawnType>(c.ReadInt()); }});
-    Save(GameActions::SavedActionReference(references, _action));
+    Save(Serialization::SavedReference<GameActions::IGameAction>("Action", references, _action));
     RegisterDataStreams({Quor::MVRP::Model::Single("_action", &_action)});
 }
 
