@@ -24,7 +24,7 @@ class CityModel final : public Quor::MVRP::Serialization::SerializableModel<City
 public:
     explicit CityModel(int id = 0, int cityId = 0) : SerializableModel(id), cityId_(cityId) {
         namespace MS = Quor::MVRP::Serialization;
-        Save({"CityId", [this] { return MS::Bytes::OfInt(cityId_); }, [this](MS::ByteArrayConverter& c) { cityId_ = c.ReadInt(); }});
+        Save("CityId", cityId_);
         Save({"IsDestroyed", [this] { return MS::Bytes::OfBool(IsDestroyed()); },
               [this](MS::ByteArrayConverter& c) { SetIsDestroyed(c.ReadBool()); }});
         RegisterDataStreams({Quor::MVRP::Model::Single("_isDestroyed", &_isDestroyed)});

@@ -54,8 +54,7 @@ void CountryModel::BuildSavedEntries(const std::shared_ptr<ActionReferences>& ac
           [this](MS::ByteArrayConverter& c) { SetPermanentlyBlocked(c.ReadBool()); }});
     Save({"State", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(State())); },
           [this](MS::ByteArrayConverter& c) { SetState(ReadState(c)); }});
-    Save({"LastState", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(lastState_)); },
-          [this](MS::ByteArrayConverter& c) { lastState_ = ReadState(c); }});
+    Save("LastState", lastState_);
     Save(Serialization::SavedReference<GameActions::IGameAction>("StunAction", actionReferences, _stunAction));
 }
 

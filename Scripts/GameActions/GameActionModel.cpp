@@ -29,24 +29,18 @@ GameActionModel::GameActionModel(int id, int owner, float duration, GameActionTy
 
 void GameActionModel::BuildSavedEntries(const std::shared_ptr<ReferenceFactory>& references) {
     namespace MS = Quor::MVRP::Serialization;
-    Save({"Duration", [this] { return MS::Bytes::OfFloat(duration_); },
-          [this](MS::ByteArrayConverter& c) { duration_ = c.ReadFloat(); }});
+    Save("Duration", duration_);
     Save("SpeedMultiplier", _speedMultiplier);
     Save({"Progress", [this] { return MS::Bytes::OfFloat(Progress()); },
           [this](MS::ByteArrayConverter& c) { SetProgress(c.ReadFloat()); }});
-    Save({"Type", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(type_)); },
-          // Exactly one known value: no combination, no unknown flag.
-          [this](MS::ByteArrayConverter& c) { type_ = Quor::QuorUtilities::DataUtilities::EnumUtils::FromInt<GameActionType>(c.ReadInt()); }});
+    Save("Type", type_);  // exactly one known value: no combination, no unknown flag
     Save({"State", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(State())); },
           [this](MS::ByteArrayConverter& c) { SetState(Quor::QuorUtilities::DataUtilities::EnumUtils::FromInt<GameActionState>(c.ReadInt())); }});
-    Save({"IsChild", [this] { return MS::Bytes::OfBool(isChild_); },
-          [this](MS::ByteArrayConverter& c) { isChild_ = c.ReadBool(); }});
+    Save("IsChild", isChild_);
     Save(Serialization::SavedReferenceList<IGameAction>("InnerActions", references, innerActions_));
-    Save({"_currentIndex", [this] { return MS::Bytes::OfInt(currentIndex_); },
-          [this](MS::ByteArrayConverter& c) { currentIndex_ = c.ReadInt(); }});
+    Save("_currentIndex", currentIndex_);
     Save("IsActive", _isActive);
-    Save({"Owner", [this] { return MS::Bytes::OfInt(owner_); },
-          [this](MS::ByteArrayConverter& c) { owner_ = c.ReadInt(); }});
+    Save("Owner", owner_);
 }
 
 void GameActionModel::SetProgress(float value) {

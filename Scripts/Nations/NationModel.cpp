@@ -32,7 +32,7 @@ NationModel::NationModel(int id, std::shared_ptr<Countries::ICountry> country, s
               read->Deserialize(c);
               silos_ = std::move(read);
           }});
-    Save({"Owner", [this] { return MS::Bytes::OfInt(owner_); }, [this](MS::ByteArrayConverter& c) { owner_ = c.ReadInt(); }});
+    Save("Owner", owner_);
     Save({"SiloCapacity", [this] { return MS::Bytes::OfInt(_siloCapacity.Value()); },
           [this](MS::ByteArrayConverter& c) { _siloCapacity.SetValue(ReadSavedCount(c, "silo capacity")); }});
     Save(Serialization::SavedReference<GameActions::IGameAction>("Activity", actionReferences, _activity));

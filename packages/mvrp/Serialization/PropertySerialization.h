@@ -32,18 +32,4 @@ struct PropertySerialization {
     std::function<void(ByteArrayConverter&)> Set;
 };
 
-// A saved string: byte count, then UTF-8.
-struct StringPropertySerialization {
-    static ByteBuffer GetStringBytes(const std::function<std::string()>& getter) { return Bytes::OfString(getter()); }
-    static void SetStringBytes(ByteArrayConverter& converter, const std::function<void(std::string)>& setter) {
-        setter(converter.ReadString());
-    }
-    static PropertySerialization Create(std::string name, std::function<std::string()> getter,
-                                        std::function<void(std::string)> setter) {
-        return PropertySerialization{std::move(name),
-                                     [getter](ByteBuffer& out) { Bytes::AppendString(out, getter()); },
-                                     [setter](ByteArrayConverter& c) { SetStringBytes(c, setter); }};
-    }
-};
-
 }  // namespace Quor::MVRP::Serialization

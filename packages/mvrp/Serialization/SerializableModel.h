@@ -16,6 +16,47 @@
 
 namespace Quor::MVRP::Serialization {
 
+// The value kinds a saved entry holds directly.
+template <class T>
+concept SavedValue = std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> || std::is_same_v<T, bool> ||
+                     std::is_same_v<T, std::string> || std::is_same_v<T, glm::vec3> || std::is_enum_v<T>;
+
+template <SavedValue T>
+void AppendSaved(ByteBuffer& out, const T& value) {
+    if constexpr (std::is_same_v<T, std::int32_t>) {
+        Bytes::AppendInt(out, value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        Bytes::AppendFloat(out, value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        Bytes::AppendBool(out, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        Bytes::AppendString(out, value);
+    } else if constexpr (std::is_same_v<T, glm::vec3>) {
+        Bytes::AppendVector3(out, value);
+    } else {
+        Bytes::AppendInt(out, static_cast<std::int32_t>(value));
+    }
+}
+
+template <SavedValue T>
+T ReadSaved(ByteArrayConverter& c) {
+    if constexpr (std::is_same_v<T, std::int32_t>) {
+        return c.ReadInt();
+    } else if constexpr (std::is_same_v<T, float>) {
+        return c.ReadFloat();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return c.ReadBool();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return c.ReadString();
+    } else if constexpr (std::is_same_v<T, glm::vec3>) {
+        return c.ReadVector3();
+    } else if constexpr (QuorUtilities::DataUtilities::NamedEnum<T>) {
+        return QuorUtilities::DataUtilities::EnumUtils::FromInt<T>(c.ReadInt());
+    } else {
+        return static_cast<T>(c.ReadInt());
+    }
+}
+
 // A model with an ordered list of saved properties (its strategy). The list order is the
 // saved order. The constructor builds the full list, also when it is called with default
 // creation parameters (loading builds models that way before applying their bytes).
@@ -60,42 +101,18 @@ public:
 protected:
     using Model::Model<TModel, TInterface>::Model;
 
-    // Entries for the plain value kinds; assignments go through the reactive properties.
-    void Save(std::string name, Model::SingleProperty<std::int32_t>& p) {
-        AddEntry({std::move(name), [&p](ByteBuffer& out) { Bytes::AppendInt(out, p.Value()); },
-                             [&p](ByteArrayConverter& c) { p.SetValue(c.ReadInt()); }});
+    // An entry of a plain value kind held in a reactive property (assignments go through it) or
+    // in a plain member. An enumeration is saved as its integer value; one with a name table
+    // reads back only its defined values (std::out_of_range otherwise).
+    template <SavedValue T>
+    void Save(std::string name, Model::SingleProperty<T>& p) {
+        AddEntry({std::move(name), [&p](ByteBuffer& out) { AppendSaved(out, p.Value()); },
+                  [&p](ByteArrayConverter& c) { p.SetValue(ReadSaved<T>(c)); }});
     }
-    void Save(std::string name, Model::SingleProperty<float>& p) {
-        AddEntry({std::move(name), [&p](ByteBuffer& out) { Bytes::AppendFloat(out, p.Value()); },
-                             [&p](ByteArrayConverter& c) { p.SetValue(c.ReadFloat()); }});
-    }
-    void Save(std::string name, Model::SingleProperty<bool>& p) {
-        AddEntry({std::move(name), [&p](ByteBuffer& out) { Bytes::AppendBool(out, p.Value()); },
-                             [&p](ByteArrayConverter& c) { p.SetValue(c.ReadBool()); }});
-    }
-    void Save(std::string name, Model::SingleProperty<std::string>& p) {
-        AddEntry(StringPropertySerialization::Create(
-            std::move(name), [&p] { return p.Value(); }, [&p](std::string v) { p.SetValue(std::move(v)); }));
-    }
-    void Save(std::string name, Model::SingleProperty<glm::vec3>& p) {
-        AddEntry({std::move(name), [&p](ByteBuffer& out) { Bytes::AppendVector3(out, p.Value()); },
-                             [&p](ByteArrayConverter& c) { p.SetValue(c.ReadVector3()); }});
-    }
-    // An enumeration, saved as its integer value; one with a name table reads back only its
-    // defined values (std::out_of_range otherwise).
-    template <class E>
-        requires std::is_enum_v<E>
-    void Save(std::string name, Model::SingleProperty<E>& p) {
-        AddEntry({std::move(name), [&p](ByteBuffer& out) { Bytes::AppendInt(out, static_cast<std::int32_t>(p.Value())); },
-                             [&p](ByteArrayConverter& c) { p.SetValue(ReadEnum<E>(c)); }});
-    }
-    template <class E>
-    static E ReadEnum(ByteArrayConverter& c) {
-        if constexpr (QuorUtilities::DataUtilities::NamedEnum<E>) {
-            return QuorUtilities::DataUtilities::EnumUtils::FromInt<E>(c.ReadInt());
-        } else {
-            return static_cast<E>(c.ReadInt());
-        }
+    template <SavedValue T>
+    void Save(std::string name, T& member) {
+        AddEntry({std::move(name), [&member](ByteBuffer& out) { AppendSaved(out, member); },
+                  [&member](ByteArrayConverter& c) { member = ReadSaved<T>(c); }});
     }
     // A list of integers (or enumerations), read back into the same list object.
     template <class T>
