@@ -39,7 +39,7 @@ ConstructionController::~ConstructionController() { Dispose(); }
 
 void ConstructionController::Dispose() {
     added_.Dispose();
-    watches_.clear();
+    watches_.Clear();
 }
 
 std::shared_ptr<IGameAction> ConstructionController::StartConstruction(Superpowers::ISuperpower& power,
@@ -103,11 +103,10 @@ void ConstructionController::ConstructionAdded(const std::shared_ptr<IConstructi
         return;
     }
     const int id = record->Id();
-    auto& watch = watches_[id];
-    watch = std::make_unique<Quor::Reactive::CompositeDisposable>();
+    auto& watch = watches_.Renew(id);
     std::weak_ptr<IConstructionAction> weak = record;
     if (auto construct = action->WhenType(GameActionType::Construct)) {
-        watch->Add(GameActionExtensions::SubscribeToStateCompleted(*construct, [weak](IGameAction&) {
+        watch.Add(GameActionExtensions::SubscribeToStateCompleted(*construct, [weak](IGameAction&) {
             auto r = weak.lock();
             if (Rockets::Silo* silo = r ? SiloOf(*r) : nullptr) {
                 QuorLog::Debug(fmt::format("Construction {0} finished on tile {1}", Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(r->Weapon()),
@@ -115,7 +114,7 @@ void ConstructionController::ConstructionAdded(const std::shared_ptr<IConstructi
                 silo->EndConstruction(r->Amount());
             }
         }));
-        watch->Add(GameActionExtensions::SubscribeToState(*construct, GameActionState::Cancelled, [weak](IGameAction&) {
+        watch.Add(GameActionExtensions::SubscribeToState(*construct, GameActionState::Cancelled, [weak](IGameAction&) {
             auto r = weak.lock();
             if (Rockets::Silo* silo = r ? SiloOf(*r) : nullptr) {
                 silo->ModifyConstructionCount(-r->Amount());
@@ -123,14 +122,14 @@ void ConstructionController::ConstructionAdded(const std::shared_ptr<IConstructi
         }));
     }
     if (auto deconstruct = action->WhenType(GameActionType::Deconstruct)) {
-        watch->Add(GameActionExtensions::SubscribeToStateCompleted(*deconstruct, [weak](IGameAction&) {
+        watch.Add(GameActionExtensions::SubscribeToStateCompleted(*deconstruct, [weak](IGameAction&) {
             auto r = weak.lock();
             if (Rockets::Silo* silo = r ? SiloOf(*r) : nullptr) {
                 QuorLog::Debug(fmt::format("Deconstruction finished on tile {0}", r->Nation()->GraphId()));
                 silo->EndDeconstruction(1);
             }
         }));
-        watch->Add(GameActionExtensions::SubscribeToState(*deconstruct, GameActionState::Cancelled, [weak](IGameAction&) {
+        watch.Add(GameActionExtensions::SubscribeToState(*deconstruct, GameActionState::Cancelled, [weak](IGameAction&) {
             auto r = weak.lock();
             if (Rockets::Silo* silo = r ? SiloOf(*r) : nullptr) {
                 // A lowered capacity may have removed the rocket meanwhile: give back only
@@ -141,17 +140,7 @@ void ConstructionController::ConstructionAdded(const std::shared_ptr<IConstructi
             }
         }));
     }
-    watch->Add(record->SubscribeDisposing([this, id](Quor::MVRP::Model::IModel&) { EndWatch(id); }));
-}
-
-void ConstructionController::EndWatch(int recordId) {
-    auto it = watches_.find(recordId);
-    if (it == watches_.end()) {
-        return;
-    }
-    std::unique_ptr<Quor::Reactive::CompositeDisposable> ended = std::move(it->second);
-    watches_.erase(it);
-    ended->Dispose();
+    watch.Add(record->SubscribeDisposing([this, id](Quor::MVRP::Model::IModel&) { watches_.End(id); }));
 }
 
 }  // namespace Quorvel::Constructions

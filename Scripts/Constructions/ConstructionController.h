@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 
 #include "Constructions/IConstructionAction.h"
 #include "Constructions/IConstructionController.h"
@@ -11,8 +10,8 @@
 #include "Rockets/IRocketsRepository.h"
 #include "mvrp/Model/ModelFactory.h"
 #include "mvrp/Storage/IStorage.h"
-#include "reactive/CompositeDisposable.h"
 #include "reactive/IDisposable.h"
+#include "reactive/KeyedSubscriptions.h"
 #include "reactive/Subscription.h"
 
 namespace Quorvel::Constructions {
@@ -46,7 +45,6 @@ public:
 private:
     void ConstructionAdded(const std::shared_ptr<IConstructionAction>& record);
     static Rockets::Silo* SiloOf(const IConstructionAction& record);
-    void EndWatch(int recordId);
 
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IConstructionAction>> records_;
     std::shared_ptr<RecordFactory> recordFactory_;
@@ -54,7 +52,7 @@ private:
     std::shared_ptr<const Rockets::IRocketsRepository> rockets_;
     std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>> stateOfWar_;
     std::shared_ptr<const Data::StaticData> staticData_;
-    std::unordered_map<int, std::unique_ptr<Quor::Reactive::CompositeDisposable>> watches_;
+    Quor::Reactive::KeyedSubscriptions<int> watches_;
     Quor::Reactive::Subscription added_;
 };
 

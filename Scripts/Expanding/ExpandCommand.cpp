@@ -44,14 +44,14 @@ ExpandCommand::ExpandCommand(std::shared_ptr<Countries::ICountryController> coun
 bool ExpandCommand::IsNeighbour(int graphId) const { return globe_->AreNeighbours(graphId_, graphId); }
 
 void ExpandCommand::AddCandidate(int graphId) {
-    if (candidates_.count(graphId) != 0) {
+    if (candidates_.Contains(graphId)) {
         return;
     }
-    const bool wasEmpty = candidates_.empty();
-    auto& watch = candidates_[graphId];
+    const bool wasEmpty = candidates_.Empty();
+    auto& watch = candidates_.At(graphId);
     if (auto country = countries_->GetCountry(graphId)) {
         auto first = std::make_shared<bool>(true);
-        watch = country->GetProperty<Countries::CountryState>("State").Subscribe([this, first](const Countries::CountryState&) {
+        watch += country->GetProperty<Countries::CountryState>("State").Subscribe([this, first](const Countries::CountryState&) {
             if (*first) {
                 *first = false;
                 return;
@@ -65,25 +65,15 @@ void ExpandCommand::AddCandidate(int graphId) {
 }
 
 void ExpandCommand::RemoveCandidate(int graphId) {
-    auto it = candidates_.find(graphId);
-    if (it == candidates_.end()) {
+    if (!candidates_.End(graphId)) {
         return;
     }
-    Quor::Reactive::Subscription ended = std::move(it->second);
-    candidates_.erase(it);
-    ended.Dispose();
-    if (candidates_.empty()) {
+    if (candidates_.Empty()) {
         NotifyCanExecuteChanged();
     }
 }
 
-std::vector<int> ExpandCommand::Candidates() const {
-    std::vector<int> ids;
-    for (const auto& [id, watch] : candidates_) {
-        ids.push_back(id);
-    }
-    return ids;
-}
+std::vector<int> ExpandCommand::Candidates() const { return candidates_.Keys(); }
 
 bool ExpandCommand::IsAvailable() {
     for (const int id : Candidates()) {
@@ -107,7 +97,7 @@ void ExpandCommand::ExecuteImpl() {
 
 void ExpandCommand::Dispose() {
     storageEvents_.Dispose();
-    candidates_.clear();
+    candidates_.Clear();
 }
 
 }  // namespace Quorvel::Expanding

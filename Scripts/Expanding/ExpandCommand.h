@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "Countries/ICountryController.h"
@@ -13,6 +12,7 @@
 #include "mvrp/Command/Command.h"
 #include "mvrp/Storage/IStorage.h"
 #include "reactive/CompositeDisposable.h"
+#include "reactive/KeyedSubscriptions.h"
 #include "reactive/Subscription.h"
 
 namespace Quorvel::Expanding {
@@ -56,7 +56,7 @@ private:
     std::shared_ptr<IExpansionController> controller_;
     std::weak_ptr<Nations::INation> nation_;
     int graphId_;
-    std::map<int, Quor::Reactive::Subscription> candidates_;
+    Quor::Reactive::KeyedSubscriptions<int> candidates_;
     Quor::Reactive::CompositeDisposable storageEvents_;
 };
 

@@ -62,7 +62,7 @@ ExpansionController::~ExpansionController() { Dispose(); }
 void ExpansionController::Dispose() {
     storageEvents_.Dispose();
     watchers_.clear();
-    completions_.clear();
+    completions_.Clear();
 }
 
 bool ExpansionController::IsCountryExpandableTo(int countryId) {
@@ -173,22 +173,14 @@ void ExpansionController::OnExpansionAdded(const std::shared_ptr<IExpansion>& ex
         return;
     }
     const int id = expansion->Id();
-    auto watch = std::make_unique<Quor::Reactive::CompositeDisposable>();
+    auto& watch = completions_.Renew(id);
     std::weak_ptr<IExpansion> weak = expansion;
-    watch->Add(GameActions::GameActionExtensions::SubscribeToStateCompleted(*expand, [this, weak](IGameAction&) {
+    watch.Add(GameActions::GameActionExtensions::SubscribeToStateCompleted(*expand, [this, weak](IGameAction&) {
         if (auto e = weak.lock()) {
             OnActionFinished(e);
         }
     }));
-    watch->Add(expansion->SubscribeDisposing([this, id](Quor::MVRP::Model::IModel&) {
-        auto it = completions_.find(id);
-        if (it != completions_.end()) {
-            auto ended = std::move(it->second);
-            completions_.erase(it);
-            ended->Dispose();
-        }
-    }));
-    completions_[id] = std::move(watch);
+    watch.Add(expansion->SubscribeDisposing([this, id](Quor::MVRP::Model::IModel&) { completions_.End(id); }));
 }
 
 void ExpansionController::OnActionFinished(const std::shared_ptr<IExpansion>& expansion) {

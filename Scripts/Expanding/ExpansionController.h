@@ -16,6 +16,7 @@
 #include "mvrp/Storage/IStorage.h"
 #include "reactive/CompositeDisposable.h"
 #include "reactive/IDisposable.h"
+#include "reactive/KeyedSubscriptions.h"
 #include "reactive/Subscription.h"
 
 namespace Quorvel::Expanding {
@@ -88,7 +89,7 @@ private:
     std::shared_ptr<const Data::StaticData> staticData_;
     std::shared_ptr<Nations::StunSlowdowns> slowdowns_;
     std::unordered_map<int, SpeedMultiplierWatcher> watchers_;
-    std::unordered_map<int, std::unique_ptr<Quor::Reactive::CompositeDisposable>> completions_;
+    Quor::Reactive::KeyedSubscriptions<int> completions_;
     Quor::Reactive::CompositeDisposable storageEvents_;
 };
 

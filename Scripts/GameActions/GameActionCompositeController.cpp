@@ -28,7 +28,7 @@ void GameActionCompositeController::Dispose() {
         return;
     }
     disposed_ = true;
-    stateSubscriptions_.clear();
+    stateSubscriptions_.Clear();
     added_.Dispose();
     removed_.Dispose();
     loop_->Unsubscribe(*this);
@@ -39,7 +39,7 @@ void GameActionCompositeController::OnActionAdded(const std::shared_ptr<IGameAct
         return;
     }
     std::weak_ptr<IGameAction> weak = action;
-    stateSubscriptions_[action.get()] =
+    stateSubscriptions_.Renew(action.get()) +=
         action->GetProperty<GameActionState>("State").Subscribe([this, weak](const GameActionState& state) {
             if (IsFinished(state)) {
                 if (auto finished = weak.lock()) {
@@ -51,7 +51,7 @@ void GameActionCompositeController::OnActionAdded(const std::shared_ptr<IGameAct
 }
 
 void GameActionCompositeController::OnActionRemoved(const std::shared_ptr<IGameAction>& action) {
-    stateSubscriptions_.erase(action.get());
+    stateSubscriptions_.End(action.get());
 }
 
 void GameActionCompositeController::OnUpdate(float) {

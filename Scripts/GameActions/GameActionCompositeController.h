@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "GameActions/IGameAction.h"
 #include "mvrp/Storage/IStorage.h"
 #include "reactive/IDisposable.h"
+#include "reactive/KeyedSubscriptions.h"
 #include "reactive/Subscription.h"
 #include "time/Update/ILoopManager.h"
 #include "time/Update/IUpdateable.h"
@@ -36,7 +36,7 @@ private:
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IGameAction>> storage_;
     std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop_;
     std::vector<std::shared_ptr<IGameAction>> disposalQueue_;
-    std::unordered_map<const IGameAction*, Quor::Reactive::Subscription> stateSubscriptions_;
+    Quor::Reactive::KeyedSubscriptions<const IGameAction*> stateSubscriptions_;
     Quor::Reactive::Subscription added_;
     Quor::Reactive::Subscription removed_;
     bool disposed_ = false;

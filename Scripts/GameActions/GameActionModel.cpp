@@ -91,26 +91,18 @@ void GameActionModel::ProgressToNextAction() {
 
 void GameActionModel::SetupCurrentAction() {
     auto child = currentAction_;
-    auto& held = actionSubscriptions_[child.get()];
-    held.push_back(child->GetProperty<GameActionState>("State").Subscribe([this](const GameActionState& state) {
+    auto& held = actionSubscriptions_.At(child.get());
+    held.Add(child->GetProperty<GameActionState>("State").Subscribe([this](const GameActionState& state) {
         if (state == GameActionState::Cancelled) {
             Interrupt();
         }
     }));
-    held.push_back(child->GetProperty<float>("Progress").Subscribe([this](const float& progress) { SetProgress(progress); }));
+    held.Add(child->GetProperty<float>("Progress").Subscribe([this](const float& progress) { SetProgress(progress); }));
     child->SetIsActive(true);
 }
 
 void GameActionModel::ReleaseSubscriptions(const IGameAction* child) {
-    auto it = actionSubscriptions_.find(child);
-    if (it == actionSubscriptions_.end()) {
-        return;
-    }
-    auto subscriptions = std::move(it->second);
-    actionSubscriptions_.erase(it);
-    for (auto& subscription : subscriptions) {
-        subscription.Dispose();
-    }
+    actionSubscriptions_.End(child);
 }
 
 std::shared_ptr<IGameAction> GameActionModel::WhenType(GameActionType mask) {
@@ -186,12 +178,7 @@ void GameActionModel::OnDisposing() {
             child->Dispose();
         }
     }
-    for (auto& [child, subscriptions] : actionSubscriptions_) {
-        for (auto& subscription : subscriptions) {
-            subscription.Dispose();
-        }
-    }
-    actionSubscriptions_.clear();
+    actionSubscriptions_.Clear();
     currentAction_ = nullptr;
 }
 

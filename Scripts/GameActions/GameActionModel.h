@@ -1,14 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "GameActions/IGameAction.h"
 #include "Serialization/PropertySerializationFactory.h"
 #include "mvrp/Model/SingleProperty.h"
 #include "mvrp/Serialization/SerializableModel.h"
-#include "reactive/Subscription.h"
+#include "reactive/KeyedSubscriptions.h"
 
 namespace Quorvel::GameActions {
 
@@ -73,7 +72,7 @@ private:
     std::shared_ptr<IGameAction> currentAction_;
     int currentIndex_ = 0;
     // What the parent watches on a child (its state and its progress).
-    std::unordered_map<const IGameAction*, std::vector<Quor::Reactive::Subscription>> actionSubscriptions_;
+    Quor::Reactive::KeyedSubscriptions<const IGameAction*> actionSubscriptions_;
 };
 
 }  // namespace Quorvel::GameActions

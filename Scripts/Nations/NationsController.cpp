@@ -38,7 +38,7 @@ NationsController::~NationsController() { Dispose(); }
 void NationsController::Dispose() {
     added_.Dispose();
     removed_.Dispose();
-    watches_.clear();
+    watches_.Clear();
 }
 
 std::shared_ptr<INation> NationsController::GetNationByCountryId(int countryId) {
@@ -117,10 +117,8 @@ void NationsController::OnNationAdded(const std::shared_ptr<INation>& nation) {
     AttachCommands(nation);
 
     const int id = nation->Id();
-    auto owned = std::make_unique<NationWatch>();
-    NationWatch* watch = owned.get();
-    watches_[id] = std::move(owned);
-    watch->disposing = nation->SubscribeDisposing([this, id](Quor::MVRP::Model::IModel&) { EndWatch(id); });
+    auto& watch = watches_.Renew(id);
+    watch.Add(nation->SubscribeDisposing([this, id](Quor::MVRP::Model::IModel&) { watches_.End(id); }));
 
     std::weak_ptr<INation> weak = nation;
     // A loaded country may already be destroyed: the nation goes at once.
@@ -130,15 +128,15 @@ void NationsController::OnNationAdded(const std::shared_ptr<INation>& nation) {
             n->Dispose();
         }
     });
-    if (watches_.find(id) == watches_.end()) {
+    if (!watches_.Contains(id)) {
         return;
     }
-    watch->subscriptions.Add(std::move(state));
+    watch.Add(std::move(state));
 
     // The stun present now is no change.
     OnStunLoaded(*nation);
     auto first = std::make_shared<bool>(true);
-    watch->subscriptions.Add(country->GetProperty<std::shared_ptr<IGameAction>>("StunAction").Subscribe(
+    watch.Add(country->GetProperty<std::shared_ptr<IGameAction>>("StunAction").Subscribe(
         [this, weak, first](const std::shared_ptr<IGameAction>& stun) {
             if (*first) {
                 *first = false;
@@ -150,7 +148,7 @@ void NationsController::OnNationAdded(const std::shared_ptr<INation>& nation) {
         }));
 
     std::weak_ptr<Countries::ICountry> weakCountry = country;
-    watch->subscriptions.Add(nation->GetProperty<std::shared_ptr<IGameAction>>("Activity").Subscribe(
+    watch.Add(nation->GetProperty<std::shared_ptr<IGameAction>>("Activity").Subscribe(
         [weakCountry](const std::shared_ptr<IGameAction>& activity) {
             if (auto c = weakCountry.lock()) {
                 c->SetIsBusy(activity != nullptr);
@@ -171,8 +169,8 @@ void NationsController::OnNationAdded(const std::shared_ptr<INation>& nation) {
             RefreshCapacity(*n, *o);
         }
     };
-    watch->subscriptions.Add(owner->GetProperty<int>("SiloCapacity").Subscribe([refresh](const int&) { refresh(); }));
-    watch->subscriptions.Add(country->GetProperty<float>("HitPoints").Subscribe([refresh](const float&) { refresh(); }));
+    watch.Add(owner->GetProperty<int>("SiloCapacity").Subscribe([refresh](const int&) { refresh(); }));
+    watch.Add(country->GetProperty<float>("HitPoints").Subscribe([refresh](const float&) { refresh(); }));
 }
 
 void NationsController::OnStunChanged(INation& nation, const std::shared_ptr<IGameAction>& stun) {
@@ -216,17 +214,6 @@ void NationsController::OnNationRemoved(const std::shared_ptr<INation>& nation) 
     if (nation && nation->Country()) {
         nation->Country()->SetIsBusy(false);
     }
-}
-
-void NationsController::EndWatch(int nationId) {
-    auto it = watches_.find(nationId);
-    if (it == watches_.end()) {
-        return;
-    }
-    std::unique_ptr<NationWatch> ended = std::move(it->second);
-    watches_.erase(it);
-    ended->subscriptions.Dispose();
-    ended->disposing.Dispose();
 }
 
 }  // namespace Quorvel::Nations

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 #include "Countries/ICountryController.h"
 #include "Countries/Visuals/INationOwners.h"
@@ -13,8 +12,8 @@
 #include "Superpowers/ISuperpower.h"
 #include "mvrp/Model/ModelFactory.h"
 #include "mvrp/Storage/IStorage.h"
-#include "reactive/CompositeDisposable.h"
 #include "reactive/IDisposable.h"
+#include "reactive/KeyedSubscriptions.h"
 #include "reactive/Subscription.h"
 
 namespace Quorvel::Nations {
@@ -65,11 +64,6 @@ public:
     void Dispose() override;
 
 private:
-    struct NationWatch {
-        Quor::Reactive::CompositeDisposable subscriptions;
-        Quor::Reactive::Subscription disposing;
-    };
-
     std::shared_ptr<INation> Claim(int superpowerId, int countryId, bool asCapital);
     void OnNationAdded(const std::shared_ptr<INation>& nation);
     void OnNationRemoved(const std::shared_ptr<INation>& nation);
@@ -77,7 +71,6 @@ private:
     void OnStunChanged(INation& nation, const std::shared_ptr<GameActions::IGameAction>& stun);
     void OnStunLoaded(INation& nation);
     void RefreshCapacity(INation& nation, const Superpowers::ISuperpower& owner);
-    void EndWatch(int nationId);
 
     std::shared_ptr<NationFactory> factory_;
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<INation>> nations_;
@@ -85,7 +78,7 @@ private:
     std::shared_ptr<Countries::ICountryController> countries_;
     NationCommandFactories commands_;
     std::shared_ptr<StunSlowdowns> slowdowns_;
-    std::unordered_map<int, std::unique_ptr<NationWatch>> watches_;
+    Quor::Reactive::KeyedSubscriptions<int> watches_;
     Quor::Reactive::Subscription added_;
     Quor::Reactive::Subscription removed_;
 };

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "GameActions/IGameAction.h"
-#include "reactive/Subscription.h"
+#include "reactive/KeyedSubscriptions.h"
 
 namespace Quorvel::Nations {
 
@@ -23,32 +21,24 @@ public:
             return false;
         }
         const int id = action.Id();
-        slowed_[id] = action.SubscribeDisposing([this, id](Quor::MVRP::Model::IModel&) { Forget(id); });
+        slowed_.Renew(id) += action.SubscribeDisposing([this, id](Quor::MVRP::Model::IModel&) { slowed_.End(id); });
         return true;
     }
     void Restore(GameActions::IGameAction& action) {
         if (!IsSlowed(action)) {
             return;
         }
-        Forget(action.Id());
+        slowed_.End(action.Id());
         action.SetSpeedMultiplier(action.SpeedMultiplier() + 1.0f);
     }
-    bool IsSlowed(const GameActions::IGameAction& action) const { return slowed_.count(action.Id()) != 0; }
+    bool IsSlowed(const GameActions::IGameAction& action) const { return slowed_.Contains(action.Id()); }
     // The speed to give an action whose base speed is `speed`.
     float Adjusted(const GameActions::IGameAction& action, float speed) const {
         return IsSlowed(action) ? speed - 1.0f : speed;
     }
 
 private:
-    void Forget(int id) {
-        auto it = slowed_.find(id);
-        if (it != slowed_.end()) {
-            Quor::Reactive::Subscription ended = std::move(it->second);
-            slowed_.erase(it);
-        }
-    }
-
-    std::unordered_map<int, Quor::Reactive::Subscription> slowed_;
+    Quor::Reactive::KeyedSubscriptions<int> slowed_;
 };
 
 }  // namespace Quorvel::Nations

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 
 #include <glm/vec3.hpp>
@@ -14,6 +13,7 @@
 #include "mvrp/Serialization/ISerializedStorage.h"
 #include "mvrp/Storage/StorageExtensions.h"
 #include "reactive/IDisposable.h"
+#include "reactive/KeyedSubscriptions.h"
 #include "reactive/ReactiveCollection.h"
 
 namespace Quorvel::Serialization {
@@ -93,8 +93,8 @@ public:
     }
 
     // Drops every expectation still waiting (a load that failed or ended).
-    void DropPending() { pending_.clear(); }
-    std::size_t PendingCount() const { return pending_.size(); }
+    void DropPending() { pending_.Clear(); }
+    std::size_t PendingCount() const { return pending_.Count(); }
 
     void Dispose() override { DropPending(); }
 
@@ -108,22 +108,16 @@ private:
     // Resolves once, when the storage announces the end of a load, then is released.
     void Expect(MS::ISerializedStorage& storage, std::function<void()> resolve) {
         std::uint64_t key = ++nextKey_;
-        auto& slot = pending_[key];
-        slot = storage.DeserializationFinished().Subscribe([this, key, resolve = std::move(resolve)] {
-            auto it = pending_.find(key);
-            if (it == pending_.end()) {
-                return;
-            }
+        pending_.At(key) += storage.DeserializationFinished().Subscribe([this, key, resolve = std::move(resolve)] {
             // The raise keeps this handler alive; release the subscription first, then resolve.
-            auto subscription = std::move(it->second);
-            pending_.erase(it);
-            subscription.Dispose();
-            resolve();
+            if (pending_.End(key)) {
+                resolve();
+            }
         });
     }
 
     std::shared_ptr<const Superpowers::ISuperpowersReader> _powersReader;
-    std::unordered_map<std::uint64_t, Quor::Reactive::Subscription> pending_;
+    Quor::Reactive::KeyedSubscriptions<std::uint64_t> pending_;
     std::uint64_t nextKey_ = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -16,6 +15,7 @@
 #include "addressable-handles/IAssetHandle.h"
 #include "engine/Frame/FrameLoop.h"
 #include "logging/QuorLog.h"
+#include "reactive/KeyedSubscriptions.h"
 #include "reactive/Liveness.h"
 
 namespace Quor::AddressableHandles {
@@ -36,7 +36,7 @@ public:
 
     bool TryGetAsset(const Quorvel::Engine::AssetReference& reference,
                      std::shared_ptr<IAssetHandle<T>>& handle) override {
-        _destroyOperations.erase(reference.AssetGUID);
+        _destroyOperations.End(reference.AssetGUID);
         auto source = _loader->template LoadAssetToMemory<T>(reference);
         try {
             auto alive = _alive.Watch();
@@ -78,7 +78,7 @@ public:
         return it == _instances.end() ? 0 : it->second.size();
     }
     bool IsReleasePending(const std::string& assetGUID) const {
-        return _destroyOperations.contains(assetGUID);
+        return _destroyOperations.Contains(assetGUID);
     }
 
 private:
@@ -95,12 +95,12 @@ private:
                 return;
             }
         }
-        if (_destroyOperations.contains(reference.AssetGUID)) {
+        if (_destroyOperations.Contains(reference.AssetGUID)) {
             return;
         }
         auto alive = _alive.Watch();
         float elapsed = 0.0f;
-        _destroyOperations[reference.AssetGUID] = _frames->Add(
+        _destroyOperations.At(reference.AssetGUID) += _frames->Add(
             Quorvel::Engine::FramePhase::Update, [this, alive, reference, elapsed](float deltaTime) mutable {
                 elapsed += deltaTime;
                 if (alive.Alive() && elapsed >= _releaseDelay) {
@@ -110,7 +110,7 @@ private:
     }
 
     void ReleaseHandle(const Quorvel::Engine::AssetReference& reference) {
-        _destroyOperations.erase(reference.AssetGUID);
+        _destroyOperations.End(reference.AssetGUID);
         _loader->ReleaseOperationHandle(reference.AssetGUID);
     }
 
@@ -120,7 +120,7 @@ private:
     std::unordered_map<Quorvel::Engine::AssetReference, std::vector<std::shared_ptr<T>>,
                        AssetReferenceComparer, AssetReferenceComparer>
         _instances;
-    std::map<std::string, Reactive::Subscription> _destroyOperations;
+    Reactive::KeyedSubscriptions<std::string> _destroyOperations;
     Reactive::LivenessToken _alive;
 };
 
