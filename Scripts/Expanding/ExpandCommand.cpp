@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "reactive/Changes.h"
+
 namespace Quorvel::Expanding {
 
 ExpandCommand::ExpandCommand(std::shared_ptr<Countries::ICountryController> countries,
@@ -50,14 +52,8 @@ void ExpandCommand::AddCandidate(int graphId) {
     const bool wasEmpty = candidates_.Empty();
     auto& watch = candidates_.At(graphId);
     if (auto country = countries_->GetCountry(graphId)) {
-        auto first = std::make_shared<bool>(true);
-        watch += country->GetProperty<Countries::CountryState>("State").Subscribe([this, first](const Countries::CountryState&) {
-            if (*first) {
-                *first = false;
-                return;
-            }
-            NotifyCanExecuteChanged();
-        });
+        watch += Quor::Reactive::SubscribeToChanges(country->GetProperty<Countries::CountryState>("State"),
+                                                    [this](const Countries::CountryState&) { NotifyCanExecuteChanged(); });
     }
     if (wasEmpty) {
         NotifyCanExecuteChanged();

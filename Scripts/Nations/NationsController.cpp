@@ -9,6 +9,7 @@
 #include "Superpowers/SuperpowerExtensions.h"
 #include "logging/QuorLog.h"
 #include "mvrp/Storage/StorageExtensions.h"
+#include "reactive/Changes.h"
 #include "utilities/Math/FloatToInt.h"
 
 namespace Quorvel::Nations {
@@ -135,13 +136,8 @@ void NationsController::OnNationAdded(const std::shared_ptr<INation>& nation) {
 
     // The stun present now is no change.
     OnStunLoaded(*nation);
-    auto first = std::make_shared<bool>(true);
-    watch.Add(country->GetProperty<std::shared_ptr<IGameAction>>("StunAction").Subscribe(
-        [this, weak, first](const std::shared_ptr<IGameAction>& stun) {
-            if (*first) {
-                *first = false;
-                return;
-            }
+    watch.Add(Quor::Reactive::SubscribeToChanges(
+        country->GetProperty<std::shared_ptr<IGameAction>>("StunAction"), [this, weak](const std::shared_ptr<IGameAction>& stun) {
             if (auto n = weak.lock()) {
                 OnStunChanged(*n, stun);
             }

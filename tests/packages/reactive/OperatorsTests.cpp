@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "reactive/Changes.h"
 #include "reactive/Observable.h"
 #include "reactive/Operators.h"
 #include "reactive/ReactiveProperty.h"
@@ -75,4 +76,22 @@ TEST(Operators, CompletionPassesThroughAndCombineCompletesAfterAllSources) {
     EXPECT_EQ(log, (std::vector<std::string>{"select"}));
     b.OnCompleted();
     EXPECT_EQ(log, (std::vector<std::string>{"select", "combine"}));
+}
+
+TEST(SubscribeToChanges, PassesOverTheValueGivenOnSubscribeOnly) {
+    ReactiveProperty<int> cell(1);
+    std::vector<int> seen;
+    auto s = SubscribeToChanges(cell, [&](int v) { seen.push_back(v); });
+    cell.SetValue(2);
+    cell.SetValue(1);
+    EXPECT_EQ(seen, (std::vector<int>{2, 1}));
+
+    // A stream that gives nothing on subscribe loses nothing: its first value is a change.
+    Subject<int> subject;
+    std::vector<int> heard;
+    auto t = SubscribeToChanges(subject, [&](int v) { heard.push_back(v); });
+    subject.OnNext(5);
+    t.Dispose();
+    subject.OnNext(6);
+    EXPECT_EQ(heard, (std::vector<int>{5}));
 }
