@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "text/Ascii.h"
+
 namespace Quorvel::Game::PersistentData {
 
 JsonNode JsonNode::MakeString(std::string value) {
@@ -118,19 +120,7 @@ std::string JsonNode::ToText() const {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string Trimmed(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlank(text[end - 1])) {
-        --end;
-    }
-    return text.substr(begin, end - begin);
-}
+std::string Trimmed(const std::string& text) { return std::string(Quorvel::Text::Trim(text)); }
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
     if (code < 0x80) {

@@ -43,7 +43,4 @@ struct DataIndexHash {
     }
 };
 
-// ASCII lower-casing; other bytes (UTF-8 included) are kept as they are.
-std::string ToLowerAscii(std::string_view text);
-
 }  // namespace Quor::DataManagement

@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "text/Ascii.h"
+
 namespace Quor::DataManagement {
 
-// ASCII lower-casing of one byte; other bytes (UTF-8 included) stay as they are.
-constexpr char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+using Quorvel::Text::LowerAscii;
 
 // 32-bit FNV-1a of the text with ASCII letters lower-cased (other bytes as they are): the hash
 // of one part of a key, stable across runs and machines.

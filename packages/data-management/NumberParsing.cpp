@@ -5,50 +5,28 @@
 #include <string>
 #include <system_error>
 
+#include "text/Ascii.h"
+
 namespace Quor::DataManagement::NumberParsing {
 
 namespace {
 
 constexpr std::string_view kCurrencySign = "\xC2\xA4";  // the invariant currency sign, UTF-8
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsWhite(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-        if (x != b[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool TryParseSymbol(std::string_view text, float& result) {
-    text = Trim(text);
+    text = Quorvel::Text::Trim(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (EqualsIgnoreCase(text, "infinity")) {
+    if (Quorvel::Text::EqualsIgnoreCase(text, "infinity")) {
         result = negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
         return true;
     }
-    if (EqualsIgnoreCase(text, "nan")) {
+    if (Quorvel::Text::EqualsIgnoreCase(text, "nan")) {
         result = std::numeric_limits<float>::quiet_NaN();
         return true;
     }
@@ -72,7 +50,7 @@ bool ParseDigits(std::string_view digits, T& value) {
 
 // Integer style: surrounding blanks, a leading sign, decimal digits.
 bool ParseInteger(std::string_view text, bool& negative, std::uint64_t& magnitude) {
-    text = Trim(text);
+    text = Quorvel::Text::Trim(text);
     negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -96,7 +74,7 @@ bool TryParseFloat(std::string_view text, float& result) {
     // currency sign was seen.
     while (i < n) {
         char c = text[i];
-        if (IsWhite(c) && (!sign || currency)) {
+        if (Quorvel::Text::IsBlank(c) && (!sign || currency)) {
             ++i;
         } else if (!sign && (c == '+' || c == '-')) {
             sign = true;
@@ -173,7 +151,7 @@ bool TryParseFloat(std::string_view text, float& result) {
     // Trailing blanks, sign (when none led), ")" closing a "(", currency sign.
     while (i < n) {
         char c = text[i];
-        if (IsWhite(c)) {
+        if (Quorvel::Text::IsBlank(c)) {
             ++i;
         } else if (!sign && (c == '+' || c == '-')) {
             sign = true;
@@ -239,12 +217,12 @@ bool TryParseUInt64(std::string_view text, std::uint64_t& result) {
 }
 
 bool TryParseBool(std::string_view text, bool& result) {
-    text = Trim(text);
-    if (EqualsIgnoreCase(text, "true")) {
+    text = Quorvel::Text::Trim(text);
+    if (Quorvel::Text::EqualsIgnoreCase(text, "true")) {
         result = true;
         return true;
     }
-    if (EqualsIgnoreCase(text, "false")) {
+    if (Quorvel::Text::EqualsIgnoreCase(text, "false")) {
         result = false;
         return true;
     }

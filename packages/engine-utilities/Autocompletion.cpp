@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Text/AsciiText.h"
+#include "text/Ascii.h"
 
 namespace Quorvel::Utilities {
 
@@ -13,13 +13,13 @@ int Autocompletion::SuggestOptions(std::string_view pattern, const std::vector<s
         std::copy_n(options.begin(), slots, suggestedOptions.begin());
         return static_cast<int>(slots);
     }
-    const std::string lowered = Engine::ToLowerAscii(pattern);
+    const std::string lowered = Text::ToLowerAscii(pattern);
     std::size_t written = 0;
     for (const auto& option : options) {
         if (written == slots) {
             break;
         }
-        if (Engine::ToLowerAscii(option).find(lowered) != std::string::npos) {
+        if (Text::ToLowerAscii(option).find(lowered) != std::string::npos) {
             suggestedOptions[written++] = option;
         }
     }

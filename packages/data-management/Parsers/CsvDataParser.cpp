@@ -13,6 +13,7 @@
 #include "data-management/Parsers/CsvTextReader.h"
 #include "data-management/TableStructure/InstanceTableExtension.h"
 #include "logging/QuorLog.h"
+#include "text/Ascii.h"
 
 namespace Quor::DataManagement::Parsers {
 
@@ -24,14 +25,7 @@ namespace {
 using Fields = std::vector<std::string_view>;
 using Keep = std::function<std::string_view(std::string&&)>;
 
-bool IsBlank(std::string_view field) {
-    for (char c : field) {
-        if (c != ' ' && !(c >= '\t' && c <= '\r')) {
-            return false;
-        }
-    }
-    return true;
-}
+bool IsBlank(std::string_view field) { return Quorvel::Text::Trim(field).empty(); }
 
 // Cells are views of the store's copy of the document; the value names are made once, so a
 // cell goes to its list by place.

@@ -6,12 +6,13 @@
 #include "data-management/DataErrors.h"
 #include "data-management/DataIndex.h"
 #include "logging/QuorLog.h"
+#include "text/Ascii.h"
 
 namespace Quor::DataManagement::TableStructure {
 
 Table::Table(std::string tableName, Database& database)
     : tableName_(std::move(tableName)),
-      loweredName_(ToLowerAscii(tableName_)),
+      loweredName_(Quorvel::Text::ToLowerAscii(tableName_)),
       nameHash_(LowerCaseHash(tableName_)),
       database_(database) {}
 

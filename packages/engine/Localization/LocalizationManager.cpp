@@ -1,22 +1,22 @@
 #include "engine/Localization/LocalizationManager.h"
 
-#include "engine/Text/AsciiText.h"
+#include "text/Ascii.h"
 
 namespace Quorvel::Engine::Localization {
 
 std::string LanguageOfCode(std::string_view code) {
-    return ToLowerAscii(code.substr(0, code.find_first_of("-_")));
+    return Text::ToLowerAscii(code.substr(0, code.find_first_of("-_")));
 }
 
 int LanguageSource::GetLanguageIndexFromCode(std::string_view code, bool ignoreRegion,
                                              bool skipDisabled) const {
-    const std::string wanted = ignoreRegion ? LanguageOfCode(code) : ToLowerAscii(code);
+    const std::string wanted = ignoreRegion ? LanguageOfCode(code) : Text::ToLowerAscii(code);
     for (std::size_t i = 0; i < languages_.size(); ++i) {
         const auto& language = languages_[i];
         if (skipDisabled && !language.Enabled) {
             continue;
         }
-        const std::string candidate = ignoreRegion ? LanguageOfCode(language.Code) : ToLowerAscii(language.Code);
+        const std::string candidate = ignoreRegion ? LanguageOfCode(language.Code) : Text::ToLowerAscii(language.Code);
         if (candidate == wanted) {
             return static_cast<int>(i);
         }

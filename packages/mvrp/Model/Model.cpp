@@ -2,19 +2,9 @@
 
 namespace Quor::MVRP::Model {
 
-std::string LowerLabel(std::string_view label) {
-    std::string lower(label);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
-}
-
 std::string LabelOf(std::string_view memberName) {
     auto start = memberName.find_first_not_of('_');
-    return start == std::string_view::npos ? std::string() : LowerLabel(memberName.substr(start));
+    return start == std::string_view::npos ? std::string() : Quorvel::Text::ToLowerAscii(memberName.substr(start));
 }
 
 namespace detail {

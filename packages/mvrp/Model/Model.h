@@ -15,6 +15,7 @@
 #include "mvrp/Model/IModel.h"
 #include "mvrp/Model/SingleModelProperty.h"
 #include "mvrp/Model/TextForm.h"
+#include "text/Ascii.h"
 
 namespace Quor::MVRP::Model {
 
@@ -41,8 +42,6 @@ PropertyMember Collection(std::string_view name, P* property) {
 
 // "_siloCapacity" -> "silocapacity": lower-cased, leading underscores removed.
 std::string LabelOf(std::string_view memberName);
-// ASCII lower case of an asked label.
-std::string LowerLabel(std::string_view label);
 
 namespace detail {
 
@@ -171,12 +170,12 @@ protected:
 
     Property* FindSingleProperty(std::string_view label) override {
         const auto& index = Layout().singleIndex;
-        auto it = index.find(LowerLabel(label));
+        auto it = index.find(Quorvel::Text::ToLowerAscii(label));
         return it == index.end() || it->second >= singles_.size() ? nullptr : singles_[it->second];
     }
     Property* FindCollectionProperty(std::string_view label) override {
         const auto& index = Layout().collectionIndex;
-        auto it = index.find(LowerLabel(label));
+        auto it = index.find(Quorvel::Text::ToLowerAscii(label));
         return it == index.end() || it->second >= collections_.size() ? nullptr : collections_[it->second];
     }
 

@@ -19,11 +19,13 @@
 #include "Rockets/WeaponType.h"
 #include "data-management/Generated/Tables.h"
 #include "data-management/NumberParsing.h"
+#include "text/Ascii.h"
 
 namespace {
 
 using namespace Quor::DataManagement;
 using Quor::DataManagement::Generated::Tables;
+using Quorvel::Text::ToLowerAscii;
 using Quorvel::Data::DataAssetsLoader;
 using Quorvel::Data::DataRepositoryInstaller;
 using ::testing::IsEmpty;
