@@ -127,7 +127,7 @@ void GlRenderer::Render(int width, int height, float time) {
 }
 
 void GlRenderer::DrawCamera(Camera& camera, int width, int height, float time) {
-    const Rect r = camera.PixelRect();
+    const Geometry::Rect r = camera.PixelRect();
     glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
     (void)width;
     (void)height;

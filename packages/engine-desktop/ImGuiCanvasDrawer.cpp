@@ -60,7 +60,7 @@ void ImGuiCanvasDrawer::Draw(GlRenderer& renderer, float pointScaleX, float poin
             if (!rect) {
                 continue;
             }
-            const Rect r = rect->LayoutRect();
+            const Geometry::Rect r = rect->LayoutRect();
             const ImU32 color = ToColor(graphic->Color());
             if (auto* image = dynamic_cast<UI::Image*>(graphic)) {
                 const float fill = image->FillAmount();

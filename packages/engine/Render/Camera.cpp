@@ -24,14 +24,14 @@ void Camera::SetDepth(float depth) {
     SortByDepth();
 }
 
-Rect Camera::PixelRect() const {
+Geometry::Rect Camera::PixelRect() const {
     const float w = static_cast<float>(Screen::Width());
     const float h = static_cast<float>(Screen::Height());
-    return Rect{viewport_.x * w, viewport_.y * h, viewport_.width * w, viewport_.height * h};
+    return Geometry::Rect{viewport_.x * w, viewport_.y * h, viewport_.width * w, viewport_.height * h};
 }
 
 float Camera::Aspect() const {
-    const Rect r = PixelRect();
+    const Geometry::Rect r = PixelRect();
     return r.height > 0.0f ? r.width / r.height : 1.0f;
 }
 
@@ -47,7 +47,7 @@ glm::mat4 Camera::WorldToCameraMatrix() const {
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec3& screenPoint) const {
-    const Rect r = PixelRect();
+    const Geometry::Rect r = PixelRect();
     const float nx = r.width > 0.0f ? 2.0f * (screenPoint.x - r.x) / r.width - 1.0f : 0.0f;
     const float ny = r.height > 0.0f ? 2.0f * (screenPoint.y - r.y) / r.height - 1.0f : 0.0f;
     const float tanHalf = std::tan(glm::radians(fieldOfView_) * 0.5f);
@@ -60,7 +60,7 @@ Ray Camera::ScreenPointToRay(const glm::vec3& screenPoint) const {
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& worldPoint) const {
     const glm::vec4 eye = WorldToCameraMatrix() * glm::vec4(worldPoint, 1.0f);
     const glm::vec4 clip = ProjectionMatrix() * eye;
-    const Rect r = PixelRect();
+    const Geometry::Rect r = PixelRect();
     if (clip.w == 0.0f) {
         return glm::vec3(r.x + r.width * 0.5f, r.y + r.height * 0.5f, -eye.z);
     }

@@ -7,10 +7,10 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/Math/Rect.h"
 #include "engine/Render/LiveList.h"
 #include "engine/Render/Ray.h"
 #include "engine/Scene/Component.h"
+#include "geometry/Rect.h"
 
 namespace Quorvel::Engine {
 
@@ -37,11 +37,11 @@ public:
     void SetBackgroundColor(const glm::vec4& color) { background_ = color; }
     ClearFlags GetClearFlags() const { return clear_; }
     void SetClearFlags(ClearFlags flags) { clear_ = flags; }
-    const Rect& Viewport() const { return viewport_; }
-    void SetViewport(const Rect& rect) { viewport_ = rect; }
+    const Geometry::Rect& Viewport() const { return viewport_; }
+    void SetViewport(const Geometry::Rect& rect) { viewport_ = rect; }
 
     // The viewport in screen pixels.
-    Rect PixelRect() const;
+    Geometry::Rect PixelRect() const;
     float Aspect() const;
 
     glm::mat4 ProjectionMatrix() const;
@@ -69,7 +69,7 @@ private:
     float depth_ = 0.0f;
     glm::vec4 background_{0.0f, 0.0f, 0.0f, 1.0f};
     ClearFlags clear_ = ClearFlags::SolidColor;
-    Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
+    Geometry::Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
     LiveList<Camera>::Membership live_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Math/Rect.h"
 #include "engine/Scene/Component.h"
+#include "geometry/Rect.h"
 
 namespace Quorvel::Engine::UI {
 
@@ -26,7 +26,7 @@ public:
     void SetPivot(const glm::vec2& pivot) { pivot_ = pivot; }
 
     // The rectangle in its canvas's layout.
-    Rect LayoutRect() const;
+    Geometry::Rect LayoutRect() const;
     // The canvas above this element, or nullptr.
     Canvas* GetCanvas() const;
 

@@ -34,6 +34,7 @@ namespace {
 
 using namespace Quorvel::Engine;
 using namespace Quorvel::Utilities;
+using Quorvel::Geometry::Rect;
 using Log = std::vector<std::string>;
 
 TEST(RectExtensions, SplitsAtTheFractionsOfTheWidth) {

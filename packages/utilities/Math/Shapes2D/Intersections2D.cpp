@@ -9,31 +9,31 @@
 
 namespace Quor::QuorUtilities::Science::Shapes2D {
 
-bool Intersections2D::RectCircleIntersectionCheck(const Rect& rect, const Shapes3D::Circle& circle) {
-    const float halfWidth = rect.Width / 2.0f;
-    const float dx = std::fabs(circle.Position.x - (rect.XMin + halfWidth)) - halfWidth;
+bool Intersections2D::RectCircleIntersectionCheck(const Quorvel::Geometry::Rect& rect, const Shapes3D::Circle& circle) {
+    const float halfWidth = rect.width / 2.0f;
+    const float dx = std::fabs(circle.Position.x - (rect.x + halfWidth)) - halfWidth;
     if (circle.Radius < dx) {
         return false;
     }
-    const float halfHeight = rect.Height / 2.0f;
-    const float dy = std::fabs(circle.Position.y - (rect.YMin + halfHeight)) - halfHeight;
+    const float halfHeight = rect.height / 2.0f;
+    const float dy = std::fabs(circle.Position.y - (rect.y + halfHeight)) - halfHeight;
     if (circle.Radius < dy) {
         return false;
     }
     return dx <= 0.0f || dy <= 0.0f || dx * dx + dy * dy <= circle.RadiusSqr();
 }
 
-bool Intersections2D::RectCircleIntersectionNonAlloc(const Rect& rect, const Shapes3D::Circle& circle,
+bool Intersections2D::RectCircleIntersectionNonAlloc(const Quorvel::Geometry::Rect& rect, const Shapes3D::Circle& circle,
                                                      std::vector<glm::vec2>& result) {
     if (!RectCircleIntersectionCheck(rect, circle)) {
         return false;
     }
     const float xMax = rect.XMax();
     const float yMax = rect.YMax();
-    SegmentCircleIntersectionNonAlloc({rect.XMin, rect.YMin}, {xMax, rect.YMin}, circle, result);
-    SegmentCircleIntersectionNonAlloc({rect.XMin, rect.YMin}, {rect.XMin, yMax}, circle, result);
-    SegmentCircleIntersectionNonAlloc({rect.XMin, yMax}, {xMax, yMax}, circle, result);
-    SegmentCircleIntersectionNonAlloc({xMax, rect.YMin}, {xMax, yMax}, circle, result);
+    SegmentCircleIntersectionNonAlloc({rect.x, rect.y}, {xMax, rect.y}, circle, result);
+    SegmentCircleIntersectionNonAlloc({rect.x, rect.y}, {rect.x, yMax}, circle, result);
+    SegmentCircleIntersectionNonAlloc({rect.x, yMax}, {xMax, yMax}, circle, result);
+    SegmentCircleIntersectionNonAlloc({xMax, rect.y}, {xMax, yMax}, circle, result);
     return !result.empty();
 }
 

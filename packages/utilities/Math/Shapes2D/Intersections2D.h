@@ -4,7 +4,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "utilities/Math/Shapes2D/Rect.h"
+#include "geometry/Rect.h"
 #include "utilities/Math/Shapes3D/Circle.h"
 
 namespace Quor::QuorUtilities::Science::Shapes2D {
@@ -12,11 +12,11 @@ namespace Quor::QuorUtilities::Science::Shapes2D {
 class Intersections2D {
 public:
     // True when the circle and the filled rectangle overlap or touch.
-    static bool RectCircleIntersectionCheck(const Rect& rect, const Shapes3D::Circle& circle);
+    static bool RectCircleIntersectionCheck(const Quorvel::Geometry::Rect& rect, const Shapes3D::Circle& circle);
 
     // Appends the circle's crossings with the sides (bottom, left, top, right); the list is not
     // cleared. True when the list holds at least one point afterwards.
-    static bool RectCircleIntersectionNonAlloc(const Rect& rect, const Shapes3D::Circle& circle,
+    static bool RectCircleIntersectionNonAlloc(const Quorvel::Geometry::Rect& rect, const Shapes3D::Circle& circle,
                                                std::vector<glm::vec2>& result);
 
     // Appends the crossings of the segment with the circle, the one nearer to start first; a

@@ -20,6 +20,7 @@ namespace {
 
 using namespace Quorvel::Engine;
 using namespace Quorvel::Engine::UI;
+using Quorvel::Geometry::Rect;
 
 const std::filesystem::path DejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 

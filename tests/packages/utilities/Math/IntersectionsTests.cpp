@@ -7,7 +7,7 @@
 namespace {
 
 using Quor::QuorUtilities::Science::Shapes2D::Intersections2D;
-using Quor::QuorUtilities::Science::Shapes2D::Rect;
+using Quorvel::Geometry::Rect;
 using Quor::QuorUtilities::Science::Shapes3D::Circle;
 
 TEST(Intersections2D, SegmentCircleTable) {
