@@ -3,9 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "Cities/CitiesController.h"
 #include "Cities/CitiesData.h"
-#include "Cities/CityModel.h"
 #include "di/Container.h"
 #include "di/IInstaller.h"
 
@@ -17,17 +15,7 @@ class CityInstaller final : public Quor::DI::IInstaller {
 public:
     explicit CityInstaller(std::shared_ptr<CitiesData> data) : data_(std::move(data)) {}
 
-    void InstallBindings(Quor::DI::Container& container) override {
-        container.Install(Generated::CityInstallerBase{});
-        container.Bind<CitiesData>().FromInstance(data_);
-        container.Bind<CitiesController>()
-            .AsSingle([](Quor::DI::Container& c) {
-                return std::make_shared<CitiesController>(c.Resolve<Quor::MVRP::Storage::IEntitiesStorage<ICity>>(),
-                                                          c.TryResolve<UiSystem::IAnnouncer<CityData>>(),
-                                                          c.Resolve<CitiesData>());
-            })
-            .NonLazy();
-    }
+    void InstallBindings(Quor::DI::Container& container) override;
 
 private:
     std::shared_ptr<CitiesData> data_;

@@ -85,3 +85,6 @@ using CityInstallerBase = Quor::MVRP::Installer::ModelKind<CityKind>::Installer;
 }  // namespace Generated
 
 }  // namespace Quorvel::Cities
+
+// Instantiated once, in CityInstaller.cpp.
+extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Cities::CityKind>::Installer;

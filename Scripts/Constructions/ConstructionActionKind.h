@@ -32,3 +32,6 @@ using ConstructionActionInstallerBase = Quor::MVRP::Installer::ModelKind<Constru
 }  // namespace Generated
 
 }  // namespace Quorvel::Constructions
+
+// Instantiated once, in ConstructionsInstaller.cpp.
+extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Constructions::ConstructionActionKind>::Installer;

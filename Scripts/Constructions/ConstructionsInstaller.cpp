@@ -37,3 +37,5 @@ void ConstructionsInstaller::InstallBindings(Container& container) {
 }
 
 }  // namespace Quorvel::Constructions
+
+template class Quor::MVRP::Installer::ModelKind<Quorvel::Constructions::ConstructionActionKind>::Installer;

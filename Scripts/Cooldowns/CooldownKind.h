@@ -27,3 +27,6 @@ using CooldownInstallerBase = Quor::MVRP::Installer::ModelKind<CooldownKind>::In
 }  // namespace Generated
 
 }  // namespace Quorvel::Cooldowns
+
+// Instantiated once, in CooldownsInstaller.cpp.
+extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Cooldowns::CooldownKind>::Installer;

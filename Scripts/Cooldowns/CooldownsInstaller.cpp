@@ -15,3 +15,5 @@ void CooldownsInstaller::InstallBindings(Quor::DI::Container& container) {
 }
 
 }  // namespace Quorvel::Cooldowns
+
+template class Quor::MVRP::Installer::ModelKind<Quorvel::Cooldowns::CooldownKind>::Installer;

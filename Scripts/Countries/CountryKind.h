@@ -46,10 +46,10 @@ using CountryInstallerBase = Quor::MVRP::Installer::ModelKind<CountryKind>::Inst
 // Installs the country kind and the saved references to countries.
 class CountryInstaller final : public Quor::DI::IInstaller {
 public:
-    void InstallBindings(Quor::DI::Container& container) override {
-        container.Install(Generated::CountryInstallerBase{});
-        Serialization::BindPropertySerializationFactory<CountryPropertySerializationFactory, ICountry>(container);
-    }
+    void InstallBindings(Quor::DI::Container& container) override;
 };
 
 }  // namespace Quorvel::Countries
+
+// Instantiated once, in CountryKind.cpp.
+extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Countries::CountryKind>::Installer;

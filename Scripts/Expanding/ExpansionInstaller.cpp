@@ -36,3 +36,5 @@ void ExpansionInstaller::InstallBindings(Container& container) {
 }
 
 }  // namespace Quorvel::Expanding
+
+template class Quor::MVRP::Installer::ModelKind<Quorvel::Expanding::ExpansionKind>::Installer;

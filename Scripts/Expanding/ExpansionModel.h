@@ -66,3 +66,6 @@ using ExpansionInstallerBase = Quor::MVRP::Installer::ModelKind<ExpansionKind>::
 }  // namespace Generated
 
 }  // namespace Quorvel::Expanding
+
+// Instantiated once, in ExpansionInstaller.cpp.
+extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Expanding::ExpansionKind>::Installer;

@@ -39,3 +39,5 @@ void GameActionInstaller::InstallBindings(Container& container) {
 }
 
 }  // namespace Quorvel::GameActions
+
+template class Quor::MVRP::Installer::ModelKind<Quorvel::GameActions::GameActionKind>::Installer;

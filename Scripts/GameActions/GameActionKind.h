@@ -35,3 +35,6 @@ using GameActionInstallerBase = Quor::MVRP::Installer::ModelKind<GameActionKind>
 }  // namespace Generated
 
 }  // namespace Quorvel::GameActions
+
+// Instantiated once, in GameActionInstaller.cpp.
+extern template class Quor::MVRP::Installer::ModelKind<Quorvel::GameActions::GameActionKind>::Installer;

@@ -46,3 +46,6 @@ using NationInstallerBase = Quor::MVRP::Installer::ModelKind<NationKind>::Instal
 }  // namespace Generated
 
 }  // namespace Quorvel::Nations
+
+// Instantiated once, in NationsInstaller.cpp.
+extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Nations::NationKind>::Installer;

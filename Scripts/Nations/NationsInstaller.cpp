@@ -79,3 +79,5 @@ void NationsInstaller::InstallBindings(Container& container) {
 }
 
 }  // namespace Quorvel::Nations
+
+template class Quor::MVRP::Installer::ModelKind<Quorvel::Nations::NationKind>::Installer;

@@ -87,3 +87,6 @@ using SuperpowerInstallerBase = Quor::MVRP::Installer::ModelKind<SuperpowerKind>
 }  // namespace Generated
 
 }  // namespace Quorvel::Superpowers
+
+// Instantiated once, in SuperpowerModel.cpp.
+extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Superpowers::SuperpowerKind>::Installer;

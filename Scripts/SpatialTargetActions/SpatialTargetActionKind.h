@@ -31,3 +31,6 @@ using SpatialTargetActionInstallerBase = Quor::MVRP::Installer::ModelKind<Spatia
 }  // namespace Generated
 
 }  // namespace Quorvel::SpatialTargetActions
+
+// Instantiated once, in SpatialTargetActionModel.cpp.
+extern template class Quor::MVRP::Installer::ModelKind<Quorvel::SpatialTargetActions::SpatialTargetActionKind>::Installer;

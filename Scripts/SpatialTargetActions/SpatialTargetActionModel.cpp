@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Serialization/SavedReference.h"
+#include "SpatialTargetActions/SpatialTargetActionKind.h"
 
 namespace Quorvel::SpatialTargetActions {
 
@@ -22,3 +23,5 @@ SpatialTargetActionModel::SpatialTargetActionModel(int id, const SpatialTargetAc
 }
 
 }  // namespace Quorvel::SpatialTargetActions
+
+template class Quor::MVRP::Installer::ModelKind<Quorvel::SpatialTargetActions::SpatialTargetActionKind>::Installer;

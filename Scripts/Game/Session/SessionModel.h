@@ -45,3 +45,6 @@ using SessionInstallerBase = Quor::MVRP::Installer::ModelKind<SessionKind>::Inst
 }  // namespace Generated
 
 }  // namespace Quorvel::Game::Session
+
+// Instantiated once, in SessionModel.cpp.
+extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Game::Session::SessionKind>::Installer;

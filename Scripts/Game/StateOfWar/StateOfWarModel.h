@@ -40,3 +40,6 @@ using StateOfWarInstallerBase = Quor::MVRP::Installer::ModelKind<StateOfWarKind>
 }  // namespace Generated
 
 }  // namespace Quorvel::Game::StateOfWar
+
+// Instantiated once, in StateOfWarModel.cpp.
+extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Game::StateOfWar::StateOfWarKind>::Installer;

@@ -108,48 +108,55 @@ struct ModelKind {
     // contract it implements (one instance, disposed with the scope).
     class Installer : public DI::IInstaller {
     public:
-        void InstallBindings(DI::Container& container) override {
-            auto factory = container.template Bind<Factory>().AsSingle([](DI::Container& c) {
-                return std::make_shared<Factory>(c.Resolve<Stores::IEntitiesStorage<Interface>>(),
-                                                 detail::FactoryBuilder<Def, Factory>::Make(c));
-            });
-            factory.template As<typename Def::FactoryContract>();
-            if constexpr (Def::Saved) {
-                factory.template As<Serialization::ISerializableModelFactory>();
-            }
-
-            container.template Bind<PresenterFactory>().AsSingle([](DI::Container& c) {
-                if constexpr (requires(DI::Container& d, const std::shared_ptr<Concrete>& m) {
-                                  Def::MakePresenter(d, m);
-                              }) {
-                    std::weak_ptr<DI::Container> scope = c.weak_from_this();
-                    return std::make_shared<PresenterFactory>([scope](const std::shared_ptr<Concrete>& model) {
-                        auto s = scope.lock();
-                        if (!s) {
-                            throw DI::ContainerException("A presenter factory outlived its container");
-                        }
-                        return Def::MakePresenter(*s, model);
-                    });
-                } else {
-                    return std::make_shared<PresenterFactory>();
-                }
-            });
-
-            auto storage = container.template Bind<Storage>().AsSingle([](DI::Container& c) {
-                return std::make_shared<Storage>(c.Resolve<PresenterFactory>());
-            });
-            storage.template As<Stores::IEntitiesStorage<Interface>>()
-                .template As<Stores::IStorage>()
-                .template As<Reactive::IDisposable>();
-            if constexpr (Def::Singleton) {
-                storage.template As<Stores::ISingletonStorage<Interface>>();
-            }
-            if constexpr (Def::Saved) {
-                storage.template As<Serialization::ISerializedEntitiesStorage<Interface>>()
-                    .template As<Serialization::ISerializedStorage>();
-            }
-        }
+        void InstallBindings(DI::Container& container) override;
     };
 };
+
+// Not inline, so that a kind's header can declare
+//     extern template class Quor::MVRP::Installer::ModelKind<CityKind>::Installer;
+// and one .cpp of its feature instantiate it: the bindings are then compiled once, not in every
+// file that installs the kind.
+template <class Def>
+void ModelKind<Def>::Installer::InstallBindings(DI::Container& container) {
+    auto factory = container.template Bind<Factory>().AsSingle([](DI::Container& c) {
+        return std::make_shared<Factory>(c.Resolve<Stores::IEntitiesStorage<Interface>>(),
+                                         detail::FactoryBuilder<Def, Factory>::Make(c));
+    });
+    factory.template As<typename Def::FactoryContract>();
+    if constexpr (Def::Saved) {
+        factory.template As<Serialization::ISerializableModelFactory>();
+    }
+
+    container.template Bind<PresenterFactory>().AsSingle([](DI::Container& c) {
+        if constexpr (requires(DI::Container& d, const std::shared_ptr<Concrete>& m) {
+                          Def::MakePresenter(d, m);
+                      }) {
+            std::weak_ptr<DI::Container> scope = c.weak_from_this();
+            return std::make_shared<PresenterFactory>([scope](const std::shared_ptr<Concrete>& model) {
+                auto s = scope.lock();
+                if (!s) {
+                    throw DI::ContainerException("A presenter factory outlived its container");
+                }
+                return Def::MakePresenter(*s, model);
+            });
+        } else {
+            return std::make_shared<PresenterFactory>();
+        }
+    });
+
+    auto storage = container.template Bind<Storage>().AsSingle([](DI::Container& c) {
+        return std::make_shared<Storage>(c.Resolve<PresenterFactory>());
+    });
+    storage.template As<Stores::IEntitiesStorage<Interface>>()
+        .template As<Stores::IStorage>()
+        .template As<Reactive::IDisposable>();
+    if constexpr (Def::Singleton) {
+        storage.template As<Stores::ISingletonStorage<Interface>>();
+    }
+    if constexpr (Def::Saved) {
+        storage.template As<Serialization::ISerializedEntitiesStorage<Interface>>()
+            .template As<Serialization::ISerializedStorage>();
+    }
+}
 
 }  // namespace Quor::MVRP::Installer

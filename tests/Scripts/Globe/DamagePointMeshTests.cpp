@@ -12,6 +12,7 @@
 #include "Globe/DamageSystem/DamagePointMesh.h"
 #include "Globe/DamageSystem/DamagePointMeshBuilder.h"
 #include "Globe/DamageSystem/DamagePointMeshExtensions.h"
+#include "Globe/TileMeshRaycaster.h"
 #include "utilities/Math/Coordinates/CoordinatesConversions.h"
 #include "utilities/Math/Coordinates/SphericalMath.h"
 

@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 
 #include "Data/DataAssetsLoader.h"
+#include "Data/DataRepositoryInstaller.h"
 #include "Globe/WorldAssetFormat.h"
 #include "MatchWorld.h"
 

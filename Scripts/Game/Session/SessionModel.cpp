@@ -1,0 +1,3 @@
+#include "Game/Session/SessionModel.h"
+
+template class Quor::MVRP::Installer::ModelKind<Quorvel::Game::Session::SessionKind>::Installer;
