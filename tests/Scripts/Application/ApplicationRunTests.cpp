@@ -19,12 +19,14 @@
 #include "Application/ApplicationRun.h"
 #include "Application/BootstrapInstaller.h"
 #include "CapturingLog.h"
+#include "ConsoleCapture.h"
 #include "Game/Session/GameSessionDescription.h"
 #include "PersistentData/PersistentDataSyncer.h"
 #include "engine/Storage/PreferencesStore.h"
 #include "persistent-data/IO/LocalFileIO.h"
 #include "PersistentData/ProgressionDataManager.h"
 #include "TemporaryFolder.h"
+#include "TestAssets.h"
 #include "async-loading/ILateInitializable.h"
 #include "addressable-handles/IAssetHandle.h"
 #include "di/Container.h"
@@ -42,7 +44,7 @@ using namespace Quorvel;
 using Application::ApplicationRun;
 using ::testing::ElementsAre;
 
-const std::filesystem::path Assets = std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets";
+const std::filesystem::path Assets = Testing::AssetsFolder();
 
 // Frames of 1/60 s with a pause between them, so the container files have time to load.
 bool RunUntilMenu(ApplicationRun& run, int maxFrames = 3000) {
@@ -178,19 +180,17 @@ TEST(ApplicationRun, ErrorsLoggedBeforeTheLoggerExistsReachTheLogFileAndTheConso
     std::filesystem::create_directories(assets / "Scenes");
     std::ofstream(assets / "Scenes/Bootstrap.json") << R"({"superpowers": [{"name": "", "id": 1}]})";
     std::ofstream(folder / "preferences.json") << "not preferences";
-    std::ostringstream console;
-    Utilities::Logging::Platform::EngineConsole::SetStream(&console);
+    Quorvel::Testing::ConsoleCapture console;
     {
         ApplicationRun run(folder.Path(), assets.Path(), 1.0f / 60.0f);
         EXPECT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
     }
-    Utilities::Logging::Platform::EngineConsole::SetStream(nullptr);
     const auto logs = LogFiles(folder.Path());
     ASSERT_EQ(logs.size(), 1u);
     const std::string html = ReadText(logs.front());
     for (const std::string expected : {"Superpower catalogue entry 0 left out", "Failed to read preferences from"}) {
         EXPECT_NE(html.find(expected), std::string::npos) << expected << " is not in the log file";
-        EXPECT_NE(console.str().find("[Error] " + expected), std::string::npos) << expected << " is not on the console";
+        EXPECT_NE(console.Text().find("[Error] " + expected), std::string::npos) << expected << " is not on the console";
     }
 }
 

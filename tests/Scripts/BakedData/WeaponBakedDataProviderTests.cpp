@@ -8,6 +8,7 @@
 #include "BakedData/WeaponBakedDataInstaller.h"
 #include "BakedData/WeaponBakedDataLoader.h"
 #include "BakedData/WeaponBakedDataProvider.h"
+#include "TestAssets.h"
 #include "di/Container.h"
 #include "CapturingLog.h"
 
@@ -75,7 +76,7 @@ namespace {
 
 TEST(WeaponBakedDataLoaderTest, ReadsTheShippedAssets) {
     Quorvel::Testing::CapturingLog log;
-    auto assets = WeaponBakedDataLoader::Load(std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets" / "Data" / "BakedData");
+    auto assets = WeaponBakedDataLoader::Load(Quorvel::Testing::AssetsFolder() / "Data" / "BakedData");
     EXPECT_THAT(log.Messages(), IsEmpty());
     WeaponBakedDataProvider provider(assets);
     // The Trident needs one site per missile: three strikes and two decoys.

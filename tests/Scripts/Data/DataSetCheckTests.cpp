@@ -17,6 +17,8 @@
 #include "Data/StaticData.h"
 #include "Globe/WorldAssetFormat.h"
 #include "Rockets/WeaponType.h"
+#include "ShippedDataSet.h"
+#include "TestAssets.h"
 #include "data-management/Generated/Tables.h"
 #include "data-management/NumberParsing.h"
 #include "text/Ascii.h"
@@ -174,8 +176,7 @@ class ShippedDataSet : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         Quorvel::Testing::CapturingLog log;
-        auto assets = DataAssetsLoader::Load(std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets" / "Data");
-        repository_ = DataRepositoryInstaller(std::move(assets)).Initialize();
+        repository_ = Quorvel::Testing::ShippedDataSet();
         startupLog_ = log.Messages();
     }
     static void TearDownTestSuite() { repository_.reset(); }
@@ -343,7 +344,7 @@ TEST_F(ShippedDataSet, ResearchTreeEffectsAndStartingValuesAreConsistent) {
 // were authored for: the data set states that radius, and it must be the world asset's.
 TEST_F(ShippedDataSet, WorldSpaceDistancesAssumeTheWorldAssetsRadius) {
     const auto world =
-        Quorvel::Globe::WorldAssetFormat::Load(std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets" / "Globe" / "world.qvw");
+        Quorvel::Globe::WorldAssetFormat::Load(Quorvel::Testing::AssetsFolder() / "Globe" / "world.qvw");
     ASSERT_TRUE(world.has_value());
     const float authoredFor = Read("Globe", "Globe", "Radius").GetFloat(0);
     EXPECT_FLOAT_EQ(authoredFor, world->Radius) << "the tables assume a globe radius of " << authoredFor

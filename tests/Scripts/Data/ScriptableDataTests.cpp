@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,9 +14,12 @@ using namespace Quorvel::Data::ScriptableData;
 
 TEST(ScriptableDataTest, VersionInfoString) {
     EXPECT_EQ(VersionInfo("1.2.0", "abc123").InfoString(), "1.2.0 (abc123)");
+    // The build's own version reaches the program, and the commit is a short hash or "unknown"
+    // outside a checkout.
     auto build = VersionInfo::FromBuild();
-    EXPECT_FALSE(build.Version().empty());
-    EXPECT_FALSE(build.CommitHash().empty());
+    EXPECT_EQ(build.Version(), QUORVEL_VERSION);
+    EXPECT_THAT(build.CommitHash(), ::testing::AnyOf(::testing::MatchesRegex("[0-9a-f]{7,40}"), "unknown"));
+    EXPECT_EQ(build.InfoString(), build.Version() + " (" + build.CommitHash() + ")");
     EXPECT_EQ(FloatScriptable(2.5f).Float(), 2.5f);
 }
 

@@ -12,14 +12,14 @@
 #include "Procedural/MeshBorder.h"
 #include "Globe/TileMeshRaycaster.h"
 #include "Globe/WorldAssetFormat.h"
+#include "TestAssets.h"
 
 namespace {
 
 using namespace Quorvel::Globe;
 
 std::filesystem::path AssetPath() {
-    const char* root = std::getenv("QUORVEL_SOURCE_DIR");
-    return std::filesystem::path(root ? root : QUORVEL_SOURCE_DIR) / "Assets" / "Globe" / "world.qvw";
+    return Quorvel::Testing::AssetsFolder() / "Globe" / "world.qvw";
 }
 
 class RealWorldAsset : public ::testing::Test {

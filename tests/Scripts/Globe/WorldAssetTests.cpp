@@ -109,8 +109,7 @@ TEST_F(WorldAssetTest, BrokenFieldsAreNamed) {
 
 TEST(WorldAssetFormat, LoadLogsAMissingOrBrokenFile) {
     Quorvel::Testing::CapturingLog log;
-    const auto dir = std::filesystem::temp_directory_path() / "quorvel-world-asset-test";
-    std::filesystem::create_directories(dir);
+    const Quorvel::Testing::TemporaryFolder dir;
     EXPECT_FALSE(WorldAssetFormat::Load(dir / "missing.qvw").has_value());
     {
         std::ofstream broken(dir / "broken.qvw", std::ios::binary);
@@ -121,7 +120,6 @@ TEST(WorldAssetFormat, LoadLogsAMissingOrBrokenFile) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("cannot open it"), std::string::npos);
     EXPECT_NE(errors[1].find("World asset: needs 8 more bytes but 7 remain at byte 0"), std::string::npos) << errors[1];
-    std::filesystem::remove_all(dir);
 }
 
 TEST(WorldAssetFormat, LoadRefusesAFileAboveItsCapOrNotRegularWithoutReadingIt) {

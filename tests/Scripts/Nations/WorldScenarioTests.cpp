@@ -9,9 +9,10 @@
 #include <glm/geometric.hpp>
 
 #include "Data/DataAssetsLoader.h"
-#include "Data/DataRepositoryInstaller.h"
 #include "Globe/WorldAssetFormat.h"
 #include "MatchWorld.h"
+#include "ShippedDataSet.h"
+#include "TestAssets.h"
 
 namespace {
 
@@ -20,18 +21,13 @@ using Countries::CountryState;
 using Rockets::WeaponType;
 using Testing::MatchWorld;
 
-std::filesystem::path SourceDir() {
-    const char* root = std::getenv("QUORVEL_SOURCE_DIR");
-    return std::filesystem::path(root ? root : QUORVEL_SOURCE_DIR);
-}
-
 // The shipped globe and balancing data.
 struct RealWorld {
     RealWorld() {
-        auto loaded = Globe::WorldAssetFormat::Load(SourceDir() / "Assets" / "Globe" / "world.qvw");
+        auto loaded = Globe::WorldAssetFormat::Load(Testing::AssetsFolder() / "Globe" / "world.qvw");
         EXPECT_TRUE(loaded.has_value());
         asset = std::move(*loaded);
-        data = Data::DataRepositoryInstaller(Data::DataAssetsLoader::Load(SourceDir() / "Assets" / "Data")).Initialize();
+        data = Testing::ShippedDataSet();
         staticData = std::make_shared<Data::StaticData>(*data);
         rockets = std::make_shared<Rockets::RocketsRepository>(*data);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CapturingLog.h"
+#include "ConsoleCapture.h"
 #include "PlatformUtils/AchievementProgress.h"
 #include "PlatformUtils/DestroyPlatformDependent.h"
 #include "PlatformUtils/PlatformAchievementsMapping.h"
@@ -75,8 +76,7 @@ TEST(PlatformDependent, AnUnknownModeIsLoggedAndDoesNothing) {
 TEST(PlatformDependent, ThisBuildIsThePremiumVariant) { EXPECT_EQ(Preprocessor::CurrentFlags(), S::Premium); }
 
 TEST(PlatformDependent, ADestroyingComponentRemovesItsObjectWhenTheSceneLoads) {
-    std::ostringstream console;
-    EngineConsole::SetStream(&console);
+    Quorvel::Testing::ConsoleCapture console;
     auto frames = std::make_shared<Quorvel::Engine::FrameLoop>();
     auto registry = std::make_shared<Quorvel::Engine::SceneRegistry>();
     registry->Register("Menu", [](Quorvel::Engine::Scene& scene, const nlohmann::json&) {
@@ -94,7 +94,6 @@ TEST(PlatformDependent, ADestroyingComponentRemovesItsObjectWhenTheSceneLoads) {
         }
         EXPECT_THAT(names, ::testing::ElementsAre("premium only"));
     }
-    EngineConsole::SetStream(nullptr);
 }
 
 TEST(AchievementProgress, NeverExceedsWhatIsRequired) {
@@ -113,13 +112,11 @@ TEST(PlatformAchievementsMapping, TheFirstEntryWinsAndAnUnknownIdIsReportedEachC
         "StoreMapping", {{"WIN_USA", "ach_1"}, {"WIN_USA", "ach_2"}, {"win_usa", "ach_3"}});
     std::vector<std::string> errors;
     auto id = EngineConsole::AddLogCallback([&](const std::string& text, const std::string&, auto) { errors.push_back(text); });
-    std::ostringstream console;
-    EngineConsole::SetStream(&console);
+    Quorvel::Testing::ConsoleCapture console;
     EXPECT_EQ(mapping.GetPlatformId("WIN_USA"), "ach_1");
     EXPECT_EQ(mapping.GetPlatformId("WIN_CHINA"), "");
     EXPECT_EQ(mapping.GetPlatformId("WIN_CHINA"), "");
     EngineConsole::RemoveLogCallback(id);
-    EngineConsole::SetStream(nullptr);
     EXPECT_THAT(errors, ::testing::ElementsAre("Platform achievement for id WIN_CHINA wasn't found in StoreMapping",
                                                "Platform achievement for id WIN_CHINA wasn't found in StoreMapping"));
 }

@@ -11,6 +11,7 @@
 #include "PersistentData/ProgressionDataManager.h"
 #include "Progression/LegacyDataAccess.h"
 #include "Progression/LegacyMigrationManager.h"
+#include "ShippedDataSet.h"
 #include "Superpowers/SuperpowersInfo.h"
 #include "TemporaryFolder.h"
 #include "engine/Storage/FileSystem.h"
@@ -28,10 +29,7 @@ using Quorvel::Superpowers::SuperpowerData;
 using Quorvel::Superpowers::SuperpowersInfo;
 
 std::shared_ptr<const Quor::DataManagement::IDataRepositoryReader> ShippedTables() {
-    static auto repository =
-        Quorvel::Data::DataRepositoryInstaller(
-            Quorvel::Data::DataAssetsLoader::Load(std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets" / "Data"))
-            .Initialize();
+    static auto repository = Quorvel::Testing::ShippedDataSet();
     return repository;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CapturingLog.h"
+#include "ConsoleCapture.h"
 #include "SceneSystem/AppSceneManager.h"
 #include "SceneSystem/SceneLoader.h"
 #include "SceneSystem/SceneLoadingFacade.h"
@@ -64,7 +65,7 @@ std::string FailureText(const Result& result) {
 }
 
 struct SceneWorld : ::testing::Test {
-    std::ostringstream console;
+    Quorvel::Testing::ConsoleCapture console;
     std::shared_ptr<Quorvel::Engine::FrameLoop> frames = std::make_shared<Quorvel::Engine::FrameLoop>();
     std::shared_ptr<Quorvel::Engine::SceneRegistry> registry =
         std::make_shared<Quorvel::Engine::SceneRegistry>();
@@ -82,7 +83,6 @@ struct SceneWorld : ::testing::Test {
     bool crossPromoBroken = false;
 
     SceneWorld() {
-        Quorvel::Utilities::Logging::Platform::EngineConsole::SetStream(&console);
         for (auto name : {Scenes::SPLASH, Scenes::ENVIRONMENT, Scenes::GAME}) {
             registry->Register(std::string(name),
                                [](Scene& scene, const nlohmann::json&) { scene.CreateObject("x"); });
@@ -107,7 +107,6 @@ struct SceneWorld : ::testing::Test {
             facade->SubscribeToSceneEvents(std::string(name), recorder);
         }
     }
-    ~SceneWorld() override { Quorvel::Utilities::Logging::Platform::EngineConsole::SetStream(nullptr); }
 
     void Step(int count = 1) { frames->StepFrames(count, 0.02f); }
     // Runs frames until the task is done (at most 20).

@@ -13,6 +13,8 @@
 #include "CapturingLog.h"
 #include "Data/DataAssetsLoader.h"
 #include "Data/DataRepositoryInstaller.h"
+#include "ShippedDataSet.h"
+#include "TestAssets.h"
 #include "data-management/Generated/Tables.h"
 #include "Globe/WorldAssetFormat.h"
 #include "Superpowers/SuperpowerData.h"
@@ -63,11 +65,11 @@ TEST(SuperpowerCatalogue, CountriesAreNamedByIsoCodeAndResolvedToGraphIds) {
 
 // The shipped catalogue against the shipped globe.
 TEST(ShippedSuperpowerCatalogue, StartingCountriesAreOnTheGlobeJoinedToTheCapitalAndNotShared) {
-    const std::filesystem::path root(QUORVEL_SOURCE_DIR);
-    const auto world = Quorvel::Globe::WorldAssetFormat::Load(root / "Assets" / "Globe" / "world.qvw");
+    const std::filesystem::path assets = Quorvel::Testing::AssetsFolder();
+    const auto world = Quorvel::Globe::WorldAssetFormat::Load(assets / "Globe" / "world.qvw");
     ASSERT_TRUE(world.has_value());
     const auto globe = world->CreateGlobeInfo();
-    const auto authored = nlohmann::json::parse(std::ifstream(root / "Assets" / "Scenes" / "Bootstrap.json"));
+    const auto authored = nlohmann::json::parse(std::ifstream(assets / "Scenes" / "Bootstrap.json"));
 
     Quorvel::Testing::CapturingLog log;
     const auto catalogue = SuperpowersInfo::FromAuthoredValues(authored, world->GraphIdsByIsoCode());
@@ -111,13 +113,12 @@ TEST(ShippedSuperpowerCatalogue, StartingCountriesAreOnTheGlobeJoinedToTheCapita
 // must leave even the smallest capital standing after a few Cruise hits on its centre.
 TEST(ShippedSuperpowerCatalogue, EveryCapitalSurvivesThreeCruiseHitsOnItsCentre) {
     using Quor::DataManagement::Generated::Tables;
-    const std::filesystem::path root(QUORVEL_SOURCE_DIR);
-    const auto world = Quorvel::Globe::WorldAssetFormat::Load(root / "Assets" / "Globe" / "world.qvw");
+    const std::filesystem::path assets = Quorvel::Testing::AssetsFolder();
+    const auto world = Quorvel::Globe::WorldAssetFormat::Load(assets / "Globe" / "world.qvw");
     ASSERT_TRUE(world.has_value());
     const auto globe = world->CreateGlobeInfo();
     const auto mesh = world->CreateDamagePointMesh();
-    const auto data = Quorvel::Data::DataRepositoryInstaller(Quorvel::Data::DataAssetsLoader::Load(root / "Assets" / "Data"))
-                          .Initialize();
+    const auto data = Quorvel::Testing::ShippedDataSet();
     const float capitalFactor =
         data->Read(Tables::NATIONS, Tables::Nations::Headers::CAPITAL_HITPOINTS_MULTIPLIER).GetFloat(0);
     const float hitPointsFactor = data->Read(Tables::VARIABLES, "HitpointsMultiplier", "Value").GetFloat(0);
@@ -127,7 +128,7 @@ TEST(ShippedSuperpowerCatalogue, EveryCapitalSurvivesThreeCruiseHitsOnItsCentre)
     ASSERT_GT(damage, 0.0f);
 
     const auto catalogue = SuperpowersInfo::FromAuthoredValues(
-        nlohmann::json::parse(std::ifstream(root / "Assets" / "Scenes" / "Bootstrap.json")), world->GraphIdsByIsoCode());
+        nlohmann::json::parse(std::ifstream(assets / "Scenes" / "Bootstrap.json")), world->GraphIdsByIsoCode());
     ASSERT_FALSE(catalogue->AvailableSuperpowers().empty());
     std::vector<Quorvel::Countries::DamageSystem::DamagePointDistance> inBlast;
     for (const auto& superpower : catalogue->AvailableSuperpowers()) {

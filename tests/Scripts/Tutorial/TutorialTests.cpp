@@ -10,6 +10,7 @@
 #include "Data/DataAssetsLoader.h"
 #include "Data/DataRepositoryInstaller.h"
 #include "PersistentData/TutorialProgressDataManager.h"
+#include "ShippedDataSet.h"
 #include "Tutorial/TutorialBehaviour.h"
 #include "Tutorial/TutorialController.h"
 #include "Tutorial/TutorialStepsRepository.h"
@@ -27,10 +28,7 @@ using ::testing::ElementsAre;
 
 const TutorialSequenceRepository& ShippedSequences() {
     static auto repository = [] {
-        auto tables = Quorvel::Data::DataRepositoryInstaller(
-                          Quorvel::Data::DataAssetsLoader::Load(std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets" / "Data"))
-                          .Initialize();
-        return TutorialSequenceRepository::FromDataTable(*tables);
+        return TutorialSequenceRepository::FromDataTable(*Quorvel::Testing::ShippedDataSet());
     }();
     return repository;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CapturingLog.h"
+#include "ConsoleCapture.h"
 #include "addressable-handles/AddressableLoader.h"
 #include "addressable-handles/AssetReferenceComparer.h"
 #include "addressable-handles/RefCountAddressableStorage.h"
@@ -25,7 +26,7 @@ struct Template {
 };
 
 struct Assets : ::testing::Test {
-    std::ostringstream console;
+    Quorvel::Testing::ConsoleCapture console;
     std::shared_ptr<Quorvel::Engine::FrameLoop> frames = std::make_shared<Quorvel::Engine::FrameLoop>();
     std::shared_ptr<Quorvel::Engine::AssetCatalogue> catalogue =
         std::make_shared<Quorvel::Engine::AssetCatalogue>(frames);
@@ -34,12 +35,10 @@ struct Assets : ::testing::Test {
     const AssetReference rocket{"rocket-guid", ""};
 
     Assets() {
-        Quorvel::Utilities::Logging::Platform::EngineConsole::SetStream(&console);
         catalogue->Register<Template>("rocket-guid",
                                       [] { return std::make_shared<Template>(Template{"rocket"}); });
         loader = std::make_shared<AddressableLoader>(catalogue);
     }
-    ~Assets() override { Quorvel::Utilities::Logging::Platform::EngineConsole::SetStream(nullptr); }
 
     std::unique_ptr<RefCountAddressableStorage<Template>> Storage(float delay = 0.0f) {
         return std::make_unique<RefCountAddressableStorage<Template>>(loader, frames, delay);

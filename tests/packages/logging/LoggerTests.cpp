@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "ConsoleCapture.h"
 #include "engine/Frame/FrameLoop.h"
 #include "logging/EarlyLogBuffer.h"
 #include "logging/Input/EngineLogInput.h"
@@ -56,11 +57,7 @@ private:
 
 // The root routing: game entries to console, file and share; engine entries to file and share.
 struct Logging : ::testing::Test {
-    void SetUp() override { EngineConsole::SetStream(&console); }
-    void TearDown() override {
-        logger.reset();
-        EngineConsole::SetStream(nullptr);
-    }
+    void TearDown() override { logger.reset(); }
 
     void Build(LogSeverity level = LogSeverity::Error) {
         logger = std::make_unique<QuorvelLogger>(
@@ -78,7 +75,7 @@ struct Logging : ::testing::Test {
         return out;
     }
 
-    std::ostringstream console;
+    Quorvel::Testing::ConsoleCapture console;
     std::vector<Delivery> log;
     std::vector<std::string> flushes;
     std::shared_ptr<RecordingOutput> consoleOut = std::make_shared<RecordingOutput>("console", log, flushes);
@@ -168,7 +165,7 @@ TEST_F(Logging, ConsoleOutputWritesMessageBlankLineAndStackWithoutEchoingBack) {
     QuorLog::Error("x");
     frames->Step(0.016f);
     frames->Step(0.016f);
-    EXPECT_EQ(console.str().rfind("[Error] x\n\n", 0), 0u);
+    EXPECT_EQ(console.Text().rfind("[Error] x\n\n", 0), 0u);
     EXPECT_TRUE(Messages("file").empty());
 }
 
@@ -224,7 +221,7 @@ TEST_F(Logging, EarlyEntriesNobodyTookGoToTheConsole) {
         EarlyLogBuffer early(LogSeverity::Error);
         QuorLog::Error("early");
     }
-    EXPECT_EQ(console.str().rfind("[Error] early\n\n", 0), 0u);
+    EXPECT_EQ(console.Text().rfind("[Error] early\n\n", 0), 0u);
 }
 
 TEST(EngineLogOutput, RejectsASeverityOutsideTheEnumeration) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ConsoleCapture.h"
 #include "engine/Frame/FrameLoop.h"
 #include "logging/Platform/EngineConsole.h"
 #include "reactive/ReactiveProperty.h"
@@ -167,13 +168,11 @@ TEST_F(Dispatch, RealTimeSecondsAreCountedInFrameTime) {
 }
 
 TEST_F(Dispatch, FailingRoutineIsLoggedAndStaysRecordedUntilStopped) {
-    std::ostringstream console;
-    EngineConsole::SetStream(&console);
+    Quorvel::Testing::ConsoleCapture console;
     bool called = false;
     auto id = dispatcher->Run(Failing(&log), [&](std::int64_t) { called = true; });
     frames->StepFrames(2, 0.1f);
-    EngineConsole::SetStream(nullptr);
-    EXPECT_NE(console.str().find("routine failed"), std::string::npos);
+    EXPECT_NE(console.Text().find("routine failed"), std::string::npos);
     EXPECT_FALSE(called);
     EXPECT_FALSE(dispatcher->IsDone(id));
     EXPECT_TRUE(dispatcher->Stop(id));

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ConsoleCapture.h"
 #include "Probe.h"
 #include "engine/Frame/FrameLoop.h"
 #include "logging/Platform/EngineConsole.h"
@@ -49,9 +50,7 @@ void PrintTo(const Scenario& scenario, std::ostream* os) { *os << scenario.name;
 
 class LoopOrder : public ::testing::TestWithParam<Scenario> {
 protected:
-    void SetUp() override { EngineConsole::SetStream(&console); }
-    void TearDown() override { EngineConsole::SetStream(nullptr); }
-    std::ostringstream console;
+    Quorvel::Testing::ConsoleCapture console;
 };
 
 TEST_P(LoopOrder, CallsSubscribersInOrder) {
@@ -194,14 +193,12 @@ TEST(UpdateManager, SubscribeTwiceReturnsTrueThenFalseAndCallsOnce) {
 }
 
 TEST(UpdateManager, ThrowingSubscriberIsReportedOnTheEngineConsole) {
-    std::ostringstream console;
-    EngineConsole::SetStream(&console);
+    Quorvel::Testing::ConsoleCapture console;
     Loop loop;
     loop.manager->Subscribe(loop.a);
     loop.a.onUpdate = [](Probe&) { throw std::runtime_error("boom"); };
     loop.Pass();
-    EngineConsole::SetStream(nullptr);
-    EXPECT_NE(console.str().find("std::runtime_error: boom"), std::string::npos);
+    EXPECT_NE(console.Text().find("std::runtime_error: boom"), std::string::npos);
 }
 
 TEST(UpdateManager, LateManagerRunsAfterEveryUpdateOfTheFrame) {

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "ConsoleCapture.h"
 #include "engine/Frame/FrameLoop.h"
 #include "logging/Platform/EngineConsole.h"
 #include "time/TimeControl/TimeManager.h"
@@ -60,17 +61,15 @@ TEST_F(MainThread, ActionsQueuedDuringTheDrainRunInTheSameDrain) {
 }
 
 TEST_F(MainThread, FailingActionEndsTheDrainAndTheRestRunNextFrame) {
-    std::ostringstream console;
-    Quorvel::Utilities::Logging::Platform::EngineConsole::SetStream(&console);
+    Quorvel::Testing::ConsoleCapture console;
     std::vector<int> ran;
     dispatcher.RunOnMainThread([] { throw std::runtime_error("bad action"); });
     dispatcher.RunOnMainThread([&] { ran.push_back(2); });
     frames->Step(0.016f);
     EXPECT_TRUE(ran.empty());
     frames->Step(0.016f);
-    Quorvel::Utilities::Logging::Platform::EngineConsole::SetStream(nullptr);
     EXPECT_EQ(ran, (std::vector<int>{2}));
-    EXPECT_NE(console.str().find("bad action"), std::string::npos);
+    EXPECT_NE(console.Text().find("bad action"), std::string::npos);
 }
 
 TEST_F(MainThread, DisposedDispatcherNoLongerDrains) {

@@ -10,6 +10,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "ConsoleCapture.h"
 #include "TemporaryFolder.h"
 #include "engine/Assets/ObjectTemplate.h"
 #include "engine/Frame/FrameLoop.h"
@@ -65,13 +66,9 @@ struct SceneWorld : ::testing::Test {
     std::shared_ptr<SceneRegistry> registry = std::make_shared<SceneRegistry>();
     std::unique_ptr<SceneManager> scenes;
     Log log;
-    std::ostringstream console;
+    Quorvel::Testing::ConsoleCapture console;
 
-    SceneWorld() { EngineConsole::SetStream(&console); }
-    ~SceneWorld() override {
-        scenes.reset();
-        EngineConsole::SetStream(nullptr);
-    }
+    ~SceneWorld() override { scenes.reset(); }
     SceneManager& Scenes() {
         if (!scenes) {
             scenes = std::make_unique<SceneManager>(frames, registry);
@@ -207,7 +204,7 @@ TEST_F(SceneWorld, FailedRequestsReportTheirReasonThroughTheOperation) {
         ASSERT_TRUE(c.operation->IsDone());
         EXPECT_TRUE(c.operation->Failed());
         EXPECT_EQ(c.operation->Error(), c.error);
-        EXPECT_THAT(console.str(), ::testing::HasSubstr(c.error));
+        EXPECT_THAT(console.Text(), ::testing::HasSubstr(c.error));
     }
     EXPECT_FALSE(Scenes().IsLoaded("Broken"));
     EXPECT_EQ(Scenes().LoadedScenes().size(), 1u);
@@ -246,7 +243,7 @@ TEST_F(SceneWorld, ComponentsAddedToALoadedSceneAreInjectedAndWokenAtOnce) {
     });
     auto scene = Scenes().LoadFirstScene("Menu");
     // A throwing hook is reported and the rest of the scene goes on.
-    EXPECT_THAT(console.str(), ::testing::HasSubstr("awake failed"));
+    EXPECT_THAT(console.Text(), ::testing::HasSubstr("awake failed"));
     auto& probe = scene->Find("holder")->AddComponent<Probe>(log, "p");
     EXPECT_EQ(log, (Log{"p:Init late", "p:Awake", "p:OnEnable"}));
     Step();
@@ -319,15 +316,13 @@ TEST(SceneRegistry, AuthoredValuesComeFromTheFolderAndABrokenDocumentGivesDefaul
     Quorvel::Testing::TemporaryFolder folder;
     std::ofstream(folder / "Menu.json") << R"({"music": "menu-theme"})";
     std::ofstream(folder / "Game.json") << "{ not json";
-    std::ostringstream console;
-    EngineConsole::SetStream(&console);
+    Quorvel::Testing::ConsoleCapture console;
     SceneRegistry registry;
     registry.SetAuthoredValuesFolder(folder.Path());
     EXPECT_EQ(registry.AuthoredValues("Menu").value("music", ""), "menu-theme");
     EXPECT_EQ(registry.AuthoredValues("Game"), nlohmann::json::object());
     EXPECT_EQ(registry.AuthoredValues("Elsewhere"), nlohmann::json::object());
-    EngineConsole::SetStream(nullptr);
-    EXPECT_THAT(console.str(), ::testing::HasSubstr("The authored values of scene Game"));
+    EXPECT_THAT(console.Text(), ::testing::HasSubstr("The authored values of scene Game"));
     registry.Register("Menu", [](Scene&, const nlohmann::json&) {});
     EXPECT_THROW(registry.Register("Menu", [](Scene&, const nlohmann::json&) {}), std::invalid_argument);
 }
