@@ -87,4 +87,4 @@ using CityInstallerBase = Quor::MVRP::Installer::ModelKind<CityKind>::Installer;
 }  // namespace Quorvel::Cities
 
 // Instantiated once, in CityInstaller.cpp.
-extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Cities::CityKind>::Installer;
+QUOR_EXTERN_KIND_INSTALLER(Quorvel::Cities::CityKind);

@@ -34,4 +34,4 @@ using ConstructionActionInstallerBase = Quor::MVRP::Installer::ModelKind<Constru
 }  // namespace Quorvel::Constructions
 
 // Instantiated once, in ConstructionsInstaller.cpp.
-extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Constructions::ConstructionActionKind>::Installer;
+QUOR_EXTERN_KIND_INSTALLER(Quorvel::Constructions::ConstructionActionKind);

@@ -29,4 +29,4 @@ using CooldownInstallerBase = Quor::MVRP::Installer::ModelKind<CooldownKind>::In
 }  // namespace Quorvel::Cooldowns
 
 // Instantiated once, in CooldownsInstaller.cpp.
-extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Cooldowns::CooldownKind>::Installer;
+QUOR_EXTERN_KIND_INSTALLER(Quorvel::Cooldowns::CooldownKind);

@@ -52,4 +52,4 @@ public:
 }  // namespace Quorvel::Countries
 
 // Instantiated once, in CountryKind.cpp.
-extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Countries::CountryKind>::Installer;
+QUOR_EXTERN_KIND_INSTALLER(Quorvel::Countries::CountryKind);

@@ -68,4 +68,4 @@ using ExpansionInstallerBase = Quor::MVRP::Installer::ModelKind<ExpansionKind>::
 }  // namespace Quorvel::Expanding
 
 // Instantiated once, in ExpansionInstaller.cpp.
-extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Expanding::ExpansionKind>::Installer;
+QUOR_EXTERN_KIND_INSTALLER(Quorvel::Expanding::ExpansionKind);

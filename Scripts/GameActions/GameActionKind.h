@@ -37,4 +37,4 @@ using GameActionInstallerBase = Quor::MVRP::Installer::ModelKind<GameActionKind>
 }  // namespace Quorvel::GameActions
 
 // Instantiated once, in GameActionInstaller.cpp.
-extern template class Quor::MVRP::Installer::ModelKind<Quorvel::GameActions::GameActionKind>::Installer;
+QUOR_EXTERN_KIND_INSTALLER(Quorvel::GameActions::GameActionKind);

@@ -48,4 +48,4 @@ using NationInstallerBase = Quor::MVRP::Installer::ModelKind<NationKind>::Instal
 }  // namespace Quorvel::Nations
 
 // Instantiated once, in NationsInstaller.cpp.
-extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Nations::NationKind>::Installer;
+QUOR_EXTERN_KIND_INSTALLER(Quorvel::Nations::NationKind);

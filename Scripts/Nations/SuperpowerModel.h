@@ -89,4 +89,4 @@ using SuperpowerInstallerBase = Quor::MVRP::Installer::ModelKind<SuperpowerKind>
 }  // namespace Quorvel::Superpowers
 
 // Instantiated once, in SuperpowerModel.cpp.
-extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Superpowers::SuperpowerKind>::Installer;
+QUOR_EXTERN_KIND_INSTALLER(Quorvel::Superpowers::SuperpowerKind);

@@ -33,4 +33,4 @@ using SpatialTargetActionInstallerBase = Quor::MVRP::Installer::ModelKind<Spatia
 }  // namespace Quorvel::SpatialTargetActions
 
 // Instantiated once, in SpatialTargetActionModel.cpp.
-extern template class Quor::MVRP::Installer::ModelKind<Quorvel::SpatialTargetActions::SpatialTargetActionKind>::Installer;
+QUOR_EXTERN_KIND_INSTALLER(Quorvel::SpatialTargetActions::SpatialTargetActionKind);

@@ -47,4 +47,4 @@ using SessionInstallerBase = Quor::MVRP::Installer::ModelKind<SessionKind>::Inst
 }  // namespace Quorvel::Game::Session
 
 // Instantiated once, in SessionModel.cpp.
-extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Game::Session::SessionKind>::Installer;
+QUOR_EXTERN_KIND_INSTALLER(Quorvel::Game::Session::SessionKind);

@@ -42,4 +42,4 @@ using StateOfWarInstallerBase = Quor::MVRP::Installer::ModelKind<StateOfWarKind>
 }  // namespace Quorvel::Game::StateOfWar
 
 // Instantiated once, in StateOfWarModel.cpp.
-extern template class Quor::MVRP::Installer::ModelKind<Quorvel::Game::StateOfWar::StateOfWarKind>::Installer;
+QUOR_EXTERN_KIND_INSTALLER(Quorvel::Game::StateOfWar::StateOfWarKind);

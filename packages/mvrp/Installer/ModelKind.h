@@ -113,9 +113,10 @@ struct ModelKind {
 };
 
 // Not inline, so that a kind's header can declare
-//     extern template class Quor::MVRP::Installer::ModelKind<CityKind>::Installer;
-// and one .cpp of its feature instantiate it: the bindings are then compiled once, not in every
-// file that installs the kind.
+//     QUOR_EXTERN_KIND_INSTALLER(CityKind);
+// and one .cpp of its feature instantiate it with
+//     template class Quor::MVRP::Installer::ModelKind<CityKind>::Installer;
+// the bindings are then compiled once, not in every file that installs the kind.
 template <class Def>
 void ModelKind<Def>::Installer::InstallBindings(DI::Container& container) {
     auto factory = container.template Bind<Factory>().AsSingle([](DI::Container& c) {
@@ -160,3 +161,11 @@ void ModelKind<Def>::Installer::InstallBindings(DI::Container& container) {
 }
 
 }  // namespace Quor::MVRP::Installer
+
+// clang 14 emits no vtable for an explicit instantiation that follows an extern declaration of
+// it, so under clang every file compiles the installer it uses.
+#if defined(__clang__)
+#define QUOR_EXTERN_KIND_INSTALLER(...) static_assert(true)
+#else
+#define QUOR_EXTERN_KIND_INSTALLER(...) extern template class Quor::MVRP::Installer::ModelKind<__VA_ARGS__>::Installer
+#endif
