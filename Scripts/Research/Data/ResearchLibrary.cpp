@@ -1,0 +1,104 @@
+#include "Research/Data/ResearchLibrary.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "data-management/Generated/Tables.h"
+#include "logging/QuorLog.h"
+#include "utilities/DataUtilities/EnumTable.h"
+
+namespace Quorvel::Research::Data {
+
+namespace {
+
+using Headers = Quor::DataManagement::Generated::Tables::Research::Headers;
+using Quor::DataManagement::TableStructure::IReadOnlyTable;
+
+std::string FirstValue(const IReadOnlyTable& table, const std::string& id, std::string_view header) {
+    const auto& values = table.ReadValues(id, header).Values();
+    return values.empty() ? std::string() : values.front();
+}
+
+// A path that names no research type leaves the node on no path: it is never granted, and
+// the rest of the tree still builds.
+ResearchType ReadTree(const IReadOnlyTable& table, const std::string& id) {
+    const std::string text = FirstValue(table, id, Headers::TREE);
+    if (const auto type = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<ResearchType>(text)) {
+        return *type;
+    }
+    Utilities::Logging::QuorLog::Error(
+        fmt::format("Research {0} has the unknown research path \"{1}\"; it belongs to no path", id, text));
+    return ResearchType::None;
+}
+
+}  // namespace
+
+ResearchLibrary::ResearchLibrary(const Quor::DataManagement::IDataRepositoryReader& reader) {
+    const auto& table = reader.GetReadOnlyTable(Quor::DataManagement::Generated::Tables::RESEARCH);
+    for (const auto& id : table.Instances()) {
+        const ResearchValue value{table.ReadValues(id, Headers::OFFENSE).GetFloat(0.0f),
+                                  table.ReadValues(id, Headers::DEFENSE).GetFloat(0.0f),
+                                  table.ReadValues(id, Headers::PRODUCTION).GetFloat(0.0f)};
+        nodes_.push_back(
+            std::make_shared<ResearchTreeNode>(id, FirstValue(table, id, Headers::DESC), ReadTree(table, id),
+                                               table.ReadValues(id, Headers::LEVEL).GetInt(0),
+                                               table.ReadValues(id, Headers::BUTTON_ID).GetInt(0), value,
+                                               table.ReadValues(id, Headers::REQUIREMENT).Values()));
+    }
+    // Every node is known before any observes its requirements, so a requirement may name a later row.
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        lookup_.emplace(nodes_[i]->Id(), i);
+    }
+    for (const auto& node : nodes_) {
+        node->StartObservingDependencies(*this);
+    }
+}
+
+ResearchLibrary::~ResearchLibrary() {
+    Dispose();
+}
+
+std::shared_ptr<ResearchTreeNode> ResearchLibrary::GetResearch(std::string_view name) const {
+    const auto found = lookup_.find(name);
+    return found == lookup_.end() ? nullptr : nodes_[found->second];
+}
+
+bool ResearchLibrary::NodeExists(std::string_view name) const {
+    return lookup_.find(name) != lookup_.end();
+}
+
+bool ResearchLibrary::IsSuperweaponResearch(std::string_view name) const {
+    const auto node = GetResearch(name);
+    return node && node->Type() == ResearchType::SuperWeapon;
+}
+
+Quor::MVRP::Serialization::ByteBuffer ResearchLibrary::Serialize() const {
+    Quor::MVRP::Serialization::ByteBuffer out;
+    Quor::MVRP::Serialization::Bytes::AppendInt(out, static_cast<std::int32_t>(nodes_.size()));
+    for (const auto& node : nodes_) {
+        Quor::MVRP::Serialization::Bytes::AppendBool(out, node->IsResearched().Value());
+    }
+    return out;
+}
+
+void ResearchLibrary::Deserialize(Quor::MVRP::Serialization::ByteArrayConverter& converter) {
+    const std::int32_t count = converter.ReadInt();
+    if (count > 0 && static_cast<std::size_t>(count) > nodes_.size()) {
+        throw std::out_of_range(
+            fmt::format("{0} research flags saved for a tree of {1} researches", count, nodes_.size()));
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        nodes_[static_cast<std::size_t>(i)]->IsResearched().SetValue(converter.ReadBool());
+    }
+}
+
+void ResearchLibrary::Dispose() {
+    for (const auto& node : nodes_) {
+        node->Dispose();
+    }
+}
+
+}  // namespace Quorvel::Research::Data

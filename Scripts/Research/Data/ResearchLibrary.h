@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Research/Data/IResearchLibrary.h"
+#include "Research/Data/ResearchTreeNode.h"
+#include "data-management/IDataRepositoryReader.h"
+#include "mvrp/Serialization/ByteArrayConverter.h"
+#include "mvrp/Serialization/Bytes.h"
+#include "reactive/IDisposable.h"
+
+namespace Quorvel::Research::Data {
+
+// One superpower's copy of the tree of "Research", in table order, with its flags. Saved as
+// the node count and one researched flag per node.
+class ResearchLibrary final : public IResearchLibrary, public Quor::Reactive::IDisposable {
+public:
+    explicit ResearchLibrary(const Quor::DataManagement::IDataRepositoryReader& reader);
+    ~ResearchLibrary() override;
+    ResearchLibrary(const ResearchLibrary&) = delete;
+    ResearchLibrary& operator=(const ResearchLibrary&) = delete;
+
+    const std::vector<std::shared_ptr<ResearchTreeNode>>& Nodes() const { return nodes_; }
+
+    std::shared_ptr<ResearchTreeNode> GetResearch(std::string_view name) const override;
+    bool NodeExists(std::string_view name) const override;
+    bool IsSuperweaponResearch(std::string_view name) const override;
+
+    Quor::MVRP::Serialization::ByteBuffer Serialize() const;
+    // Sets the flags of the first N nodes in table order; more flags than nodes fail the read.
+    void Deserialize(Quor::MVRP::Serialization::ByteArrayConverter& converter);
+
+    void Dispose() override;
+
+private:
+    std::vector<std::shared_ptr<ResearchTreeNode>> nodes_;
+    std::map<std::string, std::size_t, std::less<>> lookup_;
+};
+
+}  // namespace Quorvel::Research::Data

@@ -1,0 +1,222 @@
+#include "Research/ResearchController.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "GameActions/GameActionExtensions.h"
+#include "Superpowers/SuperpowerExtensions.h"
+#include "analytics/AnalyticsEventID.h"
+#include "mvrp/Storage/StorageExtensions.h"
+
+namespace Quorvel::Research {
+
+namespace {
+
+using GameActions::GameActionType;
+using GameActions::IGameAction;
+using Quor::MVRP::Storage::StorageExtensions;
+
+}  // namespace
+
+ResearchController::ResearchController(Services services) : services_(std::move(services)) {
+    jobAdded_ = services_.Jobs->Added().Subscribe(
+        [this](const std::shared_ptr<IResearchJob>& job) { OnJobAdded(job); });
+    nationRemoved_ = services_.Nations->Removed().Subscribe(
+        [this](const std::shared_ptr<Nations::INation>& nation) { OnNationRemoved(nation); });
+}
+
+ResearchController::~ResearchController() {
+    Dispose();
+}
+
+std::optional<int> ResearchController::LocalSuperpower() const {
+    const auto session = services_.Session ? services_.Session->Value() : nullptr;
+    if (!session || !session->GameSessionDescription()) {
+        return std::nullopt;
+    }
+    return session->GameSessionDescription()->SelectedSuperpower();
+}
+
+std::shared_ptr<ISuperpowerResearch> ResearchController::ResearchOf(int superpowerId) const {
+    return StorageExtensions::FirstOrDefault(*services_.Research, [superpowerId](const auto& research) {
+        return research->SuperpowerId() == superpowerId;
+    });
+}
+
+std::shared_ptr<IResearchJob> ResearchController::JobOf(int superpowerId,
+                                                        std::string_view researchName) const {
+    return StorageExtensions::FirstOrDefault(*services_.Jobs, [&](const auto& job) {
+        return job->SuperpowerId() == superpowerId && job->ResearchName() == researchName;
+    });
+}
+
+bool ResearchController::IsResearchAvailable(std::string_view name, int superpowerId) {
+    const auto research = ResearchOf(superpowerId);
+    const auto node = research ? research->Subjects().GetResearch(name) : nullptr;
+    if (!node || !node->CanBeResearched().Value()) {
+        return false;
+    }
+    if (node->Type() != ResearchType::SuperWeapon) {
+        return true;
+    }
+    const auto power = Superpowers::SuperpowerExtensions::Find(*services_.Superpowers, superpowerId);
+    return power && power->Capital() != nullptr;
+}
+
+std::shared_ptr<IGameAction> ResearchController::StartResearch(
+    const std::shared_ptr<Nations::INation>& startingNation, const std::string& researchName) {
+    const int owner = startingNation->Owner();
+    const bool superweapon = services_.Library->IsSuperweaponResearch(researchName);
+    if (const auto job = JobOf(owner, researchName)) {
+        if (!superweapon) {
+            job->Action()->SetSpeedMultiplier(job->Action()->SpeedMultiplier() + 1.0f);
+        }
+        return job->Action();
+    }
+    if (superweapon) {
+        const auto power = Superpowers::SuperpowerExtensions::Find(*services_.Superpowers, owner);
+        if (!power || !power->Capital()) {
+            return nullptr;
+        }
+    }
+    auto action =
+        services_.Actions->Create(owner, services_.BaseResearchTime, GameActionType::Research, false);
+    if (!superweapon) {
+        startingNation->SetActivity(action);
+    }
+    services_.NewJobs->Create(action, researchName, owner);
+    return action;
+}
+
+void ResearchController::OnJobAdded(const std::shared_ptr<IResearchJob>& job) {
+    const auto holder = job->Action();
+    const auto action = holder ? holder->WhenType(GameActionType::Research) : nullptr;
+    if (!action) {
+        return;
+    }
+    const SuperpowerResearch key{job->SuperpowerId(), job->ResearchName()};
+    jobs_[key] = Job{};
+    if (services_.Library->IsSuperweaponResearch(key.Research)) {
+        action->SetSpeedMultiplier(1.0f);
+    } else {
+        StorageExtensions::WhereNonAlloc(
+            *services_.Nations,
+            [&](const auto& nation) {
+                return nation->Owner() == key.Superpower && nation->Activity() == holder;
+            },
+            nationsFound_);
+        action->SetSpeedMultiplier(static_cast<float>(nationsFound_.size()));
+        nationsFound_.clear();
+    }
+    // A loaded action may already be complete: the watch then finishes the research at once.
+    auto completion = GameActions::GameActionExtensions::SubscribeToStateCompleted(
+        *action, [this, superpower = key.Superpower, research = key.Research](IGameAction&) {
+            FinishResearchWithAnnouncement(superpower, research);
+        });
+    if (const auto found = jobs_.find(key); found != jobs_.end()) {
+        found->second.Completion = std::move(completion);
+    }
+}
+
+void ResearchController::OnNationRemoved(const std::shared_ptr<Nations::INation>& nation) {
+    const auto activity = nation->Activity();
+    if (!activity) {
+        return;
+    }
+    const auto job = StorageExtensions::FirstOrDefault(
+        *services_.Jobs, [&](const auto& candidate) { return candidate->Action() == activity; });
+    if (!job) {
+        return;
+    }
+    StorageExtensions::WhereNonAlloc(
+        *services_.Nations,
+        [&](const auto& other) { return other != nation && other->Activity() == activity; }, nationsFound_);
+    const bool othersRemain = !nationsFound_.empty();
+    nationsFound_.clear();
+    if (othersRemain) {
+        activity->SetSpeedMultiplier(activity->SpeedMultiplier() - 1.0f);
+        return;
+    }
+    jobs_.erase(SuperpowerResearch{job->SuperpowerId(), job->ResearchName()});
+    activity->Interrupt();
+}
+
+void ResearchController::FinishResearch(int superpowerId, std::string researchName) {
+    if (const auto research = ResearchOf(superpowerId)) {
+        if (const auto node = research->Subjects().GetResearch(researchName)) {
+            node->IsResearched().SetValue(true);
+        }
+    }
+    const auto power = Superpowers::SuperpowerExtensions::Find(*services_.Superpowers, superpowerId);
+    const auto* effect = services_.Effects->Get(researchName);
+    if (power && effect) {
+        power->Effects().Set(*effect);
+    }
+    jobs_.erase(SuperpowerResearch{superpowerId, std::move(researchName)});
+}
+
+void ResearchController::FinishResearchWithAnnouncement(int superpowerId, std::string researchName) {
+    const bool announce = services_.ResearchAnnouncer && LocalSuperpower() == superpowerId &&
+                          !services_.Library->IsSuperweaponResearch(researchName);
+    std::string announced = announce ? researchName : std::string();
+    FinishResearch(superpowerId, std::move(researchName));
+    if (announce) {
+        services_.ResearchAnnouncer->Post({std::move(announced)});
+    }
+}
+
+std::shared_ptr<Quor::MVRP::Command::ICommand> ResearchController::CreateResearchAdsCommand() {
+    if (!services_.Adverts) {
+        return nullptr;
+    }
+    std::weak_ptr<ResearchController> weak = weak_from_this();
+    Ads::AdsCallbacks callbacks{[weak] {
+                                    if (const auto self = weak.lock(); self && self->services_.AdsContext) {
+                                        self->services_.AdsContext->PauseGameplay();
+                                    }
+                                },
+                                [weak](Ads::AdsFinishStatus) {
+                                    if (const auto self = weak.lock(); self && self->services_.AdsContext) {
+                                        self->services_.AdsContext->UnpauseGameplay();
+                                    }
+                                },
+                                [weak] {
+                                    if (const auto self = weak.lock()) {
+                                        self->OnResearchAdsWatched();
+                                    }
+                                }};
+    return std::make_shared<WatchAdsCommand>(
+        weak, services_.Adverts->Create(Analytics::AnalyticsEventID::AdsFastResearch, std::move(callbacks)));
+}
+
+bool ResearchController::WatchAdsCommand::CanExecute() {
+    const auto controller = controller_.lock();
+    if (!controller || !controller->services_.AdsContext ||
+        !controller->services_.AdsContext->HasLocalPlayer() || !ad_->CanExecute()) {
+        return false;
+    }
+    const std::string focused = controller->services_.AdsContext->FocusedResearch();
+    const auto local = controller->LocalSuperpower();
+    return !focused.empty() && local && controller->IsResearchAvailable(focused, *local);
+}
+
+void ResearchController::OnResearchAdsWatched() {
+    const auto local = LocalSuperpower();
+    if (!local || !services_.AdsContext) {
+        return;
+    }
+    std::string focused = services_.AdsContext->FocusedResearch();
+    if (const auto job = JobOf(*local, focused)) {
+        job->Action()->SetProgress(1.0f);
+    } else {
+        FinishResearchWithAnnouncement(*local, std::move(focused));
+    }
+}
+
+void ResearchController::Dispose() {
+    jobAdded_.Dispose();
+    nationRemoved_.Dispose();
+    jobs_.clear();
+}
+
+}  // namespace Quorvel::Research
