@@ -18,6 +18,10 @@ void ResearchCommand::ExecuteImpl() {
     const std::string research = Value;
     const bool superweapon = controller_->IsSuperweaponResearch(research);
     for (const auto& nation : selection_->SelectedNations()) {
+        // A busy nation keeps what it is doing.
+        if (!nation || nation->Activity()) {
+            continue;
+        }
         const auto action = controller_->StartResearch(nation, research);
         if (!action) {
             return;

@@ -70,6 +70,10 @@ std::shared_ptr<IGameAction> ResearchController::StartResearch(
     if (const auto job = JobOf(owner, researchName)) {
         if (!superweapon) {
             job->Action()->SetSpeedMultiplier(job->Action()->SpeedMultiplier() + 1.0f);
+            if (const auto found = jobs_.find(SuperpowerResearch{owner, researchName});
+                found != jobs_.end()) {
+                found->second.Nations.push_back(startingNation->Id());
+            }
         }
         return job->Action();
     }
@@ -106,6 +110,9 @@ void ResearchController::OnJobAdded(const std::shared_ptr<IResearchJob>& job) {
             },
             nationsFound_);
         action->SetSpeedMultiplier(static_cast<float>(nationsFound_.size()));
+        for (const auto& nation : nationsFound_) {
+            jobs_[key].Nations.push_back(nation->Id());
+        }
         nationsFound_.clear();
     }
     // A loaded action may already be complete: the watch then finishes the research at once.
@@ -118,27 +125,31 @@ void ResearchController::OnJobAdded(const std::shared_ptr<IResearchJob>& job) {
     }
 }
 
+// The job is found by the nations it keeps, not by the leaving nation's Activity, which need
+// not name the research any more when the removal arrives.
 void ResearchController::OnNationRemoved(const std::shared_ptr<Nations::INation>& nation) {
-    const auto activity = nation->Activity();
-    if (!activity) {
+    const int id = nation->Id();
+    for (auto entry = jobs_.begin(); entry != jobs_.end(); ++entry) {
+        auto& nations = entry->second.Nations;
+        const auto member = std::find(nations.begin(), nations.end(), id);
+        if (member == nations.end()) {
+            continue;
+        }
+        nations.erase(member);
+        const auto job = JobOf(entry->first.Superpower, entry->first.Research);
+        const auto action = job ? job->Action() : nullptr;
+        if (!nations.empty()) {
+            if (action) {
+                action->SetSpeedMultiplier(action->SpeedMultiplier() - 1.0f);
+            }
+            return;
+        }
+        jobs_.erase(entry);
+        if (action) {
+            action->Interrupt();
+        }
         return;
     }
-    const auto job = StorageExtensions::FirstOrDefault(
-        *services_.Jobs, [&](const auto& candidate) { return candidate->Action() == activity; });
-    if (!job) {
-        return;
-    }
-    StorageExtensions::WhereNonAlloc(
-        *services_.Nations,
-        [&](const auto& other) { return other != nation && other->Activity() == activity; }, nationsFound_);
-    const bool othersRemain = !nationsFound_.empty();
-    nationsFound_.clear();
-    if (othersRemain) {
-        activity->SetSpeedMultiplier(activity->SpeedMultiplier() - 1.0f);
-        return;
-    }
-    jobs_.erase(SuperpowerResearch{job->SuperpowerId(), job->ResearchName()});
-    activity->Interrupt();
 }
 
 void ResearchController::FinishResearch(int superpowerId, std::string researchName) {

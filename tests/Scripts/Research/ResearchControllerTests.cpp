@@ -1,0 +1,297 @@
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Data/DataRepositoryInstaller.h"
+#include "MatchWorld.h"
+#include "Research/IResearchSelection.h"
+#include "Research/ResearchCommand.h"
+#include "Research/ResearchController.h"
+#include "Research/ResearchInstaller.h"
+#include "Research/ResearchKinds.h"
+#include "UiSystem/IAnnouncer.h"
+
+namespace {
+
+using namespace Quorvel;
+using GameActions::GameActionState;
+using GameActions::GameActionType;
+using Research::IResearchJob;
+using Research::ResearchAnnouncementData;
+using Research::ResearchController;
+using ::testing::ElementsAre;
+
+std::string ShippedTable(const std::string& name) {
+    std::ifstream file(std::string(QUORVEL_SOURCE_DIR) + "/Assets/Data/" + name + ".csv");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The shipped tree, effects and starting values, with a research of 10 s.
+std::shared_ptr<Quor::DataManagement::DataRepository> ResearchTables() {
+    return Data::DataRepositoryInstaller(
+               {Data::TextAsset{"Effects", ShippedTable("Effects")},
+                Data::TextAsset{"Globals", Testing::WorldGlobals() + "ResearchDuration,10\n"},
+                Data::TextAsset{"Research", ShippedTable("Research")},
+                Data::TextAsset{"Variables", ShippedTable("Variables")}})
+        .Initialize();
+}
+
+struct Selection final : Research::IResearchSelection {
+    std::vector<std::shared_ptr<Nations::INation>> SelectedNations() const override { return selected; }
+    void OnResearchStarted(const std::string& research) override { started.push_back(research); }
+    std::vector<std::shared_ptr<Nations::INation>> selected;
+    std::vector<std::string> started;
+};
+
+template <class T>
+struct Announcements final : UiSystem::IAnnouncer<T> {
+    void Post(const T& data) override { posted.push_back(data); }
+    std::vector<T> posted;
+};
+
+struct InstantAd final : Quor::MVRP::Command::Command {
+    explicit InstantAd(Ads::AdsCallbacks c) : callbacks(std::move(c)) {}
+    bool CanExecute() override { return ready; }
+    using Quor::MVRP::Command::Command::CanExecute;
+    void ExecuteImpl() override {
+        callbacks.AdsStart();
+        callbacks.AdsReward();
+        callbacks.AdsFinish(Ads::AdsFinishStatus::Ok);
+    }
+    Ads::AdsCallbacks callbacks;
+    bool ready = true;
+};
+
+struct Adverts final : Ads::IAdsCommandFactory {
+    std::shared_ptr<Quor::MVRP::Command::ICommand> Create(Analytics::AnalyticsEventID eventID,
+                                                          Ads::AdsCallbacks callbacks) override {
+        events.push_back(eventID);
+        ad = std::make_shared<InstantAd>(std::move(callbacks));
+        return ad;
+    }
+    std::shared_ptr<Quor::MVRP::Command::ICommand> Create(Ads::AdsCallbacks callbacks) override {
+        return Create(Analytics::AnalyticsEventID::AdsContinueGame, std::move(callbacks));
+    }
+    std::vector<Analytics::AnalyticsEventID> events;
+    std::shared_ptr<InstantAd> ad;
+};
+
+struct AdsContext final : Research::IResearchAdsContext {
+    bool HasLocalPlayer() const override { return hasLocalPlayer; }
+    std::string FocusedResearch() const override { return focused; }
+    void PauseGameplay() override { calls.push_back("pause"); }
+    void UnpauseGameplay() override { calls.push_back("unpause"); }
+    bool hasLocalPlayer = true;
+    std::string focused;
+    std::vector<std::string> calls;
+};
+
+constexpr int Local = 1;
+constexpr int Rival = 2;
+
+// The match's side of research, made before the match that binds it.
+struct ResearchDoubles {
+    std::shared_ptr<Selection> selection = std::make_shared<Selection>();
+    std::shared_ptr<Announcements<ResearchAnnouncementData>> announced =
+        std::make_shared<Announcements<ResearchAnnouncementData>>();
+    std::shared_ptr<Adverts> adverts = std::make_shared<Adverts>();
+    std::shared_ptr<AdsContext> adsContext = std::make_shared<AdsContext>();
+};
+
+struct ResearchMatch : ResearchDoubles, Testing::MatchWorld {
+    ResearchMatch()
+        : MatchWorld(
+              Testing::OctantGlobe(), Testing::TestStaticData(), true, Testing::TestRockets(), Local,
+              [](Quor::DI::Container& c) {
+                  c.Bind<Quor::DataManagement::DataRepository>()
+                      .FromInstance(ResearchTables())
+                      .As<Quor::DataManagement::IDataRepositoryReader>();
+              },
+              [this](Quor::DI::Container& c) {
+                  c.Install(Research::ResearchInstaller{});
+                  c.Bind<Selection>().FromInstance(selection).As<Research::IResearchSelection>();
+                  c.Bind<Announcements<ResearchAnnouncementData>>()
+                      .FromInstance(announced)
+                      .As<UiSystem::IAnnouncer<ResearchAnnouncementData>>();
+                  c.Bind<Adverts>().FromInstance(adverts).As<Ads::IAdsCommandFactory>();
+                  c.Bind<AdsContext>().FromInstance(adsContext).As<Research::IResearchAdsContext>();
+              }) {}
+
+    // A superpower with its starting blackboard and research, its capital and further nations.
+    std::vector<std::shared_ptr<Nations::INation>> Join(int id, int capital, const std::vector<int>& others) {
+        auto power =
+            AddSuperpower(id, capital, scene->Resolve<Superpowers::EffectsBlackboard::Factory>()->Create());
+        scene->Resolve<Quor::MVRP::Model::IModelFactory<Research::ISuperpowerResearch, int>>()->Create(id);
+        powers.push_back(power);
+        return Enter(*power, others);
+    }
+
+    std::shared_ptr<ResearchController> Controller() { return scene->Resolve<ResearchController>(); }
+    const Quor::MVRP::Storage::IEntitiesStorage<IResearchJob>::EntityList& Jobs() {
+        return scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<IResearchJob>>()->Entities();
+    }
+    bool Researched(int superpower, const std::string& research) {
+        return Controller()->ResearchOf(superpower)->Subjects().GetResearch(research)->IsResearched().Value();
+    }
+
+    std::vector<std::shared_ptr<Superpowers::ISuperpower>> powers;
+};
+
+// 09_TN_5 raises the silo capacity to 4 and needs nothing before it.
+TEST(ResearchControllerTest, NationsJoinOneJobAndItsLastNationLeavingCancelsIt) {
+    ResearchMatch world;
+    auto nations = world.Join(Local, 0, {1, 2, 3});
+    auto command = world.scene->Resolve<Quor::DI::IFactory<Research::ResearchCommand>>()->Create();
+
+    world.selection->selected = {nations[0], nations[1]};
+    ASSERT_TRUE(command->CanExecute("09_TN_5"));
+    command->Execute("09_TN_5");
+    ASSERT_EQ(world.Jobs().size(), 1u);
+    const auto action = world.Jobs().front()->Action();
+    EXPECT_EQ(action->SpeedMultiplier(), 2.0f);
+    EXPECT_EQ(nations[0]->Activity(), action);
+    EXPECT_EQ(nations[1]->Activity(), action);
+    EXPECT_THAT(world.selection->started, ElementsAre("09_TN_5"));
+
+    EXPECT_EQ(world.Controller()->StartResearch(nations[2], "09_TN_5"), action);
+    nations[2]->SetActivity(action);
+    EXPECT_EQ(action->SpeedMultiplier(), 3.0f);
+    EXPECT_EQ(world.Jobs().size(), 1u);
+
+    nations[1]->Dispose();
+    EXPECT_EQ(action->SpeedMultiplier(), 2.0f);
+    nations[0]->Dispose();
+    EXPECT_EQ(action->SpeedMultiplier(), 1.0f);
+    nations[2]->Dispose();
+    EXPECT_EQ(action->State(), GameActionState::Cancelled);
+    world.Run(1.0f);
+    EXPECT_TRUE(world.Jobs().empty());
+    EXPECT_FALSE(world.Researched(Local, "09_TN_5"));
+    EXPECT_EQ(world.powers[0]->SiloCapacity(), 3);
+}
+
+// The controller does not depend on the leaving nation's Activity still naming the research
+// when its removal arrives: here it reads null by then.
+TEST(ResearchControllerTest, ANationWhoseActivityReadsNullWhenRemovedStillLeavesItsJob) {
+    ResearchMatch world;
+    auto nations = world.Join(Local, 0, {1});
+    world.Controller()->StartResearch(nations[0], "09_TN_5");
+    const auto action = world.Controller()->StartResearch(nations[1], "09_TN_5");
+    nations[1]->SetActivity(action);
+    ASSERT_EQ(action->SpeedMultiplier(), 2.0f);
+
+    nations[0]->SetActivity(nullptr);
+    nations[0]->Dispose();
+    EXPECT_EQ(action->SpeedMultiplier(), 1.0f);
+    nations[1]->SetActivity(nullptr);
+    nations[1]->Dispose();
+    EXPECT_EQ(action->State(), GameActionState::Cancelled);
+}
+
+TEST(ResearchControllerTest, OnlyIdleSelectedNationsStartTheResearch) {
+    ResearchMatch world;
+    auto nations = world.Join(Local, 0, {1, 2});
+    auto busy = world.factory->Create(Local, 30.0f, GameActionType::Cooldown, false);
+    nations[1]->SetActivity(busy);
+    auto command = world.scene->Resolve<Quor::DI::IFactory<Research::ResearchCommand>>()->Create();
+
+    world.selection->selected = {nations[1]};
+    EXPECT_FALSE(command->CanExecute("09_TN_5")) << "no selected nation is idle";
+
+    world.selection->selected = {nations[0], nations[1], nations[2]};
+    command->Execute("09_TN_5");
+    ASSERT_EQ(world.Jobs().size(), 1u);
+    const auto action = world.Jobs().front()->Action();
+    EXPECT_EQ(nations[1]->Activity(), busy);
+    EXPECT_EQ(nations[2]->Activity(), action);
+    EXPECT_EQ(action->SpeedMultiplier(), 2.0f);
+}
+
+TEST(ResearchControllerTest, CompletionMarksTheNodeAndAppliesItsEffectOnce) {
+    ResearchMatch world;
+    auto nations = world.Join(Local, 0, {1});
+    auto rival = world.Join(Rival, 7, {});
+    int published = 0;
+    auto watch = world.powers[0]->Effects().Variables().Subscribe([&](const auto&) { ++published; });
+
+    world.Controller()->StartResearch(nations[0], "09_TN_5");
+    world.Controller()->StartResearch(nations[1], "09_TN_5");
+    world.Controller()->StartResearch(rival[0], "09_TN_0");
+    EXPECT_FALSE(world.Controller()->IsResearchAvailable("09_TN_6", Local));
+    world.Run(4.75f);
+    EXPECT_FALSE(world.Researched(Local, "09_TN_5"));
+    world.Run(0.5f);
+    EXPECT_TRUE(world.Researched(Local, "09_TN_5"));
+    EXPECT_EQ(world.powers[0]->SiloCapacity(), 4);
+    EXPECT_TRUE(world.Controller()->IsResearchAvailable("09_TN_6", Local));
+    EXPECT_FALSE(world.Controller()->IsResearchAvailable("09_TN_5", Local));
+    EXPECT_EQ(nations[0]->Activity(), nullptr);
+    world.Run(10.0f);
+    EXPECT_EQ(published, 1);
+    EXPECT_TRUE(world.Researched(Rival, "09_TN_0"));
+    EXPECT_EQ(world.powers[1]->IRBMLevel(), 1);
+    ASSERT_EQ(world.announced->posted.size(), 1u) << "only the local player's research is announced";
+    EXPECT_EQ(world.announced->posted[0].Research, "09_TN_5");
+    EXPECT_TRUE(world.Jobs().empty());
+}
+
+TEST(ResearchControllerTest, SuperweaponResearchOccupiesNoNationAndNeedsACapital) {
+    ResearchMatch world;
+    auto nations = world.Join(Local, 0, {1});
+    const auto action = world.Controller()->StartResearch(nations[1], "SUPERWEAPON_1");
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(nations[1]->Activity(), nullptr);
+    EXPECT_EQ(action->SpeedMultiplier(), 1.0f);
+    EXPECT_EQ(world.Controller()->StartResearch(nations[0], "SUPERWEAPON_1"), action);
+    EXPECT_EQ(action->SpeedMultiplier(), 1.0f);
+    EXPECT_FALSE(world.Controller()->IsResearchAvailable("SUPERWEAPON_2", Local));
+
+    nations[0]->Dispose();
+    EXPECT_EQ(action->State(), GameActionState::Started) << "losing a nation does not touch it";
+    EXPECT_FALSE(world.Controller()->IsResearchAvailable("SUPERWEAPON_1", Local)) << "no capital";
+    EXPECT_EQ(world.Controller()->StartResearch(nations[1], "SUPERWEAPON_2"), nullptr);
+    world.Run(10.25f);
+    EXPECT_TRUE(world.Researched(Local, "SUPERWEAPON_1"));
+    EXPECT_TRUE(world.powers[0]->Effects().Get<bool>("Superweapon_1"));
+    EXPECT_TRUE(world.announced->posted.empty()) << "a superweapon research is not announced";
+}
+
+TEST(ResearchControllerTest, TheAdvertFinishesTheFocusedResearch) {
+    ResearchMatch world;
+    auto nations = world.Join(Local, 0, {1});
+    auto command = world.Controller()->CreateResearchAdsCommand();
+    EXPECT_THAT(world.adverts->events, ElementsAre(Analytics::AnalyticsEventID::AdsFastResearch));
+    EXPECT_FALSE(command->CanExecute()) << "nothing in focus";
+
+    world.adsContext->focused = "09_TN_5";
+    world.Controller()->StartResearch(nations[0], "09_TN_5");
+    const auto action = world.Jobs().front()->Action();
+    world.adverts->ad->ready = false;
+    EXPECT_FALSE(command->CanExecute()) << "no advert ready";
+    world.adverts->ad->ready = true;
+    world.adsContext->hasLocalPlayer = false;
+    EXPECT_FALSE(command->CanExecute());
+    world.adsContext->hasLocalPlayer = true;
+    ASSERT_TRUE(command->CanExecute());
+    command->Execute();
+    EXPECT_EQ(action->State(), GameActionState::Completed) << "the running job completes";
+    EXPECT_TRUE(world.Researched(Local, "09_TN_5"));
+    EXPECT_EQ(world.powers[0]->SiloCapacity(), 4);
+    EXPECT_THAT(world.adsContext->calls, ElementsAre("pause", "unpause"));
+
+    world.adsContext->focused = "09_TN_10";
+    command->Execute();
+    EXPECT_TRUE(world.Researched(Local, "09_TN_10")) << "finished at once without a job";
+    EXPECT_TRUE(world.powers[0]->Effects().Get<bool>("Warnings"));
+    EXPECT_FALSE(command->CanExecute()) << "already researched";
+    ASSERT_EQ(world.announced->posted.size(), 2u);
+}
+
+}  // namespace
