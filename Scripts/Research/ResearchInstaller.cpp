@@ -69,3 +69,6 @@ void ResearchInstaller::InstallBindings(Quor::DI::Container& container) {
 }
 
 }  // namespace Quorvel::Research
+
+template class Quor::MVRP::Installer::ModelKind<Quorvel::Research::ResearchJobKind>::Installer;
+template class Quor::MVRP::Installer::ModelKind<Quorvel::Research::SuperpowerResearchKind>::Installer;

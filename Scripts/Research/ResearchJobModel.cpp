@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "GameActions/SavedActionReference.h"
+#include "Serialization/SavedReference.h"
 
 namespace Quorvel::Research {
 
@@ -14,7 +14,7 @@ ResearchJobModel::ResearchJobModel(int id, std::shared_ptr<GameActions::IGameAct
     _researchName.SetValue(std::move(researchName));
     _superpowerId.SetValue(superpowerId);
     Cascade(_action, Quor::MVRP::Attributes::CascadeDirection::Both);
-    Save(GameActions::SavedActionReference(references, _action));
+    Save(Serialization::SavedReference<GameActions::IGameAction>("Action", references, _action));
     Save("ResearchName", _researchName);
     Save("SuperpowerId", _superpowerId);
     RegisterDataStreams({Quor::MVRP::Model::Single("_action", &_action),

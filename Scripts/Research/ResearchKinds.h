@@ -56,3 +56,7 @@ using SuperpowerResearchInstallerBase = Quor::MVRP::Installer::ModelKind<Superpo
 }  // namespace Generated
 
 }  // namespace Quorvel::Research
+
+// Instantiated once, in ResearchInstaller.cpp.
+QUOR_EXTERN_KIND_INSTALLER(Quorvel::Research::ResearchJobKind);
+QUOR_EXTERN_KIND_INSTALLER(Quorvel::Research::SuperpowerResearchKind);

@@ -11,9 +11,9 @@ ResearchEffectsRepository::ResearchEffectsRepository(
     using Headers = Quor::DataManagement::Generated::Tables::Effects::Headers;
     const auto& table = reader.GetReadOnlyTable(Quor::DataManagement::Generated::Tables::EFFECTS);
     for (const auto& id : table.Instances()) {
-        const auto& keyValues = table.ReadValues(id, Headers::KEY).Values();
+        const auto keyValues = table.ReadValues(id, Headers::KEY).Values();
         if (auto effect = Effects::ResearchEffect::FromRow(
-                table.TableName(), id, keyValues.empty() ? std::string() : keyValues.front(),
+                table.TableName(), id, keyValues.empty() ? std::string() : std::string(keyValues.front()),
                 table.ReadValues(id, Headers::TYPE), table.ReadValues(id, Headers::VALUE))) {
             effects_.insert_or_assign(id, std::move(*effect));
         }

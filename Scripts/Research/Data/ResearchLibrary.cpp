@@ -19,7 +19,7 @@ using Quor::DataManagement::TableStructure::IReadOnlyTable;
 
 std::string FirstValue(const IReadOnlyTable& table, const std::string& id, std::string_view header) {
     const auto& values = table.ReadValues(id, header).Values();
-    return values.empty() ? std::string() : values.front();
+    return values.empty() ? std::string() : std::string(values.front());
 }
 
 // A path that names no research type leaves the node on no path: it is never granted, and
@@ -34,6 +34,11 @@ ResearchType ReadTree(const IReadOnlyTable& table, const std::string& id) {
     return ResearchType::None;
 }
 
+std::vector<std::string> Requirements(const IReadOnlyTable& table, const std::string& id) {
+    const auto values = table.ReadValues(id, Headers::REQUIREMENT).Values();
+    return std::vector<std::string>(values.begin(), values.end());
+}
+
 }  // namespace
 
 ResearchLibrary::ResearchLibrary(const Quor::DataManagement::IDataRepositoryReader& reader) {
@@ -42,11 +47,10 @@ ResearchLibrary::ResearchLibrary(const Quor::DataManagement::IDataRepositoryRead
         const ResearchValue value{table.ReadValues(id, Headers::OFFENSE).GetFloat(0.0f),
                                   table.ReadValues(id, Headers::DEFENSE).GetFloat(0.0f),
                                   table.ReadValues(id, Headers::PRODUCTION).GetFloat(0.0f)};
-        nodes_.push_back(
-            std::make_shared<ResearchTreeNode>(id, FirstValue(table, id, Headers::DESC), ReadTree(table, id),
-                                               table.ReadValues(id, Headers::LEVEL).GetInt(0),
-                                               table.ReadValues(id, Headers::BUTTON_ID).GetInt(0), value,
-                                               table.ReadValues(id, Headers::REQUIREMENT).Values()));
+        nodes_.push_back(std::make_shared<ResearchTreeNode>(
+            id, FirstValue(table, id, Headers::DESC), ReadTree(table, id),
+            table.ReadValues(id, Headers::LEVEL).GetInt(0),
+            table.ReadValues(id, Headers::BUTTON_ID).GetInt(0), value, Requirements(table, id)));
     }
     // Every node is known before any observes its requirements, so a requirement may name a later row.
     for (std::size_t i = 0; i < nodes_.size(); ++i) {

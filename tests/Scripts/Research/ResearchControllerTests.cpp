@@ -14,6 +14,7 @@
 #include "Research/ResearchController.h"
 #include "Research/ResearchInstaller.h"
 #include "Research/ResearchKinds.h"
+#include "TestAssets.h"
 #include "UiSystem/IAnnouncer.h"
 
 namespace {
@@ -27,7 +28,7 @@ using Research::ResearchController;
 using ::testing::ElementsAre;
 
 std::string ShippedTable(const std::string& name) {
-    std::ifstream file(std::string(QUORVEL_SOURCE_DIR) + "/Assets/Data/" + name + ".csv");
+    std::ifstream file(Testing::AssetsFolder() / "Data" / (name + ".csv"));
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
