@@ -6,4 +6,5 @@ quorvel_add_library(quorvel_research
   SOURCES ${_quorvel_research_sources}
   INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
   DEPS quorvel_research_effects quorvel_world quorvel_session quorvel_superpowers_contracts quorvel_ui_contracts
-       quorvel_ads quorvel_persistence quorvel_di quorvel_mvrp quorvel_reactive quorvel_logging fmt::fmt)
+       quorvel_ads quorvel_persistence quorvel_di quorvel_mvrp quorvel_reactive quorvel_logging fmt::fmt
+       nlohmann_json::nlohmann_json)
