@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
+#include "Rockets/Silo.h"
 #include "Rockets/WeaponType.h"
 #include "Superpowers/ISuperpower.h"
 #include "mvrp/Storage/IStorage.h"
@@ -29,6 +31,21 @@ struct SuperpowerExtensions {
     // Rockets one construction delivers: "CruiseBuildIncrement" for Cruise, 1 otherwise.
     static int GetRocketCountIncrement(ISuperpower& power, Rockets::WeaponType type) {
         return type == Rockets::WeaponType::Cruise ? power.Effects().Get<std::int32_t>("CruiseBuildIncrement") : 1;
+    }
+
+    // The rockets of all its nations' silos: ready, under construction and under
+    // deconstruction, summed without wrapping. A template so that this header needs no nation
+    // header; callers include "Nations/INation.h".
+    template <class TPower>
+        requires std::is_base_of_v<ISuperpower, TPower>
+    static int GetTotalRocketCount(TPower& power) {
+        std::int64_t total = 0;
+        for (const auto& nation : power.Nations()) {
+            if (nation && nation->Silos()) {
+                total += nation->Silos()->Count();
+            }
+        }
+        return Rockets::SaturatedCount(total);
     }
 
     // The first superpower whose catalogue id is `superpowerId`, or null.

@@ -1,5 +1,6 @@
 #include "Superpowers/SuperpowersInfo.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -10,6 +11,8 @@
 namespace Quorvel::Superpowers {
 
 namespace {
+
+using Quorvel::Utilities::Logging::QuorLog;
 
 glm::vec4 ReadColor(const nlohmann::json& value) {
     if (!value.is_array() || value.size() != 4) {
@@ -22,37 +25,73 @@ glm::vec4 ReadColor(const nlohmann::json& value) {
     return color;
 }
 
+Research::ResearchType ReadResearchType(const nlohmann::json& value) {
+    const auto name = value.get<std::string>();
+    for (const auto& entry : Research::ResearchTypeNames) {
+        if (entry.name == name) {
+            return entry.value;
+        }
+    }
+    throw std::invalid_argument("there is no research path \"" + name + "\"");
+}
+
+int ReadCount(const nlohmann::json& entry, const char* key) {
+    return entry.contains(key) ? entry.at(key).get<int>() : 0;
+}
+
 std::shared_ptr<const SuperpowerData> ReadEntry(const nlohmann::json& entry,
                                                 const SuperpowersInfo::CountryGraphIds& graphIds) {
+    auto data = std::make_shared<SuperpowerData>(entry.at("id").get<int>());
     auto name = entry.at("name").get<std::string>();
     if (name.empty()) {
         throw std::invalid_argument("the name is empty");
     }
-    std::vector<int> countries;
-    for (const auto& code : entry.at("initialCountries").get<std::vector<std::string>>()) {
+    data->SetName(std::move(name));
+    data->SetIcon(entry.value("icon", std::string()));
+    data->SetDifficulty(entry.value("difficulty", std::string()));
+    data->SetColor(ReadColor(entry.at("color")));
+    data->SetNightColor(ReadColor(entry.at("nightColor")));
+    for (const auto& country : entry.at("initialCountries")) {
+        const auto code = country.at("country").get<std::string>();
         const auto graphId = graphIds.find(code);
         if (graphId == graphIds.end()) {
             throw std::invalid_argument("the globe has no country with the ISO code \"" + code + "\"");
         }
-        countries.push_back(graphId->second);
+        data->AddCountry({graphId->second, ReadCount(country, "cruise"), ReadCount(country, "irbm"),
+                          ReadCount(country, "icbm")});
     }
-    if (countries.empty()) {
+    if (data->InitialCountries().empty()) {
         throw std::invalid_argument("there is no capital");
     }
-    return std::make_shared<SuperpowerData>(entry.at("id").get<int>(), std::move(name), std::move(countries),
-                                            ReadColor(entry.at("color")), ReadColor(entry.at("nightColor")));
+    if (entry.contains("initialResearch")) {
+        for (const auto& research : entry.at("initialResearch")) {
+            data->SetInitialResearchLevel(ReadResearchType(research.at("research")), research.at("level").get<int>());
+        }
+    }
+    return data;
 }
 
 }  // namespace
 
 std::shared_ptr<SuperpowersInfo> SuperpowersInfo::FromAuthoredValues(const nlohmann::json& authoredValues,
                                                                      const CountryGraphIds& countries) {
-    using Utilities::Logging::QuorLog;
     std::vector<std::shared_ptr<const ISuperpowerData>> superpowers;
-    const auto list = authoredValues.is_object() ? authoredValues.find("superpowers") : authoredValues.end();
-    if (!authoredValues.is_object() || list == authoredValues.end() || !list->is_array()) {
+    std::vector<Research::ResearchType> paths;
+    const bool isObject = authoredValues.is_object();
+    if (const auto list = isObject ? authoredValues.find("researchPaths") : authoredValues.end();
+        isObject && list != authoredValues.end()) {
+        for (std::size_t index = 0; list->is_array() && index < list->size(); ++index) {
+            try {
+                paths.push_back(ReadResearchType((*list)[index]));
+            } catch (const std::exception& e) {
+                QuorLog::Error("Research path " + std::to_string(index) + " left out: " + e.what());
+            }
+        }
+    }
+    const auto list = isObject ? authoredValues.find("superpowers") : authoredValues.end();
+    if (!isObject || list == authoredValues.end() || !list->is_array()) {
         QuorLog::Error("The superpower catalogue has no \"superpowers\" list");
-        return std::make_shared<SuperpowersInfo>(std::move(superpowers));
+        return std::make_shared<SuperpowersInfo>(std::move(superpowers), std::move(paths));
     }
     std::set<int> ids;
     for (std::size_t index = 0; index < list->size(); ++index) {
@@ -66,16 +105,23 @@ std::shared_ptr<SuperpowersInfo> SuperpowersInfo::FromAuthoredValues(const nlohm
             QuorLog::Error("Superpower catalogue entry " + std::to_string(index) + " left out: " + e.what());
         }
     }
-    return std::make_shared<SuperpowersInfo>(std::move(superpowers));
+    return std::make_shared<SuperpowersInfo>(std::move(superpowers), std::move(paths));
 }
 
 std::shared_ptr<const ISuperpowerData> SuperpowersInfo::GetById(int superpowerId) const {
-    for (const auto& superpower : _superpowers) {
-        if (superpower->SuperpowerId() == superpowerId) {
+    for (const auto& superpower : superpowers_) {
+        if (superpower && superpower->SuperpowerId() == superpowerId) {
             return superpower;
         }
     }
     return nullptr;
+}
+
+void SuperpowersInfo::RemoveSuperpower(const std::shared_ptr<const ISuperpowerData>& superpower) {
+    const auto found = std::find(superpowers_.begin(), superpowers_.end(), superpower);
+    if (found != superpowers_.end()) {
+        superpowers_.erase(found);
+    }
 }
 
 }  // namespace Quorvel::Superpowers

@@ -3,7 +3,7 @@
 # so new folders need no edit here; code includes "Globe/GlobeInfo.h" and the like.
 set(QUORVEL_WORLD_FOLDERS
   Globe Procedural Cities Easings
-  GameActions Nations Countries Expanding Constructions Cooldowns SpatialTargetActions Game/MatchKinds)
+  GameActions Nations Countries Expanding Constructions Cooldowns SpatialTargetActions)
 set(QUORVEL_WORLD_SOURCES "")
 foreach(folder IN LISTS QUORVEL_WORLD_FOLDERS)
   file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/${folder}/*.cpp)

@@ -19,7 +19,7 @@ std::string ProgressText(float value) {
 }
 
 GameActionWorld::GameActionWorld(int localSuperpower, const std::function<void(Quor::DI::Container&)>& install,
-                                 bool withActionEngine) {
+                                 bool withActionEngine, const std::function<void(Quor::DI::Container&)>& rootInstall) {
     using namespace Quor::QuorTime;
     root->Bind<Engine::FrameLoop>().FromInstance(frames);
     root->Bind<TimeControl::TimeManager>().FromInstance(time).As<TimeControl::ITimeManager>();
@@ -29,6 +29,9 @@ GameActionWorld::GameActionWorld(int localSuperpower, const std::function<void(Q
                                                            c.Resolve<Engine::FrameLoop>());
         })
         .As<Update::ILoopManager>();
+    if (rootInstall) {
+        rootInstall(*root);
+    }
     root->Install(Game::Session::Generated::SessionInstallerBase{});
     root->Install(Serialization::SerializationInstaller{});
     root->Start();

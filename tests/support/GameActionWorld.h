@@ -23,8 +23,10 @@ struct GameActionWorld {
     // `localSuperpower` is the local player's superpower in the match description;
     // `install` adds the bindings of the features under test to the game scene, after the
     // action engine unless `withActionEngine` is false (the installer then brings it).
+    // `rootInstall` adds application-wide bindings (the superpower catalogue, say).
     explicit GameActionWorld(int localSuperpower = 0, const std::function<void(Quor::DI::Container&)>& install = {},
-                             bool withActionEngine = true);
+                             bool withActionEngine = true,
+                             const std::function<void(Quor::DI::Container&)>& rootInstall = {});
     ~GameActionWorld();
 
     // One frame: real-time subscribers, then game-time ones with dt x time scale.

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Data/DataRepositoryInstaller.h"
 #include "Game/MatchKinds/MatchKindsInstaller.h"
 #include "Superpowers/SuperpowerData.h"
 
@@ -21,18 +22,11 @@ std::shared_ptr<Rockets::RocketsRepository> TestRockets() {
         {WeaponType::ICBM, {20.0f, 17.0f, 14.0f}, 15.0f}});
 }
 
-std::shared_ptr<Superpowers::EffectsBlackboard> DefaultEffects() {
-    auto effects = std::make_shared<Superpowers::EffectsBlackboard>();
-    effects->Set("Cruise", 1);
-    effects->Set("SiloCapacity", 3);
-    effects->Set("StatusColoring", false);
-    effects->Set("CruiseBuildIncrement", 1);
-    effects->Set("IRBM", 0);
-    effects->Set("ICBM", 0);
-    effects->Set("ExpandMultiplier", 1.0f);
-    effects->Set("HitpointsMultiplier", 1.0f);
-    effects->Set("CooldownReduction", 0.0f);
-    return effects;
+std::string DefaultVariables() {
+    return "Id,Type,Value\nCruise,int,1\nSiloCapacity,int,3\nFogOfWar,bool,True\nTacticalHighlight,bool,False\n"
+           "Warnings,bool,False\nStatusColoring,bool,False\nTrajectories,bool,False\nMenuTimescale,float,0.5\n"
+           "CruiseBuildIncrement,int,1\nAutoDefend,bool,False\nIRBM,int,0\nICBM,int,0\nExpandMultiplier,float,1\n"
+           "HitpointsMultiplier,float,1\nCooldownReduction,float,0\nSuperweapon_1,bool,False\nSuperweapon_2,bool,False\n";
 }
 
 MatchWorld::MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::StaticData> staticData, bool newMatch,
@@ -47,13 +41,19 @@ MatchWorld::MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::Sta
               }
               c.Bind<Data::StaticData>().FromInstance(staticData);
               c.Bind<Rockets::IRocketsRepository>().FromInstance(rockets);
+              BindEffects(c);
               c.Install(Game::MatchKinds::MatchKindsInstaller(asset.CreateGlobeInfo(), asset.CreateDamagePointMesh(),
                                                              asset.CreateCitiesData()));
               if (alsoInstall) {
                   alsoInstall(c);
               }
           },
-          false) {
+          false,
+          [](Quor::DI::Container& r) {
+              r.Bind<Superpowers::SuperpowersInfo>()
+                  .FromInstance(std::make_shared<Superpowers::SuperpowersInfo>())
+                  .As<Superpowers::ISuperpowersReader>();
+          }) {
     scene->Resolve<Quor::MVRP::Model::IModelFactory<Game::StateOfWar::IStateOfWar>>()->Create();
     if (newMatch) {
         countries->Initialize();
@@ -61,29 +61,60 @@ MatchWorld::MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::Sta
     }
 }
 
-std::shared_ptr<Superpowers::ISuperpower> MatchWorld::AddSuperpower(int id, int capital,
-                                                        std::shared_ptr<Superpowers::EffectsBlackboard> effects) {
+void MatchWorld::BindEffects(Quor::DI::Container& c) {
+    auto tables = Data::DataRepositoryInstaller({Data::TextAsset{"Variables", DefaultVariables()}}).Initialize();
+    c.Bind<Superpowers::EffectsBlackboard::Factory>().AsSingle(
+        [tables](Quor::DI::Container&) { return std::make_shared<Superpowers::EffectsBlackboard::Factory>(*tables); });
+}
+
+std::shared_ptr<const Superpowers::ISuperpowerData> MatchWorld::Entry(int id, const std::vector<int>& countries) {
+    if (auto known = catalogue->GetById(id)) {
+        return known;
+    }
+    auto entry = std::make_shared<Superpowers::SuperpowerData>(id);
+    entry->SetName("Power" + std::to_string(id));
+    for (const int country : countries) {
+        entry->AddCountry({country, 0, 0, 0});
+    }
+    catalogue->AddSuperpower(entry);
+    return entry;
+}
+
+std::shared_ptr<Superpowers::ISuperpower> MatchWorld::AddSuperpower(int id, const std::vector<int>& countries,
+                                                                    const EffectsSetup& setup) {
+    auto data = Entry(id, countries);
+    auto watch = SetUpOnEntry(id, setup);
+    return superpowers->AddSuperpower(data, {Rockets::WeaponType::Tsar, Rockets::WeaponType::Tsar});
+}
+
+std::shared_ptr<Superpowers::ISuperpower> MatchWorld::AddBareSuperpower(int id, const std::vector<int>& countries,
+                                                                        const EffectsSetup& setup) {
+    return AddBareSuperpower(Entry(id, countries), setup);
+}
+
+std::shared_ptr<Superpowers::ISuperpower> MatchWorld::AddBareSuperpower(
+    std::shared_ptr<const Superpowers::ISuperpowerData> data, const EffectsSetup& setup) {
+    if (!catalogue->GetById(data->SuperpowerId())) {
+        catalogue->AddSuperpower(data);
+    }
+    auto watch = SetUpOnEntry(data->SuperpowerId(), setup);
     return scene
         ->Resolve<Quor::MVRP::Model::IModelFactory<Superpowers::ISuperpower,
                                                    std::shared_ptr<const Superpowers::ISuperpowerData>,
-                                                   std::shared_ptr<Superpowers::EffectsBlackboard>>>()
-        ->Create(std::make_shared<Superpowers::SuperpowerData>(id, "Power" + std::to_string(id), capital),
-                 std::move(effects));
+                                                   std::vector<Rockets::WeaponType>>>()
+        ->Create(data, {Rockets::WeaponType::Tsar, Rockets::WeaponType::Tsar});
 }
 
-std::vector<std::shared_ptr<Nations::INation>> MatchWorld::Enter(Superpowers::ISuperpower& power, const std::vector<int>& others) {
-    std::vector<std::shared_ptr<Nations::INation>> claimed;
-    const int id = power.StaticData()->SuperpowerId();
-    claimed.push_back(nations->ClaimCapital(id, power.StaticData()->CapitalCountry()));
-    for (const int country : others) {
-        claimed.push_back(nations->ClaimNation(id, country));
+Quor::Reactive::Subscription MatchWorld::SetUpOnEntry(int id, const EffectsSetup& setup) {
+    if (!setup) {
+        return {};
     }
-    for (const auto& nation : claimed) {
-        if (nation) {
-            power.Nations().Add(nation);
-        }
-    }
-    return claimed;
+    return scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>()->Added().Subscribe(
+        [id, setup](const std::shared_ptr<Superpowers::ISuperpower>& power) {
+            if (power->StaticData() && power->StaticData()->SuperpowerId() == id) {
+                setup(power->Effects());
+            }
+        });
 }
 
 std::shared_ptr<Game::StateOfWar::IStateOfWar> MatchWorld::StateOfWar() {

@@ -10,8 +10,9 @@
 #include "Game/StateOfWar/StateOfWarModel.h"
 #include "GameActions/GameActionInstaller.h"
 #include "Nations/NationsInstaller.h"
-#include "Nations/SuperpowerModel.h"
 #include "SpatialTargetActions/SpatialTargetActionKind.h"
+#include "Superpowers/Abilities/AbilityKinds.h"
+#include "Superpowers/SuperpowerInstaller.h"
 
 namespace Quorvel::Game::MatchKinds {
 
@@ -23,10 +24,11 @@ MatchKindsInstaller::MatchKindsInstaller(std::shared_ptr<Globe::IGlobeInfo> glob
 void MatchKindsInstaller::InstallBindings(Quor::DI::Container& container) {
     // The match session's kinds.
     container.Install(GameActions::GameActionInstaller{});
-    container.Install(Superpowers::Generated::SuperpowerInstallerBase{});
+    container.Install(Superpowers::SuperpowerInstaller{});
     container.Install(Countries::CountryInstaller{});
     container.Install(SpatialTargetActions::Generated::SpatialTargetActionInstallerBase{});
     container.Install(Cooldowns::CooldownsInstaller{});
+    container.Install(Superpowers::Abilities::Generated::AbilityInstallerBase{});
     container.Install(StateOfWar::Generated::StateOfWarInstallerBase{});
     container.Install(Constructions::ConstructionsInstaller{});
     // The world's kinds.

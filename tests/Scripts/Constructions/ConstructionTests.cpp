@@ -19,12 +19,12 @@ struct BuildMatch : MatchWorld {
 
 TEST(Constructions, BuildWithinFreeSpaceAfterTheReducedBuildTime) {
     BuildMatch world;
-    auto effects = Testing::DefaultEffects();
-    effects->Set("CruiseBuildIncrement", 3);
-    effects->Set("CooldownReduction", 0.25f);
-    effects->Set("SiloCapacity", 10);
-    auto power = world.AddSuperpower(1, 0, effects);
-    auto nation = world.Enter(*power, {1})[1];
+    auto power = world.AddSuperpower(1, {0, 1}, [](auto& effects) {
+        effects.Set("CruiseBuildIncrement", 3);
+        effects.Set("CooldownReduction", 0.25f);
+        effects.Set("SiloCapacity", 10);
+    });
+    auto nation = world.NationsOf(*power)[1];
     ASSERT_EQ(nation->SiloCapacity(), 10);
     nation->Silos()->GetRockets(WeaponType::IRBM).ModifyReadyCount(8);
 
@@ -49,8 +49,8 @@ TEST(Constructions, BuildWithinFreeSpaceAfterTheReducedBuildTime) {
 
 TEST(Constructions, ACancelledBuildOrDismantlingGivesBackWhatItReserved) {
     BuildMatch world;
-    auto power = world.AddSuperpower(1, 0);
-    auto nation = world.Enter(*power, {})[0];
+    auto power = world.AddSuperpower(1, {0});
+    auto nation = world.NationsOf(*power)[0];
     nation->BuildCommand()->Execute(WeaponType::Cruise);
     world.Run(1.0f);
     nation->Activity()->Interrupt();
@@ -75,8 +75,8 @@ TEST(Constructions, ACancelledBuildOrDismantlingGivesBackWhatItReserved) {
 // dismantled first: the cancel has nothing left to give back.
 TEST(Constructions, ACancelledDismantlingGivesBackOnlyWhatTheClampLeftReserved) {
     BuildMatch world;
-    auto power = world.AddSuperpower(1, 0);
-    auto nation = world.Enter(*power, {1})[1];
+    auto power = world.AddSuperpower(1, {0, 1});
+    auto nation = world.NationsOf(*power)[1];
     ASSERT_EQ(nation->SiloCapacity(), 3);
     auto& cruise = nation->Silos()->GetRockets(WeaponType::Cruise);
     cruise.ModifyReadyCount(3);
@@ -97,8 +97,8 @@ TEST(Constructions, ACancelledDismantlingGivesBackOnlyWhatTheClampLeftReserved) 
 
 TEST(Constructions, DismantlingTakesTheLongestRangeRocketAndMarksDemilitarization) {
     BuildMatch world;
-    auto power = world.AddSuperpower(1, 0);
-    auto nation = world.Enter(*power, {})[0];
+    auto power = world.AddSuperpower(1, {0});
+    auto nation = world.NationsOf(*power)[0];
     nation->Silos()->GetRockets(WeaponType::Cruise).ModifyReadyCount(1);
     nation->Silos()->GetRockets(WeaponType::ICBM).ModifyReadyCount(2);
     nation->DeconstructCommand()->Execute();
@@ -112,14 +112,14 @@ TEST(Constructions, ASaveDuringABuildStillDeliversAfterTheReload) {
     std::string saved;
     {
         BuildMatch world;
-        auto power = world.AddSuperpower(1, 0);
-        auto nation = world.Enter(*power, {})[0];
+        auto power = world.AddSuperpower(1, {0});
+        auto nation = world.NationsOf(*power)[0];
         nation->BuildCommand()->Execute(WeaponType::Cruise);
         world.Run(2.0f);
         saved = world.Save();
     }
     BuildMatch world(false);
-    world.AddSuperpower(1, 0);
+    world.Entry(1, {0});
     world.Load(saved);
     auto nation = world.nations->GetNationByCountryId(0);
     ASSERT_NE(nation, nullptr);
@@ -133,8 +133,8 @@ TEST(Constructions, ASaveDuringABuildStillDeliversAfterTheReload) {
 
 TEST(Constructions, TheBuildCommandSaysWhenARocketTypeUnlocksOrTheCapacityChanges) {
     BuildMatch world;
-    auto power = world.AddSuperpower(1, 0);
-    auto nation = world.Enter(*power, {1})[1];
+    auto power = world.AddSuperpower(1, {0, 1});
+    auto nation = world.NationsOf(*power)[1];
     auto build = nation->BuildCommand();
     int notified = 0;
     const auto id = build->SubscribeCanExecuteChanged([&](Quor::MVRP::Command::ICommand&) { ++notified; });

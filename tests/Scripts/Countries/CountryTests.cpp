@@ -10,7 +10,8 @@
 #include "Countries/CountryModel.h"
 #include "FixtureGlobe.h"
 #include "GameActionWorld.h"
-#include "Nations/SuperpowerModel.h"
+#include "MatchWorld.h"
+#include "Superpowers/SuperpowerKind.h"
 #include "Superpowers/SuperpowerData.h"
 #include "TestStaticData.h"
 #include "mvrp/Serialization/ByteArrayConverter.h"
@@ -19,7 +20,6 @@ namespace {
 
 using namespace Quorvel::Countries;
 using Quorvel::GameActions::GameActionState;
-using Quorvel::Superpowers::EffectsBlackboard;
 using Quorvel::Superpowers::ISuperpower;
 using Quorvel::Superpowers::SuperpowerData;
 namespace DS = Quorvel::Countries::DamageSystem;
@@ -38,6 +38,7 @@ struct CountryWorld : Quorvel::Testing::GameActionWorld {
               c.Bind<DS::IDamagePointMesh>().FromInstance(
                   std::shared_ptr<DS::IDamagePointMesh>(Fixture().CreateDamagePointMesh()));
               c.Bind<Quorvel::Data::StaticData>().FromInstance(Quorvel::Testing::TestStaticData());
+              Quorvel::Testing::MatchWorld::BindEffects(c);
               c.Install(Quorvel::Superpowers::Generated::SuperpowerInstallerBase{});
               c.Install(CountryInstaller{});
               c.Bind<CountryController>()
@@ -55,12 +56,15 @@ struct CountryWorld : Quorvel::Testing::GameActionWorld {
     }
 
     std::shared_ptr<ISuperpower> AddSuperpower(int id, float hitpointsMultiplier) {
-        auto effects = std::make_shared<EffectsBlackboard>();
-        effects->Set("HitpointsMultiplier", hitpointsMultiplier);
-        return scene
-            ->Resolve<Quor::MVRP::Model::IModelFactory<ISuperpower, std::shared_ptr<const Quorvel::Superpowers::ISuperpowerData>,
-                                                       std::shared_ptr<EffectsBlackboard>>>()
-            ->Create(std::make_shared<SuperpowerData>(id, "Power" + std::to_string(id), 0), effects);
+        auto data = std::make_shared<SuperpowerData>(id);
+        data->AddCountry({0, 0, 0, 0});
+        auto power = scene
+                         ->Resolve<Quor::MVRP::Model::IModelFactory<
+                             ISuperpower, std::shared_ptr<const Quorvel::Superpowers::ISuperpowerData>,
+                             std::vector<Quorvel::Rockets::WeaponType>>>()
+                         ->Create(data, {});
+        power->Effects().Set("HitpointsMultiplier", hitpointsMultiplier);
+        return power;
     }
     int Points(int graphId) { return scene->Resolve<DS::IDamagePointMesh>()->GetCountryPointCount(graphId); }
 

@@ -19,10 +19,8 @@ struct ExpandMatch : MatchWorld {
 
 TEST(Expansion, SpeedFollowsTheMultiplierAndItsChanges) {
     ExpandMatch world;
-    auto effects = Testing::DefaultEffects();
-    effects->Set("ExpandMultiplier", 1.5f);
-    auto power = world.AddSuperpower(1, 0, effects);
-    auto nation = world.Enter(*power, {})[0];
+    auto power = world.AddSuperpower(1, {0}, [](auto& effects) { effects.Set("ExpandMultiplier", 1.5f); });
+    auto nation = world.NationsOf(*power)[0];
     nation->ExpandCommand()->Execute(1);
     auto action = nation->Activity();
     world.Run(19.75f);
@@ -47,10 +45,10 @@ TEST(Expansion, SpeedFollowsTheMultiplierAndItsChanges) {
 
 TEST(Expansion, ANationBesideThreeFreeCountriesOneTargetedElsewhereOffersTwo) {
     ExpandMatch world;
-    auto power = world.AddSuperpower(1, 0);
-    auto rival = world.AddSuperpower(2, 3);
-    auto nation = world.Enter(*power, {})[0];
-    auto other = world.Enter(*rival, {})[0];
+    auto power = world.AddSuperpower(1, {0});
+    auto rival = world.AddSuperpower(2, {3});
+    auto nation = world.NationsOf(*power)[0];
+    auto other = world.NationsOf(*rival)[0];
     other->ExpandCommand()->Execute(1);
 
     auto command = nation->ExpandCommand();
@@ -67,7 +65,7 @@ TEST(Expansion, ANationBesideThreeFreeCountriesOneTargetedElsewhereOffersTwo) {
 
 TEST(Expansion, ATargetBlockedMeanwhileIsNotClaimedAndTheCapitalIsClaimedAsCapital) {
     ExpandMatch world;
-    auto power = world.AddSuperpower(1, 1);
+    auto power = world.AddBareSuperpower(1, {1});
     auto nation = world.nations->ClaimNation(1, 0);
     power->Nations().Add(nation);
     nation->ExpandCommand()->Execute(2);
@@ -84,9 +82,9 @@ TEST(Expansion, ATargetBlockedMeanwhileIsNotClaimedAndTheCapitalIsClaimedAsCapit
 
 TEST(Expansion, ConquerImmediateReplacesAForeignNationButNotOnCobalt) {
     ExpandMatch world;
-    world.AddSuperpower(1, 0);
-    auto rival = world.AddSuperpower(2, 5);
-    auto foreign = world.Enter(*rival, {4})[1];
+    world.AddBareSuperpower(1, {0});
+    auto rival = world.AddSuperpower(2, {5, 4});
+    auto foreign = world.NationsOf(*rival)[1];
     world.expansion->ConquerImmediate(4, 1);
     EXPECT_TRUE(foreign->IsDisposing());
     EXPECT_EQ(world.nations->GetNationByCountryId(4)->Owner(), 1);
@@ -99,8 +97,8 @@ TEST(Expansion, ConquerImmediateReplacesAForeignNationButNotOnCobalt) {
 
 TEST(Expansion, DisposingTheExpandingNationEndsItsExpansionAndClaimsNothing) {
     ExpandMatch world;
-    auto power = world.AddSuperpower(1, 0);
-    auto nation = world.Enter(*power, {})[0];
+    auto power = world.AddSuperpower(1, {0});
+    auto nation = world.NationsOf(*power)[0];
     nation->ExpandCommand()->Execute(4);
     auto action = nation->Activity();
     auto expansions = world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Expanding::IExpansion>>();
@@ -114,9 +112,9 @@ TEST(Expansion, DisposingTheExpandingNationEndsItsExpansionAndClaimsNothing) {
 
 TEST(Expansion, TheCommandSaysWhenItsCandidatesMayHaveChanged) {
     ExpandMatch world;
-    auto power = world.AddSuperpower(1, 0);
-    auto rival = world.AddSuperpower(2, 7);
-    auto nation = world.Enter(*power, {})[0];
+    auto power = world.AddSuperpower(1, {0});
+    auto rival = world.AddBareSuperpower(2, {7});
+    auto nation = world.NationsOf(*power)[0];
     auto command = std::static_pointer_cast<Expanding::ExpandCommand>(nation->ExpandCommand());
     EXPECT_EQ(command->Candidates(), (std::vector<int>{1, 2, 4}));
     int notified = 0;

@@ -28,8 +28,8 @@ struct OctantMatch : MatchWorld {
 
 TEST(NationsController, ASecondClaimIsRefusedWithAWarning) {
     OctantMatch world;
-    auto power = world.AddSuperpower(1, 0);
-    auto rival = world.AddSuperpower(2, 7);
+    auto power = world.AddBareSuperpower(1, {0});
+    auto rival = world.AddBareSuperpower(2, {7});
     auto first = world.nations->ClaimNation(1, 3);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Country()->State(), CountryState::Nation);
@@ -44,8 +44,8 @@ TEST(NationsController, ASecondClaimIsRefusedWithAWarning) {
 
 TEST(NationsController, SiloCapacityFollowsHealthAndTheCapitalGetsOneMore) {
     OctantMatch world;
-    auto power = world.AddSuperpower(1, 0);
-    auto nations = world.Enter(*power, {1});
+    auto power = world.AddSuperpower(1, {0, 1});
+    auto nations = world.NationsOf(*power);
     auto capital = nations[0];
     auto other = nations[1];
     EXPECT_TRUE(capital->IsCapital());
@@ -110,14 +110,14 @@ TEST(NationModel, SavedCountsBeyondTheirRangeRefuseTheLoad) {
     std::string saved;
     {
         OctantMatch world;
-        auto power = world.AddSuperpower(1, 0);
-        auto nation = world.Enter(*power, {})[0];
+        auto power = world.AddSuperpower(1, {0});
+        auto nation = world.NationsOf(*power)[0];
         nation->Silos()->GetRockets(WeaponType::Cruise).ModifyReadyCount(INT_MAX);
         nation->Silos()->GetRockets(WeaponType::IRBM).ModifyReadyCount(3);
         saved = world.Save();
     }
     MatchWorld world(Testing::OctantGlobe(), Testing::TestStaticData(), false);
-    world.AddSuperpower(1, 0);
+    world.Entry(1, {0});
     Testing::CapturingLog log;
     EXPECT_THROW(world.Load(saved), Quor::MVRP::Serialization::SerializationException);
     EXPECT_TRUE(log.Contains("A saved Cruise ready count of 2147483647 is above 10000"));
@@ -163,10 +163,8 @@ TEST(NationModel, SavedCapacitiesAndConstructionAmountsStayInRange) {
 
 TEST(NationsController, AStunSlowsOnlyTheActivityItFoundAndAReSpeededExpansionKeepsIt) {
     OctantMatch world;
-    auto effects = Testing::DefaultEffects();
-    effects->Set("ExpandMultiplier", 1.5f);
-    auto power = world.AddSuperpower(1, 0, effects);
-    auto nation = world.Enter(*power, {})[0];
+    auto power = world.AddSuperpower(1, {0}, [](auto& effects) { effects.Set("ExpandMultiplier", 1.5f); });
+    auto nation = world.NationsOf(*power)[0];
     nation->ExpandCommand()->Execute(1);
     auto expansion = nation->Activity();
     ASSERT_NE(expansion, nullptr);
@@ -185,10 +183,7 @@ TEST(NationsController, AReloadedStunEndsOnTimeAndGivesBackTheSlowDown) {
     std::string saved;
     {
         OctantMatch world;
-        auto effects = Testing::DefaultEffects();
-        effects->Set("ExpandMultiplier", 1.5f);
-        auto power = world.AddSuperpower(1, 0, effects);
-        world.Enter(*power, {7});
+        world.AddSuperpower(1, {0, 7}, [](auto& effects) { effects.Set("ExpandMultiplier", 1.5f); });
         world.nations->GetNationByCountryId(0)->ExpandCommand()->Execute(1);
         world.countries->StunCountry(0, 2.0f);
         world.countries->StunCountry(7, 2.0f);
@@ -196,9 +191,7 @@ TEST(NationsController, AReloadedStunEndsOnTimeAndGivesBackTheSlowDown) {
         saved = world.Save();
     }
     MatchWorld world(Testing::OctantGlobe(), Testing::TestStaticData(), false);
-    auto effects = Testing::DefaultEffects();
-    effects->Set("ExpandMultiplier", 1.5f);
-    world.AddSuperpower(1, 0, effects);
+    world.Entry(1, {0, 7});
     world.Load(saved);
     auto busy = world.nations->GetNationByCountryId(0);
     auto idle = world.nations->GetNationByCountryId(7);
@@ -219,16 +212,11 @@ TEST(NationsController, AReloadedStunEndsOnTimeAndGivesBackTheSlowDown) {
 // was never slowed, so the stun's end must leave it at 1, with or without a reload between.
 TEST(NationsController, AStunEndGivesNothingToABuildStartedAfterTheSlowedActivityFinished) {
     const auto globals = Testing::WorldGlobals(2.0f, 0.5f, 6, 1.0f);
-    auto effects = [] {
-        auto e = Testing::DefaultEffects();
-        e->Set("ExpandMultiplier", 2.0f);
-        return e;
-    };
     for (const bool reload : {false, true}) {
         SCOPED_TRACE(reload ? "reloaded" : "live");
         auto world = std::make_unique<MatchWorld>(Testing::OctantGlobe(), Testing::TestStaticData(globals));
-        auto power = world->AddSuperpower(1, 0, effects());
-        auto nation = world->Enter(*power, {})[0];
+        auto power = world->AddSuperpower(1, {0}, [](auto& effects) { effects.Set("ExpandMultiplier", 2.0f); });
+        auto nation = world->NationsOf(*power)[0];
         nation->ExpandCommand()->Execute(1);
         world->countries->StunCountry(0, 4.0f);
         ASSERT_FLOAT_EQ(nation->Activity()->SpeedMultiplier(), 1.0f);
@@ -242,7 +230,7 @@ TEST(NationsController, AStunEndGivesNothingToABuildStartedAfterTheSlowedActivit
         if (reload) {
             const std::string saved = world->Save();
             world = std::make_unique<MatchWorld>(Testing::OctantGlobe(), Testing::TestStaticData(globals), false);
-            world->AddSuperpower(1, 0, effects());
+            world->Entry(1, {0});
             world->Load(saved);
             nation = world->nations->GetNationByCountryId(0);
             ASSERT_NE(nation->Activity(), nullptr);
@@ -257,8 +245,8 @@ TEST(NationsController, AStunEndGivesNothingToABuildStartedAfterTheSlowedActivit
 
 TEST(NationsController, AnIdleNationTakesTheStunAsItsActivity) {
     OctantMatch world;
-    auto power = world.AddSuperpower(1, 0);
-    auto nation = world.Enter(*power, {})[0];
+    auto power = world.AddSuperpower(1, {0});
+    auto nation = world.NationsOf(*power)[0];
     world.countries->StunCountry(0, 1.0f);
     ASSERT_NE(nation->Activity(), nullptr);
     EXPECT_EQ(nation->Activity()->Type(), GameActionType::Stun);
@@ -271,8 +259,8 @@ TEST(NationsController, AnIdleNationTakesTheStunAsItsActivity) {
 
 TEST(NationsController, ADestroyedCountryTakesItsNationAndTheCapitalReference) {
     OctantMatch world;
-    auto power = world.AddSuperpower(1, 0);
-    auto nation = world.Enter(*power, {})[0];
+    auto power = world.AddSuperpower(1, {0});
+    auto nation = world.NationsOf(*power)[0];
     world.countries->DealDamage(0, 1e6f);
     EXPECT_TRUE(nation->IsDisposing());
     EXPECT_EQ(world.nations->GetNationByCountryId(0), nullptr);

@@ -91,10 +91,14 @@ TEST(WorldScenario, TwoSuperpowersExpandBuildLoseANationAndTheWorldReloadsIdenti
     auto globe = world.scene->Resolve<Globe::IGlobeInfo>();
     const int capitalA = 0;
     const int capitalB = FarthestFromZero(*globe);
-    auto a = world.AddSuperpower(1, capitalA);
-    auto b = world.AddSuperpower(2, capitalB);
-    auto nationsA = world.Enter(*a, {globe->Graph().Adjacent(capitalA).front()});
-    auto nationsB = world.Enter(*b, {globe->Graph().Adjacent(capitalB).front()});
+    const std::vector<int> countriesA{capitalA, globe->Graph().Adjacent(capitalA).front()};
+    const std::vector<int> countriesB{capitalB, globe->Graph().Adjacent(capitalB).front()};
+    auto a = world.AddSuperpower(1, countriesA);
+    auto b = world.AddSuperpower(2, countriesB);
+    auto nationsA = world.NationsOf(*a);
+    auto nationsB = world.NationsOf(*b);
+    ASSERT_EQ(nationsA.size(), 2u);
+    ASSERT_EQ(nationsB.size(), 2u);
     for (const auto& nation : {nationsA[0], nationsA[1], nationsB[0], nationsB[1]}) {
         ASSERT_NE(nation, nullptr);
     }
@@ -142,8 +146,8 @@ TEST(WorldScenario, TwoSuperpowersExpandBuildLoseANationAndTheWorldReloadsIdenti
     const std::string saved = world.Save();
 
     RealMatch continued(false);
-    continued.AddSuperpower(1, capitalA);
-    continued.AddSuperpower(2, capitalB);
+    continued.Entry(1, countriesA);
+    continued.Entry(2, countriesB);
     continued.Load(saved);
     EXPECT_TRUE(continued.Save() == saved) << "the reloaded match saves the same bytes";
     EXPECT_EQ(continued.nationStorage->Entities().size(), world.nationStorage->Entities().size());

@@ -27,18 +27,27 @@ using Quorvel::Superpowers::SuperpowersInfo;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::vector<int>& InitialCountries(const SuperpowersInfo& catalogue, int id) {
-    const auto data = std::dynamic_pointer_cast<const SuperpowerData>(catalogue.GetById(id));
+// The graph ids of a superpower's starting countries, the capital first.
+std::vector<int> InitialCountries(const SuperpowersInfo& catalogue, int id) {
+    const auto data = catalogue.GetById(id);
     if (!data) {
         throw std::logic_error("no superpower " + std::to_string(id));
     }
-    return data->InitialCountries();
+    std::vector<int> ids;
+    for (const auto& country : data->InitialCountries()) {
+        ids.push_back(country.GraphId);
+    }
+    return ids;
 }
 
-nlohmann::json Entry(int id, std::vector<nlohmann::json> countries) {
+nlohmann::json Entry(int id, const std::vector<nlohmann::json>& countries) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& country : countries) {
+        list.push_back({{"country", country}});
+    }
     return {{"name", "Power" + std::to_string(id)},
             {"id", id},
-            {"initialCountries", std::move(countries)},
+            {"initialCountries", list},
             {"color", {1, 0, 0, 1}},
             {"nightColor", {0.5, 0, 0, 1}}};
 }
@@ -79,7 +88,7 @@ TEST(ShippedSuperpowerCatalogue, StartingCountriesAreOnTheGlobeJoinedToTheCapita
     std::map<int, std::string> owners;
     for (const auto& superpower : catalogue->AvailableSuperpowers()) {
         const auto& name = superpower->Name();
-        const auto& countries = InitialCountries(*catalogue, superpower->SuperpowerId());
+        const auto countries = InitialCountries(*catalogue, superpower->SuperpowerId());
         for (const int country : countries) {
             ASSERT_GE(country, 0) << name;
             ASSERT_LT(country, static_cast<int>(globe->Tiles().size())) << name;

@@ -52,15 +52,11 @@ struct GlobeViewWorld {
             sprite->Name = std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(type));
             visuals->Add(type, 0, sprite);
         }
-        data = {std::make_shared<Superpowers::SuperpowerData>(1, "Player", 10, PlayerColor, PlayerNight),
-                std::make_shared<Superpowers::SuperpowerData>(2, "Enemy", 30, EnemyColor, EnemyNight)};
-        auto reader = std::make_shared<Superpowers::SuperpowersInfo>(
-            std::vector<std::shared_ptr<const Superpowers::ISuperpowerData>>(data.begin(), data.end()));
+        data = {Entry(1, "Player", 10, PlayerColor, PlayerNight), Entry(2, "Enemy", 30, EnemyColor, EnemyNight)};
         auto staticData = Quorvel::Testing::TestStaticData();
         match.emplace(World(), staticData, true, Quorvel::Testing::TestRockets(), 1, [&](Quor::DI::Container& c) {
             c.Bind<Globe::ICountriesViewRepository>().FromInstance(
                 std::shared_ptr<Globe::ICountriesViewRepository>(environment, globe));
-            c.Bind<Superpowers::ISuperpowersReader>().FromInstance(reader);
             auto pool = std::make_shared<Nations::Visuals::NationView::Pool>(
                 arsenals,
                 [this, visuals, staticData](Engine::GameObject& parent) -> Nations::Visuals::NationView& {
@@ -82,14 +78,19 @@ struct GlobeViewWorld {
         });
     }
 
-    std::shared_ptr<Quorvel::Superpowers::ISuperpower> AddSuperpower(int index,
-                                                                       std::shared_ptr<Quorvel::Superpowers::EffectsBlackboard> effects =
-                                                                           Quorvel::Testing::DefaultEffects()) {
-        using namespace Quorvel;
-        return match->scene
-            ->Resolve<Quor::MVRP::Model::IModelFactory<Superpowers::ISuperpower, std::shared_ptr<const Superpowers::ISuperpowerData>,
-                                                       std::shared_ptr<Superpowers::EffectsBlackboard>>>()
-            ->Create(data[static_cast<std::size_t>(index)], std::move(effects));
+    static std::shared_ptr<Quorvel::Superpowers::SuperpowerData> Entry(int id, std::string name, int capital, glm::vec4 color,
+                                                                       glm::vec4 night) {
+        auto entry = std::make_shared<Quorvel::Superpowers::SuperpowerData>(id);
+        entry->SetName(std::move(name));
+        entry->AddCountry({capital, 0, 0, 0});
+        entry->SetColor(color);
+        entry->SetNightColor(night);
+        return entry;
+    }
+
+    // Superpower `index` of `data`, holding none of its countries yet.
+    std::shared_ptr<Quorvel::Superpowers::ISuperpower> AddSuperpower(int index) {
+        return match->AddBareSuperpower(data[static_cast<std::size_t>(index)]);
     }
 
     std::shared_ptr<Quorvel::Countries::Visuals::TileView> Tile(int graphId) const { return globe->GetViewForCountry(graphId); }

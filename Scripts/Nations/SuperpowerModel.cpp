@@ -1,3 +1,0 @@
-#include "Nations/SuperpowerModel.h"
-
-template class Quor::MVRP::Installer::ModelKind<Quorvel::Superpowers::SuperpowerKind>::Installer;

@@ -1,0 +1,42 @@
+#include "Superpowers/HitPointsBonusWatcher.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "Nations/INation.h"
+
+namespace Quorvel::Superpowers {
+
+HitPointsBonusWatcher::HitPointsBonusWatcher(ISuperpower& affectedPower)
+    : affectedPower_(affectedPower), previousValue_(affectedPower.Effects().Get<float>(KEY)) {
+    modified_ = affectedPower_.Effects().ValueModified().Subscribe(
+        [this](EffectsBlackboard& blackboard) { OnBlackboardModified(blackboard); });
+}
+
+void HitPointsBonusWatcher::TakeCurrentValue() { previousValue_ = affectedPower_.Effects().Get<float>(KEY); }
+
+void HitPointsBonusWatcher::OnBlackboardModified(EffectsBlackboard& blackboard) {
+    const float multiplier = blackboard.Get<float>(KEY);
+    const float diff = multiplier - previousValue_;
+    if (!(std::fabs(diff) >= std::numeric_limits<float>::denorm_min())) {
+        return;
+    }
+    // A country that falls disposes its nation, which leaves the list: walk a copy.
+    const std::vector<std::shared_ptr<Nations::INation>> nations(affectedPower_.Nations().begin(),
+                                                                 affectedPower_.Nations().end());
+    for (const auto& nation : nations) {
+        const auto country = nation ? nation->Country() : nullptr;
+        if (!country) {
+            continue;
+        }
+        country->SetMaxHitPoints(country->MaxHitPoints() + diff * country->HitPoints());
+        if (!(country->HitPoints() > 0.0f)) {
+            country->SetState(Countries::CountryState::Destroyed);
+        }
+    }
+    previousValue_ = multiplier;
+}
+
+}  // namespace Quorvel::Superpowers
