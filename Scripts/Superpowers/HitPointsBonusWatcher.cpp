@@ -15,7 +15,9 @@ HitPointsBonusWatcher::HitPointsBonusWatcher(ISuperpower& affectedPower)
         [this](EffectsBlackboard& blackboard) { OnBlackboardModified(blackboard); });
 }
 
-void HitPointsBonusWatcher::TakeCurrentValue() { previousValue_ = affectedPower_.Effects().Get<float>(KEY); }
+void HitPointsBonusWatcher::TakeCurrentValue() {
+    previousValue_ = affectedPower_.Effects().Get<float>(KEY);
+}
 
 void HitPointsBonusWatcher::OnBlackboardModified(EffectsBlackboard& blackboard) {
     const float multiplier = blackboard.Get<float>(KEY);

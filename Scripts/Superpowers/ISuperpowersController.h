@@ -15,8 +15,9 @@ public:
     virtual ~ISuperpowersController() = default;
     // The superpower of a catalogue entry with its two superweapons (slot 1 first), holding the
     // entry's starting countries with their rockets.
-    virtual std::shared_ptr<ISuperpower> AddSuperpower(const std::shared_ptr<const ISuperpowerData>& data,
-                                                       const std::vector<Rockets::WeaponType>& superweapons) = 0;
+    virtual std::shared_ptr<ISuperpower> AddSuperpower(
+        const std::shared_ptr<const ISuperpowerData>& data,
+        const std::vector<Rockets::WeaponType>& superweapons) = 0;
 };
 
 }  // namespace Quorvel::Superpowers

@@ -19,7 +19,9 @@ public:
 
     int SuperpowerId() const override { return superpowerId_; }
     const std::vector<SuperpowerNationData>& InitialCountries() const override { return initialCountries_; }
-    int CapitalCountry() const override { return initialCountries_.empty() ? -1 : initialCountries_.front().GraphId; }
+    int CapitalCountry() const override {
+        return initialCountries_.empty() ? -1 : initialCountries_.front().GraphId;
+    }
     const std::string& Name() const override { return name_; }
     const std::string& Icon() const override { return icon_; }
     glm::vec4 Color() const override { return color_; }
@@ -34,8 +36,9 @@ public:
     // Moves the starting country with that graph id to the front, making it the capital;
     // nothing changes when no starting country has that id.
     void SetCapitalCountry(int graphId) {
-        const auto found = std::find_if(initialCountries_.begin(), initialCountries_.end(),
-                                        [graphId](const SuperpowerNationData& c) { return c.GraphId == graphId; });
+        const auto found =
+            std::find_if(initialCountries_.begin(), initialCountries_.end(),
+                         [graphId](const SuperpowerNationData& c) { return c.GraphId == graphId; });
         if (found != initialCountries_.end()) {
             std::rotate(initialCountries_.begin(), found, std::next(found));
         }
@@ -65,9 +68,11 @@ public:
     void SetDifficulty(std::string value) { difficulty_ = std::move(value); }
 
 private:
-    std::vector<ScenarioSuperpowerInitialResearch>::const_iterator FindResearch(Research::ResearchType type) const {
-        return std::find_if(initialResearch_.begin(), initialResearch_.end(),
-                            [type](const ScenarioSuperpowerInitialResearch& r) { return r.Research == type; });
+    std::vector<ScenarioSuperpowerInitialResearch>::const_iterator FindResearch(
+        Research::ResearchType type) const {
+        return std::find_if(
+            initialResearch_.begin(), initialResearch_.end(),
+            [type](const ScenarioSuperpowerInitialResearch& r) { return r.Research == type; });
     }
 
     std::string name_;

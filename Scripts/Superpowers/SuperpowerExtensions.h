@@ -30,14 +30,15 @@ struct SuperpowerExtensions {
 
     // Rockets one construction delivers: "CruiseBuildIncrement" for Cruise, 1 otherwise.
     static int GetRocketCountIncrement(ISuperpower& power, Rockets::WeaponType type) {
-        return type == Rockets::WeaponType::Cruise ? power.Effects().Get<std::int32_t>("CruiseBuildIncrement") : 1;
+        return type == Rockets::WeaponType::Cruise ? power.Effects().Get<std::int32_t>("CruiseBuildIncrement")
+                                                   : 1;
     }
 
     // The rockets of all its nations' silos: ready, under construction and under
     // deconstruction, summed without wrapping. A template so that this header needs no nation
     // header; callers include "Nations/INation.h".
     template <class TPower>
-        requires std::is_base_of_v<ISuperpower, TPower>
+    requires std::is_base_of_v<ISuperpower, TPower>
     static int GetTotalRocketCount(TPower& power) {
         std::int64_t total = 0;
         for (const auto& nation : power.Nations()) {
@@ -49,8 +50,8 @@ struct SuperpowerExtensions {
     }
 
     // The first superpower whose catalogue id is `superpowerId`, or null.
-    static std::shared_ptr<ISuperpower> Find(const Quor::MVRP::Storage::IEntitiesStorage<ISuperpower>& storage,
-                                             int superpowerId) {
+    static std::shared_ptr<ISuperpower> Find(
+        const Quor::MVRP::Storage::IEntitiesStorage<ISuperpower>& storage, int superpowerId) {
         return Quor::MVRP::Storage::StorageExtensions::FirstOrDefault(
             storage, [superpowerId](const std::shared_ptr<ISuperpower>& power) {
                 return power && power->StaticData() && power->StaticData()->SuperpowerId() == superpowerId;

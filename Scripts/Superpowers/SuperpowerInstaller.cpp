@@ -17,16 +17,24 @@ void SuperpowerInstaller::InstallBindings(Container& container) {
     container.Bind<SuperpowersController>()
         .AsSingle([](Container& c) {
             SuperpowersController::Services services;
-            if (auto negotiate = c.TryResolve<Quor::DI::IFactory<Quor::MVRP::Command::ICommandOf<int>, int>>()) {
+            if (auto negotiate =
+                    c.TryResolve<Quor::DI::IFactory<Quor::MVRP::Command::ICommandOf<int>, int>>()) {
                 services.negotiate = [negotiate](int ownId) { return negotiate->Create(ownId); };
             }
-            if (auto leave = c.TryResolve<
-                    Quor::DI::IFactory<Quor::MVRP::Command::ICommand, std::shared_ptr<ISuperpower>>>()) {
-                services.leavePact = [leave](const std::shared_ptr<ISuperpower>& power) { return leave->Create(power); };
+            if (auto leave =
+                    c.TryResolve<
+                        Quor::DI::IFactory<Quor::MVRP::Command::ICommand, std::shared_ptr<ISuperpower>>>()) {
+                services.leavePact = [leave](const std::shared_ptr<ISuperpower>& power) {
+                    return leave->Create(power);
+                };
+            }
+            if (auto research = c.TryResolve<SuperpowersController::ResearchCreation>()) {
+                services.createResearch = research->Create;
             }
             services.destructionAnnouncer = c.TryResolve<SuperpowersController::Announcer>();
             return std::make_shared<SuperpowersController>(
-                c.Resolve<SuperpowersController::PowerFactory>(), c.Resolve<SuperpowersController::AbilitiesFactory>(),
+                c.Resolve<SuperpowersController::PowerFactory>(),
+                c.Resolve<SuperpowersController::AbilitiesFactory>(),
                 c.Resolve<Nations::INationsController>(), c.Resolve<SuperpowersController::Storage>(),
                 std::move(services));
         })
@@ -35,11 +43,13 @@ void SuperpowerInstaller::InstallBindings(Container& container) {
         .NonLazy();
     container.Bind<SuperpowerSiloWatcher>().AsSingle(
         [](Container& c) { return std::make_shared<SuperpowerSiloWatcher>(c.Resolve<Engine::FrameLoop>()); });
-    Serialization::BindPropertySerializationFactory<Abilities::SuperpowerAbilitiesPropertySerializationFactory,
-                                                    Abilities::ISuperpowerAbilities>(container);
-    Serialization::BindPropertySerializationFactory<SuperpowersPropertySerializationFactory, ISuperpower>(container);
-    Serialization::BindPropertySerializationFactory<Abilities::AbilityPropertySerializationFactory, Abilities::IAbility>(
+    Serialization::BindPropertySerializationFactory<
+        Abilities::SuperpowerAbilitiesPropertySerializationFactory, Abilities::ISuperpowerAbilities>(
         container);
+    Serialization::BindPropertySerializationFactory<SuperpowersPropertySerializationFactory, ISuperpower>(
+        container);
+    Serialization::BindPropertySerializationFactory<Abilities::AbilityPropertySerializationFactory,
+                                                    Abilities::IAbility>(container);
 }
 
 }  // namespace Quorvel::Superpowers

@@ -14,14 +14,16 @@ namespace Quorvel::Superpowers {
 // A superpower made from its catalogue entry and its two superweapons.
 struct SuperpowerKind
     : Quor::MVRP::Installer::ModelKindDefinition<ISuperpower, SuperpowerModel, SuperpowerReactivePresenter,
-                                                 std::shared_ptr<const ISuperpowerData>, std::vector<Rockets::WeaponType>> {
+                                                 std::shared_ptr<const ISuperpowerData>,
+                                                 std::vector<Rockets::WeaponType>> {
     static std::shared_ptr<SuperpowerModel> MakeModel(Quor::DI::Container& c, int id,
                                                       std::shared_ptr<const ISuperpowerData> data,
                                                       std::vector<Rockets::WeaponType> superweapons);
 };
 
 // Saves references to superpowers as their model ids.
-class SuperpowersPropertySerializationFactory final : public Serialization::PropertySerializationFactory<ISuperpower> {
+class SuperpowersPropertySerializationFactory final
+    : public Serialization::PropertySerializationFactory<ISuperpower> {
 public:
     using PropertySerializationFactory::PropertySerializationFactory;
 };

@@ -35,7 +35,8 @@ MS::PropertySerialization GrudgesEntry(const std::shared_ptr<SuperpowerModel::Gr
     return {"Grudges",
             [weak] {
                 auto list = weak.lock();
-                return list ? Serialization::PropertySerializationFactory<Bots::Grudges::IGrudge>::GetCollectionBytes(*list)
+                return list ? Serialization::PropertySerializationFactory<
+                                  Bots::Grudges::IGrudge>::GetCollectionBytes(*list)
                             : MS::Bytes::OfInt(0);
             },
             [](MS::ByteArrayConverter& c) {
@@ -48,7 +49,8 @@ MS::PropertySerialization GrudgesEntry(const std::shared_ptr<SuperpowerModel::Gr
                     c.ReadInt();
                 }
                 if (count > 0) {
-                    QuorLog::Warning(fmt::format("{0} saved grudges dropped: this match keeps no grudges", count));
+                    QuorLog::Warning(
+                        fmt::format("{0} saved grudges dropped: this match keeps no grudges", count));
                 }
             }};
 }
@@ -84,10 +86,12 @@ SuperpowerModel::SuperpowerModel(int id, std::shared_ptr<const ISuperpowerData> 
     } else {
         Save({"Nations",
               [this] {
-                  return Serialization::PropertySerializationFactory<Nations::INation>::GetCollectionBytes(Nations());
+                  return Serialization::PropertySerializationFactory<Nations::INation>::GetCollectionBytes(
+                      Nations());
               },
               [](MS::ByteArrayConverter&) {
-                  throw Quor::MVRP::Exceptions::QuorMVRPException("A model made outside a match cannot read references");
+                  throw Quor::MVRP::Exceptions::QuorMVRPException(
+                      "A model made outside a match cannot read references");
               }});
     }
     Save(Countries::SavedReference<Nations::INation>("Capital", services.nations, _capital));
@@ -101,7 +105,11 @@ SuperpowerModel::SuperpowerModel(int id, std::shared_ptr<const ISuperpowerData> 
         "Abilities", services.abilities, [this] { return abilities_; },
         [this](std::shared_ptr<Abilities::ISuperpowerAbilities> value) { abilities_ = std::move(value); }));
     Save({"Effects", [this] { return effects_->Serialize(); },
-          [this](MS::ByteArrayConverter& c) { effects_->Deserialize(c); }});
+          [this](MS::ByteArrayConverter& c) {
+              effects_->Deserialize(c);
+              // The saved countries already carry the restored multiplier.
+              hpBonusWatcher_->TakeCurrentValue();
+          }});
     Save({"Superweapons",
           [this] {
               MS::ByteBuffer bytes;

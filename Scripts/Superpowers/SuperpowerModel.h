@@ -24,7 +24,8 @@ namespace Quorvel::Superpowers {
 // (references as model ids), "Effects" (the blackboard's bytes) and "Superweapons" (two
 // weapon types, 8 bytes). The last attack, the commands and the hit-points watcher are not
 // saved.
-class SuperpowerModel final : public Quor::MVRP::Serialization::SerializableModel<SuperpowerModel, ISuperpower> {
+class SuperpowerModel final
+    : public Quor::MVRP::Serialization::SerializableModel<SuperpowerModel, ISuperpower> {
 public:
     using NationReferences = Serialization::IPropertySerializationFactory<Nations::INation>;
     using GrudgeReferences = Serialization::IPropertySerializationFactory<Bots::Grudges::IGrudge>;
@@ -43,12 +44,15 @@ public:
     };
 
     explicit SuperpowerModel(int id = 0, std::shared_ptr<const ISuperpowerData> data = nullptr,
-                             std::vector<Rockets::WeaponType> superweapons = {}, const Services& services = {});
+                             std::vector<Rockets::WeaponType> superweapons = {},
+                             const Services& services = {});
     ~SuperpowerModel() override;
 
     const std::shared_ptr<const ISuperpowerData>& StaticData() const override { return staticData_; }
     NationList& Nations() override { return _nations.Collection(); }
-    void SetNations(std::vector<std::shared_ptr<Nations::INation>> nations) override { _nations.Assign(std::move(nations)); }
+    void SetNations(std::vector<std::shared_ptr<Nations::INation>> nations) override {
+        _nations.Assign(std::move(nations));
+    }
     std::shared_ptr<Nations::INation> Capital() const override { return _capital.Value(); }
     void SetCapital(std::shared_ptr<Nations::INation> value) override { _capital.SetValue(std::move(value)); }
     bool IsAlive() const override { return _isAlive.Value(); }
@@ -63,7 +67,9 @@ public:
     void SetICBMLevel(int value) override { _iCBMLevel.SetValue(value); }
     const std::vector<Rockets::WeaponType>& Superweapons() const override { return superweapons_; }
     GrudgeList& Grudges() override { return *grudges_; }
-    std::shared_ptr<Quor::MVRP::Command::ICommandOf<int>> NegotiateCommand() const override { return negotiate_; }
+    std::shared_ptr<Quor::MVRP::Command::ICommandOf<int>> NegotiateCommand() const override {
+        return negotiate_;
+    }
     void SetNegotiateCommand(std::shared_ptr<Quor::MVRP::Command::ICommandOf<int>> value) override {
         negotiate_ = std::move(value);
     }
@@ -73,7 +79,9 @@ public:
     }
     EffectsBlackboard& Effects() override { return *effects_; }
     std::shared_ptr<Abilities::ISuperpowerAbilities> Abilities() const override { return abilities_; }
-    void SetAbilities(std::shared_ptr<Abilities::ISuperpowerAbilities> value) override { abilities_ = std::move(value); }
+    void SetAbilities(std::shared_ptr<Abilities::ISuperpowerAbilities> value) override {
+        abilities_ = std::move(value);
+    }
     SuperpowerAttack LastAttack() const override { return lastAttack_; }
     void SetLastAttack(SuperpowerAttack value) override { lastAttack_ = value; }
 

@@ -18,7 +18,8 @@ struct SuperpowerNationData {
 struct ScenarioSuperpowerInitialResearch {
     Research::ResearchType Research = Research::ResearchType::None;
     int Level = 0;
-    friend bool operator==(const ScenarioSuperpowerInitialResearch&, const ScenarioSuperpowerInitialResearch&) = default;
+    friend bool operator==(const ScenarioSuperpowerInitialResearch&,
+                           const ScenarioSuperpowerInitialResearch&) = default;
 };
 
 }  // namespace Quorvel::Superpowers

@@ -8,8 +8,7 @@
 namespace Quorvel::Superpowers {
 
 // Binds a superpower to what shows it on the globe: its emblem over its authored capital and,
-// for the local player, the fog of war. Headless there is nothing to show; the desktop front
-// end gives the kind a presenter factory of its own.
+// for the local player, the fog of war. Headless there is nothing to show, so it binds nothing.
 class SuperpowerReactivePresenter : public Quor::MVRP::Presenter::ReactivePresenter<SuperpowerModel> {
 public:
     using ReactivePresenter::ReactivePresenter;

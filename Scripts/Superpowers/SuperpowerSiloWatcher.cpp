@@ -60,8 +60,9 @@ private:
             if (nation->Silos()) {
                 nation->Silos()->SubscribeChanged(nationWatches_, changed);
             }
-            nationWatches_.Add(nation->GetProperty<std::shared_ptr<GameActions::IGameAction>>("Activity").Subscribe(
-                [changed](const std::shared_ptr<GameActions::IGameAction>&) { changed(); }));
+            nationWatches_.Add(
+                nation->GetProperty<std::shared_ptr<GameActions::IGameAction>>("Activity")
+                    .Subscribe([changed](const std::shared_ptr<GameActions::IGameAction>&) { changed(); }));
         }
     }
 
@@ -130,14 +131,15 @@ Quor::Reactive::ObservablePtr<Unit> SuperpowerSiloWatcher::ObserveRocketCountCha
     const std::shared_ptr<ISuperpower>& power) const {
     std::weak_ptr<ISuperpower> weakPower = power;
     auto frames = frames_;
-    return Quor::Reactive::detail::MakeObservable<Unit>([weakPower, frames](Quor::Reactive::Observer<Unit> observer) {
-        auto watch = std::make_shared<RocketCountWatch>(frames, std::move(observer));
-        watch->self_ = watch;
-        if (auto p = weakPower.lock()) {
-            watch->Start(*p);
-        }
-        return Quor::Reactive::Subscription(std::weak_ptr<Quor::Reactive::ISubscriptionSource>(watch), 1);
-    });
+    return Quor::Reactive::detail::MakeObservable<Unit>(
+        [weakPower, frames](Quor::Reactive::Observer<Unit> observer) {
+            auto watch = std::make_shared<RocketCountWatch>(frames, std::move(observer));
+            watch->self_ = watch;
+            if (auto p = weakPower.lock()) {
+                watch->Start(*p);
+            }
+            return Quor::Reactive::Subscription(std::weak_ptr<Quor::Reactive::ISubscriptionSource>(watch), 1);
+        });
 }
 
 }  // namespace Quorvel::Superpowers

@@ -19,7 +19,8 @@ public:
 
     // Silent while the superpower holds no nation. The stream refers to the superpower
     // weakly and ends when its nation list does.
-    Quor::Reactive::ObservablePtr<Quor::Reactive::Unit> ObserveRocketCountChange(const std::shared_ptr<ISuperpower>& power) const;
+    Quor::Reactive::ObservablePtr<Quor::Reactive::Unit> ObserveRocketCountChange(
+        const std::shared_ptr<ISuperpower>& power) const;
 
 private:
     std::shared_ptr<Engine::FrameLoop> frames_;

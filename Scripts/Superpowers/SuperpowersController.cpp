@@ -20,18 +20,21 @@ SuperpowersController::SuperpowersController(std::shared_ptr<PowerFactory> facto
       nationsController_(std::move(nationsController)),
       powersStorage_(std::move(powersStorage)),
       services_(std::move(services)) {
-    added_ = powersStorage_->Added().Subscribe([this](const std::shared_ptr<ISuperpower>& power) { OnSuperpowerAdded(power); });
+    added_ = powersStorage_->Added().Subscribe(
+        [this](const std::shared_ptr<ISuperpower>& power) { OnSuperpowerAdded(power); });
 }
 
-SuperpowersController::~SuperpowersController() { Dispose(); }
+SuperpowersController::~SuperpowersController() {
+    Dispose();
+}
 
 void SuperpowersController::Dispose() {
     added_.Dispose();
     disposable_.Dispose();
 }
 
-std::shared_ptr<ISuperpower> SuperpowersController::AddSuperpower(const std::shared_ptr<const ISuperpowerData>& data,
-                                                                  const std::vector<WeaponType>& superweapons) {
+std::shared_ptr<ISuperpower> SuperpowersController::AddSuperpower(
+    const std::shared_ptr<const ISuperpowerData>& data, const std::vector<WeaponType>& superweapons) {
     auto power = factory_->Create(data, superweapons);
     const int superpowerId = data->SuperpowerId();
     if (services_.createResearch) {
@@ -56,8 +59,8 @@ std::shared_ptr<ISuperpower> SuperpowersController::AddSuperpower(const std::sha
         silos.GetRockets(WeaponType::IRBM).ModifyReadyCount(entry.IRBM);
         silos.GetRockets(WeaponType::ICBM).ModifyReadyCount(entry.ICBM);
         if (silos.Count() > nation->SiloCapacity()) {
-            QuorLog::Warning(
-                fmt::format("Nation initially has more rockets than it's capacity! Country ID: {0}", entry.GraphId));
+            QuorLog::Warning(fmt::format(
+                "Nation initially has more rockets than it's capacity! Country ID: {0}", entry.GraphId));
         }
         power->Nations().Add(nation);
         disposable_.Add(nation->SubscribeDisposing([weakPower](Quor::MVRP::Model::IModel& disposing) {
@@ -117,8 +120,8 @@ void SuperpowersController::OnSuperpowerDestroyed(ISuperpower& power) {
         return;
     }
     if (services_.destructionAnnouncer) {
-        services_.destructionAnnouncer->Post(
-            UiSystem::SuperpowerAnnouncementData{power.StaticData() ? power.StaticData()->SuperpowerId() : -1});
+        services_.destructionAnnouncer->Post(UiSystem::SuperpowerAnnouncementData{
+            power.StaticData() ? power.StaticData()->SuperpowerId() : -1});
     }
     power.SetIsAlive(false);
 }

@@ -28,19 +28,27 @@ public:
     using Storage = Quor::MVRP::Storage::IEntitiesStorage<ISuperpower>;
     using Announcer = UiSystem::IAnnouncer<UiSystem::SuperpowerAnnouncementData>;
 
+    // Creates the research state of a superpower joining a new match (by its id), applying its
+    // starting research levels to its blackboard; bound by the research installer.
+    struct ResearchCreation {
+        std::function<void(int)> Create;
+    };
+
     // What the services of other subsystems give a superpower; any may be missing (that
     // subsystem is not in the match).
     struct Services {
         // The pact commands of a superpower (by its id, and the superpower itself).
         std::function<std::shared_ptr<Quor::MVRP::Command::ICommandOf<int>>(int)> negotiate;
-        std::function<std::shared_ptr<Quor::MVRP::Command::ICommand>(const std::shared_ptr<ISuperpower>&)> leavePact;
+        std::function<std::shared_ptr<Quor::MVRP::Command::ICommand>(const std::shared_ptr<ISuperpower>&)>
+            leavePact;
         // Creates the research state of a superpower joining a new match (by its id).
         std::function<void(int)> createResearch;
         // Announces that a superpower lost its last nation.
         std::shared_ptr<Announcer> destructionAnnouncer;
     };
 
-    SuperpowersController(std::shared_ptr<PowerFactory> factory, std::shared_ptr<AbilitiesFactory> abilitiesFactory,
+    SuperpowersController(std::shared_ptr<PowerFactory> factory,
+                          std::shared_ptr<AbilitiesFactory> abilitiesFactory,
                           std::shared_ptr<Nations::INationsController> nationsController,
                           std::shared_ptr<Storage> powersStorage, Services services);
     ~SuperpowersController() override;

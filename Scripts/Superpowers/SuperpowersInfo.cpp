@@ -65,7 +65,8 @@ std::shared_ptr<const SuperpowerData> ReadEntry(const nlohmann::json& entry,
     }
     if (entry.contains("initialResearch")) {
         for (const auto& research : entry.at("initialResearch")) {
-            data->SetInitialResearchLevel(ReadResearchType(research.at("research")), research.at("level").get<int>());
+            data->SetInitialResearchLevel(ReadResearchType(research.at("research")),
+                                          research.at("level").get<int>());
         }
     }
     return data;

@@ -41,7 +41,9 @@ public:
     const std::vector<Research::ResearchType>& ResearchPaths() const override { return initialResearch_; }
 
     // Authoring: appends an entry; removes the entry (the same object).
-    void AddSuperpower(std::shared_ptr<const ISuperpowerData> superpower) { superpowers_.push_back(std::move(superpower)); }
+    void AddSuperpower(std::shared_ptr<const ISuperpowerData> superpower) {
+        superpowers_.push_back(std::move(superpower));
+    }
     void RemoveSuperpower(const std::shared_ptr<const ISuperpowerData>& superpower);
 
 private:

@@ -27,6 +27,8 @@ inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<Ability
     {AbilityState::Active, "Active"},
     {AbilityState::Cooldown, "Cooldown"},
 }};
-constexpr const auto& EnumNames(AbilityState) { return AbilityStateNames; }
+constexpr const auto& EnumNames(AbilityState) {
+    return AbilityStateNames;
+}
 
 }  // namespace Quorvel::Ability::State

@@ -14,10 +14,12 @@ namespace Quorvel::Superpowers::Abilities {
 using AbilityReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<AbilityModel>;
 // Handing the local abilities to the game window's buttons and shortcuts waits for the
 // window; until then the container's presenter binds nothing.
-using SuperpowerAbilitiesReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<SuperpowerAbilitiesModel>;
+using SuperpowerAbilitiesReactivePresenter =
+    Quor::MVRP::Presenter::EmptyReactivePresenter<SuperpowerAbilitiesModel>;
 
 // An ability made for an owner (its superpower's id).
-struct AbilityKind : Quor::MVRP::Installer::ModelKindDefinition<IAbility, AbilityModel, AbilityReactivePresenter, int> {
+struct AbilityKind
+    : Quor::MVRP::Installer::ModelKindDefinition<IAbility, AbilityModel, AbilityReactivePresenter, int> {
     static std::shared_ptr<AbilityModel> MakeModel(Quor::DI::Container& c, int id, int owner) {
         return std::make_shared<AbilityModel>(id, owner, c.TryResolve<AbilityModel::ActionReferences>());
     }
@@ -27,15 +29,17 @@ struct AbilityKind : Quor::MVRP::Installer::ModelKindDefinition<IAbility, Abilit
 struct SuperpowerAbilitiesKind
     : Quor::MVRP::Installer::ModelKindDefinition<ISuperpowerAbilities, SuperpowerAbilitiesModel,
                                                  SuperpowerAbilitiesReactivePresenter, int> {
-    static std::shared_ptr<SuperpowerAbilitiesModel> MakeModel(Quor::DI::Container& c, int id, int superpowerId) {
-        return std::make_shared<SuperpowerAbilitiesModel>(id, superpowerId,
-                                                          c.TryResolve<SuperpowerAbilitiesModel::AbilityReferences>(),
-                                                          c.TryResolve<SuperpowerAbilitiesModel::ActionReferences>());
+    static std::shared_ptr<SuperpowerAbilitiesModel> MakeModel(Quor::DI::Container& c, int id,
+                                                               int superpowerId) {
+        return std::make_shared<SuperpowerAbilitiesModel>(
+            id, superpowerId, c.TryResolve<SuperpowerAbilitiesModel::AbilityReferences>(),
+            c.TryResolve<SuperpowerAbilitiesModel::ActionReferences>());
     }
 };
 
 // Saves references to abilities as their model ids.
-class AbilityPropertySerializationFactory final : public Serialization::PropertySerializationFactory<IAbility> {
+class AbilityPropertySerializationFactory final
+    : public Serialization::PropertySerializationFactory<IAbility> {
 public:
     using PropertySerializationFactory::PropertySerializationFactory;
 };

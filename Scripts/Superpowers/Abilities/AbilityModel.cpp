@@ -12,10 +12,12 @@ namespace MS = Quor::MVRP::Serialization;
 AbilityModel::AbilityModel(int id, int owner, const std::shared_ptr<ActionReferences>& actionReferences)
     : SerializableModel(id), owner_(owner) {
     disposingHook_ = AddDisposing([this](Quor::MVRP::Model::IModel&) { OnDisposing(); });
-    Save({"Owner", [this] { return MS::Bytes::OfInt(owner_); }, [this](MS::ByteArrayConverter& c) { owner_ = c.ReadInt(); }});
+    Save({"Owner", [this] { return MS::Bytes::OfInt(owner_); },
+          [this](MS::ByteArrayConverter& c) { owner_ = c.ReadInt(); }});
     Save(Countries::SavedReference<GameActions::IGameAction>("Cooldown", actionReferences, _cooldown));
     Save("State", _state);
-    RegisterDataStreams({Quor::MVRP::Model::Single("_cooldown", &_cooldown), Quor::MVRP::Model::Single("_state", &_state)});
+    RegisterDataStreams(
+        {Quor::MVRP::Model::Single("_cooldown", &_cooldown), Quor::MVRP::Model::Single("_state", &_state)});
 }
 
 void AbilityModel::Use() {

@@ -17,18 +17,25 @@ class AbilityModel final : public Quor::MVRP::Serialization::SerializableModel<A
 public:
     using ActionReferences = Serialization::IPropertySerializationFactory<GameActions::IGameAction>;
 
-    explicit AbilityModel(int id = 0, int owner = 0, const std::shared_ptr<ActionReferences>& actionReferences = nullptr);
+    explicit AbilityModel(int id = 0, int owner = 0,
+                          const std::shared_ptr<ActionReferences>& actionReferences = nullptr);
 
     int Owner() const override { return owner_; }
     std::shared_ptr<GameActions::IGameAction> Cooldown() const override { return _cooldown.Value(); }
-    void SetCooldown(std::shared_ptr<GameActions::IGameAction> value) override { _cooldown.SetValue(std::move(value)); }
-    std::shared_ptr<Ability::State::IAbilityStateMachine> StateMachine() const override { return stateMachine_; }
+    void SetCooldown(std::shared_ptr<GameActions::IGameAction> value) override {
+        _cooldown.SetValue(std::move(value));
+    }
+    std::shared_ptr<Ability::State::IAbilityStateMachine> StateMachine() const override {
+        return stateMachine_;
+    }
     void SetStateMachine(std::shared_ptr<Ability::State::IAbilityStateMachine> value) override {
         stateMachine_ = std::move(value);
     }
     Ability::State::AbilityState State() const override { return _state.Value(); }
     void SetState(Ability::State::AbilityState value) override { _state.SetValue(value); }
-    std::shared_ptr<GameActions::IGlobeActionCommand> AbilityCommand() const override { return abilityCommand_; }
+    std::shared_ptr<GameActions::IGlobeActionCommand> AbilityCommand() const override {
+        return abilityCommand_;
+    }
     void SetAbilityCommand(std::shared_ptr<GameActions::IGlobeActionCommand> value) override {
         abilityCommand_ = std::move(value);
     }
@@ -37,7 +44,8 @@ public:
     std::string ToString() const override;
 
     Quor::MVRP::Model::SingleModelProperty<GameActions::IGameAction> _cooldown;
-    Quor::MVRP::Model::SingleProperty<Ability::State::AbilityState> _state{Ability::State::AbilityState::Unavailable};
+    Quor::MVRP::Model::SingleProperty<Ability::State::AbilityState> _state{
+        Ability::State::AbilityState::Unavailable};
 
 private:
     void OnDisposing();

@@ -9,22 +9,25 @@ namespace Quorvel::Superpowers::Abilities {
 
 namespace MS = Quor::MVRP::Serialization;
 
-SuperpowerAbilitiesModel::SuperpowerAbilitiesModel(int id, int superpowerId,
-                                                   const std::shared_ptr<AbilityReferences>& abilityReferences,
-                                                   const std::shared_ptr<ActionReferences>& actionReferences)
+SuperpowerAbilitiesModel::SuperpowerAbilitiesModel(
+    int id, int superpowerId, const std::shared_ptr<AbilityReferences>& abilityReferences,
+    const std::shared_ptr<ActionReferences>& actionReferences)
     : SerializableModel(id), superpowerId_(superpowerId) {
     Save({"SuperpowerId", [this] { return MS::Bytes::OfInt(superpowerId_); },
           [this](MS::ByteArrayConverter& c) { superpowerId_ = c.ReadInt(); }});
     const auto ability = [&](const char* name, std::shared_ptr<IAbility>& slot) {
         Save(Countries::SavedReference<IAbility>(
-            name, abilityReferences, [&slot] { return slot; }, [&slot](std::shared_ptr<IAbility> a) { slot = std::move(a); }));
+            name, abilityReferences, [&slot] { return slot; },
+            [&slot](std::shared_ptr<IAbility> a) { slot = std::move(a); }));
     };
     ability("Scan", scan_);
     ability("Superweapon1", superweapon1_);
     ability("Superweapon2", superweapon2_);
     Save(Countries::SavedReference<GameActions::IGameAction>(
         "Cooldown", actionReferences, [this] { return DravelTimeCooldown(); },
-        [this](std::shared_ptr<GameActions::IGameAction> action) { deserializedDravelCooldown_ = std::move(action); }));
+        [this](std::shared_ptr<GameActions::IGameAction> action) {
+            deserializedDravelCooldown_ = std::move(action);
+        }));
     RegisterDataStreams({});
 }
 
@@ -35,10 +38,12 @@ std::shared_ptr<GameActions::IGameAction> SuperpowerAbilitiesModel::DravelTimeCo
 }
 
 void SuperpowerAbilitiesModel::Initialize(std::shared_ptr<IAbility> dravel, std::shared_ptr<IAbility> scan,
-                                          std::shared_ptr<IAbility> weapon1, std::shared_ptr<IAbility> weapon2) {
+                                          std::shared_ptr<IAbility> weapon1,
+                                          std::shared_ptr<IAbility> weapon2) {
     dravel_ = std::move(dravel);
     if (deserializedDravelCooldown_) {
-        if (auto* progress = dynamic_cast<IDravelLoadProgress*>(dravel_ ? dravel_->Cooldown().get() : nullptr)) {
+        if (auto* progress =
+                dynamic_cast<IDravelLoadProgress*>(dravel_ ? dravel_->Cooldown().get() : nullptr)) {
             progress->ResetCooldown(deserializedDravelCooldown_);
         }
     }

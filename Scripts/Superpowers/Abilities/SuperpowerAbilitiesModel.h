@@ -30,8 +30,8 @@ public:
     std::shared_ptr<IAbility> Superweapon1() const override { return superweapon1_; }
     std::shared_ptr<IAbility> Superweapon2() const override { return superweapon2_; }
     bool IsInitialized() const override { return isInitialized_; }
-    void Initialize(std::shared_ptr<IAbility> dravel, std::shared_ptr<IAbility> scan, std::shared_ptr<IAbility> weapon1,
-                    std::shared_ptr<IAbility> weapon2) override;
+    void Initialize(std::shared_ptr<IAbility> dravel, std::shared_ptr<IAbility> scan,
+                    std::shared_ptr<IAbility> weapon1, std::shared_ptr<IAbility> weapon2) override;
 
     std::string ToString() const override { return "SuperpowerAbilities " + std::to_string(superpowerId_); }
 

@@ -14,7 +14,8 @@ using Testing::MatchWorld;
 
 struct BuildMatch : MatchWorld {
     explicit BuildMatch(bool newMatch = true)
-        : MatchWorld(Testing::OctantGlobe(), Testing::TestStaticData(Testing::WorldGlobals(2.0f, 0.5f, 10)), newMatch) {}
+        : MatchWorld(Testing::OctantGlobe(), Testing::TestStaticData(Testing::WorldGlobals(2.0f, 0.5f, 10)),
+                     newMatch) {}
 };
 
 TEST(Constructions, BuildWithinFreeSpaceAfterTheReducedBuildTime) {

@@ -11,8 +11,8 @@
 #include "FixtureGlobe.h"
 #include "GameActionWorld.h"
 #include "MatchWorld.h"
-#include "Superpowers/SuperpowerKind.h"
 #include "Superpowers/SuperpowerData.h"
+#include "Superpowers/SuperpowerKind.h"
 #include "TestStaticData.h"
 #include "mvrp/Serialization/ByteArrayConverter.h"
 
@@ -46,7 +46,8 @@ struct CountryWorld : Quorvel::Testing::GameActionWorld {
                       return std::make_shared<CountryController>(
                           s.Resolve<Quor::MVRP::Storage::IEntitiesStorage<ICountry>>(),
                           s.Resolve<Quor::MVRP::Storage::IEntitiesStorage<ISuperpower>>(), nullptr,
-                          s.Resolve<DS::IDamagePointMesh>(), s.Resolve<Quorvel::GameActions::GameActionFactory>(),
+                          s.Resolve<DS::IDamagePointMesh>(),
+                          s.Resolve<Quorvel::GameActions::GameActionFactory>(),
                           s.Resolve<Quorvel::Globe::IGlobeInfo>(), s.Resolve<Quorvel::Data::StaticData>(),
                           s.Resolve<CountryController::CountryFactory>());
                   })
@@ -151,7 +152,8 @@ TEST(CountryModel, SavedEntriesRestoreEveryValue) {
 
 TEST(CountryController, NewMatchGivesEveryTileAFreeCountryWithItsDamagePoints) {
     CountryWorld world;
-    ASSERT_EQ(world.countries->Entities().size(), static_cast<std::size_t>(Quorvel::Testing::FixtureGlobe::TileCount));
+    ASSERT_EQ(world.countries->Entities().size(),
+              static_cast<std::size_t>(Quorvel::Testing::FixtureGlobe::TileCount));
     for (int g = 0; g < Quorvel::Testing::FixtureGlobe::TileCount; ++g) {
         auto country = world.countryController->GetCountry(g);
         ASSERT_NE(country, nullptr);
@@ -195,11 +197,14 @@ TEST(CountryController, StunTableOverEveryState) {
         auto country = world.countryController->GetCountry(1);
         country->SetState(c.before);
         world.countryController->StunCountry(1, 4.0f);
-        EXPECT_EQ(country->State(), c.stuns ? CountryState::Cobalt : c.before) << Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(c.before);
-        EXPECT_EQ(country->StunAction() != nullptr, c.stuns) << Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(c.before);
+        EXPECT_EQ(country->State(), c.stuns ? CountryState::Cobalt : c.before)
+            << Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(c.before);
+        EXPECT_EQ(country->StunAction() != nullptr, c.stuns)
+            << Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(c.before);
         world.Step(2.0f);
         world.Step(2.0f);
-        EXPECT_EQ(country->State(), c.before) << Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(c.before);
+        EXPECT_EQ(country->State(), c.before)
+            << Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(c.before);
         EXPECT_EQ(country->StunAction(), nullptr);
         EXPECT_TRUE(world.storage->Entities().empty()) << "the stun action is gone";
     }

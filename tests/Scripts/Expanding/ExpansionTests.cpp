@@ -14,7 +14,9 @@ using Testing::MatchWorld;
 
 // Tile t of the octant globe neighbours t ^ 1, t ^ 2 and t ^ 4.
 struct ExpandMatch : MatchWorld {
-    ExpandMatch() : MatchWorld(Testing::OctantGlobe(), Testing::TestStaticData(Testing::WorldGlobals(2.0f, 0.5f, 6, 30.0f))) {}
+    ExpandMatch()
+        : MatchWorld(Testing::OctantGlobe(),
+                     Testing::TestStaticData(Testing::WorldGlobals(2.0f, 0.5f, 6, 30.0f))) {}
 };
 
 TEST(Expansion, SpeedFollowsTheMultiplierAndItsChanges) {

@@ -17,17 +17,17 @@ namespace {
 // The type index of every block of a saved match names the kind at that position. A change
 // here makes every saved match unreadable: add a new kind at its listed place, never move one.
 const std::vector<std::string> kSavedKinds{
-    "Quorvel::GameActions::GameActionModel",                     // 0
-    "Quorvel::Superpowers::SuperpowerModel",                     // 1
+    "Quorvel::GameActions::GameActionModel",                      // 0
+    "Quorvel::Superpowers::SuperpowerModel",                      // 1
     "Quorvel::Superpowers::Abilities::SuperpowerAbilitiesModel",  // 2
-    "Quorvel::Countries::CountryModel",                          // 3
-    "Quorvel::SpatialTargetActions::SpatialTargetActionModel",   // 4
-    "Quorvel::Cooldowns::CooldownModel",                         // 5
-    "Quorvel::Superpowers::Abilities::AbilityModel",             // 6
-    "Quorvel::Constructions::ConstructionActionModel",           // 7
-    "Quorvel::Nations::NationModel",                             // 8
-    "Quorvel::Expanding::ExpansionModel",                        // 9
-    "Quorvel::Cities::CityModel",                                // 10
+    "Quorvel::Countries::CountryModel",                           // 3
+    "Quorvel::SpatialTargetActions::SpatialTargetActionModel",    // 4
+    "Quorvel::Cooldowns::CooldownModel",                          // 5
+    "Quorvel::Superpowers::Abilities::AbilityModel",              // 6
+    "Quorvel::Constructions::ConstructionActionModel",            // 7
+    "Quorvel::Nations::NationModel",                              // 8
+    "Quorvel::Expanding::ExpansionModel",                         // 9
+    "Quorvel::Cities::CityModel",                                 // 10
 };
 
 TEST(MatchKindsInstaller, FixesTheTypeIndexOfEverySavedKind) {

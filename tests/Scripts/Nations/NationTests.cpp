@@ -132,9 +132,10 @@ TEST(NationModel, SavedCapacitiesAndConstructionAmountsStayInRange) {
         int capacity;  // also the construction amount
         bool accepted;
     };
-    for (const Case c : {Case{Nations::MaxSavedCount, Nations::MaxSavedCount, true}, Case{-5, 0, true},
-                         Case{Nations::MaxSavedCount + 1, 0, false}, Case{0, Nations::MaxSavedCount + 1, false},
-                         Case{0, -1, false}, Case{0, INT_MIN, false}}) {
+    for (const Case c :
+         {Case{Nations::MaxSavedCount, Nations::MaxSavedCount, true}, Case{-5, 0, true},
+          Case{Nations::MaxSavedCount + 1, 0, false}, Case{0, Nations::MaxSavedCount + 1, false},
+          Case{0, -1, false}, Case{0, INT_MIN, false}}) {
         SCOPED_TRACE(std::to_string(c.silo) + ", " + std::to_string(c.capacity));
         MS::ByteBuffer nationBytes;
         for (int i = 0; i < 9; ++i) {
@@ -215,7 +216,8 @@ TEST(NationsController, AStunEndGivesNothingToABuildStartedAfterTheSlowedActivit
     for (const bool reload : {false, true}) {
         SCOPED_TRACE(reload ? "reloaded" : "live");
         auto world = std::make_unique<MatchWorld>(Testing::OctantGlobe(), Testing::TestStaticData(globals));
-        auto power = world->AddSuperpower(1, {0}, [](auto& effects) { effects.Set("ExpandMultiplier", 2.0f); });
+        auto power =
+            world->AddSuperpower(1, {0}, [](auto& effects) { effects.Set("ExpandMultiplier", 2.0f); });
         auto nation = world->NationsOf(*power)[0];
         nation->ExpandCommand()->Execute(1);
         world->countries->StunCountry(0, 4.0f);
@@ -229,7 +231,8 @@ TEST(NationsController, AStunEndGivesNothingToABuildStartedAfterTheSlowedActivit
 
         if (reload) {
             const std::string saved = world->Save();
-            world = std::make_unique<MatchWorld>(Testing::OctantGlobe(), Testing::TestStaticData(globals), false);
+            world =
+                std::make_unique<MatchWorld>(Testing::OctantGlobe(), Testing::TestStaticData(globals), false);
             world->Entry(1, {0});
             world->Load(saved);
             nation = world->nations->GetNationByCountryId(0);

@@ -38,7 +38,10 @@ std::shared_ptr<SuperpowersInfo> Catalogue(const std::vector<std::string>& names
     int id = 0;
     for (const auto& name : names) {
         ++id;
-        entries.push_back(std::make_shared<SuperpowerData>(id, name, std::vector<int>{id}, glm::vec4(1), glm::vec4(1)));
+        auto entry = std::make_shared<SuperpowerData>(id);
+        entry->SetName(name);
+        entry->AddCountry({id, 0, 0, 0});
+        entries.push_back(std::move(entry));
     }
     return std::make_shared<SuperpowersInfo>(std::move(entries));
 }

@@ -10,8 +10,8 @@
 #include "Application/EnvironmentScene.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Countries/Visuals/GlobeObject.h"
-#include "Globe/WorldAssetFormat.h"
 #include "Expanding/Visuals/ExpansionView.h"
+#include "Globe/WorldAssetFormat.h"
 #include "MatchWorld.h"
 #include "Nations/Visuals/NationView.h"
 #include "Rockets/IWeaponVisualsRepository.h"
@@ -32,54 +32,66 @@ struct GlobeViewWorld {
         return nlohmann::json::parse(in);
     }
     static const Quorvel::Globe::WorldAsset& World() {
-        static const Quorvel::Globe::WorldAsset asset = *Quorvel::Globe::WorldAssetFormat::Load(Assets / "Globe" / "world.qvw");
+        static const Quorvel::Globe::WorldAsset asset =
+            *Quorvel::Globe::WorldAssetFormat::Load(Assets / "Globe" / "world.qvw");
         return asset;
     }
 
     GlobeViewWorld() {
         using namespace Quorvel;
-        palette = ColorPalette::ColorPalettePreset::FromAuthoredValues(Read(Assets / "Palette" / "ColorPalette.json"));
+        palette = ColorPalette::ColorPalettePreset::FromAuthoredValues(
+            Read(Assets / "Palette" / "ColorPalette.json"));
         registry->Register("Environment", [this](Engine::Scene& scene, const nlohmann::json&) {
-            Application::BuildEnvironmentScene(scene, Read(Assets / "Scenes" / "Environment.json"), Assets, palette);
+            Application::BuildEnvironmentScene(scene, Read(Assets / "Scenes" / "Environment.json"), Assets,
+                                               palette);
             arsenals = scene.CreateObject("Arsenals");
         });
         environment = scenes.LoadFirstScene("Environment");
         globe = environment->Find("Globe")->GetComponent<Globe::GlobeObject>();
 
         auto visuals = std::make_shared<Rockets::WeaponVisualsRepository>();
-        for (const auto type : {Rockets::WeaponType::Cruise, Rockets::WeaponType::IRBM, Rockets::WeaponType::ICBM}) {
+        for (const auto type :
+             {Rockets::WeaponType::Cruise, Rockets::WeaponType::IRBM, Rockets::WeaponType::ICBM}) {
             auto sprite = std::make_shared<Engine::Sprite>();
             sprite->Name = std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(type));
             visuals->Add(type, 0, sprite);
         }
-        data = {Entry(1, "Player", 10, PlayerColor, PlayerNight), Entry(2, "Enemy", 30, EnemyColor, EnemyNight)};
+        data = {Entry(1, "Player", 10, PlayerColor, PlayerNight),
+                Entry(2, "Enemy", 30, EnemyColor, EnemyNight)};
         auto staticData = Quorvel::Testing::TestStaticData();
-        match.emplace(World(), staticData, true, Quorvel::Testing::TestRockets(), 1, [&](Quor::DI::Container& c) {
-            c.Bind<Globe::ICountriesViewRepository>().FromInstance(
-                std::shared_ptr<Globe::ICountriesViewRepository>(environment, globe));
-            auto pool = std::make_shared<Nations::Visuals::NationView::Pool>(
-                arsenals,
-                [this, visuals, staticData](Engine::GameObject& parent) -> Nations::Visuals::NationView& {
-                    auto& view = Nations::Visuals::NationView::Build(parent, nullptr, staticData->MaxSiloCapacity(), {});
-                    view.Init({match ? match->scene->TryResolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>()
-                                     : nullptr,
-                               visuals, globe->Info(), staticData->MaxSiloCapacity()});
-                    return view;
-                },
-                0);
-            c.Bind<Nations::Visuals::NationView::Pool>().FromInstance(pool);
-            c.Bind<Cities::ICityViewRepository>().FromInstance(std::shared_ptr<Cities::ICityViewRepository>(environment, globe));
-            c.Bind<Expanding::Visuals::ExpansionView::Factory>().FromInstance(std::make_shared<Expanding::Visuals::ExpansionView::Factory>(
-                arsenals,
-                [](Engine::GameObject& parent) -> Expanding::Visuals::ExpansionView& {
-                    return Expanding::Visuals::ExpansionView::Build(parent, nullptr, glm::vec4(1.0f), 0.05f);
-                },
-                2));
-        });
+        match.emplace(
+            World(), staticData, true, Quorvel::Testing::TestRockets(), 1, [&](Quor::DI::Container& c) {
+                c.Bind<Globe::ICountriesViewRepository>().FromInstance(
+                    std::shared_ptr<Globe::ICountriesViewRepository>(environment, globe));
+                auto pool = std::make_shared<Nations::Visuals::NationView::Pool>(
+                    arsenals,
+                    [this, visuals, staticData](Engine::GameObject& parent) -> Nations::Visuals::NationView& {
+                        auto& view = Nations::Visuals::NationView::Build(parent, nullptr,
+                                                                         staticData->MaxSiloCapacity(), {});
+                        view.Init(
+                            {match ? match->scene->TryResolve<
+                                         Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>()
+                                   : nullptr,
+                             visuals, globe->Info(), staticData->MaxSiloCapacity()});
+                        return view;
+                    },
+                    0);
+                c.Bind<Nations::Visuals::NationView::Pool>().FromInstance(pool);
+                c.Bind<Cities::ICityViewRepository>().FromInstance(
+                    std::shared_ptr<Cities::ICityViewRepository>(environment, globe));
+                c.Bind<Expanding::Visuals::ExpansionView::Factory>().FromInstance(
+                    std::make_shared<Expanding::Visuals::ExpansionView::Factory>(
+                        arsenals,
+                        [](Engine::GameObject& parent) -> Expanding::Visuals::ExpansionView& {
+                            return Expanding::Visuals::ExpansionView::Build(parent, nullptr, glm::vec4(1.0f),
+                                                                            0.05f);
+                        },
+                        2));
+            });
     }
 
-    static std::shared_ptr<Quorvel::Superpowers::SuperpowerData> Entry(int id, std::string name, int capital, glm::vec4 color,
-                                                                       glm::vec4 night) {
+    static std::shared_ptr<Quorvel::Superpowers::SuperpowerData> Entry(int id, std::string name, int capital,
+                                                                       glm::vec4 color, glm::vec4 night) {
         auto entry = std::make_shared<Quorvel::Superpowers::SuperpowerData>(id);
         entry->SetName(std::move(name));
         entry->AddCountry({capital, 0, 0, 0});
@@ -93,12 +105,17 @@ struct GlobeViewWorld {
         return match->AddBareSuperpower(data[static_cast<std::size_t>(index)]);
     }
 
-    std::shared_ptr<Quorvel::Countries::Visuals::TileView> Tile(int graphId) const { return globe->GetViewForCountry(graphId); }
+    std::shared_ptr<Quorvel::Countries::Visuals::TileView> Tile(int graphId) const {
+        return globe->GetViewForCountry(graphId);
+    }
     Quorvel::Engine::Mesh& TileMesh(int graphId) const { return *Tile(graphId)->Renderer().GetMesh(); }
-    const Quorvel::Engine::Material* TileMaterial(int graphId) const { return Tile(graphId)->Renderer().SharedMaterial().get(); }
+    const Quorvel::Engine::Material* TileMaterial(int graphId) const {
+        return Tile(graphId)->Renderer().SharedMaterial().get();
+    }
 
     Quorvel::ColorPalette::ColorPalettePreset palette;
-    std::shared_ptr<Quorvel::Engine::SceneRegistry> registry = std::make_shared<Quorvel::Engine::SceneRegistry>();
+    std::shared_ptr<Quorvel::Engine::SceneRegistry> registry =
+        std::make_shared<Quorvel::Engine::SceneRegistry>();
     std::shared_ptr<Quorvel::Engine::FrameLoop> sceneFrames = std::make_shared<Quorvel::Engine::FrameLoop>();
     Quorvel::Engine::SceneManager scenes{sceneFrames, registry};
     std::shared_ptr<Quorvel::Engine::Scene> environment;
