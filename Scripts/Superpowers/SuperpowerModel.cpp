@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "Countries/SavedReference.h"
+#include "Serialization/SavedReference.h"
 #include "logging/QuorLog.h"
 #include "mvrp/Serialization/Bytes.h"
 #include "utilities/DataUtilities/EnumTable.h"
@@ -81,29 +81,17 @@ SuperpowerModel::SuperpowerModel(int id, std::shared_ptr<const ISuperpowerData> 
                   QuorLog::Error(fmt::format("The catalogue has no superpower {0}", superpowerId));
               }
           }});
-    if (services.nations) {
-        Save(services.nations->Create("Nations", _nations.SharedCollection()));
-    } else {
-        Save({"Nations",
-              [this] {
-                  return Serialization::PropertySerializationFactory<Nations::INation>::GetCollectionBytes(
-                      Nations());
-              },
-              [](MS::ByteArrayConverter&) {
-                  throw Quor::MVRP::Exceptions::QuorMVRPException(
-                      "A model made outside a match cannot read references");
-              }});
-    }
-    Save(Countries::SavedReference<Nations::INation>("Capital", services.nations, _capital));
+    Save(Serialization::SavedReferenceList<Nations::INation>("Nations", services.nations,
+                                                             _nations.SharedCollection()));
+    Save(Serialization::SavedReference<Nations::INation>("Capital", services.nations, _capital));
     Save("IsAlive", _isAlive);
     Save("SiloCapacity", _siloCapacity);
     Save("CruiseLevel", _cruiseLevel);
     Save("IRBMLevel", _iRBMLevel);
     Save("ICBMLevel", _iCBMLevel);
     Save(GrudgesEntry(services.grudges, grudges_));
-    Save(Countries::SavedReference<Abilities::ISuperpowerAbilities>(
-        "Abilities", services.abilities, [this] { return abilities_; },
-        [this](std::shared_ptr<Abilities::ISuperpowerAbilities> value) { abilities_ = std::move(value); }));
+    Save(Serialization::SavedReference<Abilities::ISuperpowerAbilities>("Abilities", services.abilities,
+                                                                        abilities_));
     Save({"Effects", [this] { return effects_->Serialize(); },
           [this](MS::ByteArrayConverter& c) {
               effects_->Deserialize(c);

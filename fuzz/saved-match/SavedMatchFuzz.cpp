@@ -53,15 +53,15 @@ bool Documented(const std::exception_ptr& inner) {
     }
 }
 
-// The superpowers a continued match enters before its saved models are read.
+// The catalogue entries of the superpowers a saved match names.
 struct FuzzMatch : Quorvel::Testing::MatchWorld {
     FuzzMatch()
         : MatchWorld(Quorvel::Testing::OctantGlobe(), StaticData(), false, Quorvel::Testing::TestRockets(), 0, {},
                      [](Quor::DI::Container& c) {
                          c.Install(Quor::MVRP::Installer::ModelKind<FuzzChronicleKind>::Installer{});
                      }) {
-        AddSuperpower(1, 0);
-        AddSuperpower(2, 7);
+        Entry(1, {0});
+        Entry(2, {7});
     }
     static std::shared_ptr<Quorvel::Data::StaticData> StaticData() {
         static const auto data = Quorvel::Testing::TestStaticData();

@@ -18,8 +18,10 @@ std::string ProgressText(float value) {
     return buffer;
 }
 
-GameActionWorld::GameActionWorld(int localSuperpower, const std::function<void(Quor::DI::Container&)>& install,
-                                 bool withActionEngine, const std::function<void(Quor::DI::Container&)>& rootInstall) {
+GameActionWorld::GameActionWorld(int localSuperpower,
+                                 const std::function<void(Quor::DI::Container&)>& install,
+                                 bool withActionEngine,
+                                 const std::function<void(Quor::DI::Container&)>& rootInstall) {
     using namespace Quor::QuorTime;
     root->Bind<Engine::FrameLoop>().FromInstance(frames);
     root->Bind<TimeControl::TimeManager>().FromInstance(time).As<TimeControl::ITimeManager>();
@@ -35,8 +37,9 @@ GameActionWorld::GameActionWorld(int localSuperpower, const std::function<void(Q
     root->Install(Game::Session::Generated::SessionInstallerBase{});
     root->Install(Serialization::SerializationInstaller{});
     root->Start();
-    root->Resolve<Quor::MVRP::Model::IModelFactory<Game::Session::ISession>>()->Create()->SetGameSessionDescription(
-        std::make_shared<Game::Session::GameSessionDescription>(
+    root->Resolve<Quor::MVRP::Model::IModelFactory<Game::Session::ISession>>()
+        ->Create()
+        ->SetGameSessionDescription(std::make_shared<Game::Session::GameSessionDescription>(
             localSuperpower, false, std::vector<Game::Session::RemotePlayerSetup>{}, std::nullopt,
             std::vector<int>{}, std::vector<Rockets::WeaponType>{}, glm::vec3(0.0f)));
 
@@ -52,7 +55,8 @@ GameActionWorld::GameActionWorld(int localSuperpower, const std::function<void(Q
             c.ResolveAll<Quor::MVRP::Serialization::ISerializedStorage>(),
             c.ResolveAll<Quor::MVRP::Serialization::ISerializableModelFactory>(),
             c.Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>(),
-            [this](const std::string& text) { savedText = text; }, c.Resolve<Serialization::SerializationRequest>(),
+            [this](const std::string& text) { savedText = text; },
+            c.Resolve<Serialization::SerializationRequest>(),
             c.Resolve<Serialization::SerializationUtility>());
     });
     scene->Start();

@@ -24,7 +24,8 @@ struct GameActionWorld {
     // `install` adds the bindings of the features under test to the game scene, after the
     // action engine unless `withActionEngine` is false (the installer then brings it).
     // `rootInstall` adds application-wide bindings (the superpower catalogue, say).
-    explicit GameActionWorld(int localSuperpower = 0, const std::function<void(Quor::DI::Container&)>& install = {},
+    explicit GameActionWorld(int localSuperpower = 0,
+                             const std::function<void(Quor::DI::Container&)>& install = {},
                              bool withActionEngine = true,
                              const std::function<void(Quor::DI::Container&)>& rootInstall = {});
     ~GameActionWorld();

@@ -16,22 +16,26 @@ const Globe::WorldAsset& OctantGlobe() {
 
 std::shared_ptr<Rockets::RocketsRepository> TestRockets() {
     using Rockets::WeaponType;
-    return std::make_shared<Rockets::RocketsRepository>(std::vector<Rockets::RocketStaticData>{
-        {WeaponType::Cruise, {6.0f, 5.0f, 4.0f}, 4.0f},
-        {WeaponType::IRBM, {20.0f, 10.0f, 8.0f}, 8.0f},
-        {WeaponType::ICBM, {20.0f, 17.0f, 14.0f}, 15.0f}});
+    return std::make_shared<Rockets::RocketsRepository>(
+        std::vector<Rockets::RocketStaticData>{{WeaponType::Cruise, {6.0f, 5.0f, 4.0f}, 4.0f},
+                                               {WeaponType::IRBM, {20.0f, 10.0f, 8.0f}, 8.0f},
+                                               {WeaponType::ICBM, {20.0f, 17.0f, 14.0f}, 15.0f}});
 }
 
 std::string DefaultVariables() {
-    return "Id,Type,Value\nCruise,int,1\nSiloCapacity,int,3\nFogOfWar,bool,True\nTacticalHighlight,bool,False\n"
-           "Warnings,bool,False\nStatusColoring,bool,False\nTrajectories,bool,False\nMenuTimescale,float,0.5\n"
-           "CruiseBuildIncrement,int,1\nAutoDefend,bool,False\nIRBM,int,0\nICBM,int,0\nExpandMultiplier,float,1\n"
-           "HitpointsMultiplier,float,1\nCooldownReduction,float,0\nSuperweapon_1,bool,False\nSuperweapon_2,bool,False\n";
+    return "Id,Type,Value\nCruise,int,1\nSiloCapacity,int,3\nFogOfWar,bool,True\nTacticalHighlight,bool,"
+           "False\n"
+           "Warnings,bool,False\nStatusColoring,bool,False\nTrajectories,bool,False\nMenuTimescale,float,0."
+           "5\n"
+           "CruiseBuildIncrement,int,1\nAutoDefend,bool,False\nIRBM,int,0\nICBM,int,0\nExpandMultiplier,"
+           "float,1\n"
+           "HitpointsMultiplier,float,1\nCooldownReduction,float,0\nSuperweapon_1,bool,False\nSuperweapon_2,"
+           "bool,False\n";
 }
 
-MatchWorld::MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::StaticData> staticData, bool newMatch,
-                       std::shared_ptr<Rockets::IRocketsRepository> rockets, int localSuperpower,
-                       const std::function<void(Quor::DI::Container&)>& install,
+MatchWorld::MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::StaticData> staticData,
+                       bool newMatch, std::shared_ptr<Rockets::IRocketsRepository> rockets,
+                       int localSuperpower, const std::function<void(Quor::DI::Container&)>& install,
                        const std::function<void(Quor::DI::Container&)>& alsoInstall)
     : GameActionWorld(
           localSuperpower,
@@ -42,8 +46,8 @@ MatchWorld::MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::Sta
               c.Bind<Data::StaticData>().FromInstance(staticData);
               c.Bind<Rockets::IRocketsRepository>().FromInstance(rockets);
               BindEffects(c);
-              c.Install(Game::MatchKinds::MatchKindsInstaller(asset.CreateGlobeInfo(), asset.CreateDamagePointMesh(),
-                                                             asset.CreateCitiesData()));
+              c.Install(Game::MatchKinds::MatchKindsInstaller(
+                  asset.CreateGlobeInfo(), asset.CreateDamagePointMesh(), asset.CreateCitiesData()));
               if (alsoInstall) {
                   alsoInstall(c);
               }
@@ -62,12 +66,15 @@ MatchWorld::MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::Sta
 }
 
 void MatchWorld::BindEffects(Quor::DI::Container& c) {
-    auto tables = Data::DataRepositoryInstaller({Data::TextAsset{"Variables", DefaultVariables()}}).Initialize();
-    c.Bind<Superpowers::EffectsBlackboard::Factory>().AsSingle(
-        [tables](Quor::DI::Container&) { return std::make_shared<Superpowers::EffectsBlackboard::Factory>(*tables); });
+    auto tables =
+        Data::DataRepositoryInstaller({Data::TextAsset{"Variables", DefaultVariables()}}).Initialize();
+    c.Bind<Superpowers::EffectsBlackboard::Factory>().AsSingle([tables](Quor::DI::Container&) {
+        return std::make_shared<Superpowers::EffectsBlackboard::Factory>(*tables);
+    });
 }
 
-std::shared_ptr<const Superpowers::ISuperpowerData> MatchWorld::Entry(int id, const std::vector<int>& countries) {
+std::shared_ptr<const Superpowers::ISuperpowerData> MatchWorld::Entry(int id,
+                                                                      const std::vector<int>& countries) {
     if (auto known = catalogue->GetById(id)) {
         return known;
     }
@@ -87,7 +94,8 @@ std::shared_ptr<Superpowers::ISuperpower> MatchWorld::AddSuperpower(int id, cons
     return superpowers->AddSuperpower(data, {Rockets::WeaponType::Tsar, Rockets::WeaponType::Tsar});
 }
 
-std::shared_ptr<Superpowers::ISuperpower> MatchWorld::AddBareSuperpower(int id, const std::vector<int>& countries,
+std::shared_ptr<Superpowers::ISuperpower> MatchWorld::AddBareSuperpower(int id,
+                                                                        const std::vector<int>& countries,
                                                                         const EffectsSetup& setup) {
     return AddBareSuperpower(Entry(id, countries), setup);
 }
@@ -109,8 +117,9 @@ Quor::Reactive::Subscription MatchWorld::SetUpOnEntry(int id, const EffectsSetup
     if (!setup) {
         return {};
     }
-    return scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>()->Added().Subscribe(
-        [id, setup](const std::shared_ptr<Superpowers::ISuperpower>& power) {
+    return scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>()
+        ->Added()
+        .Subscribe([id, setup](const std::shared_ptr<Superpowers::ISuperpower>& power) {
             if (power->StaticData() && power->StaticData()->SuperpowerId() == id) {
                 setup(power->Effects());
             }

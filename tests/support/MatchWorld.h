@@ -45,9 +45,9 @@ struct MatchWorld : GameActionWorld {
     // continue a saved match leaves them to the load. `localSuperpower` is the player's
     // superpower; `install` adds bindings before the world's, `alsoInstall` after the match's kinds.
     // The root scope holds a catalogue of the world's own (`catalogue`).
-    MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::StaticData> staticData, bool newMatch = true,
-               std::shared_ptr<Rockets::IRocketsRepository> rockets = TestRockets(), int localSuperpower = 0,
-               const std::function<void(Quor::DI::Container&)>& install = {},
+    MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::StaticData> staticData,
+               bool newMatch = true, std::shared_ptr<Rockets::IRocketsRepository> rockets = TestRockets(),
+               int localSuperpower = 0, const std::function<void(Quor::DI::Container&)>& install = {},
                const std::function<void(Quor::DI::Container&)>& alsoInstall = {});
 
     // The blackboard factory of a match, over the default "Variables" table.
@@ -64,11 +64,13 @@ struct MatchWorld : GameActionWorld {
     std::shared_ptr<Superpowers::ISuperpower> AddBareSuperpower(int id, const std::vector<int>& countries,
                                                                 const EffectsSetup& setup = {});
     // The same for a given catalogue entry (added to the catalogue unless its id is there).
-    std::shared_ptr<Superpowers::ISuperpower> AddBareSuperpower(std::shared_ptr<const Superpowers::ISuperpowerData> data,
-                                                                const EffectsSetup& setup = {});
+    std::shared_ptr<Superpowers::ISuperpower> AddBareSuperpower(
+        std::shared_ptr<const Superpowers::ISuperpowerData> data, const EffectsSetup& setup = {});
 
     // Its nations, in order.
-    static NationList NationsOf(Superpowers::ISuperpower& power) { return {power.Nations().begin(), power.Nations().end()}; }
+    static NationList NationsOf(Superpowers::ISuperpower& power) {
+        return {power.Nations().begin(), power.Nations().end()};
+    }
 
     std::shared_ptr<Game::StateOfWar::IStateOfWar> StateOfWar();
 
@@ -78,7 +80,8 @@ struct MatchWorld : GameActionWorld {
     std::shared_ptr<Countries::CountryController> countries = scene->Resolve<Countries::CountryController>();
     std::shared_ptr<Nations::NationsController> nations = scene->Resolve<Nations::NationsController>();
     std::shared_ptr<Storage> nationStorage = scene->Resolve<Storage>();
-    std::shared_ptr<Expanding::ExpansionController> expansion = scene->Resolve<Expanding::ExpansionController>();
+    std::shared_ptr<Expanding::ExpansionController> expansion =
+        scene->Resolve<Expanding::ExpansionController>();
     std::shared_ptr<Countries::DamageSystem::IDamageDealer> damage =
         scene->Resolve<Countries::DamageSystem::IDamageDealer>();
     std::shared_ptr<Cities::CitiesController> cities = scene->Resolve<Cities::CitiesController>();

@@ -1,4 +1,5 @@
 #include "Superpowers/Abilities/AbilityKinds.h"
 
 template class Quor::MVRP::Installer::ModelKind<Quorvel::Superpowers::Abilities::AbilityKind>::Installer;
-template class Quor::MVRP::Installer::ModelKind<Quorvel::Superpowers::Abilities::SuperpowerAbilitiesKind>::Installer;
+template class Quor::MVRP::Installer::ModelKind<
+    Quorvel::Superpowers::Abilities::SuperpowerAbilitiesKind>::Installer;

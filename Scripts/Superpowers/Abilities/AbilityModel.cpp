@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Countries/SavedReference.h"
+#include "Serialization/SavedReference.h"
 #include "mvrp/Serialization/Bytes.h"
 
 namespace Quorvel::Superpowers::Abilities {
@@ -14,7 +14,7 @@ AbilityModel::AbilityModel(int id, int owner, const std::shared_ptr<ActionRefere
     disposingHook_ = AddDisposing([this](Quor::MVRP::Model::IModel&) { OnDisposing(); });
     Save({"Owner", [this] { return MS::Bytes::OfInt(owner_); },
           [this](MS::ByteArrayConverter& c) { owner_ = c.ReadInt(); }});
-    Save(Countries::SavedReference<GameActions::IGameAction>("Cooldown", actionReferences, _cooldown));
+    Save(Serialization::SavedReference<GameActions::IGameAction>("Cooldown", actionReferences, _cooldown));
     Save("State", _state);
     RegisterDataStreams(
         {Quor::MVRP::Model::Single("_cooldown", &_cooldown), Quor::MVRP::Model::Single("_state", &_state)});

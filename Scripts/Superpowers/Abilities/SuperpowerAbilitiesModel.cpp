@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Countries/SavedReference.h"
+#include "Serialization/SavedReference.h"
 #include "mvrp/Serialization/Bytes.h"
 
 namespace Quorvel::Superpowers::Abilities {
@@ -15,15 +15,10 @@ SuperpowerAbilitiesModel::SuperpowerAbilitiesModel(
     : SerializableModel(id), superpowerId_(superpowerId) {
     Save({"SuperpowerId", [this] { return MS::Bytes::OfInt(superpowerId_); },
           [this](MS::ByteArrayConverter& c) { superpowerId_ = c.ReadInt(); }});
-    const auto ability = [&](const char* name, std::shared_ptr<IAbility>& slot) {
-        Save(Countries::SavedReference<IAbility>(
-            name, abilityReferences, [&slot] { return slot; },
-            [&slot](std::shared_ptr<IAbility> a) { slot = std::move(a); }));
-    };
-    ability("Scan", scan_);
-    ability("Superweapon1", superweapon1_);
-    ability("Superweapon2", superweapon2_);
-    Save(Countries::SavedReference<GameActions::IGameAction>(
+    Save(Serialization::SavedReference<IAbility>("Scan", abilityReferences, scan_));
+    Save(Serialization::SavedReference<IAbility>("Superweapon1", abilityReferences, superweapon1_));
+    Save(Serialization::SavedReference<IAbility>("Superweapon2", abilityReferences, superweapon2_));
+    Save(Serialization::SavedReference<GameActions::IGameAction>(
         "Cooldown", actionReferences, [this] { return DravelTimeCooldown(); },
         [this](std::shared_ptr<GameActions::IGameAction> action) {
             deserializedDravelCooldown_ = std::move(action);

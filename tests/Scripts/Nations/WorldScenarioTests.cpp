@@ -43,7 +43,8 @@ const RealWorld& Real() {
 }
 
 struct RealMatch : MatchWorld {
-    explicit RealMatch(bool newMatch = true) : MatchWorld(Real().asset, Real().staticData, newMatch, Real().rockets) {}
+    explicit RealMatch(bool newMatch = true)
+        : MatchWorld(Real().asset, Real().staticData, newMatch, Real().rockets) {}
 };
 
 // The tile farthest from tile 0.
@@ -75,8 +76,10 @@ int FreeNeighbour(MatchWorld& world, const Nations::INation& nation) {
 // (new models get fresh ids in each world, so the saved bytes of later models differ).
 std::string Summary(MatchWorld& world) {
     std::string text;
-    for (const auto& country : world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Countries::ICountry>>()->Entities()) {
-        text += std::to_string(country->GraphId()) + ":" + Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(country->State()) + ":" +
+    for (const auto& country :
+         world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Countries::ICountry>>()->Entities()) {
+        text += std::to_string(country->GraphId()) + ":" +
+                Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(country->State()) + ":" +
                 std::to_string(country->HitPoints()) + " ";
     }
     for (const auto& nation : world.nationStorage->Entities()) {

@@ -48,7 +48,8 @@ std::shared_ptr<SuperpowersInfo> Catalogue(const std::vector<std::string>& names
 
 struct MigrationFixture : ::testing::Test {
     Quorvel::Testing::TemporaryFolder folder;
-    std::shared_ptr<Quorvel::Engine::PreferencesStore> preferences = std::make_shared<Quorvel::Engine::PreferencesStore>();
+    std::shared_ptr<Quorvel::Engine::PreferencesStore> preferences =
+        std::make_shared<Quorvel::Engine::PreferencesStore>();
     std::shared_ptr<ProgressionDataManager> manager = std::make_shared<ProgressionDataManager>();
     std::filesystem::path progressionFile = folder / "Progression.qv";
     int immediateWrites = 0;
@@ -58,10 +59,10 @@ struct MigrationFixture : ::testing::Test {
     }
 
     LegacyMigrationManager Make(std::vector<std::string> superpowers = {"USA", "Russia", "China", "Iran"}) {
-        return LegacyMigrationManager(
-            std::make_shared<Quorvel::PersistentData::Migration::FileMigrationLock>(folder / ".legacyMigrationLock"),
-            std::make_shared<LegacyDataAccess>(ShippedTables(), preferences), manager, Catalogue(superpowers),
-            progressionFile);
+        return LegacyMigrationManager(std::make_shared<Quorvel::PersistentData::Migration::FileMigrationLock>(
+                                          folder / ".legacyMigrationLock"),
+                                      std::make_shared<LegacyDataAccess>(ShippedTables(), preferences),
+                                      manager, Catalogue(superpowers), progressionFile);
     }
     bool Run(LegacyMigrationManager migration) {
         auto operation = migration.InitializeAsync();
@@ -115,7 +116,8 @@ TEST_F(MigrationFixture, AFirstRunWithoutOldValuesWritesAnEmptyProgression) {
 
 TEST_F(MigrationFixture, AnExistingProgressionFileIsNeverReplacedEvenWithoutTheMarker) {
     preferences->SetInt("USA_PLAY_COUNT", 3);
-    Quorvel::Engine::FileSystem::WriteFileAtomically(progressionFile, std::string_view("{\"GamesPlayed\":12}"));
+    Quorvel::Engine::FileSystem::WriteFileAtomically(progressionFile,
+                                                     std::string_view("{\"GamesPlayed\":12}"));
     Quorvel::Testing::CapturingLog log;
 
     ASSERT_TRUE(Run(Make()));

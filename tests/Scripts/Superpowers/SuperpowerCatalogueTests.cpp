@@ -13,12 +13,12 @@
 #include "CapturingLog.h"
 #include "Data/DataAssetsLoader.h"
 #include "Data/DataRepositoryInstaller.h"
-#include "ShippedDataSet.h"
-#include "TestAssets.h"
-#include "data-management/Generated/Tables.h"
 #include "Globe/WorldAssetFormat.h"
+#include "ShippedDataSet.h"
 #include "Superpowers/SuperpowerData.h"
 #include "Superpowers/SuperpowersInfo.h"
+#include "TestAssets.h"
+#include "data-management/Generated/Tables.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ TEST(SuperpowerCatalogue, CountriesAreNamedByIsoCodeAndResolvedToGraphIds) {
     Quorvel::Testing::CapturingLog log;
     const auto catalogue = SuperpowersInfo::FromAuthoredValues(
         {{"superpowers",
-          {Entry(3, {"FRA", "DEU", "ESP"}), Entry(6, {"ISR"}), Entry(7, {"IRN", "IRQ"}), Entry(8, {"FRA", "XYZ"}),
-           Entry(9, {4, 2})}}},
+          {Entry(3, {"FRA", "DEU", "ESP"}), Entry(6, {"ISR"}), Entry(7, {"IRN", "IRQ"}),
+           Entry(8, {"FRA", "XYZ"}), Entry(9, {4, 2})}}},
         globe);
 
     ASSERT_EQ(catalogue->AvailableSuperpowers().size(), 2u);
@@ -66,10 +66,12 @@ TEST(SuperpowerCatalogue, CountriesAreNamedByIsoCodeAndResolvedToGraphIds) {
     EXPECT_EQ(catalogue->GetById(3)->CapitalCountry(), 4);
     EXPECT_EQ(catalogue->GetById(6)->CapitalCountry(), 0);
     // An unknown code, in the capital's place or later, and a bare graph id leave the entry out.
-    EXPECT_THAT(log.Messages(), ElementsAre(
-        "Superpower catalogue entry 2 left out: the globe has no country with the ISO code \"IRN\"",
-        "Superpower catalogue entry 3 left out: the globe has no country with the ISO code \"XYZ\"",
-        ::testing::StartsWith("Superpower catalogue entry 4 left out: ")));
+    EXPECT_THAT(
+        log.Messages(),
+        ElementsAre(
+            "Superpower catalogue entry 2 left out: the globe has no country with the ISO code \"IRN\"",
+            "Superpower catalogue entry 3 left out: the globe has no country with the ISO code \"XYZ\"",
+            ::testing::StartsWith("Superpower catalogue entry 4 left out: ")));
 }
 
 // The shipped catalogue against the shipped globe.
@@ -93,8 +95,8 @@ TEST(ShippedSuperpowerCatalogue, StartingCountriesAreOnTheGlobeJoinedToTheCapita
             ASSERT_GE(country, 0) << name;
             ASSERT_LT(country, static_cast<int>(globe->Tiles().size())) << name;
             const auto [owner, fresh] = owners.emplace(country, name);
-            EXPECT_TRUE(fresh) << globe->Tile(country).Name() << " starts with both " << owner->second << " and "
-                               << name;
+            EXPECT_TRUE(fresh) << globe->Tile(country).Name() << " starts with both " << owner->second
+                               << " and " << name;
         }
         // Every starting country is reached from the capital through the superpower's own countries.
         std::set<int> reached{countries.front()};
@@ -110,9 +112,9 @@ TEST(ShippedSuperpowerCatalogue, StartingCountriesAreOnTheGlobeJoinedToTheCapita
             }
         }
         for (const int country : countries) {
-            EXPECT_TRUE(reached.contains(country))
-                << name << ": " << globe->Tile(country).Name() << " neighbours neither the capital nor another "
-                << "starting country joined to it";
+            EXPECT_TRUE(reached.contains(country)) << name << ": " << globe->Tile(country).Name()
+                                                   << " neighbours neither the capital nor another "
+                                                   << "starting country joined to it";
         }
     }
 }
@@ -132,27 +134,31 @@ TEST(ShippedSuperpowerCatalogue, EveryCapitalSurvivesThreeCruiseHitsOnItsCentre)
         data->Read(Tables::NATIONS, Tables::Nations::Headers::CAPITAL_HITPOINTS_MULTIPLIER).GetFloat(0);
     const float hitPointsFactor = data->Read(Tables::VARIABLES, "HitpointsMultiplier", "Value").GetFloat(0);
     const float blast =
-        data->Read(Tables::OFFENDERS, "Cruise", Tables::Offenders::Headers::IMPACT_RATIO).GetFloat(0) * 0.017453292f;
-    const float damage = data->Read(Tables::OFFENDERS, "Cruise", Tables::Offenders::Headers::COUNTRY_DAMAGE).GetFloat(0);
+        data->Read(Tables::OFFENDERS, "Cruise", Tables::Offenders::Headers::IMPACT_RATIO).GetFloat(0) *
+        0.017453292f;
+    const float damage =
+        data->Read(Tables::OFFENDERS, "Cruise", Tables::Offenders::Headers::COUNTRY_DAMAGE).GetFloat(0);
     ASSERT_GT(damage, 0.0f);
 
     const auto catalogue = SuperpowersInfo::FromAuthoredValues(
-        nlohmann::json::parse(std::ifstream(assets / "Scenes" / "Bootstrap.json")), world->GraphIdsByIsoCode());
+        nlohmann::json::parse(std::ifstream(assets / "Scenes" / "Bootstrap.json")),
+        world->GraphIdsByIsoCode());
     ASSERT_FALSE(catalogue->AvailableSuperpowers().empty());
     std::vector<Quorvel::Countries::DamageSystem::DamagePointDistance> inBlast;
     for (const auto& superpower : catalogue->AvailableSuperpowers()) {
         const int capital = superpower->CapitalCountry();
         mesh->GetInRangeNonAlloc(globe->Tile(capital).WorldPosition(), blast, inBlast);
-        const auto covered = std::count_if(inBlast.begin(), inBlast.end(), [&](const auto& p) {
-            return p.Point.CountryId == capital;
-        });
-        float hitPoints = hitPointsFactor * capitalFactor * static_cast<float>(mesh->GetCountryPointCount(capital));
+        const auto covered = std::count_if(inBlast.begin(), inBlast.end(),
+                                           [&](const auto& p) { return p.Point.CountryId == capital; });
+        float hitPoints =
+            hitPointsFactor * capitalFactor * static_cast<float>(mesh->GetCountryPointCount(capital));
         int survived = 0;
         for (; survived < 3 && hitPoints - damage * static_cast<float>(covered) > 0.01f; ++survived) {
             hitPoints -= damage * static_cast<float>(covered);
         }
         EXPECT_EQ(survived, 3) << superpower->Name() << ": " << globe->Tile(capital).Name() << ", "
-                               << mesh->GetCountryPointCount(capital) << " points, " << covered << " under the blast";
+                               << mesh->GetCountryPointCount(capital) << " points, " << covered
+                               << " under the blast";
     }
 }
 
