@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Research/ISuperpowerResearch.h"
 #include "Superpowers/Abilities/AbilityKinds.h"
 #include "Superpowers/SuperpowerKind.h"
 #include "Superpowers/SuperpowerSiloWatcher.h"
@@ -28,8 +29,9 @@ void SuperpowerInstaller::InstallBindings(Container& container) {
                     return leave->Create(power);
                 };
             }
-            if (auto research = c.TryResolve<SuperpowersController::ResearchCreation>()) {
-                services.createResearch = research->Create;
+            if (auto research =
+                    c.TryResolve<Quor::MVRP::Model::IModelFactory<Research::ISuperpowerResearch, int>>()) {
+                services.createResearch = [research](int superpowerId) { research->Create(superpowerId); };
             }
             services.destructionAnnouncer = c.TryResolve<SuperpowersController::Announcer>();
             return std::make_shared<SuperpowersController>(

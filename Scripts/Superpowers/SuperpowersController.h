@@ -28,12 +28,6 @@ public:
     using Storage = Quor::MVRP::Storage::IEntitiesStorage<ISuperpower>;
     using Announcer = UiSystem::IAnnouncer<UiSystem::SuperpowerAnnouncementData>;
 
-    // Creates the research state of a superpower joining a new match (by its id), applying its
-    // starting research levels to its blackboard; bound by the research installer.
-    struct ResearchCreation {
-        std::function<void(int)> Create;
-    };
-
     // What the services of other subsystems give a superpower; any may be missing (that
     // subsystem is not in the match).
     struct Services {

@@ -6,5 +6,5 @@ list(SORT _quorvel_superpowers_sources)
 quorvel_add_library(quorvel_superpowers
   SOURCES ${_quorvel_superpowers_sources}
   INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
-  DEPS quorvel_world quorvel_superpowers_contracts quorvel_persistence quorvel_ui_contracts quorvel_engine quorvel_mvrp
+  DEPS quorvel_world quorvel_research quorvel_superpowers_contracts quorvel_persistence quorvel_ui_contracts quorvel_engine quorvel_mvrp
        quorvel_di quorvel_logging quorvel_reactive fmt::fmt)

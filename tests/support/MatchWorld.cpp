@@ -45,7 +45,6 @@ MatchWorld::MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::Sta
               }
               c.Bind<Data::StaticData>().FromInstance(staticData);
               c.Bind<Rockets::IRocketsRepository>().FromInstance(rockets);
-              BindEffects(c);
               c.Install(Game::MatchKinds::MatchKindsInstaller(
                   asset.CreateGlobeInfo(), asset.CreateDamagePointMesh(), asset.CreateCitiesData()));
               if (alsoInstall) {
@@ -54,6 +53,7 @@ MatchWorld::MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::Sta
           },
           false,
           [](Quor::DI::Container& r) {
+              BindEffects(r);
               r.Bind<Superpowers::SuperpowersInfo>()
                   .FromInstance(std::make_shared<Superpowers::SuperpowersInfo>())
                   .As<Superpowers::ISuperpowersReader>();

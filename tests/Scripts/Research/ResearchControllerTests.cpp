@@ -127,11 +127,11 @@ struct ResearchMatch : ResearchDoubles, Testing::MatchWorld {
 
     // A superpower with its starting blackboard and research, its capital and further nations.
     std::vector<std::shared_ptr<Nations::INation>> Join(int id, int capital, const std::vector<int>& others) {
-        auto power =
-            AddSuperpower(id, capital, scene->Resolve<Superpowers::EffectsBlackboard::Factory>()->Create());
-        scene->Resolve<Quor::MVRP::Model::IModelFactory<Research::ISuperpowerResearch, int>>()->Create(id);
+        std::vector<int> countries{capital};
+        countries.insert(countries.end(), others.begin(), others.end());
+        auto power = AddSuperpower(id, countries);
         powers.push_back(power);
-        return Enter(*power, others);
+        return NationsOf(*power);
     }
 
     std::shared_ptr<ResearchController> Controller() { return scene->Resolve<ResearchController>(); }
