@@ -57,9 +57,8 @@ struct ResearchingMatch : Testing::MatchWorld {
               [](Quor::DI::Container& c) { c.Install(Research::ResearchInstaller{}); }) {
         controller = scene->Resolve<Research::ResearchController>();
         for (int id = 1; id <= Powers; ++id) {
-            auto power = AddSuperpower(id, id * 10,
-                                       scene->Resolve<Superpowers::EffectsBlackboard::Factory>()->Create());
-            for (const auto& nation : Enter(*power, {id * 10 + 1})) {
+            auto power = AddSuperpower(id, {id * 10, id * 10 + 1});
+            for (const auto& nation : NationsOf(*power)) {
                 workers.push_back(nation);
             }
         }
