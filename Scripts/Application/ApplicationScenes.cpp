@@ -6,9 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Application/BootstrapScope.h"
+#include "Application/CameraAssets.h"
 #include "Application/EnvironmentScene.h"
-#include "ColorPalette/ColorPalettePreset.h"
 #include "Application/SplashScene.h"
+#include "ColorPalette/ColorPalettePreset.h"
 #include "Data/DataAssetsLoader.h"
 #include "Globe/WorldAssetFormat.h"
 #include "SceneSystem/Scenes.h"
@@ -28,7 +29,8 @@ nlohmann::json ReadAuthoredValues(const std::filesystem::path& file) {
     std::ifstream in(file);
     auto values = nlohmann::json::parse(in, nullptr, false);
     if (!in || values.is_discarded() || !values.is_object()) {
-        Utilities::Logging::QuorLog::Error("Authored values " + file.string() + " could not be read; using defaults");
+        Utilities::Logging::QuorLog::Error("Authored values " + file.string() +
+                                           " could not be read; using defaults");
         return nlohmann::json::object();
     }
     return values;
@@ -38,10 +40,12 @@ nlohmann::json ReadAuthoredValues(const std::filesystem::path& file) {
 
 void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost host) {
     registry.SetAuthoredValuesFolder(host.AssetsPath / "Scenes");
-    registry.Register(std::string(Scenes::SPLASH), [scenes = host.Scenes](Engine::Scene& scene, const nlohmann::json&) {
-        scene.CreateObject("SplashScene")->AddComponent<SplashScene>(scenes);
-    });
-    registry.Register(std::string(Scenes::BOOTSTRAP), [host](Engine::Scene& scene, const nlohmann::json& authored) {
+    registry.Register(std::string(Scenes::SPLASH),
+                      [scenes = host.Scenes](Engine::Scene& scene, const nlohmann::json&) {
+                          scene.CreateObject("SplashScene")->AddComponent<SplashScene>(scenes);
+                      });
+    registry.Register(std::string(Scenes::BOOTSTRAP), [host](Engine::Scene& scene,
+                                                             const nlohmann::json& authored) {
         BootstrapContext context;
         context.Frames = host.Frames;
         context.Application = host.Application;
@@ -56,17 +60,22 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost 
             authored, world ? world->GraphIdsByIsoCode() : Superpowers::SuperpowersInfo::CountryGraphIds{});
         context.StaticData = Data::DataAssetsLoader::Load(host.AssetsPath / "Data");
         scene.CreateObject("Bootstrap")
-            ->AddComponent<BootstrapScope>(std::move(context), UtilitiesInstaller(host.ScreenWidth, host.ScreenHeight));
+            ->AddComponent<BootstrapScope>(std::move(context),
+                                           UtilitiesInstaller(host.ScreenWidth, host.ScreenHeight));
     });
     auto palette = std::make_shared<ColorPalette::ColorPalettePreset>(
-        ColorPalette::ColorPalettePreset::FromAuthoredValues(ReadAuthoredValues(host.AssetsPath / "Palette" / "ColorPalette.json")));
-    registry.Register(std::string(Scenes::ENVIRONMENT), [host, palette](Engine::Scene& scene, const nlohmann::json& authored) {
-        BuildEnvironmentScene(scene, authored, host.AssetsPath, *palette);
-    });
-    registry.Register(std::string(Scenes::MAIN_MENU), [palette](Engine::Scene& scene, const nlohmann::json& authored) {
-        scene.CreateObject(std::string(Scenes::MAIN_MENU));
-        BuildMainMenuCamera(scene, authored, *palette);
-    });
+        ColorPalette::ColorPalettePreset::FromAuthoredValues(
+            ReadAuthoredValues(host.AssetsPath / "Palette" / "ColorPalette.json")));
+    registry.Register(std::string(Scenes::ENVIRONMENT),
+                      [host, palette](Engine::Scene& scene, const nlohmann::json& authored) {
+                          BuildEnvironmentScene(scene, authored, host.AssetsPath, *palette);
+                      });
+    auto cameraAssets = std::make_shared<CameraAssets>(host.AssetsPath);
+    registry.Register(std::string(Scenes::MAIN_MENU),
+                      [palette, cameraAssets](Engine::Scene& scene, const nlohmann::json& authored) {
+                          scene.CreateObject(std::string(Scenes::MAIN_MENU));
+                          BuildMainMenuCamera(scene, authored, *palette, cameraAssets->Camera());
+                      });
     for (auto name : {Scenes::GAME, Scenes::CROSS_PROMO}) {
         registry.Register(std::string(name), [name](Engine::Scene& scene, const nlohmann::json&) {
             scene.CreateObject(std::string(name));

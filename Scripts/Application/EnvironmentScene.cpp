@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Cities/CityView.h"
-#include "Countries/Visuals/CountryMaterialsCollection.h"
-#include "Countries/Visuals/TileView.h"
 #include "Countries/Visuals/BorderVisibility.h"
+#include "Countries/Visuals/CountryMaterialsCollection.h"
 #include "Countries/Visuals/GlobeObject.h"
+#include "Countries/Visuals/TileView.h"
 #include "Globe/WorldAssetFormat.h"
 #include "QuorCamera/CameraBehaviour.h"
 #include "VisualEffects/AuthoredMaterials.h"
@@ -47,11 +47,13 @@ const nlohmann::json& Member(const nlohmann::json& object, const char* key) {
     return it != object.end() ? *it : none;
 }
 
-std::shared_ptr<Engine::Material> Named(const Materials& materials, const nlohmann::json& name, const char* what) {
+std::shared_ptr<Engine::Material> Named(const Materials& materials, const nlohmann::json& name,
+                                        const char* what) {
     const std::string key = name.is_string() ? name.get<std::string>() : "";
     auto it = materials.find(key);
     if (it == materials.end()) {
-        QuorLog::Error(fmt::format("The globe's {} material \"{}\" is not authored; what uses it is not drawn", what, key));
+        QuorLog::Error(fmt::format(
+            "The globe's {} material \"{}\" is not authored; what uses it is not drawn", what, key));
         return nullptr;
     }
     return it->second;
@@ -81,7 +83,8 @@ std::shared_ptr<Engine::Mesh> Sphere(float radius, int rings, int segments) {
         const float theta = static_cast<float>(r) / static_cast<float>(rings) * 3.14159265f;
         for (int s = 0; s <= segments; ++s) {
             const float phi = static_cast<float>(s) / static_cast<float>(segments) * 6.2831853f;
-            const glm::vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
+            const glm::vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta),
+                              std::sin(theta) * std::sin(phi));
             vertices.push_back(n * radius);
             normals.push_back(n);
         }
@@ -113,7 +116,8 @@ std::shared_ptr<const Engine::Sprite> LoadSprite(const std::filesystem::path& fi
     return sprite;
 }
 
-void BuildTile(Engine::GameObject& globe, Globe::GlobeObject& globeObject, const Globe::ICountryInfo& tile, int graphId,
+void BuildTile(Engine::GameObject& globe, Globe::GlobeObject& globeObject, const Globe::ICountryInfo& tile,
+               int graphId,
                const std::shared_ptr<const Countries::Visuals::CountryMaterialsCollection>& countryMaterials,
                const std::shared_ptr<Engine::Material>& borderMaterial) {
     auto object = globe.CreateChild(tile.Name());
@@ -132,13 +136,15 @@ void BuildTile(Engine::GameObject& globe, Globe::GlobeObject& globeObject, const
     auto border = object->CreateChild("Border");
     auto& animator = border->AddComponent<Engine::Animator>();
     Engine::MeshFilter* borderFilter = nullptr;
-    if (auto borderMesh = ToMesh(tile.BorderMesh().Rebuild(), tile.Name() + " border"); borderMesh && !borderMesh->Triangles().empty()) {
+    if (auto borderMesh = ToMesh(tile.BorderMesh().Rebuild(), tile.Name() + " border");
+        borderMesh && !borderMesh->Triangles().empty()) {
         borderFilter = &border->AddComponent<Engine::MeshFilter>(borderMesh);
         auto& ribbon = border->AddComponent<Engine::MeshRenderer>();
         if (borderMaterial) {
             ribbon.SetSharedMaterial(borderMaterial);
         }
-        border->AddComponent<Globe::BorderVisibility>(animator, ribbon, Countries::Visuals::TileView::BorderVisibleProperty());
+        border->AddComponent<Globe::BorderVisibility>(animator, ribbon,
+                                                      Countries::Visuals::TileView::BorderVisibleProperty());
     }
     auto view = std::make_shared<Countries::Visuals::TileView>(filter, renderer, animator, borderFilter);
     view->Init(countryMaterials);
@@ -148,20 +154,24 @@ void BuildTile(Engine::GameObject& globe, Globe::GlobeObject& globeObject, const
 
 }  // namespace
 
-void BuildEnvironmentScene(Engine::Scene& scene, const nlohmann::json& authored, const std::filesystem::path& assetsPath,
+void BuildEnvironmentScene(Engine::Scene& scene, const nlohmann::json& authored,
+                           const std::filesystem::path& assetsPath,
                            const ColorPalette::ColorPalettePreset& palette) {
     auto root = scene.CreateObject("Environment");
     const Materials materials = VisualEffects::LoadAuthoredMaterials(Member(authored, "materials"), palette);
     const glm::vec3 sun = Vec3(Member(authored, "sunDirection"), glm::vec3(1.0f, 0.3f, -0.6f));
-    Engine::ShaderGlobals::SetVector(Engine::ShaderProperty::ToId("_SunDirection"), glm::vec4(glm::normalize(sun), 0.0f));
+    Engine::ShaderGlobals::SetVector(Engine::ShaderProperty::ToId("_SunDirection"),
+                                     glm::vec4(glm::normalize(sun), 0.0f));
 
     const auto& worldFile = Member(authored, "world");
-    const auto world = Globe::WorldAssetFormat::Load(assetsPath / (worldFile.is_string() ? worldFile.get<std::string>() : "Globe/world.qvw"));
+    const auto world = Globe::WorldAssetFormat::Load(
+        assetsPath / (worldFile.is_string() ? worldFile.get<std::string>() : "Globe/world.qvw"));
     const float radius = world ? world->Radius : 5.0f;
 
     const auto& ocean = Member(authored, "ocean");
     auto oceanObject = root->CreateChild("Ocean");
-    const float oceanRadius = Member(ocean, "radius").is_number() ? Member(ocean, "radius").get<float>() : 0.995f;
+    const float oceanRadius =
+        Member(ocean, "radius").is_number() ? Member(ocean, "radius").get<float>() : 0.995f;
     oceanObject->AddComponent<Engine::MeshFilter>(Sphere(radius * oceanRadius, 64, 128));
     if (auto material = Named(materials, Member(ocean, "material"), "ocean")) {
         oceanObject->AddComponent<Engine::MeshRenderer>().SetSharedMaterial(material);
@@ -173,18 +183,22 @@ void BuildEnvironmentScene(Engine::Scene& scene, const nlohmann::json& authored,
     }
     auto globe = world->CreateGlobeInfo();
     auto globeRoot = root->CreateChild("Globe");
-    auto& globeObject = globeRoot->AddComponent<Globe::GlobeObject>(globe, world->CreateDamagePointMesh(), world->CreateCitiesData());
+    auto& globeObject = globeRoot->AddComponent<Globe::GlobeObject>(globe, world->CreateDamagePointMesh(),
+                                                                    world->CreateCitiesData());
 
     const auto& c = Member(authored, "countryMaterials");
     auto countryMaterials = std::make_shared<Countries::Visuals::CountryMaterialsCollection>(
         Named(materials, Member(c, "country"), "country"), Named(materials, Member(c, "capital"), "capital"),
-        Named(materials, Member(c, "selected"), "selected"), Named(materials, Member(c, "destroyed"), "destroyed"),
-        Named(materials, Member(c, "dirtyBomb"), "dirty bomb"), Named(materials, Member(c, "cobalt"), "cobalt"),
+        Named(materials, Member(c, "selected"), "selected"),
+        Named(materials, Member(c, "destroyed"), "destroyed"),
+        Named(materials, Member(c, "dirtyBomb"), "dirty bomb"),
+        Named(materials, Member(c, "cobalt"), "cobalt"),
         Member(c, "busyDarken").is_number() ? Member(c, "busyDarken").get<float>() : 0.6f,
         Member(c, "capitalLighten").is_number() ? Member(c, "capitalLighten").get<float>() : 1.25f);
     const auto borderMaterial = Named(materials, Member(authored, "borderMaterial"), "border");
     for (std::size_t i = 0; i < globe->Tiles().size(); ++i) {
-        BuildTile(*globeRoot, globeObject, *globe->Tiles()[i], static_cast<int>(i), countryMaterials, borderMaterial);
+        BuildTile(*globeRoot, globeObject, *globe->Tiles()[i], static_cast<int>(i), countryMaterials,
+                  borderMaterial);
     }
 
     const auto& cities = Member(authored, "cities");
@@ -210,24 +224,28 @@ void BuildEnvironmentScene(Engine::Scene& scene, const nlohmann::json& authored,
     }
 }
 
-void BuildMainMenuCamera(Engine::Scene& scene, const nlohmann::json& authored, const ColorPalette::ColorPalettePreset& palette) {
+void BuildMainMenuCamera(Engine::Scene& scene, const nlohmann::json& authored,
+                         const ColorPalette::ColorPalettePreset& palette,
+                         const QuorCamera::CameraSettingsAsset& cameraSettings) {
     const auto& values = Member(authored, "camera");
     auto rig = scene.CreateObject("CameraRig");
     auto cameraObject = rig->CreateChild("Camera");
     auto shake = cameraObject->CreateChild("Shake");
     auto& camera = shake->AddComponent<Engine::Camera>();
-    camera.SetFieldOfView(Member(values, "fieldOfView").is_number() ? Member(values, "fieldOfView").get<float>() : 40.0f);
+    camera.SetFieldOfView(
+        Member(values, "fieldOfView").is_number() ? Member(values, "fieldOfView").get<float>() : 40.0f);
     camera.SetClipPlanes(0.1f, 200.0f);
     const auto& background = Member(values, "background");
-    camera.SetBackgroundColor(background.is_string() ? palette.GetColor(background.get<std::string>()) : glm::vec4(0, 0, 0, 1));
-    auto data = std::make_shared<QuorCamera::CameraData>(rig->GetTransform(), cameraObject->GetTransform(), shake->GetTransform());
+    camera.SetBackgroundColor(background.is_string() ? palette.GetColor(background.get<std::string>())
+                                                     : glm::vec4(0, 0, 0, 1));
+    auto data = std::make_shared<QuorCamera::CameraData>(rig->GetTransform(), cameraObject->GetTransform(),
+                                                         shake->GetTransform());
     rig->AddComponent(data);
     auto behaviour = std::make_shared<QuorCamera::CameraBehaviour>();
     behaviour->Init(data, nullptr, nullptr);
     rig->AddComponent(behaviour);
     const glm::vec3 direction = Vec3(Member(values, "lookAt"), glm::vec3(0.0f, 0.3f, -1.0f));
-    const float distance = Member(values, "distance").is_number() ? Member(values, "distance").get<float>() : 16.0f;
-    behaviour->SetZoomAndLookNoAnimation(glm::normalize(direction) * distance);
+    behaviour->SetZoomAndLookNoAnimation(glm::normalize(direction) * cameraSettings.MenuCameraDistance);
 }
 
 }  // namespace Quorvel::Application

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "ColorPalette/ColorPalettePreset.h"
+#include "QuorCamera/CameraSettingsAsset.h"
 #include "engine/Scene/Scene.h"
 
 namespace Quorvel::Application {
@@ -14,11 +15,15 @@ namespace Quorvel::Application {
 // scene's authored values: one tile object per country (its mesh, collider, tile view and
 // border ribbon), the ocean sphere, the city markers and the sun. A world asset, mesh or
 // material that cannot be read is logged and what needs it is left out; the scene still loads.
-void BuildEnvironmentScene(Engine::Scene& scene, const nlohmann::json& authored, const std::filesystem::path& assetsPath,
+void BuildEnvironmentScene(Engine::Scene& scene, const nlohmann::json& authored,
+                           const std::filesystem::path& assetsPath,
                            const ColorPalette::ColorPalettePreset& palette);
 
-// The menu's camera rig, looking at the globe from the authored direction and distance.
-void BuildMainMenuCamera(Engine::Scene& scene, const nlohmann::json& authored, const ColorPalette::ColorPalettePreset& palette);
+// The menu's camera rig, looking at the globe from the scene's authored direction, at the
+// menus' camera distance.
+void BuildMainMenuCamera(Engine::Scene& scene, const nlohmann::json& authored,
+                         const ColorPalette::ColorPalettePreset& palette,
+                         const QuorCamera::CameraSettingsAsset& cameraSettings);
 
 // Physics layers of the globe.
 struct GlobeLayers {

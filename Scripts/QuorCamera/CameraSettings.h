@@ -1,27 +1,16 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 namespace Quorvel::QuorCamera {
 
 // How strongly drags and pinches move the camera and how fast the motion dies down (the drags
-// are the fractions of the velocity removed per frame).
+// are the fractions of the velocity removed per frame). The defaults are the mobile settings.
 struct CameraSettings {
-    float RotationSensitivity = 0.1f;
-    float ZoomSensitivity = 0.002f;
+    float RotationSensitivity = 0.1f;  // degrees per pixel dragged
+    float ZoomSensitivity = 0.002f;    // of the logarithmic zoom range per unit of zoom input
     float RotationDrag = 0.15f;
     float ZoomDrag = 0.2f;
 
-    static CameraSettings FromAuthoredValues(const nlohmann::json& values) {
-        CameraSettings s;
-        if (values.is_object()) {
-            s.RotationSensitivity = values.value("rotationSensitivity", s.RotationSensitivity);
-            s.ZoomSensitivity = values.value("zoomSensitivity", s.ZoomSensitivity);
-            s.RotationDrag = values.value("rotationDrag", s.RotationDrag);
-            s.ZoomDrag = values.value("zoomDrag", s.ZoomDrag);
-        }
-        return s;
-    }
+    bool operator==(const CameraSettings&) const = default;
 };
 
 }  // namespace Quorvel::QuorCamera

@@ -27,6 +27,8 @@ public:
         float MinHeight = 3.0f;       // above the globe's surface
         float MaxHeight = 20.0f;
         float QuickRotateTime = 0.5f;
+
+        bool operator==(const Limits&) const = default;
     };
     struct Collaborators {
         std::shared_ptr<CameraData> Camera;
@@ -36,11 +38,13 @@ public:
         std::shared_ptr<GlobeInput::IObservableInput<glm::vec2>> RotationInput;
         std::shared_ptr<GlobeInput::IObservableInput<float>> ZoomInput;
         std::shared_ptr<Hotkeys::IHotkeyMonitor> Hotkeys;  // may be absent
-        std::shared_ptr<const Game::PersistentData::IOptionsContainer> Options;  // may be absent: zoom level 1
+        std::shared_ptr<const Game::PersistentData::IOptionsContainer>
+            Options;  // may be absent: zoom level 1
         float GlobeRadius = 5.0f;
     };
 
-    GameCameraController(Limits limits, CameraSettings settings) : _limits(limits), _cameraSettings(settings) {}
+    GameCameraController(Limits limits, CameraSettings settings)
+        : _limits(limits), _cameraSettings(settings) {}
     ~GameCameraController() override;
 
     // Injection, before the component wakes.

@@ -13,35 +13,26 @@ float ScreenshakeInstance::CalculateIntensity(const glm::vec3& cameraPosition) c
     const float lengths = glm::length(cameraPosition) * glm::length(Position);
     float angle = 0.0f;
     if (!(lengths < 1e-15f)) {
-        angle = glm::degrees(std::acos(std::clamp(glm::dot(cameraPosition, Position) / lengths, -1.0f, 1.0f)));
+        angle =
+            glm::degrees(std::acos(std::clamp(glm::dot(cameraPosition, Position) / lengths, -1.0f, 1.0f)));
     }
     return Preset->Intensity() * Preset->ShakeCurve().Evaluate(Timer / Preset->Time()) *
            Preset->DistanceCurve().Evaluate(angle / Preset->MaxDistance());
 }
 
-ScreenshakeCamera::Settings ScreenshakeCamera::Settings::FromAuthoredValues(const nlohmann::json& v) {
-    Settings s;
-    if (!v.is_object()) {
-        return s;
-    }
-    s.MaxIntensity = v.value("maxIntensity", s.MaxIntensity);
-    s.MaxRoughness = v.value("maxRoughness", s.MaxRoughness);
-    const auto m = v.value("positionMultiplier", nlohmann::json());
-    if (m.is_array() && m.size() == 3 && m[0].is_number() && m[1].is_number() && m[2].is_number()) {
-        s.PositionMultiplier = glm::vec3(m[0].get<float>(), m[1].get<float>(), m[2].get<float>());
-    }
-    return s;
-}
-
 ScreenshakeCamera::ScreenshakeCamera(std::shared_ptr<QuorCamera::CameraData> cameraData,
                                      std::shared_ptr<Quor::QuorTime::Update::ILoopManager> updateManager,
                                      Settings settings, float noiseStart)
-    : _cameraData(std::move(cameraData)), _updateManager(std::move(updateManager)), _settings(settings),
+    : _cameraData(std::move(cameraData)),
+      _updateManager(std::move(updateManager)),
+      _settings(settings),
       _internalTimer(noiseStart) {
     _screenshakes.reserve(16);
 }
 
-ScreenshakeCamera::~ScreenshakeCamera() { _updateManager->Detach(*this); }
+ScreenshakeCamera::~ScreenshakeCamera() {
+    _updateManager->Detach(*this);
+}
 
 void ScreenshakeCamera::Shake(std::shared_ptr<const ScreenshakePreset> preset, const glm::vec3& position) {
     _screenshakes.push_back(ScreenshakeInstance{std::move(preset), position, 0.0f});
@@ -80,10 +71,10 @@ void ScreenshakeCamera::OnUpdate(float deltaTime) {
     _internalTimer += roughness * deltaTime;
     const float t = _internalTimer;
     const glm::vec3& m = _settings.PositionMultiplier;
-    _cameraData->CameraShake().SetLocalPosition(
-        intensity * glm::vec3(m.x * (2.0f * Engine::PerlinNoise(t, 0.0f) - 1.0f),
-                              m.y * (2.0f * Engine::PerlinNoise(0.0f, t) - 1.0f),
-                              m.z * (2.0f * Engine::PerlinNoise(t, t) - 1.0f)));
+    _cameraData->CameraShake().SetLocalPosition(intensity *
+                                                glm::vec3(m.x * (2.0f * Engine::PerlinNoise(t, 0.0f) - 1.0f),
+                                                          m.y * (2.0f * Engine::PerlinNoise(0.0f, t) - 1.0f),
+                                                          m.z * (2.0f * Engine::PerlinNoise(t, t) - 1.0f)));
 }
 
 }  // namespace Quorvel::Screenshakes

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
-#include <nlohmann/json.hpp>
 
 #include "QuorCamera/CameraData.h"
 #include "Screenshakes/ScreenshakePreset.h"
@@ -33,7 +32,8 @@ public:
 // Sums the running shakes into one smooth noise offset of the camera's shake transform,
 // in game time (a pause freezes it): the strength is clamped to MaxIntensity, the noise
 // speed is the strength-weighted roughness clamped to MaxRoughness.
-class ScreenshakeCamera final : public IScreenshakeCamera, public Quor::QuorTime::Update::IUpdateable,
+class ScreenshakeCamera final : public IScreenshakeCamera,
+                                public Quor::QuorTime::Update::IUpdateable,
                                 public Quor::Reactive::IDisposable {
 public:
     static constexpr float RANDOM_TIMER_SEED = 1000.0f;
@@ -43,12 +43,13 @@ public:
         float MaxRoughness = 10.0f;
         glm::vec3 PositionMultiplier{0.1f, 0.1f, 0.0f};
 
-        static Settings FromAuthoredValues(const nlohmann::json& v);
+        bool operator==(const Settings&) const = default;
     };
 
     // `noiseStart` is where the noise time starts, in [-RANDOM_TIMER_SEED, RANDOM_TIMER_SEED].
     ScreenshakeCamera(std::shared_ptr<QuorCamera::CameraData> cameraData,
-                      std::shared_ptr<Quor::QuorTime::Update::ILoopManager> updateManager, Settings settings, float noiseStart);
+                      std::shared_ptr<Quor::QuorTime::Update::ILoopManager> updateManager, Settings settings,
+                      float noiseStart);
     ~ScreenshakeCamera() override;
 
     void Shake(std::shared_ptr<const ScreenshakePreset> preset, const glm::vec3& position) override;

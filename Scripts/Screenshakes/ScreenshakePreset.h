@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Animation/AnimationCurve.h"
 
 namespace Quorvel::Screenshakes {
@@ -11,10 +9,14 @@ namespace Quorvel::Screenshakes {
 // globe's centre (divided by MaxDistance degrees).
 class ScreenshakePreset {
 public:
-    ScreenshakePreset(float intensity, float roughness, float time, Engine::AnimationCurve shakeCurve, float maxDistance,
-                      Engine::AnimationCurve distanceCurve)
-        : _intensity(intensity), _roughness(roughness), _time(time), _shakeCurve(std::move(shakeCurve)),
-          _maxDistance(maxDistance), _distanceCurve(std::move(distanceCurve)) {}
+    ScreenshakePreset(float intensity, float roughness, float time, Engine::AnimationCurve shakeCurve,
+                      float maxDistance, Engine::AnimationCurve distanceCurve)
+        : _intensity(intensity),
+          _roughness(roughness),
+          _time(time),
+          _shakeCurve(std::move(shakeCurve)),
+          _maxDistance(maxDistance),
+          _distanceCurve(std::move(distanceCurve)) {}
 
     float Intensity() const { return _intensity; }
     float Roughness() const { return _roughness; }
@@ -23,11 +25,11 @@ public:
     float MaxDistance() const { return _maxDistance; }
     const Engine::AnimationCurve& DistanceCurve() const { return _distanceCurve; }
 
-    static ScreenshakePreset FromAuthoredValues(const nlohmann::json& v) {
-        return ScreenshakePreset(v.value("intensity", 0.0f), v.value("roughness", 0.0f), v.value("time", 0.0f),
-                                 Engine::AnimationCurve::FromAuthoredValues(v.value("shakeCurve", nlohmann::json())),
-                                 v.value("maxDistance", 180.0f),
-                                 Engine::AnimationCurve::FromAuthoredValues(v.value("distanceCurve", nlohmann::json())));
+    // What stands in for a preset that is not authored: a mid-sized blast, fading out over
+    // its time and over a quarter of the globe.
+    static ScreenshakePreset Default() {
+        return ScreenshakePreset(0.5f, 7.0f, 0.8f, Engine::AnimationCurve({{0.0f, 1.0f}, {1.0f, 0.0f}}),
+                                 90.0f, Engine::AnimationCurve({{0.0f, 1.0f}, {1.0f, 0.0f}}));
     }
 
 private:

@@ -67,8 +67,10 @@ struct Desktop {
         }
         palette = ColorPalette::ColorPalettePreset::FromAuthoredValues(Read(Assets / "Palette" / "ColorPalette.json"));
         registry->Register("Environment", [this](Engine::Scene& scene, const nlohmann::json&) {
-            Application::BuildEnvironmentScene(scene, Read(Assets / "Scenes" / "Environment.json"), Assets, palette);
-            Application::BuildMainMenuCamera(scene, Read(Assets / "Scenes" / "MainMenu.json"), palette);
+            Application::BuildEnvironmentScene(scene, Read(Assets / "Scenes" / "Environment.json"), Assets,
+                                               palette);
+            Application::BuildMainMenuCamera(scene, Read(Assets / "Scenes" / "MainMenu.json"), palette,
+                                             QuorCamera::CameraSettingsAsset::Load(Assets));
         });
         auto scene = scenes.LoadFirstScene("Environment");
         auto* globe = scene->Find("Globe")->GetComponent<Globe::GlobeObject>();

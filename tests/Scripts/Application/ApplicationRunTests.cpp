@@ -1,19 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 #include "Application/ApplicationController.h"
 #include "Application/ApplicationRun.h"
@@ -22,17 +23,17 @@
 #include "ConsoleCapture.h"
 #include "Game/Session/GameSessionDescription.h"
 #include "PersistentData/PersistentDataSyncer.h"
-#include "engine/Storage/PreferencesStore.h"
-#include "persistent-data/IO/LocalFileIO.h"
 #include "PersistentData/ProgressionDataManager.h"
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
-#include "async-loading/ILateInitializable.h"
 #include "addressable-handles/IAssetHandle.h"
+#include "async-loading/ILateInitializable.h"
 #include "di/Container.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Storage/PreferencesStore.h"
 #include "logging/Platform/EngineConsole.h"
+#include "persistent-data/IO/LocalFileIO.h"
 #include "time/Coroutines/CoroutineDispatcher.h"
 #include "time/TimeControl/IPausable.h"
 #include "time/Update/LateUpdateManager.h"
@@ -83,8 +84,9 @@ TEST(ApplicationRun, AFirstStartInAnEmptyFolderReachesTheMenuAndTheEndDisposesEv
         // The pause switch reaches the routines, the update loop and the late loop, in that order.
         auto pausables = root->ResolveAll<Quor::QuorTime::TimeControl::IPausable>();
         ASSERT_EQ(pausables.size(), 3u);
-        EXPECT_EQ(pausables[0].get(), static_cast<Quor::QuorTime::TimeControl::IPausable*>(
-                                          root->Resolve<Quor::QuorTime::Coroutines::CoroutineDispatcher>().get()));
+        EXPECT_EQ(pausables[0].get(),
+                  static_cast<Quor::QuorTime::TimeControl::IPausable*>(
+                      root->Resolve<Quor::QuorTime::Coroutines::CoroutineDispatcher>().get()));
         EXPECT_EQ(pausables[1].get(), static_cast<Quor::QuorTime::TimeControl::IPausable*>(
                                           root->Resolve<Quor::QuorTime::Update::UpdateManager>().get()));
         EXPECT_EQ(pausables[2].get(), static_cast<Quor::QuorTime::TimeControl::IPausable*>(
@@ -92,7 +94,8 @@ TEST(ApplicationRun, AFirstStartInAnEmptyFolderReachesTheMenuAndTheEndDisposesEv
         EXPECT_EQ(root->Resolve<Quor::QuorTime::Update::ILoopManager>().get(),
                   static_cast<Quor::QuorTime::Update::ILoopManager*>(
                       root->Resolve<Quor::QuorTime::Update::UpdateManager>().get()));
-        EXPECT_NE(root->Resolve<Quor::AddressableHandles::IAddressableStorage<Engine::GameObject>>(), nullptr);
+        EXPECT_NE(root->Resolve<Quor::AddressableHandles::IAddressableStorage<Engine::GameObject>>(),
+                  nullptr);
         auto late = root->ResolveAll<AsyncLoading::ILateInitializable>();
         ASSERT_FALSE(late.empty());
         EXPECT_EQ(late[0].get(), static_cast<AsyncLoading::ILateInitializable*>(
@@ -132,7 +135,8 @@ TEST(ApplicationRun, TwoQuickMatchStartsLoadOneGameSceneAndKeepTheMenuSceneInact
     EXPECT_GE(run.GetApplication().TargetFrameRate(), 60);
     auto session = root->Resolve<Application::ApplicationController>()->Session();
     ASSERT_NE(session->GameSessionDescription(), nullptr);
-    EXPECT_EQ(session->GameSessionDescription()->SelectedSuperpower(), 5) << "each start stores its own description";
+    EXPECT_EQ(session->GameSessionDescription()->SelectedSuperpower(), 5)
+        << "each start stores its own description";
 }
 
 TEST(ApplicationRun, AMenuThatCannotBeOpenedFailsTheRunWithItsReason) {
@@ -154,6 +158,37 @@ TEST(ApplicationRun, WithoutShippedContentTheServicesStillComeUp) {
     ApplicationRun run(folder.Path(), emptyAssets.Path(), 1.0f / 60.0f);
     // No data documents and no authored superpowers: the services still come up.
     EXPECT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+}
+
+TEST(ApplicationRun, TheMenuCameraStandsAtTheAuthoredMenuDistance) {
+    // The shipped content with a camera asset of its own.
+    Testing::TemporaryFolder assets;
+    for (const auto& entry : std::filesystem::directory_iterator(Assets)) {
+        if (entry.path().filename() != "Camera") {
+            std::filesystem::create_directory_symlink(entry.path(),
+                                                      assets / entry.path().filename().string());
+        }
+    }
+    std::filesystem::create_directory(assets / "Camera");
+    std::ofstream(assets / "Camera" / "CameraSettings.json") << R"({"menuCameraDistance": 12.5})";
+
+    Testing::TemporaryFolder folder;
+    Testing::CapturingLog log;
+    ApplicationRun run(folder.Path(), assets.Path(), 1.0f / 60.0f);
+    ASSERT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+    auto menu = run.Scenes().GetSceneByName("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    const auto* rig = menu->Find("CameraRig");
+    ASSERT_NE(rig, nullptr);
+    ASSERT_FALSE(rig->Children().empty());
+    EXPECT_NEAR(glm::length(rig->Children()[0]->GetTransform().Position()), 12.5f, 1e-4f);
+    // Read once, by the scene that builds the camera; its missing values are named.
+    const auto messages = log.Messages();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& m) {
+                                return m.find("CameraSettings.json: desktop is missing") != std::string::npos;
+                            }),
+              1);
 }
 
 std::string ReadText(const std::filesystem::path& path) {
@@ -188,9 +223,11 @@ TEST(ApplicationRun, ErrorsLoggedBeforeTheLoggerExistsReachTheLogFileAndTheConso
     const auto logs = LogFiles(folder.Path());
     ASSERT_EQ(logs.size(), 1u);
     const std::string html = ReadText(logs.front());
-    for (const std::string expected : {"Superpower catalogue entry 0 left out", "Failed to read preferences from"}) {
+    for (const std::string expected :
+         {"Superpower catalogue entry 0 left out", "Failed to read preferences from"}) {
         EXPECT_NE(html.find(expected), std::string::npos) << expected << " is not in the log file";
-        EXPECT_NE(console.Text().find("[Error] " + expected), std::string::npos) << expected << " is not on the console";
+        EXPECT_NE(console.Text().find("[Error] " + expected), std::string::npos)
+            << expected << " is not on the console";
     }
 }
 
@@ -203,7 +240,8 @@ TEST(ApplicationRun, EachRunWritesItsOwnPrivateValidLogFileAndNeverWritesThrough
     // Links at the names of this minute and the next, whichever the runs start in.
     const auto now = std::chrono::system_clock::now();
     for (auto time : {now, now + std::chrono::minutes(1)}) {
-        std::filesystem::create_symlink(victim, folder / Application::BootstrapInstaller::LogFileName({}, time));
+        std::filesystem::create_symlink(victim,
+                                        folder / Application::BootstrapInstaller::LogFileName({}, time));
     }
     for (int start = 0; start < 2; ++start) {
         std::ofstream(folder / "preferences.json") << "not preferences";
@@ -228,7 +266,8 @@ TEST(ApplicationRun, AStartKeepsTheNewestTenLogFilesAndLeavesOtherFilesAlone) {
     const auto oldest = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
     std::vector<std::string> planted;
     for (int i = 1; i <= 12; ++i) {
-        planted.push_back(fmt::format("Quorvel - LinuxPlayer - 2020-01-01_00_{:02}{}.html", i, i % 2 ? "" : " (2)"));
+        planted.push_back(
+            fmt::format("Quorvel - LinuxPlayer - 2020-01-01_00_{:02}{}.html", i, i % 2 ? "" : " (2)"));
         std::ofstream(folder / planted.back()) << "old";
         std::filesystem::last_write_time(folder / planted.back(), oldest + std::chrono::minutes(i));
     }
@@ -263,7 +302,8 @@ TEST(BootstrapInstaller, TheLogFileIsNamedAfterTheProductPlatformAndStartMinute)
     local.tm_isdst = -1;
     auto time = std::chrono::system_clock::from_time_t(std::mktime(&local));
     Engine::ApplicationInfo info;
-    EXPECT_EQ(Application::BootstrapInstaller::LogFileName(info, time), "Quorvel - LinuxPlayer - 2026-03-04_09_07.html");
+    EXPECT_EQ(Application::BootstrapInstaller::LogFileName(info, time),
+              "Quorvel - LinuxPlayer - 2026-03-04_09_07.html");
     EXPECT_EQ(Application::BootstrapInstaller::LogFileName(info, time + std::chrono::seconds(40)),
               Application::BootstrapInstaller::LogFileName(info, time));
 }
@@ -278,12 +318,15 @@ struct GarbageCase {
     bool fifo = false;
 };
 
-void PrintTo(const GarbageCase& c, std::ostream* out) { *out << c.file << " / " << c.kind; }
+void PrintTo(const GarbageCase& c, std::ostream* out) {
+    *out << c.file << " / " << c.kind;
+}
 
 // A well-formed document of each file, so a kind can damage it.
 std::string ValidDocument(const std::string& file) {
     if (file == "Progression.qv") {
-        return "{\"GamesPlayed\":\"3\", \"SuperpowerPlayStats\":[ {\"SuperpowerName\":\"usa\", \"PlayCount\":\"3\"} ], "
+        return "{\"GamesPlayed\":\"3\", \"SuperpowerPlayStats\":[ {\"SuperpowerName\":\"usa\", "
+               "\"PlayCount\":\"3\"} ], "
                "\"Faction\":\"NONE\"}";
     }
     if (file == "GameSave.qv") {
@@ -317,8 +360,9 @@ std::vector<GarbageCase> GarbageCases() {
         cases.push_back({file, "deep nesting", std::string(200000, '[')});
         cases.push_back({file, "FIFO", "", true});
         // A well-formed document padded past the size its reader takes.
-        const std::uintmax_t cap = file == "preferences.json" ? Engine::PreferencesStore::MaxFileSize
-                                                              : PersistentData::IO::LocalFileIO::MaxContainerFileSize;
+        const std::uintmax_t cap = file == "preferences.json"
+                                       ? Engine::PreferencesStore::MaxFileSize
+                                       : PersistentData::IO::LocalFileIO::MaxContainerFileSize;
         cases.push_back({file, "larger than its cap", valid + std::string(cap + 1 - valid.size(), ' ')});
     }
     cases.push_back({"Progression.qv", "array for a number", "{\"GamesPlayed\":[ \"3\" ]}"});
@@ -377,7 +421,8 @@ TEST_P(GarbageAtStartup, IsReportedKeptAsideAndTheNextStartIsClean) {
 
 std::string CaseName(const testing::TestParamInfo<GarbageCase>& info) {
     std::string name = info.param.file + "_" + info.param.kind;
-    std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
     return name;
 }
 

@@ -10,6 +10,7 @@
 #include "VisualEffects/ShaderIDs.h"
 #include "engine/Render/ShaderProperty.h"
 #include "QuorCamera/CameraData.h"
+#include "QuorCamera/CameraSettingsAsset.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Physics.h"
 #include "engine/Render/Screen.h"
@@ -257,8 +258,9 @@ TEST(MainMenuCamera, ScreenPointsHitTheCountriesSeenThere) {
     GlobeViewWorld w;
     auto registry = std::make_shared<Engine::SceneRegistry>();
     registry->Register("MainMenu", [&](Engine::Scene& scene, const nlohmann::json&) {
-        Application::BuildMainMenuCamera(scene, GlobeViewWorld::Read(GlobeViewWorld::Assets / "Scenes" / "MainMenu.json"),
-                                         w.palette);
+        Application::BuildMainMenuCamera(
+            scene, GlobeViewWorld::Read(GlobeViewWorld::Assets / "Scenes" / "MainMenu.json"), w.palette,
+            QuorCamera::CameraSettingsAsset::Load(GlobeViewWorld::Assets));
     });
     Engine::SceneManager menu(std::make_shared<Engine::FrameLoop>(), registry);
     menu.LoadFirstScene("MainMenu");
