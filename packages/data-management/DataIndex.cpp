@@ -8,7 +8,8 @@ DataIndex::DataIndex(std::string_view tableName, std::string_view instanceId, st
     : tableName_(Quorvel::Text::ToLowerAscii(tableName)),
       instanceId_(Quorvel::Text::ToLowerAscii(instanceId)),
       valueName_(Quorvel::Text::ToLowerAscii(valueName)) {
-    hash_ = static_cast<std::int32_t>(KeyHash(LowerCaseHash(tableName_), LowerCaseHash(instanceId_), LowerCaseHash(valueName_)));
+    hash_ = static_cast<std::int32_t>(
+        KeyHash(LowerCaseHash(tableName_), LowerCaseHash(instanceId_), LowerCaseHash(valueName_)));
 }
 
 std::string DataIndex::ToString() const {

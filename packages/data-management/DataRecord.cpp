@@ -57,7 +57,8 @@ void DataRecord::GetFloatArrayNonAlloc(std::vector<float>& result, float default
         float value = defaultValue;
         if (!NumberParsing::TryParseFloat(values_[i], value)) {
             value = defaultValue;
-            QuorLog::Error(fmt::format("Data at {0} doesn't contain a number. Record State: {1}", i, ToString()));
+            QuorLog::Error(
+                fmt::format("Data at {0} doesn't contain a number. Record State: {1}", i, ToString()));
         }
         result.push_back(value);
     }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "data-management/DataIndex.h"
 #include "data-management/IDataRepositoryReader.h"
@@ -16,6 +15,7 @@ namespace Quor::DataManagement {
 class DataRepository final : public IDataRepositoryReader {
 public:
     DataRepository() = default;
+    ~DataRepository() override;
     DataRepository(const DataRepository&) = delete;
     DataRepository& operator=(const DataRepository&) = delete;
 
@@ -33,10 +33,20 @@ public:
     void ReserveKeys(std::size_t keys) { database_.Reserve(keys); }
 
 private:
-    const TableStructure::Table& FindTable(std::string_view table) const;
+    // Tables live in the database's memory: they are ended in place, before it goes.
+    struct EndInPlace {
+        void operator()(TableStructure::Table* table) const;
+    };
 
+    const TableStructure::Table* FindTable(std::string_view table) const;
+    const TableStructure::Table& GetTable(std::string_view table) const;
+    void Index(TableStructure::Table* table);
+
+    // First, so that it outlives the tables.
     TableStructure::Database database_;
-    std::map<std::string, std::unique_ptr<TableStructure::Table>, std::less<>> tables_;
+    std::vector<std::unique_ptr<TableStructure::Table, EndInPlace>> tables_;
+    // The tables by exact name, open-addressed by the hash of the name; empty places are null.
+    std::vector<TableStructure::Table*> index_;
 };
 
 }  // namespace Quor::DataManagement

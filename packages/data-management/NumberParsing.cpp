@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view kCurrencySign = "\xC2\xA4";  // the invariant currency sign, UTF-8
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool TryParseSymbol(std::string_view text, float& result) {
     text = Quorvel::Text::Trim(text);

@@ -11,58 +11,58 @@
 
 #include "data-management/DataErrors.h"
 #include "data-management/Parsers/CsvTextReader.h"
-#include "data-management/TableStructure/InstanceTableExtension.h"
 #include "logging/QuorLog.h"
 #include "text/Ascii.h"
 
 namespace Quor::DataManagement::Parsers {
 
-using TableStructure::Table;
 using Quorvel::Utilities::Logging::QuorLog;
+using TableStructure::Database;
+using TableStructure::Table;
 
 namespace {
 
 using Fields = std::vector<std::string_view>;
 using Keep = std::function<std::string_view(std::string&&)>;
 
-bool IsBlank(std::string_view field) { return Quorvel::Text::Trim(field).empty(); }
+bool IsBlank(std::string_view field) {
+    return Quorvel::Text::Trim(field).empty();
+}
 
-// Cells are views of the store's copy of the document; the value names are made once, so a
-// cell goes to its list by place.
-void ParseOneTable(DataRepository& repository, std::string_view docName, CsvTextReader& reader, const Fields& header,
-                   const Keep& keep) {
+// Cells are views of the store's copy of the document. The value names are made before any
+// instance, so an instance's lists follow one another in column order.
+void ParseOneTable(DataRepository& repository, std::string_view docName, CsvTextReader& reader,
+                   const Fields& header, const Keep& keep) {
     Table& table = repository.CreateTable(docName);
     for (std::size_t column = 1; column < header.size(); ++column) {
-        table.CreateValueHeader(header[column]);
+        table.CreateKeptValueHeader(header[column]);
     }
     Fields row;
     std::string_view current;
-    std::uint32_t instance = 0;
-    bool hasCurrent = false;
+    Database::ListId first = Database::None;
     while (reader.ReadRow(row, keep)) {
-        if (!row[0].empty() && (!hasCurrent || row[0] != current)) {
+        if (!row[0].empty() && (first == Database::None || row[0] != current)) {
             current = row[0];
-            hasCurrent = true;
-            table.CreateInstance(current);
-            instance = table.LastInstance();
+            first = table.CreateKeptInstance(current);
         }
-        if (!hasCurrent) {
+        if (first == Database::None) {
             continue;
         }
         if (row.size() < header.size()) {
-            throw DataFormatError(fmt::format("Line {0} holds {1} fields, the header row {2}", reader.LineNumber(),
-                                              row.size(), header.size()));
+            throw DataFormatError(fmt::format("Line {0} holds {1} fields, the header row {2}",
+                                              reader.LineNumber(), row.size(), header.size()));
         }
         for (std::size_t column = 1; column < header.size(); ++column) {
             if (!IsBlank(row[column])) {
-                table.AppendKeptCells(instance, static_cast<std::uint32_t>(column - 1),
+                table.AppendKeptCells(first + static_cast<Database::ListId>(column - 1),
                                       std::span<const std::string_view>(&row[column], 1));
             }
         }
     }
 }
 
-void ParseSingleInstanceTables(DataRepository& repository, CsvTextReader& reader, Fields row, const Keep& keep) {
+void ParseSingleInstanceTables(DataRepository& repository, CsvTextReader& reader, Fields row,
+                               const Keep& keep) {
     Table* table = nullptr;
     do {
         if (row[0].empty()) {
@@ -70,7 +70,7 @@ void ParseSingleInstanceTables(DataRepository& repository, CsvTextReader& reader
         }
         if (row[0].front() == '>') {
             table = &repository.CreateTable(row[0].substr(1));
-            TableStructure::InstanceTableExtension::MakeSingleInstance(*table);
+            table->CreateKeptInstance(row[0].substr(1));
             continue;
         }
         if (table == nullptr) {
@@ -80,8 +80,7 @@ void ParseSingleInstanceTables(DataRepository& repository, CsvTextReader& reader
         while (end < row.size() && !row[end].empty()) {
             ++end;
         }
-        table->CreateValueHeader(row[0]);
-        table->AppendKeptCells(table->LastInstance(), table->LastHeader(),
+        table->AppendKeptCells(table->CreateKeptValueHeader(row[0]),
                                std::span<const std::string_view>(row.data() + 1, end - 1));
     } while (reader.ReadRow(row, keep));
 }
@@ -90,21 +89,23 @@ void LogFailure(const char* prefix, std::string_view docName, const std::excepti
     if (!QuorLog::Input().HasHandlers()) {
         return;  // nobody listens: skip taking the stack
     }
-    QuorLog::Error(fmt::format("{0}{1}\nError message: {2}\nStack Trace:\n{3}", prefix, docName, failure.what(),
-                               Quorvel::Utilities::Logging::CurrentStackTrace()));
+    QuorLog::Error(fmt::format("{0}{1}\nError message: {2}\nStack Trace:\n{3}", prefix, docName,
+                               failure.what(), Quorvel::Utilities::Logging::CurrentStackTrace()));
 }
 
 }  // namespace
 
-ParseStatus CsvDataParser::Parse(DataRepository& repository, std::string_view docName, std::string_view text) {
+ParseStatus CsvDataParser::Parse(DataRepository& repository, std::string_view docName,
+                                 std::string_view text) {
     // Editors may save the documents with a UTF-8 byte-order mark; it is no part of the first field.
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(ByteOrderMark)) {
         text.remove_prefix(ByteOrderMark.size());
     }
     try {
-        // Fewer keys than fields, and a field takes some eight bytes or more.
-        repository.ReserveKeys(text.size() / 8);
+        // A first guess (the shipped documents hold about one key in sixteen bytes); more keys
+        // grow the array.
+        repository.ReserveKeys(text.size() / 16);
         CsvTextReader reader(repository.KeepText(text));
         const Keep keep = [&repository](std::string&& cell) { return repository.KeepText(cell); };
         Fields first;

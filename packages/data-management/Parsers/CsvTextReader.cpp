@@ -9,7 +9,9 @@ char ChooseSeparator(std::string_view firstRow) {
     return at == std::string_view::npos ? ',' : firstRow[at];
 }
 
-bool IsQuoted(std::string_view field) { return field.size() >= 2 && field.front() == '"' && field.back() == '"'; }
+bool IsQuoted(std::string_view field) {
+    return field.size() >= 2 && field.front() == '"' && field.back() == '"';
+}
 
 std::string Unquote(std::string_view field) {
     if (!IsQuoted(field)) {
@@ -41,7 +43,9 @@ bool CsvTextReader::NextLine(std::string_view& line) {
     line = text_.substr(position_, end - position_);
     position_ = end;
     if (position_ < text_.size()) {
-        position_ += (text_[position_] == '\r' && position_ + 1 < text_.size() && text_[position_ + 1] == '\n') ? 2 : 1;
+        position_ +=
+            (text_[position_] == '\r' && position_ + 1 < text_.size() && text_[position_ + 1] == '\n') ? 2
+                                                                                                       : 1;
     }
     ++lineNumber_;
     return true;

@@ -2,9 +2,12 @@
 
 namespace Quor::DataManagement::TableStructure::InstanceTableExtension {
 
-ITable& MakeSingleInstance(ITable& table) { return table.CreateInstance(table.TableName()); }
+ITable& MakeSingleInstance(ITable& table) {
+    return table.CreateInstance(table.TableName());
+}
 
-ITable& AppendInstanceValues(ITable& table, std::string_view valueHeader, std::span<const std::string> values) {
+ITable& AppendInstanceValues(ITable& table, std::string_view valueHeader,
+                             std::span<const std::string> values) {
     return table.AppendValues(table.TableName(), valueHeader, values);
 }
 
