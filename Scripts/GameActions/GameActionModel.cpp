@@ -13,8 +13,9 @@ namespace Quorvel::GameActions {
 using Quor::MVRP::Model::Single;
 using Quorvel::Utilities::Logging::QuorLog;
 
-GameActionModel::GameActionModel(int id, int owner, float duration, GameActionType type, GameActionList innerActions,
-                                 bool isChild, const std::shared_ptr<ReferenceFactory>& references)
+GameActionModel::GameActionModel(int id, int owner, float duration, GameActionType type,
+                                 GameActionList innerActions, bool isChild,
+                                 const std::shared_ptr<ReferenceFactory>& references)
     : SerializableModel(id),
       owner_(owner),
       duration_(duration),
@@ -27,6 +28,13 @@ GameActionModel::GameActionModel(int id, int owner, float duration, GameActionTy
                          Single("_isActive", &_isActive), Single("_state", &_state)});
 }
 
+GameActionModel::~GameActionModel() {
+    Unfollow();
+    if (follower_ != nullptr) {
+        follower_->followed_ = nullptr;
+    }
+}
+
 void GameActionModel::BuildSavedEntries(const std::shared_ptr<ReferenceFactory>& references) {
     namespace MS = Quor::MVRP::Serialization;
     Save("Duration", duration_);
@@ -35,22 +43,14 @@ void GameActionModel::BuildSavedEntries(const std::shared_ptr<ReferenceFactory>&
           [this](MS::ByteArrayConverter& c) { SetProgress(c.ReadFloat()); }});
     Save("Type", type_);  // exactly one known value: no combination, no unknown flag
     Save({"State", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(State())); },
-          [this](MS::ByteArrayConverter& c) { SetState(Quor::QuorUtilities::DataUtilities::EnumUtils::FromInt<GameActionState>(c.ReadInt())); }});
+          [this](MS::ByteArrayConverter& c) {
+              SetState(Quor::QuorUtilities::DataUtilities::EnumUtils::FromInt<GameActionState>(c.ReadInt()));
+          }});
     Save("IsChild", isChild_);
     Save(Serialization::SavedReferenceList<IGameAction>("InnerActions", references, innerActions_));
     Save("_currentIndex", currentIndex_);
     Save("IsActive", _isActive);
     Save("Owner", owner_);
-}
-
-void GameActionModel::SetProgress(float value) {
-    if (State() != GameActionState::Started || !IsActive()) {
-        return;
-    }
-    _progress.SetValue(value);
-    if (value >= 1.0f) {
-        ProgressToNextAction();
-    }
 }
 
 void GameActionModel::SetState(GameActionState value) {
@@ -97,11 +97,38 @@ void GameActionModel::SetupCurrentAction() {
             Interrupt();
         }
     }));
-    held.Add(child->GetProperty<float>("Progress").Subscribe([this](const float& progress) { SetProgress(progress); }));
+    auto* model = dynamic_cast<GameActionModel*>(child.get());
+    if (model != nullptr && model->follower_ == nullptr && followed_ == nullptr) {
+        Follow(*model);
+    } else {
+        held.Add(child->GetProperty<float>("Progress").Subscribe([this](const float& progress) {
+            SetProgress(progress);
+        }));
+    }
     child->SetIsActive(true);
 }
 
+void GameActionModel::Follow(GameActionModel& child) {
+    // As a subscription would: a disposed cell emits nothing, a live one its current value.
+    if (child._progress.ValueStream.IsDisposed()) {
+        return;
+    }
+    followed_ = &child;
+    child.follower_ = this;
+    SetProgress(child.Progress());
+}
+
+void GameActionModel::Unfollow() {
+    if (followed_ != nullptr) {
+        followed_->follower_ = nullptr;
+        followed_ = nullptr;
+    }
+}
+
 void GameActionModel::ReleaseSubscriptions(const IGameAction* child) {
+    if (followed_ != nullptr && followed_ == child) {
+        Unfollow();
+    }
     actionSubscriptions_.End(child);
 }
 
@@ -178,6 +205,7 @@ void GameActionModel::OnDisposing() {
             child->Dispose();
         }
     }
+    Unfollow();
     actionSubscriptions_.Clear();
     currentAction_ = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "mvrp/Model/SingleProperty.h"
 #include "mvrp/Serialization/SerializableModel.h"
 #include "reactive/KeyedSubscriptions.h"
+#include "reactive/ValueEquals.h"
 
 namespace Quorvel::GameActions {
 
@@ -21,14 +22,17 @@ namespace Quorvel::GameActions {
 // "_currentIndex", "IsActive", "Owner". Progress and State come before IsActive so an
 // inactive child still gets them back; Owner comes last so the entries before it keep
 // their places.
-class GameActionModel final : public Quor::MVRP::Serialization::SerializableModel<GameActionModel, IGameAction> {
+class GameActionModel final
+    : public Quor::MVRP::Serialization::SerializableModel<GameActionModel, IGameAction> {
 public:
     using ReferenceFactory = Serialization::IPropertySerializationFactory<IGameAction>;
 
     // Without `references` (an action outside any match) the inner actions cannot be read back.
     explicit GameActionModel(int id = 0, int owner = 0, float duration = 0.0f,
-                             GameActionType type = static_cast<GameActionType>(0), GameActionList innerActions = {},
-                             bool isChild = false, const std::shared_ptr<ReferenceFactory>& references = nullptr);
+                             GameActionType type = static_cast<GameActionType>(0),
+                             GameActionList innerActions = {}, bool isChild = false,
+                             const std::shared_ptr<ReferenceFactory>& references = nullptr);
+    ~GameActionModel() override;
 
     int Owner() const override { return owner_; }
     float Duration() const override { return duration_; }
@@ -36,7 +40,19 @@ public:
     void SetSpeedMultiplier(float value) override { _speedMultiplier.SetValue(value); }
     GameActionType Type() const override { return type_; }
     float Progress() const override { return _progress.Value(); }
-    void SetProgress(float value) override;
+    void SetProgress(float value) override {
+        if (State() != GameActionState::Started || !IsActive()) {
+            return;
+        }
+        SetRunningProgress(value);
+    }
+    // SetProgress for a caller that already knows the action is Started and active.
+    void SetRunningProgress(float value) {
+        SetProgressValue(value);
+        if (value >= 1.0f) {
+            ProgressToNextAction();
+        }
+    }
     bool IsActive() const override { return _isActive.Value(); }
     void SetIsActive(bool value) override { _isActive.SetValue(value); }
     GameActionState State() const override { return _state.Value(); }
@@ -49,6 +65,13 @@ public:
     void Interrupt() override;
     void OnAddedToStorage() override;
 
+    // Asks for the memory a running step reads (the progress cell), so a walk over many
+    // actions need not wait for each in turn.
+    void PrefetchProgressStep() const {
+        __builtin_prefetch(&_progress);
+        __builtin_prefetch(&_progress.ValueStream);
+    }
+
     // The index of the running child among the inner actions.
     int CurrentIndex() const { return currentIndex_; }
 
@@ -58,6 +81,22 @@ public:
     Quor::MVRP::Model::SingleProperty<GameActionState> _state{GameActionState::Started};
 
 private:
+    // Sets the progress cell; the composite following this action takes up every new value
+    // after the cell's observers, as an observer of its own would.
+    void SetProgressValue(float value) {
+        if (follower_ == nullptr) {
+            _progress.SetValue(value);
+            return;
+        }
+        const bool emits = !Quor::Reactive::ValueEquals<float>{}(_progress.Value(), value) &&
+                           !_progress.ValueStream.IsDisposed();
+        _progress.SetValue(value);
+        if (emits && follower_ != nullptr) {
+            follower_->SetProgress(_progress.Value());
+        }
+    }
+    void Follow(GameActionModel& child);
+    void Unfollow();
     void ProgressToNextAction();
     void SetupCurrentAction();
     void ReleaseSubscriptions(const IGameAction* child);
@@ -71,8 +110,12 @@ private:
     bool isChild_;
     std::shared_ptr<IGameAction> currentAction_;
     int currentIndex_ = 0;
-    // What the parent watches on a child (its state and its progress).
+    // What the parent watches on a child (its state, and its progress unless followed below).
     Quor::Reactive::KeyedSubscriptions<const IGameAction*> actionSubscriptions_;
+    // The running child this composite follows directly, and the composite following this
+    // action: a step of a running child then costs no observer call.
+    GameActionModel* followed_ = nullptr;
+    GameActionModel* follower_ = nullptr;
 };
 
 }  // namespace Quorvel::GameActions

@@ -12,6 +12,8 @@ namespace Quorvel::GameActions {
 namespace {
 constexpr float TurboFactor = 100.0f;
 constexpr float NoCallback = std::numeric_limits<float>::infinity();
+// How many entries ahead of the step the walk asks for an action's memory.
+constexpr std::size_t PrefetchDistance = 8;
 
 // Direct calls on the concrete model, virtual ones on any other action.
 template <class F>
@@ -20,9 +22,10 @@ decltype(auto) Visit(IGameAction* action, GameActionModel* model, F&& f) {
 }
 }  // namespace
 
-GameActionsController::GameActionsController(std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IGameAction>> storage,
-                                             std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop,
-                                             const std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>& sessions)
+GameActionsController::GameActionsController(
+    std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IGameAction>> storage,
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop,
+    const std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>& sessions)
     : storage_(std::move(storage)), loop_(std::move(loop)) {
     if (auto session = sessions ? sessions->Value() : nullptr) {
         if (const auto& description = session->GameSessionDescription()) {
@@ -30,7 +33,8 @@ GameActionsController::GameActionsController(std::shared_ptr<Quor::MVRP::Storage
         }
     }
     loop_->SubscribeTimeDependant(*this);
-    removed_ = storage_->Removed().Subscribe([this](const std::shared_ptr<IGameAction>& action) { OnActionRemoved(action); });
+    removed_ = storage_->Removed().Subscribe(
+        [this](const std::shared_ptr<IGameAction>& action) { OnActionRemoved(action); });
 }
 
 GameActionsController::~GameActionsController() {
@@ -58,8 +62,14 @@ void GameActionsController::OnUpdate(float deltaTime) {
     }
     const auto& entities = storage_->Entities();
     for (std::size_t i = 0; i < entities.size(); ++i) {
+        if (i + PrefetchDistance < order_.size()) {
+            if (const GameActionModel* ahead = hot_[order_[i + PrefetchDistance]].model) {
+                ahead->PrefetchProgressStep();
+            }
+        }
         IGameAction* action = entities[i].get();
-        const Handle handle = EntryAt(i, action);
+        const Handle handle =
+            i < order_.size() && hot_[order_[i]].action == action ? order_[i] : EntryAt(i, action);
         if (hot_[handle].model == nullptr) {
             Refresh(handle);  // nothing watches another kind of action: read it at every step
         }
@@ -78,7 +88,11 @@ void GameActionsController::OnUpdate(float deltaTime) {
                 // Set from outside since the last step: start again from the stored value.
                 const double exact = (entry.stored == current ? entry.exact : current) + step;
                 const auto wanted = static_cast<float>(exact);
-                Visit(action, model, [wanted](auto& a) { a.SetProgress(wanted); });
+                if (model != nullptr) {
+                    model->SetRunningProgress(wanted);  // running: the watches keep the entry in step
+                } else {
+                    action->SetProgress(wanted);
+                }
                 // The setter's observers may have removed the action meanwhile.
                 if (hot_[handle].action == nullptr) {
                     continue;
@@ -132,7 +146,8 @@ GameActionsController::Handle GameActionsController::EntryAt(std::size_t index, 
             free_.push_back(order_[end]);
             ++end;
         }
-        order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(index), order_.begin() + static_cast<std::ptrdiff_t>(end));
+        order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(index),
+                     order_.begin() + static_cast<std::ptrdiff_t>(end));
         released_ -= std::min(released_, end - index);
     }
     if (handles_.contains(action)) {
@@ -161,12 +176,14 @@ GameActionsController::Handle GameActionsController::CreateEntry(IGameAction* ac
     entry.stored = action->Progress();
     entry.exact = entry.stored;
     auto known = callbacks_.find(action->Id());
-    entry.next = known != callbacks_.end() && !known->second.Entries.empty() ? known->second.Entries.back().Progress
-                                                                               : NoCallback;
+    entry.next = known != callbacks_.end() && !known->second.Entries.empty()
+                     ? known->second.Entries.back().Progress
+                     : NoCallback;
     Refresh(handle);
     if (GameActionModel* model = entry.model) {
         auto refresh = [this, handle] { Refresh(handle); };
-        watches_[handle] = {model->_state.ValueChanged.Subscribe(refresh), model->_isActive.ValueChanged.Subscribe(refresh),
+        watches_[handle] = {model->_state.ValueChanged.Subscribe(refresh),
+                            model->_isActive.ValueChanged.Subscribe(refresh),
                             model->_speedMultiplier.ValueChanged.Subscribe(refresh)};
     }
     handles_[action] = handle;
@@ -240,7 +257,8 @@ void GameActionsController::DropReleased() {
     released_ = 0;
 }
 
-void GameActionsController::AddCallback(const IGameAction& target, float progress, std::function<void()> callback) {
+void GameActionsController::AddCallback(const IGameAction& target, float progress,
+                                        std::function<void()> callback) {
     auto& list = callbacks_[target.Id()];
     list.Entries.push_back(ActionCallback{progress, std::move(callback)});
     if (list.Entries.size() > 1) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameActionWorld.h"
+#include "GameActions/GameActionModel.h"
 #include "time/Update/IUpdateable.h"
 
 namespace {
@@ -19,7 +20,9 @@ using Quorvel::Testing::ProgressText;
 
 // A game-time subscriber that records how many actions the storage holds when it runs.
 struct StorageProbe final : Quor::QuorTime::Update::IUpdateable {
-    explicit StorageProbe(GameActionWorld& world) : world_(world) { world_.loop->SubscribeTimeDependant(*this); }
+    explicit StorageProbe(GameActionWorld& world) : world_(world) {
+        world_.loop->SubscribeTimeDependant(*this);
+    }
     ~StorageProbe() override { world_.loop->Detach(*this); }
     void OnUpdate(float) override { sizes.push_back(world_.storage->Entities().size()); }
     std::vector<std::size_t> sizes;
@@ -29,8 +32,8 @@ private:
 };
 
 std::shared_ptr<IGameAction> AttackAndReturn(GameActionWorld& world) {
-    return world.factory->Create(std::vector<GameActionInitializationData>{{3, 2.0f, GameActionType::Attack},
-                                                                           {3, 3.0f, GameActionType::Return}});
+    return world.factory->Create(std::vector<GameActionInitializationData>{
+        {3, 2.0f, GameActionType::Attack}, {3, 3.0f, GameActionType::Return}});
 }
 
 TEST(CompositeAction, AttackThenReturnFullTrace) {
@@ -55,10 +58,12 @@ TEST(CompositeAction, AttackThenReturnFullTrace) {
 
     std::vector<std::string> trace;
     auto progress = parent->GetProperty<float>("Progress").Subscribe([&](const float& p) {
-        trace.push_back(ProgressText(p) + " " + Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(parent->Type()));
+        trace.push_back(ProgressText(p) + " " +
+                        Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(parent->Type()));
     });
-    auto state = parent->GetProperty<GameActionState>("State").Subscribe(
-        [&](const GameActionState& s) { trace.push_back(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(s)); });
+    auto state = parent->GetProperty<GameActionState>("State").Subscribe([&](const GameActionState& s) {
+        trace.push_back(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(s));
+    });
     trace.clear();
 
     world.frames->StepFrames(4, 0.5f);
@@ -103,8 +108,10 @@ TEST(CompositeAction, CallbacksOnTheParentNeverFireOnItsChildTheyDo) {
 
 TEST(CompositeAction, InterruptingTheRunningChildCancelsTheParent) {
     GameActionWorld world;
-    auto parent = world.factory->Create(std::vector<GameActionInitializationData>{
-        {3, 1.0f, GameActionType::Attack}, {3, 1.0f, GameActionType::Return}, {3, 1.0f, GameActionType::Return}});
+    auto parent =
+        world.factory->Create(std::vector<GameActionInitializationData>{{3, 1.0f, GameActionType::Attack},
+                                                                        {3, 1.0f, GameActionType::Return},
+                                                                        {3, 1.0f, GameActionType::Return}});
     world.Step(0.5f);
     world.Step(0.75f);  // the second child runs
     auto children = parent->InnerActions().Items();
@@ -153,3 +160,29 @@ TEST(CompositeAction, AnEmptyStepListIsRefused) {
 }
 
 }  // namespace
+
+TEST(CompositeAction, RunningChildSetFromOutsideMovesTheParentAndOutlivesItSafely) {
+    using Quorvel::GameActions::GameActionList;
+    using Quorvel::GameActions::GameActionModel;
+    auto attack =
+        std::make_shared<GameActionModel>(0, 1, 1.0f, GameActionType::Attack, GameActionList{}, true);
+    auto ret = std::make_shared<GameActionModel>(0, 1, 1.0f, GameActionType::Return, GameActionList{}, true);
+    {
+        auto parent = std::make_shared<GameActionModel>(0, 1, 2.0f, GameActionType::Attack,
+                                                        GameActionList{attack, ret});
+        parent->OnAddedToStorage();
+        attack->SetProgress(0.4f);
+        EXPECT_FLOAT_EQ(parent->Progress(), 0.4f);
+        attack->SetProgress(1.0f);
+        EXPECT_EQ(attack->State(), GameActionState::Completed);
+        EXPECT_TRUE(ret->IsActive());
+        ret->SetProgress(0.3f);
+        EXPECT_FLOAT_EQ(parent->Progress(), 0.3f) << "the parent follows the next child";
+        attack->SetIsActive(true);
+        attack->SetState(GameActionState::Started);
+        attack->SetProgress(0.1f);
+        EXPECT_FLOAT_EQ(parent->Progress(), 0.3f) << "a finished child is no longer followed";
+    }
+    ret->SetProgress(0.6f);  // the composite is gone without being disposed: nothing calls it
+    EXPECT_FLOAT_EQ(ret->Progress(), 0.6f);
+}
