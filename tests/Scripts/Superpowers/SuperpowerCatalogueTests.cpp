@@ -16,6 +16,8 @@
 #include "Globe/WorldAssetFormat.h"
 #include "ShippedDataSet.h"
 #include "Superpowers/SuperpowerData.h"
+#include "Superpowers/SuperpowerDisplayInfo.h"
+#include "Superpowers/SuperpowerReaderExtensions.h"
 #include "Superpowers/SuperpowersInfo.h"
 #include "TestAssets.h"
 #include "data-management/Generated/Tables.h"
@@ -160,6 +162,126 @@ TEST(ShippedSuperpowerCatalogue, EveryCapitalSurvivesThreeCruiseHitsOnItsCentre)
                                << mesh->GetCountryPointCount(capital) << " points, " << covered
                                << " under the blast";
     }
+}
+
+TEST(SuperpowerData, AuthoringKeepsTheCapitalFirstAndOneLevelPerPath) {
+    using Quorvel::Research::ResearchType;
+    SuperpowerData data(4);
+    data.AddCountry({10, 1, 0, 0});
+    data.AddCountry({11, 0, 1, 0});
+    data.AddCountry({12, 0, 0, 1});
+    const auto graphIds = [&] {
+        std::vector<int> ids;
+        for (const auto& c : data.InitialCountries()) {
+            ids.push_back(c.GraphId);
+        }
+        return ids;
+    };
+
+    data.SetCapitalCountry(12);
+    EXPECT_THAT(graphIds(), ElementsAre(12, 10, 11));
+    EXPECT_EQ(data.CapitalCountry(), 12);
+    EXPECT_EQ(data.InitialCountries().front().ICBM, 1) << "the entry moves whole";
+    data.SetCapitalCountry(99);
+    EXPECT_THAT(graphIds(), ElementsAre(12, 10, 11)) << "an id that is no starting country changes nothing";
+    data.RemoveCountry({10, 1, 0, 0});
+    EXPECT_THAT(graphIds(), ElementsAre(12, 11));
+
+    EXPECT_EQ(data.GetInitialResearchLevel(ResearchType::Recon), 0) << "no entry for the path";
+    data.SetInitialResearchLevel(ResearchType::Recon, 2);
+    data.SetInitialResearchLevel(ResearchType::Missile, 1);
+    data.SetInitialResearchLevel(ResearchType::Recon, 3);
+    EXPECT_EQ(data.GetInitialResearchLevel(ResearchType::Recon), 3);
+    EXPECT_EQ(data.GetInitialResearchLevel(ResearchType::Missile), 1);
+
+    EXPECT_EQ(SuperpowerData(5).CapitalCountry(), -1) << "no starting country, no capital";
+}
+
+TEST(SuperpowerCatalogue, LookupsByIdAndByExactName) {
+    const auto entry = [](int id, const std::string& name) {
+        auto data = std::make_shared<SuperpowerData>(id);
+        data->SetName(name);
+        return data;
+    };
+    SuperpowersInfo catalogue(
+        {entry(3, "Russia"), entry(5, "China"), entry(8, "Russia")},
+        {Quorvel::Research::ResearchType::Missile, Quorvel::Research::ResearchType::Nation});
+    using Quorvel::Superpowers::SuperpowerReaderExtensions;
+    EXPECT_EQ(catalogue.GetById(5)->Name(), "China");
+    EXPECT_EQ(catalogue.GetById(4), nullptr);
+    EXPECT_EQ(SuperpowerReaderExtensions::GetByName(catalogue, "Russia")->SuperpowerId(), 3)
+        << "the first of equals";
+    EXPECT_EQ(SuperpowerReaderExtensions::GetByName(catalogue, "china"), nullptr) << "names compare exactly";
+    EXPECT_EQ(SuperpowerReaderExtensions::GetSuperpowerId(catalogue, "China"), 5);
+    EXPECT_EQ(SuperpowerReaderExtensions::GetSuperpowerId(catalogue, "Atlantis"), -1);
+    EXPECT_THAT(catalogue.ResearchPaths(), ElementsAre(Quorvel::Research::ResearchType::Missile,
+                                                       Quorvel::Research::ResearchType::Nation));
+
+    const auto first = catalogue.GetById(3);
+    catalogue.RemoveSuperpower(first);
+    EXPECT_EQ(SuperpowerReaderExtensions::GetSuperpowerId(catalogue, "Russia"), 8);
+    catalogue.AddSuperpower(first);
+    EXPECT_EQ(catalogue.AvailableSuperpowers().back(), first);
+}
+
+TEST(SuperpowerCatalogue, AuthoredRocketsResearchLevelsAndPaths) {
+    const SuperpowersInfo::CountryGraphIds globe{{"FRA", 4}, {"DEU", 2}};
+    Quorvel::Testing::CapturingLog log;
+    const auto catalogue = SuperpowersInfo::FromAuthoredValues(
+        nlohmann::json::parse(R"({"researchPaths": ["Missile", "Recon", "Magic"],
+            "superpowers": [{"name": "WesternEurope", "id": 3, "difficulty": "Difficulty_Easy",
+                "color": [1, 0, 0, 1], "nightColor": [0.5, 0, 0, 1],
+                "initialCountries": [{"country": "FRA", "cruise": 3, "icbm": 1}, {"country": "DEU"}],
+                "initialResearch": [{"research": "Recon", "level": 2}]},
+              {"name": "Broken", "id": 4, "color": [1, 0, 0, 1], "nightColor": [0.5, 0, 0, 1],
+                "initialCountries": [{"country": "DEU"}], "initialResearch": [{"research": "Magic", "level": 2}]}]})"),
+        globe);
+
+    using Quorvel::Research::ResearchType;
+    EXPECT_THAT(catalogue->ResearchPaths(), ElementsAre(ResearchType::Missile, ResearchType::Recon));
+    ASSERT_EQ(catalogue->AvailableSuperpowers().size(), 1u);
+    const auto& power = *catalogue->GetById(3);
+    EXPECT_EQ(power.Difficulty(), "Difficulty_Easy");
+    ASSERT_EQ(power.InitialCountries().size(), 2u);
+    EXPECT_EQ(power.InitialCountries()[0], (Quorvel::Superpowers::SuperpowerNationData{4, 3, 0, 1}));
+    EXPECT_EQ(power.InitialCountries()[1], (Quorvel::Superpowers::SuperpowerNationData{2, 0, 0, 0}));
+    EXPECT_EQ(power.GetInitialResearchLevel(ResearchType::Recon), 2);
+    EXPECT_EQ(power.GetInitialResearchLevel(ResearchType::Missile), 0);
+    EXPECT_THAT(log.Messages(),
+                ElementsAre("Research path 2 left out: there is no research path \"Magic\"",
+                            "Superpower catalogue entry 1 left out: there is no research path \"Magic\""));
+}
+
+// The progression container of a test, in memory.
+class MemoryProgression final : public Quorvel::Superpowers::SuperpowerDisplayInfo::Progression {
+public:
+    std::uint64_t AddDataUpdated(UpdatedHandler) override { return 0; }
+    void RemoveDataUpdated(std::uint64_t) override {}
+    Quorvel::Game::PersistentData::PersistentProgressionData Read() const override { return data; }
+    void Write(const Quorvel::Game::PersistentData::PersistentProgressionData& d) override { data = d; }
+    void WriteImmediate(const Quorvel::Game::PersistentData::PersistentProgressionData& d) override {
+        data = d;
+    }
+    void Clear() override { data = {}; }
+    Quorvel::Game::PersistentData::PersistentProgressionData data;
+};
+
+TEST(SuperpowerDisplayInfo, PlayableReadsTheProgressionWhenAsked) {
+    auto progression = std::make_shared<MemoryProgression>();
+    Quorvel::Superpowers::SuperpowerDisplayInfo mail{7,    "Australia", {1, 0}, true, "Difficulty_Hard",
+                                                     true, progression};
+    Quorvel::Superpowers::SuperpowerDisplayInfo open{8,     "China", {1, 1}, true, "Difficulty_Easy",
+                                                     false, nullptr};
+    EXPECT_FALSE(mail.Playable());
+    EXPECT_TRUE(open.Playable());
+
+    auto signedUp = progression->Read();
+    signedUp.MailSubmitted = true;
+    progression->Write(signedUp);
+    EXPECT_TRUE(mail.Playable()) << "the same display info, without rebuilding it";
+
+    mail.ProgressionData = nullptr;
+    EXPECT_FALSE(mail.Playable()) << "no progression to ask: no sign-up recorded";
 }
 
 }  // namespace
