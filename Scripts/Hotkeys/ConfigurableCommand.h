@@ -7,23 +7,53 @@
 
 namespace Quorvel::Hotkeys {
 
-// A command made of an action and an optional condition (for buttons and hotkeys).
+// A command made of an action and an optional condition (for buttons and hotkeys). It never
+// raises CanExecuteChanged by itself: whoever owns a condition that can change notifies.
 class ConfigurableCommand final : public Quor::MVRP::Command::Command {
 public:
     explicit ConfigurableCommand(std::function<void()> action, std::function<bool()> condition = nullptr)
-        : _action(std::move(action)), _condition(std::move(condition)) {}
-    bool CanExecute() override { return !_condition || _condition(); }
+        : action_(std::move(action)), condition_(std::move(condition)) {}
+    bool CanExecute() override { return !condition_ || condition_(); }
+    using Quor::MVRP::Command::Command::NotifyCanExecuteChanged;
 
 protected:
     void ExecuteImpl() override {
-        if (_action) {
-            _action();
+        if (action_) {
+            action_();
         }
     }
 
 private:
-    std::function<void()> _action;
-    std::function<bool()> _condition;
+    std::function<void()> action_;
+    std::function<bool()> condition_;
+};
+
+// The same with one argument: the action receives it, the condition does not see it.
+template <class TParam>
+class ConfigurableCommandOf final : public Quor::MVRP::Command::CommandOf<TParam> {
+    using Base = Quor::MVRP::Command::CommandOf<TParam>;
+
+public:
+    explicit ConfigurableCommandOf(std::function<void(TParam)> action,
+                                   std::function<bool()> condition = nullptr)
+        : action_(std::move(action)), condition_(std::move(condition)) {}
+    bool CanExecute() override { return !condition_ || condition_(); }
+    using Base::CanExecute;
+    using Base::NotifyCanExecuteChanged;
+
+    // The argument of the call in progress (the type's default between calls).
+    const TParam& CurrentValue() const { return this->Value; }
+
+protected:
+    void ExecuteImpl() override {
+        if (action_) {
+            action_(this->Value);
+        }
+    }
+
+private:
+    std::function<void(TParam)> action_;
+    std::function<bool()> condition_;
 };
 
 }  // namespace Quorvel::Hotkeys

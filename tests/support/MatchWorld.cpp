@@ -5,6 +5,7 @@
 
 #include "Data/DataRepositoryInstaller.h"
 #include "Game/MatchKinds/MatchKindsInstaller.h"
+#include "Game/StateOfWar/StateOfWarKind.h"
 #include "Superpowers/SuperpowerData.h"
 
 namespace Quorvel::Testing {
@@ -58,8 +59,8 @@ MatchWorld::MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::Sta
                   .FromInstance(std::make_shared<Superpowers::SuperpowersInfo>())
                   .As<Superpowers::ISuperpowersReader>();
           }) {
-    scene->Resolve<Quor::MVRP::Model::IModelFactory<Game::StateOfWar::IStateOfWar>>()->Create();
     if (newMatch) {
+        scene->Resolve<Game::StateOfWar::StateOfWarFactory>()->Create();
         countries->Initialize();
         cities->CreateCities(*scene->Resolve<Quor::MVRP::Model::IModelFactory<Cities::ICity, int>>());
     }

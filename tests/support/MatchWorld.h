@@ -41,7 +41,7 @@ struct MatchWorld : GameActionWorld {
     // Sets values of a superpower's blackboard before its countries are claimed.
     using EffectsSetup = std::function<void(Superpowers::EffectsBlackboard&)>;
 
-    // `newMatch` creates the countries, the cities and the peace flags; a world that is to
+    // `newMatch` creates the countries, the cities and the state of war; a world that is to
     // continue a saved match leaves them to the load. `localSuperpower` is the player's
     // superpower; `install` adds bindings before the world's, `alsoInstall` after the match's kinds.
     // The root scope holds a catalogue of the world's own (`catalogue`) and a blackboard factory

@@ -17,17 +17,20 @@ namespace {
 // The type index of every block of a saved match names the kind at that position. A change
 // here makes every saved match unreadable: add a new kind at its listed place, never move one.
 const std::vector<std::string> kSavedKinds{
-    "Quorvel::GameActions::GameActionModel",                      // 0
-    "Quorvel::Superpowers::SuperpowerModel",                      // 1
-    "Quorvel::Superpowers::Abilities::SuperpowerAbilitiesModel",  // 2
-    "Quorvel::Countries::CountryModel",                           // 3
-    "Quorvel::SpatialTargetActions::SpatialTargetActionModel",    // 4
-    "Quorvel::Cooldowns::CooldownModel",                          // 5
-    "Quorvel::Superpowers::Abilities::AbilityModel",              // 6
-    "Quorvel::Constructions::ConstructionActionModel",            // 7
-    "Quorvel::Nations::NationModel",                              // 8
-    "Quorvel::Expanding::ExpansionModel",                         // 9
-    "Quorvel::Cities::CityModel",                                 // 10
+    "Quorvel::Game::Session::GameSessionModel",                   // 0
+    "Quorvel::GameActions::GameActionModel",                      // 1
+    "Quorvel::Game::Session::PlayerModel",                        // 2
+    "Quorvel::Superpowers::SuperpowerModel",                      // 3
+    "Quorvel::Superpowers::Abilities::SuperpowerAbilitiesModel",  // 4
+    "Quorvel::Countries::CountryModel",                           // 5
+    "Quorvel::SpatialTargetActions::SpatialTargetActionModel",    // 6
+    "Quorvel::Cooldowns::CooldownModel",                          // 7
+    "Quorvel::Superpowers::Abilities::AbilityModel",              // 8
+    "Quorvel::Game::StateOfWar::StateOfWarModel",                 // 9
+    "Quorvel::Constructions::ConstructionActionModel",            // 10
+    "Quorvel::Nations::NationModel",                              // 11
+    "Quorvel::Expanding::ExpansionModel",                         // 12
+    "Quorvel::Cities::CityModel",                                 // 13
 };
 
 TEST(MatchKindsInstaller, FixesTheTypeIndexOfEverySavedKind) {
@@ -50,7 +53,7 @@ TEST(MatchKindsInstaller, FixesTheTypeIndexOfEverySavedKind) {
             index += 8 + static_cast<std::size_t>(Quor::MVRP::Serialization::Bytes::IntAt(frame, index + 4));
         }
     }
-    EXPECT_EQ(blocks, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(blocks, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(index, frame.size());
 }
 

@@ -1,3 +1,3 @@
-#include "Game/StateOfWar/StateOfWarModel.h"
+#include "Game/StateOfWar/StateOfWarKind.h"
 
 template class Quor::MVRP::Installer::ModelKind<Quorvel::Game::StateOfWar::StateOfWarKind>::Installer;

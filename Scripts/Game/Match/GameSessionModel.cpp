@@ -1,0 +1,102 @@
+#include "Game/Match/GameSessionModel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "GlobeInput/RadialUIOption.h"
+#include "mvrp/Exceptions/QuorMVRPException.h"
+
+namespace Quorvel::Game::Session {
+
+namespace MS = Quor::MVRP::Serialization;
+using GlobeInput::RadialUIOption;
+
+namespace {
+
+// The saved player list; without a reference factory (a model made outside a match) it is
+// written but cannot be read back.
+MS::PropertySerialization SavedPlayers(const std::shared_ptr<GameSessionModel::PlayerReferences>& references,
+                                       const std::shared_ptr<IGameSession::PlayerList>& players) {
+    if (references) {
+        return references->Create("Players", players);
+    }
+    std::weak_ptr<IGameSession::PlayerList> weak = players;
+    return {"Players",
+            [weak] {
+                auto list = weak.lock();
+                return list ? Serialization::PropertySerializationFactory<IPlayer>::GetCollectionBytes(*list)
+                            : MS::Bytes::OfInt(0);
+            },
+            [](MS::ByteArrayConverter&) {
+                throw Quor::MVRP::Exceptions::QuorMVRPException(
+                    "A model made outside a match cannot read references");
+            }};
+}
+
+void AddOnce(std::vector<std::string>& actions, std::string_view option) {
+    if (std::find(actions.begin(), actions.end(), option) == actions.end()) {
+        actions.emplace_back(option);
+    }
+}
+
+}  // namespace
+
+GameSessionModel::GameSessionModel(int id, std::shared_ptr<IGameSessionDescription> description,
+                                   const std::shared_ptr<PlayerReferences>& players)
+    : SerializableModel(id), description_(std::move(description)) {
+    Save(SavedPlayers(players, _players.SharedCollection()));
+    Save("LocalPlayerIndex", _localPlayerIndex);
+    RegisterDataStreams({Quor::MVRP::Model::Collection("_selectedNations", &_selectedNations),
+                         Quor::MVRP::Model::Collection("_possibleDefendTargets", &_possibleDefendTargets),
+                         Quor::MVRP::Model::Collection("_players", &_players),
+                         Quor::MVRP::Model::Single("_localPlayerIndex", &_localPlayerIndex),
+                         Quor::MVRP::Model::Single("_isScanning", &_isScanning),
+                         Quor::MVRP::Model::Single("_selectedSuperweapon", &_selectedSuperweapon)});
+}
+
+void GameSessionModel::GetAvailableActions(std::vector<std::string>& actions) const {
+    const auto& selected = _selectedNations.Collection();
+    if (selected.Count() > 0) {
+        struct Rule {
+            std::string_view option;
+            bool (*allows)(Nations::INation&);
+        };
+        static constexpr Rule rules[] = {
+            {RadialUIOption::Attack,
+             [](Nations::INation& n) { return n.AttackCommand() && n.AttackCommand()->IsAvailable(); }},
+            {RadialUIOption::BuildCruise,
+             [](Nations::INation& n) {
+                 return n.BuildCommand() && n.BuildCommand()->CanExecute(Rockets::WeaponType::Cruise);
+             }},
+            {RadialUIOption::BuildIRBM,
+             [](Nations::INation& n) {
+                 return n.BuildCommand() && n.BuildCommand()->CanExecute(Rockets::WeaponType::IRBM);
+             }},
+            {RadialUIOption::BuildICBM,
+             [](Nations::INation& n) {
+                 return n.BuildCommand() && n.BuildCommand()->CanExecute(Rockets::WeaponType::ICBM);
+             }},
+            {RadialUIOption::Deconstruct,
+             [](Nations::INation& n) { return n.Silos() && n.Silos()->Count() > 0; }},
+            {RadialUIOption::Expand,
+             [](Nations::INation& n) { return n.ExpandCommand() && n.ExpandCommand()->IsAvailable(); }},
+        };
+        for (const auto& rule : rules) {
+            for (const auto& nation : selected) {
+                if (nation && rule.allows(*nation)) {
+                    AddOnce(actions, rule.option);
+                    break;
+                }
+            }
+        }
+    }
+    AddOnce(actions, RadialUIOption::Research);
+    for (const auto& nation : selected) {
+        if (nation && nation->QuickDefendCommand() && nation->QuickDefendCommand()->CanExecute()) {
+            AddOnce(actions, RadialUIOption::Defend);
+            break;
+        }
+    }
+}
+
+}  // namespace Quorvel::Game::Session

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Game/Session/GameSessionDescription.h"
+#include "Game/Session/GameSessionDescriptionExtensions.h"
+#include "engine/Random/RandomSource.h"
+
+namespace Quorvel::Game::Session {
+namespace {
+
+using Quor::MVRP::Serialization::ByteBuffer;
+using Quor::MVRP::Serialization::EndOfDataException;
+using Rockets::WeaponType;
+
+struct DescriptionCase {
+    std::vector<RemotePlayerSetup> bots;
+    std::size_t size;
+};
+
+TEST(DescriptionBytes, RoundTripsZeroOneAndThreeOpponents) {
+    const std::vector<RemotePlayerSetup> three{{1, WeaponType::Tsar, WeaponType::None, 11, 12},
+                                               {2, WeaponType::Trident, WeaponType::IronDome, 21, 22},
+                                               {5, WeaponType::None, WeaponType::None, 31, 0x01020304}};
+    const std::vector<DescriptionCase> cases{{{}, 17}, {{three[1]}, 37}, {three, 77}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        GameSessionDescription source(4, true, c.bots, "text", {1, 2},
+                                      {WeaponType::Damascus, WeaponType::None}, glm::vec3(1, 2, 3));
+        const ByteBuffer bytes = GameSessionDescriptionExtensions::GetDescriptionBytes(source);
+        ASSERT_EQ(bytes.size(), c.size);
+        EXPECT_EQ((ByteBuffer(bytes.begin() + 8, bytes.begin() + 13)), (ByteBuffer{0, 0, 0, 0, 1}));
+
+        GameSessionDescription target(9, false, {three[0]}, "kept", {5}, {}, glm::vec3(7));
+        std::size_t index = 3;
+        GameSessionDescriptionExtensions::SetDescriptionBytes(target, bytes, index);
+        EXPECT_EQ(index, 3 + c.size);
+        EXPECT_EQ(target.SelectedSuperpower(), 4);
+        EXPECT_TRUE(target.HardcoreMode());
+        EXPECT_EQ(target.SelectedSuperweapons(),
+                  (std::vector<WeaponType>{WeaponType::Damascus, WeaponType::None}));
+        EXPECT_EQ(target.BotsSetup(), c.bots);
+        // Never saved: they keep what the continuing menu gave them.
+        EXPECT_EQ(target.GameSave(), std::optional<std::string>("kept"));
+        EXPECT_EQ(target.BonusResearch(), std::vector<int>{5});
+        EXPECT_EQ(target.CameraPosition(), glm::vec3(7));
+
+        // Cut one byte short: the read fails and the description stays as it was.
+        GameSessionDescription untouched(8, false, {}, std::nullopt, {}, {}, glm::vec3(0));
+        index = 0;
+        const ByteBuffer cut(bytes.begin(), bytes.end() - 1);
+        EXPECT_THROW(GameSessionDescriptionExtensions::SetDescriptionBytes(untouched, cut, index),
+                     EndOfDataException);
+        EXPECT_EQ(index, 0u);
+        EXPECT_EQ(untouched.SelectedSuperpower(), 8);
+    }
+}
+
+TEST(RemotePlayerSetup, DrawsPersonalityThenStrategyFromTheSeededSource) {
+    Engine::RandomSource random(42);
+    Engine::RandomSource same(42);
+    const RemotePlayerSetup setup(3, WeaponType::Tsar, WeaponType::KaliStorm, random);
+    EXPECT_EQ(setup.SuperpowerId, 3);
+    EXPECT_EQ(setup.Superweapon2, WeaponType::KaliStorm);
+    EXPECT_EQ(setup.PersonalityRoll, same.Range(0, RemotePlayerSetup::RollBound));
+    EXPECT_EQ(setup.StrategyRoll, same.Range(0, RemotePlayerSetup::RollBound));
+    EXPECT_NE(setup.PersonalityRoll, setup.StrategyRoll);
+}
+
+TEST(RandomSource, GivesTheSameNumbersForASeedOnEveryPlatform) {
+    // The 32-bit Mersenne twister's output is fixed by the standard and the mapping is
+    // ours, so these numbers hold everywhere; a change here changes every seeded match.
+    Engine::RandomSource random(5489);
+    std::vector<int> draws;
+    for (int i = 0; i < 4; ++i) {
+        draws.push_back(random.Range(0, 2147483647));
+    }
+    EXPECT_EQ(draws, (std::vector<int>{1351727965, 581869302, 1742863087, 1438850938}));
+
+    Engine::RandomSource bounded(7);
+    for (int i = 0; i < 1000; ++i) {
+        const int value = bounded.Range(-3, 4);
+        ASSERT_GE(value, -3);
+        ASSERT_LT(value, 4);
+        const float unit = bounded.Value();
+        ASSERT_GE(unit, 0.0f);
+        ASSERT_LE(unit, 1.0f);
+    }
+    EXPECT_EQ(bounded.Range(5, 5), 5);
+    EXPECT_EQ(bounded.Range(5, 2), 5);
+}
+
+TEST(BoundedDraw, RedrawsTheWordsThatWouldFavourLowValues) {
+    // With a bound of 3, 2^32 - 1 lies in the incomplete top block and must be drawn again.
+    std::vector<std::uint32_t> words{0xFFFFFFFFu, 0xFFFFFFFEu};
+    std::size_t next = 0;
+    const auto value = Engine::BoundedDraw(3, [&] { return words[next++]; });
+    EXPECT_EQ(next, 2u);
+    EXPECT_EQ(value, 0xFFFFFFFEu % 3);
+}
+
+}  // namespace
+}  // namespace Quorvel::Game::Session
