@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "GlobeInput/RadialUIOption.h"
-#include "mvrp/Exceptions/QuorMVRPException.h"
+#include "Serialization/SavedReference.h"
 
 namespace Quorvel::Game::Session {
 
@@ -12,26 +12,6 @@ namespace MS = Quor::MVRP::Serialization;
 using GlobeInput::RadialUIOption;
 
 namespace {
-
-// The saved player list; without a reference factory (a model made outside a match) it is
-// written but cannot be read back.
-MS::PropertySerialization SavedPlayers(const std::shared_ptr<GameSessionModel::PlayerReferences>& references,
-                                       const std::shared_ptr<IGameSession::PlayerList>& players) {
-    if (references) {
-        return references->Create("Players", players);
-    }
-    std::weak_ptr<IGameSession::PlayerList> weak = players;
-    return {"Players",
-            [weak] {
-                auto list = weak.lock();
-                return list ? Serialization::PropertySerializationFactory<IPlayer>::GetCollectionBytes(*list)
-                            : MS::Bytes::OfInt(0);
-            },
-            [](MS::ByteArrayConverter&) {
-                throw Quor::MVRP::Exceptions::QuorMVRPException(
-                    "A model made outside a match cannot read references");
-            }};
-}
 
 void AddOnce(std::vector<std::string>& actions, std::string_view option) {
     if (std::find(actions.begin(), actions.end(), option) == actions.end()) {
@@ -44,7 +24,7 @@ void AddOnce(std::vector<std::string>& actions, std::string_view option) {
 GameSessionModel::GameSessionModel(int id, std::shared_ptr<IGameSessionDescription> description,
                                    const std::shared_ptr<PlayerReferences>& players)
     : SerializableModel(id), description_(std::move(description)) {
-    Save(SavedPlayers(players, _players.SharedCollection()));
+    Save(Serialization::SavedReferenceList<IPlayer>("Players", players, _players.SharedCollection()));
     Save("LocalPlayerIndex", _localPlayerIndex);
     RegisterDataStreams({Quor::MVRP::Model::Collection("_selectedNations", &_selectedNations),
                          Quor::MVRP::Model::Collection("_possibleDefendTargets", &_possibleDefendTargets),

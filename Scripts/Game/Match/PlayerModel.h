@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "Countries/SavedReference.h"
 #include "Game/Match/IPlayer.h"
 #include "Serialization/PropertySerializationFactory.h"
+#include "Serialization/SavedReference.h"
 #include "mvrp/Model/SingleModelProperty.h"
 #include "mvrp/Serialization/SerializableModel.h"
 
@@ -20,7 +20,7 @@ public:
                          const std::shared_ptr<ReferenceFactory>& references = nullptr)
         : SerializableModel(id) {
         _superpower.SetValue(std::move(superpower));
-        Save(Countries::SavedReference<Superpowers::ISuperpower>("Superpower", references, _superpower));
+        Save(Serialization::SavedReference<Superpowers::ISuperpower>("Superpower", references, _superpower));
         RegisterDataStreams({Quor::MVRP::Model::Single("_superpower", &_superpower)});
     }
 

@@ -7,6 +7,7 @@
 #include "Audio/IGameplayMusicPlayer.h"
 #include "Game/StateOfWar/StateOfWarModel.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
+#include "reactive/Changes.h"
 
 namespace Quorvel::Game::StateOfWar {
 
@@ -39,18 +40,14 @@ public:
             music->PlayNormalMusic();
         }
         // Later changes only: the phase at binding was handled above.
-        auto first = std::make_shared<bool>(true);
-        Subscriptions() += model->_isDrama.Subscribe([music, first](const bool& drama) {
-            if (*first) {
-                *first = false;
-                return;
-            }
-            if (drama) {
-                music->TransitionToDrama();
-            } else {
-                music->TransitionToNormal();
-            }
-        });
+        Subscriptions() +=
+            Quor::Reactive::SubscribeToChanges<bool>(model->_isDrama, [music](const bool& drama) {
+                if (drama) {
+                    music->TransitionToDrama();
+                } else {
+                    music->TransitionToNormal();
+                }
+            });
     }
 
 private:

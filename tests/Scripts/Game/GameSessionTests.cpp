@@ -10,7 +10,9 @@
 #include "Game/Match/GameSessionExtensions.h"
 #include "Game/Match/GameSessionKinds.h"
 #include "MatchWorld.h"
+#include "Nations/SuperpowerModel.h"
 #include "Rockets/WeaponType.h"
+#include "Superpowers/SuperpowerData.h"
 
 namespace Quorvel::Game::Session {
 namespace {
