@@ -10,9 +10,7 @@
 #include "Game/Match/GameSessionExtensions.h"
 #include "Game/Match/GameSessionKinds.h"
 #include "MatchWorld.h"
-#include "Nations/SuperpowerModel.h"
 #include "Rockets/WeaponType.h"
-#include "Superpowers/SuperpowerData.h"
 
 namespace Quorvel::Game::Session {
 namespace {
@@ -53,54 +51,19 @@ private:
     Quor::Reactive::Event<GameSessionStateType> requested_;
 };
 
-// Resolves saved superpower ids against the live superpowers (the stand-in superpower kind
-// is not saved itself).
-class LiveSuperpowerReferences final
-    : public Serialization::IPropertySerializationFactory<Superpowers::ISuperpower> {
-public:
-    std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> storage;
-
-    Quor::MVRP::Serialization::PropertySerialization Create(std::string name, std::function<Pointer()> getter,
-                                                            std::function<void(Pointer)> setter) override {
-        return {std::move(name),
-                [getter] {
-                    return Serialization::PropertySerializationFactory<
-                        Superpowers::ISuperpower>::GetSinglePropertyBytes(getter);
-                },
-                [this, setter](Quor::MVRP::Serialization::ByteArrayConverter& c) {
-                    const int id = c.ReadInt();
-                    for (const auto& power : storage->Entities()) {
-                        if (power->Id() == id) {
-                            setter(power);
-                        }
-                    }
-                }};
-    }
-    Quor::MVRP::Serialization::PropertySerialization Create(std::string, std::shared_ptr<List>) override {
-        throw std::logic_error("not used");
-    }
-};
-
 struct SessionWorld {
     explicit SessionWorld(bool newMatch = true)
-        : world(
-              Testing::OctantGlobe(), Testing::TestStaticData(), newMatch, Testing::TestRockets(), 0,
-              [this](Quor::DI::Container& c) {
-                  c.Bind<Serialization::IPropertySerializationFactory<Superpowers::ISuperpower>>()
-                      .FromInstance(references);
-              },
-              [this](Quor::DI::Container& c) {
-                  for (auto type :
-                       {GameSessionStateType::Idle, GameSessionStateType::UIOpen,
-                        GameSessionStateType::AttackPending, GameSessionStateType::AttackSuperweaponPending,
-                        GameSessionStateType::SuperweaponPending}) {
-                      auto state = std::make_shared<StubState>(type, trace);
-                      states.push_back(state);
-                      c.Bind<State::IGameSessionState>().FromInstance(state);
-                  }
-              }) {
-        references->storage =
-            world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>();
+        : world(Testing::OctantGlobe(), Testing::TestStaticData(), newMatch, Testing::TestRockets(), 0, {},
+                [this](Quor::DI::Container& c) {
+                    for (auto type :
+                         {GameSessionStateType::Idle, GameSessionStateType::UIOpen,
+                          GameSessionStateType::AttackPending, GameSessionStateType::AttackSuperweaponPending,
+                          GameSessionStateType::SuperweaponPending}) {
+                        auto state = std::make_shared<StubState>(type, trace);
+                        states.push_back(state);
+                        c.Bind<State::IGameSessionState>().FromInstance(state);
+                    }
+                }) {
         for (auto& state : states) {
             state->controller = controller.get();
         }
@@ -124,7 +87,6 @@ struct SessionWorld {
     }
     GameSessionStateType Current() const { return controller->CurrentState()->Type(); }
 
-    std::shared_ptr<LiveSuperpowerReferences> references = std::make_shared<LiveSuperpowerReferences>();
     std::shared_ptr<std::vector<std::string>> trace = std::make_shared<std::vector<std::string>>();
     std::vector<std::shared_ptr<StubState>> states;
     Testing::MatchWorld world;
@@ -196,8 +158,8 @@ TEST(GameSessionController, ATransitionAskedForDuringEnterRunsAfterIt) {
 TEST(GameSessionController, MirrorsTheSelectionAndReturnsToIdleWhenTheLastNationLeaves) {
     SessionWorld w;
     auto session = w.CreateSession();
-    auto power = w.world.AddSuperpower(1, 0);
-    auto nations = w.world.Enter(*power, {1, 2});
+    auto nations = Testing::MatchWorld::NationsOf(*w.world.AddSuperpower(1, {0, 1, 2}));
+    ASSERT_EQ(nations.size(), 3u);
     auto& selection = session->SelectedNations();
 
     selection.Add(nations[0]);
@@ -227,8 +189,8 @@ TEST(GameSessionController, MirrorsTheSelectionAndReturnsToIdleWhenTheLastNation
 TEST(GameSessionModel, OffersTheActionsTheSelectionAllows) {
     SessionWorld w;
     auto session = w.CreateSession();
-    auto power = w.world.AddSuperpower(1, 0);
-    auto nations = w.world.Enter(*power, {1});
+    auto nations = Testing::MatchWorld::NationsOf(*w.world.AddSuperpower(1, {0, 1}));
+    ASSERT_EQ(nations.size(), 2u);
     std::vector<std::string> actions;
     session->GetAvailableActions(actions);
     EXPECT_EQ(actions, std::vector<std::string>{"Research"});
@@ -259,13 +221,11 @@ TEST(GameSessionModel, OffersTheActionsTheSelectionAllows) {
 TEST(GameSessionController, AddsPlayersAndTheMatchModelSavesThem) {
     std::string saved;
     std::vector<int> playerIds;
-    std::vector<int> powerIds;
     {
         SessionWorld w;
         auto session = w.CreateSession();
-        auto first = w.world.AddSuperpower(1, 0);
-        auto second = w.world.AddSuperpower(2, 5);
-        powerIds = {first->Id(), second->Id()};
+        auto first = w.world.AddSuperpower(1, {0});
+        auto second = w.world.AddSuperpower(2, {5});
         auto local = w.CreatePlayer(first);
         w.controller->AddLocalPlayer(local);
         EXPECT_EQ(session->LocalPlayerIndex(), 0);
@@ -281,12 +241,8 @@ TEST(GameSessionController, AddsPlayersAndTheMatchModelSavesThem) {
         saved = w.world.Save();
     }
     SessionWorld w(false);
-    auto powers = w.world.scene->Resolve<Superpowers::Generated::SuperpowerFactory>();
-    for (int i = 0; i < 2; ++i) {
-        powers->Create(powerIds[static_cast<std::size_t>(i)],
-                       std::make_shared<Superpowers::SuperpowerData>(i + 1, "Power", i == 0 ? 0 : 5),
-                       Testing::DefaultEffects());
-    }
+    w.world.Entry(1, {0});
+    w.world.Entry(2, {5});
     w.world.Load(saved);
     auto session = w.world.scene->Resolve<Quor::MVRP::Storage::ISingletonStorage<IGameSession>>()->Value();
     ASSERT_NE(session, nullptr);
@@ -310,8 +266,9 @@ TEST(GameSessionExtensions, SelectAllIsIgnoredWhileThereIsNoLocalPlayer) {
     EXPECT_FALSE(GameSessionExtensions::SelectAllIdleNations(*session));
     EXPECT_EQ(GameSessionExtensions::GetPlayerSuperpowerId(*session), std::nullopt);
 
-    auto power = w.world.AddSuperpower(1, 0);
-    auto nations = w.world.Enter(*power, {1, 2});
+    auto power = w.world.AddSuperpower(1, {0, 1, 2});
+    auto nations = Testing::MatchWorld::NationsOf(*power);
+    ASSERT_EQ(nations.size(), 3u);
     w.controller->AddLocalPlayer(w.CreatePlayer(power));
     nations[1]->Silos()->GetRockets(WeaponType::Cruise).ModifyReadyCount(1);
     nations[1]->SetActivity(w.world.factory->Create(1, 5.0f, GameActions::GameActionType::Cooldown, false));
