@@ -107,9 +107,10 @@ struct ResearchDoubles {
 };
 
 struct ResearchMatch : ResearchDoubles, Testing::MatchWorld {
-    ResearchMatch()
+    // `newMatch` false: a world that is to continue a saved match.
+    explicit ResearchMatch(bool newMatch = true)
         : MatchWorld(
-              Testing::OctantGlobe(), Testing::TestStaticData(), true, Testing::TestRockets(), Local,
+              Testing::OctantGlobe(), Testing::TestStaticData(), newMatch, Testing::TestRockets(), Local,
               [](Quor::DI::Container& c) {
                   c.Bind<Quor::DataManagement::DataRepository>()
                       .FromInstance(ResearchTables())
@@ -132,6 +133,14 @@ struct ResearchMatch : ResearchDoubles, Testing::MatchWorld {
         auto power = AddSuperpower(id, countries);
         powers.push_back(power);
         return NationsOf(*power);
+    }
+
+    // The superpower model alone, as a continued match has it before its load.
+    std::shared_ptr<Superpowers::ISuperpower> Rejoin(int id, int capital) {
+        auto power =
+            AddSuperpower(id, capital, scene->Resolve<Superpowers::EffectsBlackboard::Factory>()->Create());
+        powers.push_back(power);
+        return power;
     }
 
     std::shared_ptr<ResearchController> Controller() { return scene->Resolve<ResearchController>(); }
@@ -293,6 +302,39 @@ TEST(ResearchControllerTest, TheAdvertFinishesTheFocusedResearch) {
     EXPECT_TRUE(world.powers[0]->Effects().Get<bool>("Warnings"));
     EXPECT_FALSE(command->CanExecute()) << "already researched";
     ASSERT_EQ(world.announced->posted.size(), 2u);
+}
+
+// A research saved half way is continued with the speed of its two nations and finishes once.
+TEST(ResearchControllerTest, ASavedResearchContinuesAndFinishesOnce) {
+    std::string saved;
+    {
+        ResearchMatch world;
+        auto nations = world.Join(Local, 0, {1});
+        world.Controller()->StartResearch(nations[0], "09_TN_5");
+        nations[1]->SetActivity(world.Controller()->StartResearch(nations[1], "09_TN_5"));
+        world.Controller()->FinishResearch(Local, "09_TN_10");
+        world.Run(2.5f);
+        saved = world.Save();
+    }
+    ResearchMatch world(false);
+    world.Rejoin(Local, 0);
+    world.Load(saved);
+    EXPECT_EQ(world.Save(), saved);
+    ASSERT_EQ(world.Jobs().size(), 1u);
+    const auto action = world.Jobs().front()->Action();
+    EXPECT_EQ(world.Jobs().front()->ResearchName(), "09_TN_5");
+    EXPECT_EQ(action->SpeedMultiplier(), 2.0f);
+    EXPECT_FLOAT_EQ(action->Progress(), 0.5f);
+    EXPECT_TRUE(world.Researched(Local, "09_TN_10"));
+    EXPECT_TRUE(world.Controller()->IsResearchAvailable("09_TN_11", Local));
+
+    int published = 0;
+    auto watch = world.powers[0]->Effects().Variables().Subscribe([&](const auto&) { ++published; });
+    world.Run(10.0f);
+    EXPECT_TRUE(world.Researched(Local, "09_TN_5"));
+    EXPECT_EQ(published, 1);
+    EXPECT_EQ(world.powers[0]->SiloCapacity(), 4);
+    EXPECT_TRUE(world.Jobs().empty());
 }
 
 }  // namespace
