@@ -7,6 +7,7 @@
 #include "Superpowers/SuperpowerExtensions.h"
 #include "analytics/AnalyticsEventID.h"
 #include "mvrp/Storage/StorageExtensions.h"
+#include "text/Ascii.h"
 
 namespace Quorvel::Research {
 
@@ -15,6 +16,9 @@ namespace {
 using GameActions::GameActionType;
 using GameActions::IGameAction;
 using Quor::MVRP::Storage::StorageExtensions;
+
+// The research of superweapon slot 1; the other superweapon research is slot 2's.
+constexpr std::string_view FirstSuperweaponResearch = "SUPERWEAPON_1";
 
 }  // namespace
 
@@ -81,6 +85,13 @@ std::shared_ptr<IGameAction> ResearchController::StartResearch(
         const auto power = Superpowers::SuperpowerExtensions::Find(*services_.Superpowers, owner);
         if (!power || !power->Capital()) {
             return nullptr;
+        }
+        if (services_.SuperweaponAnnouncer && LocalSuperpower() != owner) {
+            const auto& weapons = power->Superweapons();
+            const std::size_t slot = Text::EqualsIgnoreCase(researchName, FirstSuperweaponResearch) ? 0 : 1;
+            if (slot < weapons.size()) {
+                services_.SuperweaponAnnouncer->Post({weapons[slot], owner});
+            }
         }
     }
     auto action =

@@ -7,6 +7,7 @@
 #include "Research/ResearchCommand.h"
 #include "Research/ResearchController.h"
 #include "Research/ResearchKinds.h"
+#include "Research/SuperpowerResearchFactory.h"
 #include "data-management/Generated/Tables.h"
 
 namespace Quorvel::Research {
@@ -24,6 +25,15 @@ using Storage = Quor::MVRP::Storage::IEntitiesStorage<T>;
 void ResearchInstaller::InstallBindings(Quor::DI::Container& container) {
     container.Install(Generated::ResearchJobInstallerBase{});
     container.Install(Generated::SuperpowerResearchInstallerBase{});
+    // A superpower joining a new match gets its starting research with its research model.
+    container.Decorate<SuperpowerResearchFactory::Models>(
+        [](Quor::DI::Container& c, std::shared_ptr<SuperpowerResearchFactory::Models> models) {
+            return std::make_shared<SuperpowerResearchFactory>(SuperpowerResearchFactory::Services{
+                std::move(models), c.TryResolve<Superpowers::ISuperpowersReader>(),
+                c.Resolve<Storage<Superpowers::ISuperpower>>(),
+                c.TryResolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>(),
+                c.Resolve<Data::IResearchEffectsReader>()});
+        });
     container.Bind<Data::ResearchLibrary>().AsTransient([](Quor::DI::Container& c) {
         return std::make_shared<Data::ResearchLibrary>(*c.Resolve<IDataRepositoryReader>());
     });

@@ -1,8 +1,34 @@
 #include "Research/SuperpowerResearchFactory.h"
 
 #include <algorithm>
+#include <cstddef>
+
+#include "Superpowers/SuperpowerExtensions.h"
 
 namespace Quorvel::Research {
+
+std::shared_ptr<ISuperpowerResearch> SuperpowerResearchFactory::Create(int superpowerId) {
+    auto research = services_.Made->Create(superpowerId);
+    const auto data = services_.Catalogue ? services_.Catalogue->GetById(superpowerId) : nullptr;
+    const auto power = services_.Superpowers
+                           ? Superpowers::SuperpowerExtensions::Find(*services_.Superpowers, superpowerId)
+                           : nullptr;
+    const auto session = services_.Session ? services_.Session->Value() : nullptr;
+    const auto description = session ? session->GameSessionDescription() : nullptr;
+    PathLevels levels;
+    if (services_.Catalogue) {
+        const auto& paths = services_.Catalogue->ResearchPaths();
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            int level = data ? data->GetInitialResearchLevel(paths[i]) : 0;
+            if (description && i < description->BonusResearch().size()) {
+                level += description->BonusResearch()[i];
+            }
+            levels.emplace_back(paths[i], level);
+        }
+    }
+    Grant(research->Subjects(), levels, power ? &power->Effects() : nullptr, *services_.Effects);
+    return research;
+}
 
 void SuperpowerResearchFactory::Grant(Data::ResearchLibrary& library, const PathLevels& levels,
                                       Effects::EffectsBlackboard* effects,

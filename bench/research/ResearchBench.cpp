@@ -3,20 +3,17 @@
 // are idle, and every completion writes its effect on the superpower's blackboard.
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "Data/DataAssetsLoader.h"
-#include "Data/DataRepositoryInstaller.h"
-#include "Globe/WorldAssetFormat.h"
 #include "MatchWorld.h"
 #include "Research/ResearchController.h"
 #include "Research/ResearchInstaller.h"
 #include "Research/ResearchKinds.h"
+#include "ShippedWorld.h"
 #include "data-management/Generated/Tables.h"
 
 namespace {
@@ -27,22 +24,8 @@ constexpr int Powers = 12;
 constexpr float Minute = 60.0f;
 constexpr float Frame = 1.0f / 30.0f;
 
-struct Shipped {
-    Shipped() {
-        const auto root = std::filesystem::path(QUORVEL_SOURCE_DIR);
-        asset = *Globe::WorldAssetFormat::Load(root / "Assets" / "Globe" / "world.qvw");
-        data = Data::DataRepositoryInstaller(Data::DataAssetsLoader::Load(root / "Assets" / "Data"))
-                   .Initialize();
-        staticData = std::make_shared<Data::StaticData>(*data);
-    }
-    Globe::WorldAsset asset;
-    std::shared_ptr<Quor::DataManagement::DataRepository> data;
-    std::shared_ptr<Data::StaticData> staticData;
-};
-
-const Shipped& ShippedData() {
-    static const Shipped shipped;
-    return shipped;
+const Testing::ShippedWorld& ShippedData() {
+    return Testing::Shipped();
 }
 
 struct ResearchingMatch : Testing::MatchWorld {

@@ -11,7 +11,7 @@
 #include "Data/DataAssetsLoader.h"
 #include "Globe/WorldAssetFormat.h"
 #include "MatchWorld.h"
-#include "ShippedDataSet.h"
+#include "ShippedWorld.h"
 #include "TestAssets.h"
 
 namespace {
@@ -22,24 +22,8 @@ using Rockets::WeaponType;
 using Testing::MatchWorld;
 
 // The shipped globe and balancing data.
-struct RealWorld {
-    RealWorld() {
-        auto loaded = Globe::WorldAssetFormat::Load(Testing::AssetsFolder() / "Globe" / "world.qvw");
-        EXPECT_TRUE(loaded.has_value());
-        asset = std::move(*loaded);
-        data = Testing::ShippedDataSet();
-        staticData = std::make_shared<Data::StaticData>(*data);
-        rockets = std::make_shared<Rockets::RocketsRepository>(*data);
-    }
-    Globe::WorldAsset asset;
-    std::shared_ptr<Quor::DataManagement::DataRepository> data;
-    std::shared_ptr<Data::StaticData> staticData;
-    std::shared_ptr<Rockets::RocketsRepository> rockets;
-};
-
-const RealWorld& Real() {
-    static const RealWorld world;
-    return world;
+const Testing::ShippedWorld& Real() {
+    return Testing::Shipped();
 }
 
 struct RealMatch : MatchWorld {

@@ -8,12 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "Data/DataRepositoryInstaller.h"
+#include "Game/Session/GameSessionDescription.h"
 #include "MatchWorld.h"
 #include "Research/IResearchSelection.h"
 #include "Research/ResearchCommand.h"
 #include "Research/ResearchController.h"
 #include "Research/ResearchInstaller.h"
 #include "Research/ResearchKinds.h"
+#include "Superpowers/SuperpowerData.h"
+#include "Superpowers/SuperpowerExtensions.h"
+#include "Superpowers/SuperpowersInfo.h"
 #include "TestAssets.h"
 #include "UiSystem/IAnnouncer.h"
 
@@ -99,6 +103,9 @@ constexpr int Rival = 2;
 
 // The match's side of research, made before the match that binds it.
 struct ResearchDoubles {
+    std::shared_ptr<Superpowers::SuperpowersInfo> researchCatalogue;
+    std::shared_ptr<Announcements<Research::SuperweaponResearchAnnouncementData>> superweaponAnnounced =
+        std::make_shared<Announcements<Research::SuperweaponResearchAnnouncementData>>();
     std::shared_ptr<Selection> selection = std::make_shared<Selection>();
     std::shared_ptr<Announcements<ResearchAnnouncementData>> announced =
         std::make_shared<Announcements<ResearchAnnouncementData>>();
@@ -108,8 +115,11 @@ struct ResearchDoubles {
 
 struct ResearchMatch : ResearchDoubles, Testing::MatchWorld {
     // `newMatch` false: a world that is to continue a saved match.
-    explicit ResearchMatch(bool newMatch = true)
-        : MatchWorld(
+    // `catalogue`, when given, is the one the research reads the starting levels from.
+    explicit ResearchMatch(bool newMatch = true,
+                           std::shared_ptr<Superpowers::SuperpowersInfo> catalogue = nullptr)
+        : ResearchDoubles{std::move(catalogue)},
+          MatchWorld(
               Testing::OctantGlobe(), Testing::TestStaticData(), newMatch, Testing::TestRockets(), Local,
               [](Quor::DI::Container& c) {
                   c.Bind<Quor::DataManagement::DataRepository>()
@@ -124,6 +134,14 @@ struct ResearchMatch : ResearchDoubles, Testing::MatchWorld {
                       .As<UiSystem::IAnnouncer<ResearchAnnouncementData>>();
                   c.Bind<Adverts>().FromInstance(adverts).As<Ads::IAdsCommandFactory>();
                   c.Bind<AdsContext>().FromInstance(adsContext).As<Research::IResearchAdsContext>();
+                  c.Bind<Announcements<Research::SuperweaponResearchAnnouncementData>>()
+                      .FromInstance(superweaponAnnounced)
+                      .As<UiSystem::IAnnouncer<Research::SuperweaponResearchAnnouncementData>>();
+                  if (researchCatalogue) {
+                      c.Bind<Superpowers::SuperpowersInfo>()
+                          .FromInstance(researchCatalogue)
+                          .As<Superpowers::ISuperpowersReader>();
+                  }
               }) {}
 
     // A superpower with its starting blackboard and research, its capital and further nations.
@@ -135,12 +153,9 @@ struct ResearchMatch : ResearchDoubles, Testing::MatchWorld {
         return NationsOf(*power);
     }
 
-    // The superpower model alone, as a continued match has it before its load.
-    std::shared_ptr<Superpowers::ISuperpower> Rejoin(int id, int capital) {
-        auto power =
-            AddSuperpower(id, capital, scene->Resolve<Superpowers::EffectsBlackboard::Factory>()->Create());
-        powers.push_back(power);
-        return power;
+    std::shared_ptr<Superpowers::ISuperpower> Power(int id) {
+        return Superpowers::SuperpowerExtensions::Find(
+            *scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>(), id);
     }
 
     std::shared_ptr<ResearchController> Controller() { return scene->Resolve<ResearchController>(); }
@@ -317,7 +332,7 @@ TEST(ResearchControllerTest, ASavedResearchContinuesAndFinishesOnce) {
         saved = world.Save();
     }
     ResearchMatch world(false);
-    world.Rejoin(Local, 0);
+    world.Entry(Local, {0, 1});
     world.Load(saved);
     EXPECT_EQ(world.Save(), saved);
     ASSERT_EQ(world.Jobs().size(), 1u);
@@ -329,12 +344,65 @@ TEST(ResearchControllerTest, ASavedResearchContinuesAndFinishesOnce) {
     EXPECT_TRUE(world.Controller()->IsResearchAvailable("09_TN_11", Local));
 
     int published = 0;
-    auto watch = world.powers[0]->Effects().Variables().Subscribe([&](const auto&) { ++published; });
+    auto watch = world.Power(Local)->Effects().Variables().Subscribe([&](const auto&) { ++published; });
     world.Run(10.0f);
     EXPECT_TRUE(world.Researched(Local, "09_TN_5"));
     EXPECT_EQ(published, 1);
-    EXPECT_EQ(world.powers[0]->SiloCapacity(), 4);
+    EXPECT_EQ(world.Power(Local)->SiloCapacity(), 4);
+    EXPECT_TRUE(world.Power(Local)->Effects().Get<bool>("Warnings"))
+        << "the blackboard came back with the save";
     EXPECT_TRUE(world.Jobs().empty());
+}
+
+TEST(ResearchControllerTest, OnlyAnOpponentsSuperweaponResearchIsAnnounced) {
+    ResearchMatch world;
+    auto local = world.Join(Local, 0, {1});
+    auto rival = world.Join(Rival, 7, {});
+    ASSERT_NE(world.Controller()->StartResearch(local[0], "SUPERWEAPON_1"), nullptr);
+    EXPECT_TRUE(world.superweaponAnnounced->posted.empty());
+    ASSERT_NE(world.Controller()->StartResearch(rival[0], "SUPERWEAPON_1"), nullptr);
+    ASSERT_EQ(world.superweaponAnnounced->posted.size(), 1u);
+    EXPECT_EQ(world.superweaponAnnounced->posted[0].SuperpowerId, Rival);
+    EXPECT_EQ(world.superweaponAnnounced->posted[0].WeaponType, world.Power(Rival)->Superweapons()[0]);
+}
+
+// A superpower joining a new match researches every path of the catalogue up to its starting
+// level plus the match's bonus for that path.
+TEST(SuperpowerResearchFactoryTest, GrantsTheStartingLevelsPlusTheBonusOfEachPath) {
+    using Research::ResearchType;
+    auto entry = std::make_shared<Superpowers::SuperpowerData>(Local);
+    entry->SetName("Granted");
+    entry->AddCountry({0, 0, 0, 0});
+    entry->SetInitialResearchLevel(ResearchType::Missile, 2);
+    entry->SetInitialResearchLevel(ResearchType::Efficiency, 5);  // not a path of the catalogue
+    auto catalogue = std::make_shared<Superpowers::SuperpowersInfo>(
+        std::vector<std::shared_ptr<const Superpowers::ISuperpowerData>>{entry},
+        std::vector<ResearchType>{ResearchType::Missile, ResearchType::Nation, ResearchType::Recon,
+                                  ResearchType::SuperWeapon});
+    ResearchMatch world(true, catalogue);
+    world.root->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>()
+        ->Value()
+        ->SetGameSessionDescription(std::make_shared<Game::Session::GameSessionDescription>(
+            Local, false, std::vector<Game::Session::RemotePlayerSetup>{}, std::nullopt,
+            std::vector<int>{1, 0, 1, 1}, std::vector<Rockets::WeaponType>{}, glm::vec3(0.0f)));
+    auto power =
+        world.superpowers->AddSuperpower(entry, {Rockets::WeaponType::Tsar, Rockets::WeaponType::IronDome});
+
+    const std::vector<std::pair<std::string, bool>> expected{
+        {"09_TN_0", true},   {"09_TN_1", true},   {"09_TN_2", true},
+        {"09_TN_3", false},  {"09_TN_5", false},  {"09_TN_10", true},
+        {"09_TN_11", false}, {"09_TN_15", false}, {"SUPERWEAPON_1", false},
+    };
+    for (const auto& [research, granted] : expected) {
+        EXPECT_EQ(world.Researched(Local, research), granted) << research;
+    }
+    EXPECT_EQ(power->CruiseLevel(), 2);
+    EXPECT_EQ(power->IRBMLevel(), 1);
+    EXPECT_EQ(power->ICBMLevel(), 1);
+    EXPECT_TRUE(power->Effects().Get<bool>("Warnings"));
+    EXPECT_EQ(power->Effects().Get<std::int32_t>("CruiseBuildIncrement"), 1);
+    EXPECT_FALSE(power->Effects().Get<bool>("Superweapon_1"));
+    EXPECT_TRUE(world.Controller()->IsResearchAvailable("09_TN_3", Local));
 }
 
 }  // namespace
