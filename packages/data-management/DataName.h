@@ -1,9 +1,13 @@
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "text/Ascii.h"
 
@@ -11,15 +15,61 @@ namespace Quor::DataManagement {
 
 using Quorvel::Text::LowerAscii;
 
-// 32-bit FNV-1a of the text with ASCII letters lower-cased (other bytes as they are): the hash
-// of one part of a key, stable across runs and machines.
-constexpr std::uint32_t LowerCaseHash(std::string_view text) {
-    std::uint32_t h = 2166136261u;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(LowerAscii(c));
-        h = (h ^ byte) * 16777619u;
+namespace Detail {
+
+// `count` (at most eight) bytes of the text, the first in the lowest byte (the same on every
+// machine).
+constexpr std::uint64_t Word(const char* bytes, std::size_t count) {
+    if (!std::is_constant_evaluated() && count == 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes, 8);
+        if constexpr (std::endian::native == std::endian::big) {
+            word = __builtin_bswap64(word);
+        }
+        return word;
     }
-    return h;
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        word |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    }
+    return word;
+}
+
+// A-Z lower-cased in each of the eight bytes at once; every other byte kept.
+constexpr std::uint64_t LowerWord(std::uint64_t word) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ull;
+    const std::uint64_t low = word & (0x7F * Ones);
+    const std::uint64_t fromA = low + (0x80 - 'A') * Ones;      // top bit: at least 'A'
+    const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * Ones;  // top bit: above 'Z'
+    const std::uint64_t upper = fromA & ~pastZ & ~word & (0x80 * Ones);
+    return word | (upper >> 2);
+}
+
+constexpr std::uint64_t Mix(std::uint64_t h, std::uint64_t word) {
+    h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 32);
+}
+
+}  // namespace Detail
+
+// The hash of one part of a key: of the text with ASCII letters lower-cased (other bytes as they
+// are), eight bytes a step; stable across runs and machines.
+constexpr std::uint32_t LowerCaseHash(std::string_view text) {
+    std::uint64_t h = 0x243F6A8885A308D3ull ^ text.size();
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        h = Detail::Mix(h, Detail::LowerWord(Detail::Word(text.data() + i, 8)));
+    }
+    if (i < text.size()) {
+        const std::size_t rest = text.size() - i;
+        // The last eight bytes, shifted down to the ones not taken yet, when the text has them.
+        const std::uint64_t word = text.size() >= 8 && !std::is_constant_evaluated()
+                                       ? Detail::Word(text.data() + text.size() - 8, 8) >> (8 * (8 - rest))
+                                       : Detail::Word(text.data() + i, rest);
+        h = Detail::Mix(h, Detail::LowerWord(word));
+    }
+    h *= 0xFF51AFD7ED558CCDull;
+    return static_cast<std::uint32_t>(h ^ (h >> 29) ^ (h >> 47));
 }
 
 // The hash of a whole key: ((h(table) * 397) ^ h(instance)) * 397 ^ h(value), wrapping.

@@ -93,8 +93,9 @@ bool TryParseFloat(std::string_view text, float& result) {
         }
     }
 
-    // Digits with group separators before the decimal point; kept as "ddd.ddd" for from_chars.
-    std::string number;
+    // Digits with group separators before the decimal point; given to from_chars as "ddd.ddd".
+    const std::size_t start = i;
+    bool grouped = false;
     bool digits = false;
     bool decimal = false;
     std::size_t integerDigits = 0;
@@ -111,12 +112,10 @@ bool TryParseFloat(std::string_view text, float& result) {
             if (!decimal) {
                 ++integerDigits;
             }
-            number += c;
         } else if (c == '.' && !decimal) {
             decimal = true;
-            number += c;
         } else if (c == ',' && digits && !decimal) {
-            // group separator
+            grouped = true;
         } else {
             break;
         }
@@ -125,8 +124,10 @@ bool TryParseFloat(std::string_view text, float& result) {
     if (!digits) {
         return TryParseSymbol(text, result);
     }
+    const std::size_t stop = i;
 
     long long exponent = 0;
+    bool hasExponent = false;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         bool negativeExponent = false;
@@ -144,8 +145,7 @@ bool TryParseFloat(std::string_view text, float& result) {
             if (negativeExponent) {
                 exponent = -exponent;
             }
-            number += 'e';
-            number += std::to_string(exponent);
+            hasExponent = true;
             i = j;
         }
     }
@@ -171,6 +171,22 @@ bool TryParseFloat(std::string_view text, float& result) {
     }
     if (i != n || parens) {
         return TryParseSymbol(text, result);
+    }
+
+    // Most numbers are plain digits and a point, read where they stand.
+    std::string_view number = text.substr(start, stop - start);
+    std::string rebuilt;
+    if (grouped || hasExponent) {
+        for (char c : number) {
+            if (c != ',') {
+                rebuilt += c;
+            }
+        }
+        if (hasExponent) {
+            rebuilt += 'e';
+            rebuilt += std::to_string(exponent);
+        }
+        number = rebuilt;
     }
 
     float value = 0.0f;

@@ -26,18 +26,24 @@ using Fields = std::vector<std::string_view>;
 using Keep = std::function<std::string_view(std::string&&)>;
 
 bool IsBlank(std::string_view field) {
-    return Quorvel::Text::Trim(field).empty();
+    for (char c : field) {
+        if (!Quorvel::Text::IsBlank(c)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Cells are views of the store's copy of the document. The value names are made before any
-// instance, so an instance's lists follow one another in column order.
-void ParseOneTable(DataRepository& repository, std::string_view docName, CsvTextReader& reader,
-                   const Fields& header, const Keep& keep) {
+// instance, so an instance's lists follow one another in column order. `row` holds the header
+// row, and then each further row.
+void ParseOneTable(DataRepository& repository, std::string_view docName, CsvTextReader& reader, Fields& row,
+                   const Keep& keep) {
     Table& table = repository.CreateTable(docName);
-    for (std::size_t column = 1; column < header.size(); ++column) {
-        table.CreateKeptValueHeader(header[column]);
+    for (std::size_t column = 1; column < row.size(); ++column) {
+        table.CreateKeptValueHeader(row[column]);
     }
-    Fields row;
+    const std::size_t columns = row.size();
     std::string_view current;
     Database::ListId first = Database::None;
     while (reader.ReadRow(row, keep)) {
@@ -48,20 +54,20 @@ void ParseOneTable(DataRepository& repository, std::string_view docName, CsvText
         if (first == Database::None) {
             continue;
         }
-        if (row.size() < header.size()) {
+        if (row.size() < columns) {
             throw DataFormatError(fmt::format("Line {0} holds {1} fields, the header row {2}",
-                                              reader.LineNumber(), row.size(), header.size()));
+                                              reader.LineNumber(), row.size(), columns));
         }
-        for (std::size_t column = 1; column < header.size(); ++column) {
-            if (!IsBlank(row[column])) {
-                table.AppendKeptCells(first + static_cast<Database::ListId>(column - 1),
-                                      std::span<const std::string_view>(&row[column], 1));
+        for (std::size_t column = 1; column < columns; ++column) {
+            if (IsBlank(row[column])) {
+                row[column] = {};
             }
         }
+        table.AppendKeptRow(first, std::span<const std::string_view>(row.data() + 1, columns - 1));
     }
 }
 
-void ParseSingleInstanceTables(DataRepository& repository, CsvTextReader& reader, Fields row,
+void ParseSingleInstanceTables(DataRepository& repository, CsvTextReader& reader, Fields& row,
                                const Keep& keep) {
     Table* table = nullptr;
     do {
@@ -109,6 +115,7 @@ ParseStatus CsvDataParser::Parse(DataRepository& repository, std::string_view do
         CsvTextReader reader(repository.KeepText(text));
         const Keep keep = [&repository](std::string&& cell) { return repository.KeepText(cell); };
         Fields first;
+        first.reserve(32);
         if (!reader.ReadRow(first, keep)) {
             throw DataFormatError("The document holds no row");
         }
@@ -116,7 +123,7 @@ ParseStatus CsvDataParser::Parse(DataRepository& repository, std::string_view do
             throw DataFormatError("The first field of the first row is empty");
         }
         if (first[0].front() == '>') {
-            ParseSingleInstanceTables(repository, reader, std::move(first), keep);
+            ParseSingleInstanceTables(repository, reader, first, keep);
         } else {
             ParseOneTable(repository, docName, reader, first, keep);
         }

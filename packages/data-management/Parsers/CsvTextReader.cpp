@@ -9,6 +9,10 @@ char ChooseSeparator(std::string_view firstRow) {
     return at == std::string_view::npos ? ',' : firstRow[at];
 }
 
+bool IsLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
 bool IsQuoted(std::string_view field) {
     return field.size() >= 2 && field.front() == '"' && field.back() == '"';
 }
@@ -31,57 +35,91 @@ std::string Unquote(std::string_view field) {
 
 }  // namespace
 
-bool CsvTextReader::NextLine(std::string_view& line) {
-    if (position_ >= text_.size()) {
-        return false;
-    }
-    // A plain scan: find_first_of looks each character up in the set.
-    std::size_t end = position_;
-    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') {
-        ++end;
-    }
-    line = text_.substr(position_, end - position_);
-    position_ = end;
+void CsvTextReader::SkipLineBreak() {
     if (position_ < text_.size()) {
-        position_ +=
-            (text_[position_] == '\r' && position_ + 1 < text_.size() && text_[position_ + 1] == '\n') ? 2
-                                                                                                       : 1;
+        const bool pair =
+            text_[position_] == '\r' && position_ + 1 < text_.size() && text_[position_ + 1] == '\n';
+        position_ += pair ? 2 : 1;
     }
-    ++lineNumber_;
-    return true;
 }
 
-bool CsvTextReader::NextRow(std::string_view& line) {
-    while (NextLine(line)) {
-        if (line.empty() || line.front() == '#') {
+bool CsvTextReader::NextRowStart() {
+    while (position_ < text_.size()) {
+        const char first = text_[position_];
+        if (IsLineBreak(first)) {
+            ++lineNumber_;  // an empty line
+            SkipLineBreak();
+            continue;
+        }
+        ++lineNumber_;
+        if (first == '#') {
+            while (position_ < text_.size() && !IsLineBreak(text_[position_])) {
+                ++position_;
+            }
+            SkipLineBreak();
             continue;
         }
         if (separator_ == '\0') {
-            separator_ = ChooseSeparator(line);
+            std::size_t end = position_;
+            while (end < text_.size() && !IsLineBreak(text_[end])) {
+                ++end;
+            }
+            separator_ = ChooseSeparator(text_.substr(position_, end - position_));
         }
         return true;
     }
     return false;
 }
 
+// One pass over the row: fields end at the separator or the line break, so the line is never
+// looked for on its own.
+template <class F>
+void CsvTextReader::SplitRow(F&& field) {
+    const char* const text = text_.data();
+    const std::size_t n = text_.size();
+    const char separator = separator_;
+    std::size_t i = position_;
+    while (true) {
+        const std::size_t start = i;
+        if (i < n && text[i] == '"') {
+            ++i;
+            while (i < n && text[i] != '"' && !IsLineBreak(text[i])) {
+                // A backslash makes the next character ordinary, but never the line break.
+                i += text[i] == '\\' && i + 1 < n && !IsLineBreak(text[i + 1]) ? 2 : 1;
+            }
+            if (i < n && text[i] == '"') {
+                ++i;  // the closing quote
+            }
+        }
+        while (i < n && text[i] != separator && !IsLineBreak(text[i])) {
+            ++i;
+        }
+        field(text_.substr(start, i - start));
+        if (i >= n || text[i] != separator) {
+            break;
+        }
+        ++i;  // the separator; one at the end of the line gives a last, empty field
+    }
+    position_ = i;
+    SkipLineBreak();
+}
+
 bool CsvTextReader::ReadRow(std::vector<std::string>& fields) {
-    std::string_view line;
-    if (!NextRow(line)) {
+    if (!NextRowStart()) {
         return false;
     }
     fields.clear();
-    SplitFields(line, [&fields](std::string_view field) { fields.push_back(Unquote(field)); });
+    SplitRow([&fields](std::string_view field) { fields.push_back(Unquote(field)); });
     return true;
 }
 
 bool CsvTextReader::ReadRow(std::vector<std::string_view>& fields,
                             const std::function<std::string_view(std::string&&)>& keep) {
-    std::string_view line;
-    if (!NextRow(line)) {
+    if (!NextRowStart()) {
         return false;
     }
     fields.clear();
-    SplitFields(line, [&fields, &keep](std::string_view field) {
+    SplitRow([&fields, &keep](std::string_view field) {
         if (!IsQuoted(field)) {
             fields.push_back(field);
         } else if (field.substr(1, field.size() - 2).find("\"\"") == std::string_view::npos) {
@@ -91,35 +129,6 @@ bool CsvTextReader::ReadRow(std::vector<std::string_view>& fields,
         }
     });
     return true;
-}
-
-template <class F>
-void CsvTextReader::SplitFields(std::string_view line, F&& field) const {
-    const std::size_t n = line.size();
-    std::size_t i = 0;
-    while (true) {
-        const std::size_t start = i;
-        if (i < n && line[i] == '"') {
-            ++i;
-            while (i < n && line[i] != '"') {
-                i += line[i] == '\\' ? 2 : 1;
-            }
-            if (i < n) {
-                ++i;  // the closing quote
-            }
-            if (i > n) {
-                i = n;
-            }
-        }
-        while (i < n && line[i] != separator_) {
-            ++i;
-        }
-        field(line.substr(start, i - start));
-        if (i >= n) {
-            return;
-        }
-        ++i;  // the separator; one at the end of the line gives a last, empty field
-    }
 }
 
 }  // namespace Quor::DataManagement::Parsers

@@ -25,7 +25,8 @@ public:
     bool ReadRow(std::vector<std::string>& fields);
     // The same as views of the text; a field whose doubled quotes had to become single ones is
     // handed to `keep`, which returns a view of a copy that lasts as long as the caller needs.
-    bool ReadRow(std::vector<std::string_view>& fields, const std::function<std::string_view(std::string&&)>& keep);
+    bool ReadRow(std::vector<std::string_view>& fields,
+                 const std::function<std::string_view(std::string&&)>& keep);
 
     // The separator, once the first row has been read.
     char Separator() const { return separator_; }
@@ -33,11 +34,13 @@ public:
     std::size_t LineNumber() const { return lineNumber_; }
 
 private:
-    bool NextLine(std::string_view& line);
-    bool NextRow(std::string_view& line);
-    // Calls `field` with each field of the line as it stands (quotes and all).
+    // Moves to the start of the next row, past empty and '#' lines; false at the end.
+    bool NextRowStart();
+    void SkipLineBreak();
+    // Calls `field` with each field of the row that starts here as it stands (quotes and all),
+    // then moves past the row.
     template <class F>
-    void SplitFields(std::string_view line, F&& field) const;
+    void SplitRow(F&& field);
 
     std::string_view text_;
     std::size_t position_ = 0;

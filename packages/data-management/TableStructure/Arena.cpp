@@ -7,33 +7,12 @@
 
 namespace Quor::DataManagement::TableStructure {
 
-namespace {
-
-// `alignment` is a power of two, as every alignment is.
-std::byte* AlignUp(std::byte* place, std::size_t alignment) {
-    const auto address = reinterpret_cast<std::uintptr_t>(place);
-    return place + (((address + alignment - 1) & ~(alignment - 1)) - address);
-}
-
-}  // namespace
-
 Arena::~Arena() {
     while (last_ != nullptr) {
         Block* previous = last_->previous;
         ::operator delete(last_);
         last_ = previous;
     }
-}
-
-void* Arena::Allocate(std::size_t bytes, std::size_t alignment) {
-    if (cursor_ != nullptr) {
-        std::byte* place = AlignUp(cursor_, alignment);
-        if (place <= end_ && bytes <= static_cast<std::size_t>(end_ - place)) {
-            cursor_ = place + bytes;
-            return place;
-        }
-    }
-    return AllocateInNewBlock(bytes, alignment);
 }
 
 void* Arena::AllocateInNewBlock(std::size_t bytes, std::size_t alignment) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory_resource>
 #include <string_view>
 
@@ -16,7 +17,17 @@ public:
     Arena& operator=(const Arena&) = delete;
     ~Arena() override;
 
-    void* Allocate(std::size_t bytes, std::size_t alignment);
+    // `alignment` is a power of two.
+    void* Allocate(std::size_t bytes, std::size_t alignment) {
+        if (cursor_ != nullptr) {
+            std::byte* place = AlignUp(cursor_, alignment);
+            if (place <= end_ && bytes <= static_cast<std::size_t>(end_ - place)) {
+                cursor_ = place + bytes;
+                return place;
+            }
+        }
+        return AllocateInNewBlock(bytes, alignment);
+    }
     // Lengthens the allocation [place, place + bytes) to `wanted` bytes where it stands, which
     // only works for the last one handed out; false when it cannot.
     bool Extend(void* place, std::size_t bytes, std::size_t wanted);
@@ -35,6 +46,10 @@ private:
     void do_deallocate(void* place, std::size_t bytes, std::size_t) override;
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
         return this == &other;
+    }
+    static std::byte* AlignUp(std::byte* place, std::size_t alignment) {
+        const auto address = reinterpret_cast<std::uintptr_t>(place);
+        return place + (((address + alignment - 1) & ~(alignment - 1)) - address);
     }
     void* AllocateInNewBlock(std::size_t bytes, std::size_t alignment);
 

@@ -5,7 +5,6 @@
 #include <new>
 
 #include "data-management/DataName.h"
-#include "text/Ascii.h"
 
 namespace Quor::DataManagement::TableStructure {
 
@@ -113,6 +112,26 @@ void Database::Append(ListId list, std::span<const std::string_view> cells) {
     }
     std::uninitialized_copy(cells.begin(), cells.end(), l.data + l.count);
     l.count += static_cast<std::uint32_t>(wanted - l.count);
+}
+
+void Database::AppendEach(ListId first, std::span<const std::string_view> cells) {
+    const auto lists = std::span<List>(lists_).subspan(first, cells.size());
+    if (std::all_of(lists.begin(), lists.end(), [](const List& l) { return l.capacity == 0; })) {
+        auto* place = static_cast<std::string_view*>(
+            arena_.Allocate(cells.size() * sizeof(std::string_view), alignof(std::string_view)));
+        std::uninitialized_copy(cells.begin(), cells.end(), place);
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            lists[k].data = place + k;
+            lists[k].count = cells[k].empty() ? 0 : 1;
+            lists[k].capacity = 1;
+        }
+        return;
+    }
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (!cells[k].empty()) {
+            Append(first + static_cast<ListId>(k), cells.subspan(k, 1));
+        }
+    }
 }
 
 }  // namespace Quor::DataManagement::TableStructure

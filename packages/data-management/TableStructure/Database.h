@@ -46,6 +46,9 @@ public:
     // Appends cells that live as long as the store (views of kept texts). A list that outgrows
     // its place moves on; a record taken earlier keeps viewing the old place, left as it was.
     void Append(ListId list, std::span<const std::string_view> cells);
+    // Appends cells[k] to the list `first + k`, except the empty ones. Lists that are still
+    // without room share one new place, a cell each.
+    void AppendEach(ListId first, std::span<const std::string_view> cells);
     // Room for this many more keys without growing.
     void Reserve(std::size_t keys);
 

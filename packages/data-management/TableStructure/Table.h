@@ -40,6 +40,10 @@ public:
     void AppendKeptCells(Database::ListId list, std::span<const std::string_view> cells) {
         database_.Append(list, cells);
     }
+    // Appends cells[k] to the list `first + k`, skipping the empty ones: one row of an instance.
+    void AppendKeptRow(Database::ListId first, std::span<const std::string_view> cells) {
+        database_.AppendEach(first, cells);
+    }
 
 private:
     Database::ListId Find(const DataName& instanceId, const DataName& valueHeader) const;

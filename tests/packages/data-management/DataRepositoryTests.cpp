@@ -10,6 +10,7 @@
 #include "data-management/Generated/Tables.h"
 #include "data-management/Parsers/CsvDataParser.h"
 #include "data-management/TableStructure/InstanceTableExtension.h"
+#include "text/Ascii.h"
 
 namespace {
 
@@ -28,6 +29,26 @@ TEST(DataIndexTest, LowerCasesAndHashesItsParts) {
     EXPECT_EQ(a.ToString(), "System:  nations, ID:  nations, Field: max silo capacity");
     // Non-ASCII bytes are kept as they are.
     EXPECT_EQ(DataIndex("\xC3\x84X", "", "").TableName(), "\xC3\x84x");
+}
+
+TEST(DataNameTest, HashFoldsOnlyAsciiLettersAtEveryLength) {
+    // Bytes next to the letters and above ASCII are no letters: '@' and '[' do not become '`' and '{'.
+    const std::string pattern =
+        "AZaz@[`{\xC1\xDA"
+        "09 Q";
+    std::string text;
+    for (std::size_t length = 0; length <= 24; ++length) {
+        EXPECT_EQ(LowerCaseHash(text), LowerCaseHash(Quorvel::Text::ToLowerAscii(text))) << length;
+        text += pattern[length % pattern.size()];
+    }
+    EXPECT_NE(LowerCaseHash("x@"), LowerCaseHash("x`"));
+    EXPECT_NE(LowerCaseHash("x\xC1"), LowerCaseHash("x\xE1"));
+
+    // The compiler's hash of a constant and the run-time hash of the same text read back agree.
+    constexpr DataName compiled("Capital Hitpoints Multiplier");
+    constexpr DataName shortName("ICBM");
+    EXPECT_EQ(DataName(std::string("capital HITPOINTS multiplier")).Hash(), compiled.Hash());
+    EXPECT_EQ(DataName(std::string("icbm")).Hash(), shortName.Hash());
 }
 
 class DataRepositoryTest : public ::testing::Test {
@@ -50,9 +71,10 @@ TEST_F(DataRepositoryTest, LookupsIgnoreCaseButKeepTheBlank) {
     EXPECT_THAT(log.Messages(), IsEmpty());
 
     EXPECT_THAT(repository.Read("Nations", "Max Silo Capacity").Values(), IsEmpty());
-    EXPECT_THAT(log.Messages(),
-                ElementsAre("There's no value present for index: System: nations, ID: nations, Field: max silo "
-                            "capacity!"));
+    EXPECT_THAT(
+        log.Messages(),
+        ElementsAre("There's no value present for index: System: nations, ID: nations, Field: max silo "
+                    "capacity!"));
 }
 
 TEST_F(DataRepositoryTest, RecordsAreViewsOfTheStore) {
