@@ -30,8 +30,8 @@ std::string Base64::Encode(const ByteBuffer& bytes) {
     const std::uint8_t* in = bytes.data();
     std::size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
-        std::uint32_t n = (static_cast<std::uint32_t>(in[i]) << 16) | (static_cast<std::uint32_t>(in[i + 1]) << 8) |
-                          in[i + 2];
+        std::uint32_t n = (static_cast<std::uint32_t>(in[i]) << 16) |
+                          (static_cast<std::uint32_t>(in[i + 1]) << 8) | in[i + 2];
         at[0] = kAlphabet[(n >> 18) & 63];
         at[1] = kAlphabet[(n >> 12) & 63];
         at[2] = kAlphabet[(n >> 6) & 63];
@@ -63,7 +63,26 @@ std::optional<ByteBuffer> Base64::Decode(std::string_view text) {
     // Sized once and filled in place; padding only in the last group, only at its end.
     ByteBuffer out(text.size() / 4 * 3 - padding);
     std::uint8_t* at = out.data();
-    for (std::size_t i = 0; i < text.size(); i += 4) {
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    // Every group before the last: four letters of the alphabet ('=' decodes as -1 too).
+    const std::size_t whole = text.empty() ? 0 : text.size() - 4;
+    std::size_t i = 0;
+    for (; i < whole; i += 4) {
+        const int a = kDecode[in[i]];
+        const int b = kDecode[in[i + 1]];
+        const int c = kDecode[in[i + 2]];
+        const int d = kDecode[in[i + 3]];
+        if ((a | b | c | d) < 0) {
+            return std::nullopt;
+        }
+        const auto n = (static_cast<std::uint32_t>(a) << 18) | (static_cast<std::uint32_t>(b) << 12) |
+                       (static_cast<std::uint32_t>(c) << 6) | static_cast<std::uint32_t>(d);
+        at[0] = static_cast<std::uint8_t>(n >> 16);
+        at[1] = static_cast<std::uint8_t>(n >> 8);
+        at[2] = static_cast<std::uint8_t>(n);
+        at += 3;
+    }
+    for (; i < text.size(); i += 4) {
         const bool last = i + 4 == text.size();
         std::uint32_t n = 0;
         for (std::size_t k = 0; k < 4; ++k) {

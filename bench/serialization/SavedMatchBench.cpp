@@ -25,11 +25,23 @@ class IUnit : public MS::ISerializableModel {};
 class UnitModel final : public MS::SerializableModel<UnitModel, IUnit> {
 public:
     explicit UnitModel(int id = 0) : SerializableModel(id) {
-        for (int i = 0; i < 10; ++i) {
-            Save("I" + std::to_string(i), ints_[i]);
-            Save("F" + std::to_string(i), floats_[i]);
-            Save("B" + std::to_string(i), bools_[i]);
-            Save("V" + std::to_string(i), vectors_[i]);
+        // The entries' names, like a kind's literal names, are made once.
+        static const std::array<std::string, 40> names = [] {
+            std::array<std::string, 40> n;
+            for (std::size_t i = 0; i < 10; ++i) {
+                const char digit = static_cast<char>('0' + i);
+                n[4 * i] = std::string{'I', digit};
+                n[4 * i + 1] = std::string{'F', digit};
+                n[4 * i + 2] = std::string{'B', digit};
+                n[4 * i + 3] = std::string{'V', digit};
+            }
+            return n;
+        }();
+        for (std::size_t i = 0; i < 10; ++i) {
+            Save(names[4 * i], ints_[i]);
+            Save(names[4 * i + 1], floats_[i]);
+            Save(names[4 * i + 2], bools_[i]);
+            Save(names[4 * i + 3], vectors_[i]);
         }
         RegisterDataStreams({});
     }
@@ -49,9 +61,9 @@ private:
     std::array<MM::SingleProperty<glm::vec3>, 10> vectors_;
 };
 
-struct UnitKind : Quor::MVRP::Installer::ModelKindDefinition<IUnit, UnitModel,
-                                                              Quor::MVRP::Presenter::EmptyReactivePresenter<UnitModel>> {
-};
+struct UnitKind
+    : Quor::MVRP::Installer::ModelKindDefinition<IUnit, UnitModel,
+                                                 Quor::MVRP::Presenter::EmptyReactivePresenter<UnitModel>> {};
 using Units = Quor::MVRP::Installer::ModelKind<UnitKind>;
 using Sessions = Quor::MVRP::Installer::ModelKind<Quorvel::Game::Session::SessionKind>;
 
@@ -65,7 +77,8 @@ struct World {
 
     World() {
         auto session = std::make_shared<Quorvel::Game::Session::SessionModel>();
-        session->SetGameSessionDescription(std::make_shared<Quorvel::Game::Session::GameSessionDescription>());
+        session->SetGameSessionDescription(
+            std::make_shared<Quorvel::Game::Session::GameSessionDescription>());
         sessions->Add(std::shared_ptr<Quorvel::Game::Session::ISession>(session));
         serializer = std::make_shared<ModelSerializer>(
             std::vector<std::shared_ptr<MS::ISerializedStorage>>{units},
@@ -175,7 +188,8 @@ std::string BareSave(const std::vector<BareUnit>& units, std::vector<std::uint8_
     char* out = text.data();
     std::size_t i = 0;
     for (; i + 2 < frame.size(); i += 3, out += 4) {
-        const std::uint32_t n = (std::uint32_t{frame[i]} << 16) | (std::uint32_t{frame[i + 1]} << 8) | frame[i + 2];
+        const std::uint32_t n =
+            (std::uint32_t{frame[i]} << 16) | (std::uint32_t{frame[i + 1]} << 8) | frame[i + 2];
         out[0] = kBareAlphabet[n >> 18];
         out[1] = kBareAlphabet[(n >> 12) & 63];
         out[2] = kBareAlphabet[(n >> 6) & 63];

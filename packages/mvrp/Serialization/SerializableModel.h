@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "mvrp/Exceptions/QuorMVRPException.h"
 #include "mvrp/Model/CollectionProperty.h"
 #include "mvrp/Model/Model.h"
 #include "mvrp/Serialization/ISerializableModel.h"
@@ -19,7 +21,7 @@ namespace Quor::MVRP::Serialization {
 // The value kinds a saved entry holds directly.
 template <class T>
 concept SavedValue = std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> || std::is_same_v<T, bool> ||
-                     std::is_same_v<T, std::string> || std::is_same_v<T, glm::vec3> || std::is_enum_v<T>;
+    std::is_same_v<T, std::string> || std::is_same_v<T, glm::vec3> || std::is_enum_v<T>;
 
 template <SavedValue T>
 void AppendSaved(ByteBuffer& out, const T& value) {
@@ -57,16 +59,32 @@ T ReadSaved(ByteArrayConverter& c) {
     }
 }
 
+// One saved entry as every model of a kind lists it. A plain value entry is shared: the
+// member's place in the model and two functions over it. Any other entry is the model's
+// own (`own` indexes it among the model's own entries).
+struct SavedEntry {
+    std::string name;
+    std::ptrdiff_t offset = 0;
+    void (*append)(const void* member, ByteBuffer& out) = nullptr;
+    void (*set)(void* member, ByteArrayConverter& in) = nullptr;
+    std::size_t own = 0;
+
+    bool Shared() const { return append != nullptr; }
+};
+
 // A model with an ordered list of saved properties (its strategy). The list order is the
 // saved order. The constructor builds the full list, also when it is called with default
 // creation parameters (loading builds models that way before applying their bytes).
+//
+// Every model of a kind lists the same entries: the first model's registrations make the
+// kind's table, which later models only check, and a model keeps its own copy only of the
+// entries that are not plain values. Models are made on the main thread.
 template <class TModel, class TInterface>
 class SerializableModel : public Model::Model<TModel, TInterface> {
-    static_assert(std::is_base_of_v<ISerializableModel, TInterface>, "a saved kind's interface is serializable");
+    static_assert(std::is_base_of_v<ISerializableModel, TInterface>,
+                  "a saved kind's interface is serializable");
 
 public:
-    const std::vector<PropertySerialization>& SerializationStrategy() const { return _strategy; }
-
     ByteBuffer GetPatchByMask(std::uint64_t mask, std::string* log) override {
         ByteBuffer patch;
         AppendPatchByMask(mask, patch, log);
@@ -74,26 +92,50 @@ public:
     }
 
     void AppendPatchByMask(std::uint64_t mask, ByteBuffer& out, std::string* log) override {
-        const std::size_t n = std::min<std::size_t>(_strategy.size(), 64);
+        const auto& entries = Kind().entries;
+        const std::size_t n = std::min<std::size_t>(count_, 64);
         for (std::size_t i = 0; i < n; ++i) {
             if ((mask >> i) & 1u) {
                 if (log != nullptr) {
-                    *log += _strategy[i].Name;
+                    *log += entries[i].name;
                 }
-                _strategy[i].Append(out);
+                const SavedEntry& e = entries[i];
+                if (e.Shared()) {
+                    e.append(Base() + e.offset, out);
+                } else {
+                    own_[e.own].Append(out);
+                }
             }
         }
     }
 
     void ApplyPatch(std::uint64_t mask, ByteArrayConverter& patch, std::string* log) override {
-        const std::size_t n = std::min<std::size_t>(_strategy.size(), 64);
-        for (std::size_t i = 0; i < n; ++i) {
-            if ((mask >> i) & 1u) {
-                _strategy[i].Set(patch);
-                if (log != nullptr) {
-                    *log += _strategy[i].Name;
-                    *log += ", ";
+        auto& kind = Kind();
+        const std::size_t n = std::min<std::size_t>(count_, 64);
+        std::size_t i = 0;
+        try {
+            for (; i < n; ++i) {
+                if ((mask >> i) & 1u) {
+                    const SavedEntry& e = kind.entries[i];
+                    if (e.Shared()) {
+                        e.set(Base() + e.offset, patch);
+                    } else {
+                        own_[e.own].Set(patch);
+                    }
                 }
+            }
+        } catch (...) {
+            if (log != nullptr) {
+                AppendNames(*log, mask, i);  // the entries read before the failing one
+            }
+            throw;
+        }
+        if (log != nullptr) {
+            const std::uint64_t listed = n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+            if ((mask & listed) == listed) {
+                *log += kind.Joined(n);
+            } else {
+                AppendNames(*log, mask, n);
             }
         }
     }
@@ -105,41 +147,142 @@ protected:
     // in a plain member. An enumeration is saved as its integer value; one with a name table
     // reads back only its defined values (std::out_of_range otherwise).
     template <SavedValue T>
-    void Save(std::string name, Model::SingleProperty<T>& p) {
-        AddEntry({std::move(name), [&p](ByteBuffer& out) { AppendSaved(out, p.Value()); },
-                  [&p](ByteArrayConverter& c) { p.SetValue(ReadSaved<T>(c)); }});
+    void Save(std::string_view name, Model::SingleProperty<T>& p) {
+        AddShared(name, &p, sizeof p, &AppendProperty<T>, &SetProperty<T>, [&p, name] {
+            return PropertySerialization{std::string(name),
+                                         [&p](ByteBuffer& out) { AppendSaved(out, p.Value()); },
+                                         [&p](ByteArrayConverter& c) { p.SetValue(ReadSaved<T>(c)); }};
+        });
     }
     template <SavedValue T>
-    void Save(std::string name, T& member) {
-        AddEntry({std::move(name), [&member](ByteBuffer& out) { AppendSaved(out, member); },
-                  [&member](ByteArrayConverter& c) { member = ReadSaved<T>(c); }});
+    void Save(std::string_view name, T& member) {
+        AddShared(name, &member, sizeof member, &AppendMember<T>, &SetMember<T>, [&member, name] {
+            return PropertySerialization{std::string(name),
+                                         [&member](ByteBuffer& out) { AppendSaved(out, member); },
+                                         [&member](ByteArrayConverter& c) { member = ReadSaved<T>(c); }};
+        });
     }
     // A list of integers (or enumerations), read back into the same list object.
     template <class T>
-        requires(std::is_integral_v<T> || std::is_enum_v<T>)
-    void Save(std::string name, Model::CollectionProperty<T>& p) {
-        AddEntry({std::move(name),
-                             [&p](ByteBuffer& out) { Bytes::AppendIntList(out, p.Collection()); },
-                             [&p](ByteArrayConverter& c) { c.ReadIntArray(p.Collection()); }});
+    requires(std::is_integral_v<T> || std::is_enum_v<T>) void Save(std::string_view name,
+                                                                   Model::CollectionProperty<T>& p) {
+        AddShared(name, &p, sizeof p, &AppendList<T>, &SetList<T>, [&p, name] {
+            return PropertySerialization{std::string(name),
+                                         [&p](ByteBuffer& out) { Bytes::AppendIntList(out, p.Collection()); },
+                                         [&p](ByteArrayConverter& c) { c.ReadIntArray(p.Collection()); }};
+        });
     }
     // Any other entry (composite values, references).
-    void Save(PropertySerialization entry) { AddEntry(std::move(entry)); }
-
-    std::vector<PropertySerialization> _strategy;
+    void Save(PropertySerialization entry) {
+        auto& kind = Kind();
+        if (count_ < kind.entries.size()) {
+            const SavedEntry& known = kind.entries[count_];
+            if (known.Shared() || known.own != own_.size() || known.name != entry.Name) {
+                Mismatch(entry.Name);
+            }
+        } else {
+            kind.entries.push_back(SavedEntry{entry.Name, 0, nullptr, nullptr, own_.size()});
+            ++kind.owned;
+        }
+        if (own_.empty()) {
+            own_.reserve(kind.owned);
+        }
+        own_.push_back(std::move(entry));
+        ++count_;
+    }
 
 private:
-    // Every model of a kind lists the same entries: the first entry reserves room for as
-    // many as the kind's models had so far, so a load does not regrow each model's list.
-    void AddEntry(PropertySerialization entry) {
-        static std::atomic<std::size_t> known{0};
-        if (_strategy.empty()) {
-            _strategy.reserve(known.load(std::memory_order_relaxed));
+    struct KindEntries {
+        std::vector<SavedEntry> entries;
+        std::size_t owned = 0;  // entries that each model holds itself
+        // "name, " for each of the first `joinedCount` entries: the load trail of a whole record.
+        std::string joined;
+        std::size_t joinedCount = 0;
+
+        const std::string& Joined(std::size_t n) {
+            if (joinedCount != n) {
+                joined.clear();
+                for (std::size_t i = 0; i < n; ++i) {
+                    joined += entries[i].name;
+                    joined += ", ";
+                }
+                joinedCount = n;
+            }
+            return joined;
         }
-        _strategy.push_back(std::move(entry));
-        if (_strategy.size() > known.load(std::memory_order_relaxed)) {
-            known.store(_strategy.size(), std::memory_order_relaxed);
+    };
+    static KindEntries& Kind() {
+        static KindEntries kind;
+        return kind;
+    }
+
+    char* Base() { return reinterpret_cast<char*>(static_cast<TModel*>(this)); }
+
+    void AppendNames(std::string& log, std::uint64_t mask, std::size_t end) const {
+        const auto& entries = Kind().entries;
+        for (std::size_t i = 0; i < end; ++i) {
+            if ((mask >> i) & 1u) {
+                log += entries[i].name;
+                log += ", ";
+            }
         }
     }
+
+    [[noreturn]] void Mismatch(std::string_view name) const {
+        throw Exceptions::QuorMVRPException("The saved entry " + std::string(name) + " of " +
+                                            this->ToString() + " is not the one its kind lists at place " +
+                                            std::to_string(count_));
+    }
+
+    template <class MakeOwn>
+    void AddShared(std::string_view name, const void* member, std::size_t size,
+                   void (*append)(const void*, ByteBuffer&), void (*set)(void*, ByteArrayConverter&),
+                   MakeOwn makeOwn) {
+        const std::ptrdiff_t offset = reinterpret_cast<const char*>(member) - Base();
+        if (offset < 0 || static_cast<std::size_t>(offset) + size > sizeof(TModel)) {
+            Save(makeOwn());  // held outside the model: its place differs from model to model
+            return;
+        }
+        auto& kind = Kind();
+        if (count_ < kind.entries.size()) {
+            const SavedEntry& known = kind.entries[count_];
+            // The same member read and written the same way (its name, for logs, is the first model's).
+            if (known.offset != offset || known.append != append || known.set != set) {
+                Mismatch(name);
+            }
+        } else {
+            kind.entries.push_back(SavedEntry{std::string(name), offset, append, set, 0});
+        }
+        ++count_;
+    }
+
+    template <SavedValue T>
+    static void AppendProperty(const void* m, ByteBuffer& out) {
+        AppendSaved(out, static_cast<const Model::SingleProperty<T>*>(m)->Value());
+    }
+    template <SavedValue T>
+    static void SetProperty(void* m, ByteArrayConverter& c) {
+        static_cast<Model::SingleProperty<T>*>(m)->SetValue(ReadSaved<T>(c));
+    }
+    template <SavedValue T>
+    static void AppendMember(const void* m, ByteBuffer& out) {
+        AppendSaved(out, *static_cast<const T*>(m));
+    }
+    template <SavedValue T>
+    static void SetMember(void* m, ByteArrayConverter& c) {
+        *static_cast<T*>(m) = ReadSaved<T>(c);
+    }
+    template <class T>
+    static void AppendList(const void* m, ByteBuffer& out) {
+        Bytes::AppendIntList(out, static_cast<const Model::CollectionProperty<T>*>(m)->Collection());
+    }
+    template <class T>
+    static void SetList(void* m, ByteArrayConverter& c) {
+        c.ReadIntArray(static_cast<Model::CollectionProperty<T>*>(m)->Collection());
+    }
+
+    std::vector<PropertySerialization> own_;
+    std::size_t count_ = 0;  // entries this model listed
 };
 
 }  // namespace Quor::MVRP::Serialization

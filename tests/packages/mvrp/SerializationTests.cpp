@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "mvrp/Exceptions/QuorMVRPException.h"
 #include "mvrp/Model/Model.h"
 #include "mvrp/Serialization/ByteArrayConverter.h"
 #include "mvrp/Serialization/SerializableModel.h"
@@ -25,7 +27,9 @@ namespace {
 enum class Mood : int { Calm = 0, Angry = 7 };
 inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<Mood>, 2> MoodNames{
     {{Mood::Calm, "Calm"}, {Mood::Angry, "Angry"}}};
-constexpr const auto& EnumNames(Mood) { return MoodNames; }
+constexpr const auto& EnumNames(Mood) {
+    return MoodNames;
+}
 
 class ISoldier : public ISerializableModel {};
 
@@ -44,8 +48,9 @@ public:
             Save("Extra", _extra);
         }
         RegisterDataStreams({Single("_rank", &_rank), Single("_health", &_health), Single("_alive", &_alive),
-                             Single("_name", &_name), Single("_position", &_position), Single("_mood", &_mood),
-                             Single("_extra", &_extra), Quor::MVRP::Model::Collection("_medals", &_medals)});
+                             Single("_name", &_name), Single("_position", &_position),
+                             Single("_mood", &_mood), Single("_extra", &_extra),
+                             Quor::MVRP::Model::Collection("_medals", &_medals)});
     }
     SingleProperty<int> _rank;
     SingleProperty<float> _health;
@@ -57,7 +62,29 @@ public:
     CollectionProperty<int> _medals;
 };
 
-ByteBuffer Patch(SoldierModel& m, std::uint64_t mask, std::string* log = nullptr) { return m.GetPatchByMask(mask, log); }
+ByteBuffer Patch(SoldierModel& m, std::uint64_t mask, std::string* log = nullptr) {
+    return m.GetPatchByMask(mask, log);
+}
+
+class IPost : public ISerializableModel {};
+
+// One entry lives in the model, one in a block each model holds on the heap; with `swapped`
+// the model lists its two entries the other way round.
+class PostModel final : public SerializableModel<PostModel, IPost> {
+public:
+    explicit PostModel(bool swapped = false) : SerializableModel(0) {
+        if (swapped) {
+            Save("Held", *held_);
+            Save("Guards", _guards);
+        } else {
+            Save("Guards", _guards);
+            Save("Held", *held_);
+        }
+        RegisterDataStreams({Single("_guards", &_guards)});
+    }
+    SingleProperty<int> _guards;
+    std::unique_ptr<int> held_ = std::make_unique<int>(0);
+};
 
 }  // namespace
 
@@ -76,7 +103,8 @@ TEST(ByteEncoding, ValueKindsHaveTheirExactBytes) {
         {"abc", Bytes::OfString("abc"), {3, 0, 0, 0, 0x61, 0x62, 0x63}},
         {"empty string", Bytes::OfString(""), {0, 0, 0, 0}},
         {"true", Bytes::OfBool(true), {1}},
-        {"[5,7]", Bytes::Make([&](ByteBuffer& b) { Bytes::AppendIntList(b, list); }),
+        {"[5,7]",
+         Bytes::Make([&](ByteBuffer& b) { Bytes::AppendIntList(b, list); }),
          {2, 0, 0, 0, 5, 0, 0, 0, 7, 0, 0, 0}},
         {"[]", Bytes::Make([&](ByteBuffer& b) { Bytes::AppendIntList(b, empty); }), {0, 0, 0, 0}},
     };
@@ -118,7 +146,8 @@ TEST(ByteArrayConverter, CountsAndLengthsAreCheckedBeforeUse) {
 
 TEST(SerializableModel, ASavedEnumerationReadsBackOnlyItsDefinedValues) {
     const std::uint64_t moodOnly = 1u << 6;
-    for (const auto& [saved, expected] : {std::pair{7, true}, std::pair{0, true}, std::pair{3, false}, std::pair{-1, false}}) {
+    for (const auto& [saved, expected] :
+         {std::pair{7, true}, std::pair{0, true}, std::pair{3, false}, std::pair{-1, false}}) {
         SoldierModel m;
         ByteArrayConverter reader(Bytes::OfInt(saved));
         if (expected) {
@@ -175,6 +204,32 @@ TEST(SerializableModel, OnlyTheFirst64EntriesAreSaved) {
     EXPECT_EQ(patch.size(), 33u + 57u * 4u);
 }
 
+TEST(SerializableModel, EntriesHeldOutsideTheModelStayEachModelsOwn) {
+    PostModel a;
+    PostModel b;
+    a._guards.SetValue(3);
+    *a.held_ = 11;
+    *b.held_ = 22;
+    ByteBuffer record = a.GetPatchByMask(AllEntries, nullptr);
+    EXPECT_EQ(record, (ByteBuffer{3, 0, 0, 0, 11, 0, 0, 0}));
+    EXPECT_EQ(b.GetPatchByMask(AllEntries, nullptr), (ByteBuffer{0, 0, 0, 0, 22, 0, 0, 0}));
+
+    PostModel c;
+    auto converter = ByteArrayConverter::Over(record);
+    std::string log;
+    c.ApplyPatch(AllEntries, converter, &log);
+    EXPECT_EQ(c._guards.Value(), 3);
+    EXPECT_EQ(*c.held_, 11);
+    EXPECT_EQ(*a.held_, 11);
+    EXPECT_EQ(*b.held_, 22) << "another model's block is left alone";
+    EXPECT_EQ(log, "Guards, Held, ");
+}
+
+TEST(SerializableModel, AModelListingOtherEntriesThanItsKindIsRefused) {
+    PostModel first;
+    EXPECT_THROW(PostModel(true), Quor::MVRP::Exceptions::QuorMVRPException);
+}
+
 TEST(Serializer, TrailingPatchBytesAreSkipped) {
     SoldierModel a;
     ByteBuffer buffer;
@@ -204,15 +259,19 @@ TEST(Serializer, FailuresNameThePositionsAndEndTheLogWithCrash) {
     Bytes::AppendInt(shortPatch, 4);
     shortPatch.insert(shortPatch.end(), {1, 0, 0, 0});  // only the rank: Health reads past the end
     const Case cases[] = {
-        {{1, 0, 0, 0, 9, 9}, 4,
-         "Error while obtaining length of patch for " + cls + ". Stream has length of 6 and current index is 4",
+        {{1, 0, 0, 0, 9, 9},
+         4,
+         "Error while obtaining length of patch for " + cls +
+             ". Stream has length of 6 and current index is 4",
          "CRASH!"},
         {[] {
              ByteBuffer b = Bytes::OfInt(1);
              Bytes::AppendInt(b, 50);
              return b;
          }(),
-         4, "Error while obtaining patch for " + cls + ". Stream has length of 8, current index is 8 and length of patch is 50",
+         4,
+         "Error while obtaining patch for " + cls +
+             ". Stream has length of 8, current index is 8 and length of patch is 50",
          "CRASH!"},
         {shortPatch, 4, "Error while applying patch for " + cls + ".", "Rank, CRASH!"},
     };
