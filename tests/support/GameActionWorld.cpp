@@ -9,6 +9,7 @@
 #include "GameActions/GameActionInstaller.h"
 #include "Serialization/ModelSerializer.h"
 #include "Serialization/SerializationInstaller.h"
+#include "time/TimeControl/PauseManager.h"
 
 namespace Quorvel::Testing {
 
@@ -30,7 +31,12 @@ GameActionWorld::GameActionWorld(int localSuperpower,
             return std::make_shared<Update::UpdateManager>(c.Resolve<TimeControl::TimeManager>(),
                                                            c.Resolve<Engine::FrameLoop>());
         })
-        .As<Update::ILoopManager>();
+        .As<Update::ILoopManager>()
+        .As<TimeControl::IPausable>();
+    root->BindInterfaces<TimeControl::PauseManager>().As<TimeControl::IPause>().AsSingle(
+        [](Quor::DI::Container& c) {
+            return std::make_shared<TimeControl::PauseManager>(c.ResolveAll<TimeControl::IPausable>());
+        });
     if (rootInstall) {
         rootInstall(*root);
     }

@@ -129,26 +129,28 @@ void GameSessionController::OnSelected(const std::shared_ptr<Nations::INation>& 
     if (auto country = nation->Country()) {
         country->SetIsSelected(true);
     }
-    auto disposing = nation->SubscribeDisposing([this](Quor::MVRP::Model::IModel& model) {
+    selected_.emplace(graphId, nation);
+    disposalWatches_.At(graphId).Add(nation->SubscribeDisposing([this](Quor::MVRP::Model::IModel& model) {
         if (auto* disposed = dynamic_cast<Nations::INation*>(&model)) {
             OnDeselected(*disposed);
         }
-    });
-    selected_.emplace(graphId, SelectedNation{nation, std::move(disposing)});
+    }));
 }
 
 void GameSessionController::OnDeselected(const Nations::INation& nation) {
     // Found by identity: a nation being disposed may no longer know its country.
     auto it = selected_.begin();
-    while (it != selected_.end() && it->second.nation.get() != &nation) {
+    while (it != selected_.end() && it->second.get() != &nation) {
         ++it;
     }
     if (it == selected_.end()) {
         return;
     }
-    auto entry = std::move(it->second);
+    const int graphId = it->first;
+    auto deselected = std::move(it->second);
     selected_.erase(it);
-    if (auto country = entry.nation->Country()) {
+    disposalWatches_.End(graphId);
+    if (auto country = deselected->Country()) {
         country->SetIsSelected(false);
     }
     if (selected_.empty()) {
@@ -157,12 +159,13 @@ void GameSessionController::OnDeselected(const Nations::INation& nation) {
 }
 
 void GameSessionController::OnSelectionCleared() {
-    for (auto& [graphId, entry] : selected_) {
-        if (auto country = entry.nation->Country()) {
+    for (auto& [graphId, nation] : selected_) {
+        if (auto country = nation->Country()) {
             country->SetIsSelected(false);
         }
     }
     selected_.clear();
+    disposalWatches_.Clear();
 }
 
 void GameSessionController::Dispose() {
@@ -174,6 +177,7 @@ void GameSessionController::Dispose() {
     waitingForSession_ = {};
     selection_.Dispose();
     selected_.clear();
+    disposalWatches_.Clear();
     currentState_.Dispose();
 }
 

@@ -11,6 +11,7 @@
 #include "mvrp/Storage/IStorage.h"
 #include "reactive/CompositeDisposable.h"
 #include "reactive/IDisposable.h"
+#include "reactive/KeyedSubscriptions.h"
 #include "reactive/ReactiveProperty.h"
 #include "reactive/Subscription.h"
 
@@ -42,11 +43,6 @@ public:
     void Dispose() override;
 
 private:
-    struct SelectedNation {
-        std::shared_ptr<Nations::INation> nation;
-        Quor::Reactive::Subscription disposing;
-    };
-
     void Start(const std::shared_ptr<IGameSession>& session);
     void Transition(State::GameSessionStateType target);
     void DropCurrentState();
@@ -60,8 +56,9 @@ private:
     std::shared_ptr<IGameSession> session_;
     Quor::Reactive::ReactiveProperty<std::shared_ptr<State::IGameSessionState>> currentState_;
     Quor::Reactive::Subscription currentRequests_;
-    // By country graph id.
-    std::map<int, SelectedNation> selected_;
+    // By country graph id, with the watch of each one's disposal.
+    std::map<int, std::shared_ptr<Nations::INation>> selected_;
+    Quor::Reactive::KeyedSubscriptions<int> disposalWatches_;
     bool transitioning_ = false;
     std::deque<State::GameSessionStateType> queued_;
     Quor::Reactive::Subscription waitingForSession_;

@@ -11,12 +11,20 @@
 #include "Game/Countdown/CountdownController.h"
 #include "Game/Match/GameSessionController.h"
 #include "Game/Match/GameSessionKinds.h"
+#include "Game/Pause/GameplayPauseKind.h"
+#include "Game/Pause/SystemPauseTracker.h"
+#include "Game/PlayTime/PlayTimeKind.h"
 #include "Game/StateOfWar/StateOfWarKind.h"
+#include "Game/TimeManipulation/FastForwardToggleCommand.h"
+#include "Game/TimeManipulation/TimeManipulationService.h"
 #include "GameActions/GameActionInstaller.h"
 #include "Nations/NationsInstaller.h"
 #include "SpatialTargetActions/SpatialTargetActionKind.h"
 #include "Superpowers/Abilities/AbilityKinds.h"
 #include "Superpowers/SuperpowerInstaller.h"
+#include "data-management/Generated/Tables.h"
+#include "data-management/IDataRepositoryReader.h"
+#include "engine/Application/Application.h"
 #include "time/Update/UpdateManager.h"
 
 namespace Quorvel::Game::MatchKinds {
@@ -44,6 +52,26 @@ void MatchKindsInstaller::InstallBindings(Quor::DI::Container& container) {
         .As<Session::IGameSessionController>()
         .As<Quor::Reactive::IDisposable>()
         .NonLazy();
+    // The one setter of the time scale in a match.
+    container.Bind<TimeManipulation::TimeManipulationService>()
+        .AsSingle([](Quor::DI::Container& c) {
+            using Tables = Quor::DataManagement::Generated::Tables;
+            auto reader = c.TryResolve<Quor::DataManagement::IDataRepositoryReader>();
+            const float fastForward =
+                reader ? reader->Read(Tables::GAME_SETTINGS, Tables::GameSettings::Headers::BASE_FAST_FORWARD)
+                             .GetFloat(1.0f)
+                       : 1.0f;
+            return TimeManipulation::TimeManipulationService::Create(
+                c.Resolve<Quor::QuorTime::TimeControl::ITimeManager>(),
+                c.Resolve<Quor::QuorTime::TimeControl::IPause>(), fastForward,
+                c.Resolve<TimeManipulation::TimeManipulationService::SuperpowerStorage>(),
+                c.Resolve<TimeManipulation::TimeManipulationService::SessionStorage>(),
+                c.Resolve<TimeManipulation::ITimeManipulationReporter>());
+        })
+        .As<TimeManipulation::ITimeManipulationService>()
+        .As<IGameInitializable>()
+        .As<Quor::Reactive::IDisposable>()
+        .NonLazy();
 
     // The match session's kinds.
     container.Install(GameActions::GameActionInstaller{});
@@ -53,6 +81,8 @@ void MatchKindsInstaller::InstallBindings(Quor::DI::Container& container) {
     container.Install(SpatialTargetActions::Generated::SpatialTargetActionInstallerBase{});
     container.Install(Cooldowns::CooldownsInstaller{});
     container.Install(Superpowers::Abilities::Generated::AbilityInstallerBase{});
+    container.Install(Pause::GameplayPauseInstaller{});
+    container.Install(PlayTime::PlayTimeInstaller{});
     container.Install(StateOfWar::Generated::StateOfWarInstallerBase{});
     // The round-start countdown, over the state of war.
     container.Bind<Countdown::CountdownController>()
@@ -70,6 +100,29 @@ void MatchKindsInstaller::InstallBindings(Quor::DI::Container& container) {
     container.Install(Nations::NationsInstaller(globe_, pointMesh_));
     container.Install(Expanding::ExpansionInstaller{});
     container.Install(Cities::CityInstaller(cities_));
+
+    // What shows the match's speed, and the saves and pauses the application's callbacks ask for.
+    container.Bind<TimeManipulation::ITimeManipulationReporter>().AsSingle([](Quor::DI::Container& c) {
+        return std::make_shared<TimeManipulation::TimeManipulationReporter>(
+            c.TryResolve<UiSystem::IGameWindow>());
+    });
+    container.Bind<TimeManipulation::FastForwardToggleCommand::Factory>().AsSingle(
+        [](Quor::DI::Container& c) {
+            return std::make_shared<TimeManipulation::FastForwardToggleCommand::Factory>(
+                c.Resolve<TimeManipulation::ITimeManipulationService>(),
+                c.Resolve<Session::IGameSessionController>());
+        });
+    container.Bind<Pause::ISystemPauseTracker>()
+        .AsSingle([](Quor::DI::Container& c) -> std::shared_ptr<Pause::ISystemPauseTracker> {
+            auto application = c.TryResolve<Engine::Application>();
+            if (!application) {
+                return std::make_shared<Pause::NullSystemPauseTracker>();
+            }
+            auto tracker = std::make_shared<Pause::SystemPauseTracker>(*application);
+            tracker->Init(c.Resolve<Serialization::SerializationRequest>());
+            return tracker;
+        })
+        .NonLazy();
 }
 
 }  // namespace Quorvel::Game::MatchKinds

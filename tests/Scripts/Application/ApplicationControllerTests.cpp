@@ -48,12 +48,16 @@ struct FakeUi final : UiSystem::IUiVisibilityManager {
     Trail& trail;
     explicit FakeUi(Trail& t) : trail(t) {}
     void HideAll() override { trail.calls.push_back("HideAll"); }
+    void ShowUi(const std::string& id) override { trail.calls.push_back("ShowUi " + id); }
+    void HideUi(const std::string& id) override { trail.calls.push_back("HideUi " + id); }
 };
 
 struct FakeMusic final : Audio::IMenuMusicFader {
     Trail& trail;
     explicit FakeMusic(Trail& t) : trail(t) {}
-    void FadeOutMenuMusic(float time) override { trail.calls.push_back("Fade " + std::to_string(time).substr(0, 3)); }
+    void FadeOutMenuMusic(float time) override {
+        trail.calls.push_back("Fade " + std::to_string(time).substr(0, 3));
+    }
 };
 
 struct ControllerFixture : ::testing::Test {
@@ -70,8 +74,9 @@ struct ControllerFixture : ::testing::Test {
         root->Install(Game::Session::Generated::SessionInstallerBase{});
         root->Start();
         controller = std::make_unique<Application::ApplicationController>(
-            *root->Resolve<Quor::MVRP::Model::IModelFactory<Game::Session::ISession>>(), std::make_shared<FakeUi>(trail),
-            scenes, dispatcher, std::make_shared<FakeMusic>(trail), application);
+            *root->Resolve<Quor::MVRP::Model::IModelFactory<Game::Session::ISession>>(),
+            std::make_shared<FakeUi>(trail), scenes, dispatcher, std::make_shared<FakeMusic>(trail),
+            application);
     }
 };
 
@@ -88,8 +93,8 @@ TEST_F(ControllerFixture, CreatesTheSessionAndOpensTheMenuAtSixtyFramesASecond) 
 TEST_F(ControllerFixture, AMenuThatCannotOpenIsLoggedAndReported) {
     Testing::CapturingLog log;
     controller->Initialize();
-    scenes->menu.SetResult(
-        Result(std::make_exception_ptr(SceneSystem::SceneOperationException("Scene MainMenu is already loaded"))));
+    scenes->menu.SetResult(Result(
+        std::make_exception_ptr(SceneSystem::SceneOperationException("Scene MainMenu is already loaded"))));
     EXPECT_FALSE(controller->IsMenuOpen());
     ASSERT_TRUE(controller->MenuFailure().has_value());
     EXPECT_THAT(*controller->MenuFailure(), ::testing::HasSubstr("Scene MainMenu is already loaded"));
@@ -97,8 +102,9 @@ TEST_F(ControllerFixture, AMenuThatCannotOpenIsLoggedAndReported) {
 }
 
 TEST_F(ControllerFixture, StartingAMatchHidesTheMenuFadesAndSwitchesWithTheDescriptionAfterTheFade) {
-    Game::Session::GameSessionDescription config(5, true, {}, std::nullopt, {}, {Rockets::WeaponType::Tsar,
-                                                 Rockets::WeaponType::IronDome}, glm::vec3(0.0f));
+    Game::Session::GameSessionDescription config(5, true, {}, std::nullopt, {},
+                                                 {Rockets::WeaponType::Tsar, Rockets::WeaponType::IronDome},
+                                                 glm::vec3(0.0f));
     controller->StartGame(config);
     EXPECT_THAT(trail.calls, ElementsAre("HideAll", "Fade 0.2"));
     EXPECT_EQ(controller->Session()->GameSessionDescription(), nullptr);
@@ -111,7 +117,8 @@ TEST_F(ControllerFixture, StartingAMatchHidesTheMenuFadesAndSwitchesWithTheDescr
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->SelectedSuperpower(), 5);
     EXPECT_TRUE(stored->HardcoreMode());
-    EXPECT_THAT(stored->SelectedSuperweapons(), ElementsAre(Rockets::WeaponType::Tsar, Rockets::WeaponType::IronDome));
+    EXPECT_THAT(stored->SelectedSuperweapons(),
+                ElementsAre(Rockets::WeaponType::Tsar, Rockets::WeaponType::IronDome));
 
     config.SetSelectedSuperpower(7);
     EXPECT_EQ(stored->SelectedSuperpower(), 5) << "the description is a copy of the menu's configuration";

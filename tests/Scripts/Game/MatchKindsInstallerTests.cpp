@@ -26,11 +26,12 @@ const std::vector<std::string> kSavedKinds{
     "Quorvel::SpatialTargetActions::SpatialTargetActionModel",    // 6
     "Quorvel::Cooldowns::CooldownModel",                          // 7
     "Quorvel::Superpowers::Abilities::AbilityModel",              // 8
-    "Quorvel::Game::StateOfWar::StateOfWarModel",                 // 9
-    "Quorvel::Constructions::ConstructionActionModel",            // 10
-    "Quorvel::Nations::NationModel",                              // 11
-    "Quorvel::Expanding::ExpansionModel",                         // 12
-    "Quorvel::Cities::CityModel",                                 // 13
+    "Quorvel::Game::PlayTime::PlayTimeModel",                     // 9
+    "Quorvel::Game::StateOfWar::StateOfWarModel",                 // 10
+    "Quorvel::Constructions::ConstructionActionModel",            // 11
+    "Quorvel::Nations::NationModel",                              // 12
+    "Quorvel::Expanding::ExpansionModel",                         // 13
+    "Quorvel::Cities::CityModel",                                 // 14
 };
 
 TEST(MatchKindsInstaller, FixesTheTypeIndexOfEverySavedKind) {
@@ -53,7 +54,7 @@ TEST(MatchKindsInstaller, FixesTheTypeIndexOfEverySavedKind) {
             index += 8 + static_cast<std::size_t>(Quor::MVRP::Serialization::Bytes::IntAt(frame, index + 4));
         }
     }
-    EXPECT_EQ(blocks, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(blocks, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     EXPECT_EQ(index, frame.size());
 }
 
