@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 #include "data-management/DataIndex.h"
@@ -44,9 +45,9 @@ private:
 
     // First, so that it outlives the tables.
     TableStructure::Database database_;
-    std::vector<std::unique_ptr<TableStructure::Table, EndInPlace>> tables_;
+    std::pmr::vector<std::unique_ptr<TableStructure::Table, EndInPlace>> tables_{&database_.Memory()};
     // The tables by exact name, open-addressed by the hash of the name; empty places are null.
-    std::vector<TableStructure::Table*> index_;
+    std::pmr::vector<TableStructure::Table*> index_{&database_.Memory()};
 };
 
 }  // namespace Quor::DataManagement

@@ -76,7 +76,7 @@ void ParseSingleInstanceTables(DataRepository& repository, CsvTextReader& reader
         }
         if (row[0].front() == '>') {
             table = &repository.CreateTable(row[0].substr(1));
-            table->CreateKeptInstance(row[0].substr(1));
+            table->CreateSingleInstance();
             continue;
         }
         if (table == nullptr) {

@@ -1,16 +1,53 @@
 #include "data-management/Parsers/CsvTextReader.h"
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Quor::DataManagement::Parsers {
 
 namespace {
 
 char ChooseSeparator(std::string_view firstRow) {
-    std::size_t at = firstRow.find_first_of("\t;");
-    return at == std::string_view::npos ? ',' : firstRow[at];
+    for (char c : firstRow) {
+        if (c == '\t' || c == ';') {
+            return c;
+        }
+    }
+    return ',';
 }
 
 bool IsLineBreak(char c) {
     return c == '\n' || c == '\r';
+}
+
+// The first `stop` or line break at or after `i`, or `n`. Fields are short, so sixteen bytes
+// are looked at in one step where the text has them.
+std::size_t FieldEnd(const char* text, std::size_t i, std::size_t n, char stop) {
+#if defined(__SSE2__)
+    const __m128i stops = _mm_set1_epi8(stop);
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    const __m128i returns = _mm_set1_epi8('\r');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i found =
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, stops),
+                         _mm_or_si128(_mm_cmpeq_epi8(chunk, lineFeeds), _mm_cmpeq_epi8(chunk, returns)));
+        if (const auto bits = static_cast<unsigned>(_mm_movemask_epi8(found)); bits != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(bits));
+        }
+    }
+#endif
+    while (i < n && text[i] != stop && !IsLineBreak(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+std::size_t LineEnd(const char* text, std::size_t i, std::size_t n) {
+    return FieldEnd(text, i, n, '\n');
 }
 
 bool IsQuoted(std::string_view field) {
@@ -53,17 +90,12 @@ bool CsvTextReader::NextRowStart() {
         }
         ++lineNumber_;
         if (first == '#') {
-            while (position_ < text_.size() && !IsLineBreak(text_[position_])) {
-                ++position_;
-            }
+            position_ = LineEnd(text_.data(), position_, text_.size());
             SkipLineBreak();
             continue;
         }
         if (separator_ == '\0') {
-            std::size_t end = position_;
-            while (end < text_.size() && !IsLineBreak(text_[end])) {
-                ++end;
-            }
+            const std::size_t end = LineEnd(text_.data(), position_, text_.size());
             separator_ = ChooseSeparator(text_.substr(position_, end - position_));
         }
         return true;
@@ -91,9 +123,7 @@ void CsvTextReader::SplitRow(F&& field) {
                 ++i;  // the closing quote
             }
         }
-        while (i < n && text[i] != separator && !IsLineBreak(text[i])) {
-            ++i;
-        }
+        i = FieldEnd(text, i, n, separator);
         field(text_.substr(start, i - start));
         if (i >= n || text[i] != separator) {
             break;

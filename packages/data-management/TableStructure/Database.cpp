@@ -5,10 +5,14 @@
 #include <new>
 
 #include "data-management/DataName.h"
+#include "text/Ascii.h"
 
 namespace Quor::DataManagement::TableStructure {
 
 namespace {
+
+// The game's data set holds some seven hundred keys: a store starts with room for a thousand.
+constexpr std::size_t FirstSlots = 2048;
 
 // Readers mostly spell a name as it was written, so the plain comparison settles most cases.
 bool SameName(std::string_view stored, std::string_view asked) {
@@ -35,41 +39,64 @@ Database::ListId Database::Find(std::uint32_t hash, std::string_view table, std:
         if (slot.list == None) {
             return None;
         }
-        if (slot.hash == hash && Matches(lists_[slot.list], table, instance, value)) {
+        if (slot.hash == hash && Matches(At(slot.list), table, instance, value)) {
             return slot.list;
         }
     }
 }
 
-Database::ListId Database::Insert(const Name& table, const Name& instance, const Name& value) {
-    if ((lists_.size() + 1) * 2 > slots_.size()) {
-        Grow(std::max<std::size_t>(64, slots_.size() * 2));
+void Database::MakeRoom(std::size_t keys) {
+    if ((count_ + keys) * 2 > slots_.size()) {
+        std::size_t slots = std::max<std::size_t>(FirstSlots, slots_.size() * 4);
+        while ((count_ + keys) * 2 > slots) {
+            slots *= 2;
+        }
+        Grow(slots);
     }
+}
+
+bool Database::Place(const Name& table, const Name& instance, const Name& value) {
     const std::uint32_t hash = KeyHash(table.hash, instance.hash, value.hash);
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = hash & mask;
     for (; slots_[i].list != None; i = (i + 1) & mask) {
-        if (slots_[i].hash == hash &&
-            Matches(lists_[slots_[i].list], table.text, instance.text, value.text)) {
-            return None;
+        if (slots_[i].hash == hash && Matches(At(slots_[i].list), table.text, instance.text, value.text)) {
+            return false;
         }
     }
-    const auto list = static_cast<ListId>(lists_.size());
-    lists_.push_back(List{nullptr, 0, 0, &table, &instance, &value});
-    slots_[i] = Slot{hash, list};
-    return list;
+    if (count_ % BlockLists == 0) {
+        listBlocks_.push_back(static_cast<List*>(arena_.Allocate(sizeof(List) * BlockLists, alignof(List))));
+    }
+    new (&At(count_)) List{nullptr, 0, 0, &table, &instance, &value};
+    slots_[i] = Slot{hash, count_};
+    ++count_;
+    return true;
+}
+
+Database::ListId Database::Insert(const Name& table, const Name& instance, const Name& value) {
+    MakeRoom(1);
+    const auto list = static_cast<ListId>(count_);
+    return Place(table, instance, value) ? list : None;
+}
+
+std::size_t Database::InsertEach(const Name& table, const Name& instance,
+                                 std::span<const Name* const> values) {
+    MakeRoom(values.size());
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (!Place(table, instance, *values[k])) {
+            return k;
+        }
+    }
+    return values.size();
 }
 
 void Database::Reserve(std::size_t keys) {
-    std::size_t slots = std::max<std::size_t>(64, slots_.size());
-    while ((lists_.size() + keys) * 2 > slots) {
+    std::size_t slots = std::max<std::size_t>(FirstSlots, slots_.size());
+    while ((count_ + keys) * 2 > slots) {
         slots *= 2;
     }
     if (slots > slots_.size()) {
         Grow(slots);
-    }
-    if (lists_.size() + keys > lists_.capacity()) {
-        lists_.reserve(std::max(lists_.size() + keys, lists_.capacity() * 2));
     }
 }
 
@@ -94,7 +121,7 @@ const Database::Name& Database::MakeName(std::string_view keptText) {
 }
 
 void Database::Append(ListId list, std::span<const std::string_view> cells) {
-    List& l = lists_[list];
+    List& l = At(list);
     const std::size_t wanted = l.count + cells.size();
     if (wanted > l.capacity) {
         // The list made last grows where it stands; any other moves to the end of the arena.
@@ -115,15 +142,19 @@ void Database::Append(ListId list, std::span<const std::string_view> cells) {
 }
 
 void Database::AppendEach(ListId first, std::span<const std::string_view> cells) {
-    const auto lists = std::span<List>(lists_).subspan(first, cells.size());
-    if (std::all_of(lists.begin(), lists.end(), [](const List& l) { return l.capacity == 0; })) {
+    bool fresh = true;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        fresh = fresh && At(first + static_cast<ListId>(k)).capacity == 0;
+    }
+    if (fresh) {
         auto* place = static_cast<std::string_view*>(
             arena_.Allocate(cells.size() * sizeof(std::string_view), alignof(std::string_view)));
         std::uninitialized_copy(cells.begin(), cells.end(), place);
         for (std::size_t k = 0; k < cells.size(); ++k) {
-            lists[k].data = place + k;
-            lists[k].count = cells[k].empty() ? 0 : 1;
-            lists[k].capacity = 1;
+            List& l = At(first + static_cast<ListId>(k));
+            l.data = place + k;
+            l.count = cells[k].empty() ? 0 : 1;
+            l.capacity = 1;
         }
         return;
     }

@@ -36,11 +36,14 @@ public:
     // Adds the key of these names; None when it exists. Lists are numbered in the order they
     // are made.
     ListId Insert(const Name& table, const Name& instance, const Name& value);
+    // Adds the keys of the instance with each value name in turn, as Insert does: the number
+    // added, short of values.size() when the key of the next one exists.
+    std::size_t InsertEach(const Name& table, const Name& instance, std::span<const Name* const> values);
     // The number the next new list gets.
-    ListId NextList() const { return static_cast<ListId>(lists_.size()); }
+    ListId NextList() const { return count_; }
 
     std::span<const std::string_view> Cells(ListId list) const {
-        const auto& l = lists_[list];
+        const auto& l = At(list);
         return {l.data, l.count};
     }
     // Appends cells that live as long as the store (views of kept texts). A list that outgrows
@@ -72,6 +75,10 @@ private:
         const Name* value = nullptr;
     };
 
+    // Room for this many more keys, growing by four as keys come in.
+    void MakeRoom(std::size_t keys);
+    // Adds the key where there is room; false when it exists.
+    bool Place(const Name& table, const Name& instance, const Name& value);
     bool Matches(const List& list, std::string_view table, std::string_view instance,
                  std::string_view value) const;
     void Grow(std::size_t slots);
@@ -79,7 +86,12 @@ private:
     // First, so that it outlives everything that points into it.
     Arena arena_;
     std::vector<Slot> slots_;
-    std::vector<List> lists_;
+    // Lists in blocks of BlockLists in the arena, so that making more never moves the others.
+    static constexpr std::uint32_t BlockLists = 256;
+    List& At(ListId list) { return listBlocks_[list / BlockLists][list % BlockLists]; }
+    const List& At(ListId list) const { return listBlocks_[list / BlockLists][list % BlockLists]; }
+    std::vector<List*> listBlocks_;
+    ListId count_ = 0;
 };
 
 }  // namespace Quor::DataManagement::TableStructure

@@ -36,17 +36,23 @@ void Table::ThrowDuplicate(const Database::Name& instance, const Database::Name&
                               DataIndex(tableName_, instance.text, header.text).ToString());
 }
 
-Database::ListId Table::CreateKeptInstance(std::string_view instanceId) {
-    const Database::Name& instance = database_.MakeName(instanceId);
+Database::ListId Table::AddInstance(const Database::Name& instance, std::string_view instanceId) {
     const Database::ListId first = database_.NextList();
-    for (const Database::Name* header : headerNames_) {
-        if (database_.Insert(name_, instance, *header) == Database::None) {
-            ThrowDuplicate(instance, *header);
-        }
+    const std::size_t added = database_.InsertEach(name_, instance, headerNames_);
+    if (added < headerNames_.size()) {
+        ThrowDuplicate(instance, *headerNames_[added]);
     }
     instances_.emplace_back(instanceId);
     instanceNames_.push_back(&instance);
     return first;
+}
+
+Database::ListId Table::CreateKeptInstance(std::string_view instanceId) {
+    return AddInstance(database_.MakeName(instanceId), instanceId);
+}
+
+Database::ListId Table::CreateSingleInstance() {
+    return AddInstance(name_, tableName_);
 }
 
 Database::ListId Table::CreateKeptValueHeader(std::string_view valueHeader) {

@@ -36,6 +36,8 @@ public:
     // from it.
     Database::ListId CreateKeptInstance(std::string_view instanceId);
     Database::ListId CreateKeptValueHeader(std::string_view valueHeader);
+    // The instance named like the table (single-instance tables).
+    Database::ListId CreateSingleInstance();
     // Appends cells that live as long as the store (views of its kept documents) to a list.
     void AppendKeptCells(Database::ListId list, std::span<const std::string_view> cells) {
         database_.Append(list, cells);
@@ -46,6 +48,7 @@ public:
     }
 
 private:
+    Database::ListId AddInstance(const Database::Name& instance, std::string_view instanceId);
     Database::ListId Find(const DataName& instanceId, const DataName& valueHeader) const;
     [[noreturn]] void ThrowDuplicate(const Database::Name& instance, const Database::Name& header) const;
 
