@@ -1,6 +1,4 @@
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,10 +13,10 @@
 #include "Research/ResearchController.h"
 #include "Research/ResearchInstaller.h"
 #include "Research/ResearchKinds.h"
+#include "ShippedDataSet.h"
 #include "Superpowers/SuperpowerData.h"
 #include "Superpowers/SuperpowerExtensions.h"
 #include "Superpowers/SuperpowersInfo.h"
-#include "TestAssets.h"
 #include "UiSystem/IAnnouncer.h"
 
 namespace {
@@ -31,21 +29,9 @@ using Research::ResearchAnnouncementData;
 using Research::ResearchController;
 using ::testing::ElementsAre;
 
-std::string ShippedTable(const std::string& name) {
-    std::ifstream file(Testing::AssetsFolder() / "Data" / (name + ".csv"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // The shipped tree, effects and starting values, with a research of 10 s.
 std::shared_ptr<Quor::DataManagement::DataRepository> ResearchTables() {
-    return Data::DataRepositoryInstaller(
-               {Data::TextAsset{"Effects", ShippedTable("Effects")},
-                Data::TextAsset{"Globals", Testing::WorldGlobals() + "ResearchDuration,10\n"},
-                Data::TextAsset{"Research", ShippedTable("Research")},
-                Data::TextAsset{"Variables", ShippedTable("Variables")}})
-        .Initialize();
+    return Testing::ShippedResearchTables(Testing::WorldGlobals() + "ResearchDuration,10\n");
 }
 
 struct Selection final : Research::IResearchSelection {

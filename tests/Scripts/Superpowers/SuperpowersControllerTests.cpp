@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -57,21 +56,9 @@ protected:
     void ExecuteImpl() override {}
 };
 
-std::string ShippedTable(const std::string& name) {
-    std::ifstream file(Testing::AssetsFolder() / "Data" / (name + ".csv"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The shipped research tree, its effects and the starting values.
+// The shipped tree, effects and starting values, with a research of 10 s.
 std::shared_ptr<Quor::DataManagement::DataRepository> ResearchTables() {
-    return Data::DataRepositoryInstaller(
-               {Data::TextAsset{"Effects", ShippedTable("Effects")},
-                Data::TextAsset{"Globals", Testing::WorldGlobals() + "ResearchDuration,10\n"},
-                Data::TextAsset{"Research", ShippedTable("Research")},
-                Data::TextAsset{"Variables", ShippedTable("Variables")}})
-        .Initialize();
+    return Testing::ShippedResearchTables(Testing::WorldGlobals() + "ResearchDuration,10\n");
 }
 
 // A match with research whose superpowers are announced to `announcer` and get pact commands;
