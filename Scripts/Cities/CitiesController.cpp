@@ -14,7 +14,7 @@ void CitiesController::CreateCities(Quor::MVRP::Model::IModelFactory<ICity, int>
 }
 
 void CitiesController::OnRocketHit(const Rockets::Offenders::IOffender& offender, const glm::vec3& to) {
-    OnRocketHit(offender.OffenderData().ImpactRadius, to);
+    OnRocketHit(offender.OffenderData().ImpactRadius(), to);
 }
 
 void CitiesController::OnRocketHit(float impactRadius, const glm::vec3& to) {

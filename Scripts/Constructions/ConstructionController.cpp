@@ -49,7 +49,7 @@ std::shared_ptr<IGameAction> ConstructionController::StartConstruction(Superpowe
     if (auto war = stateOfWar_ ? stateOfWar_->Value() : nullptr) {
         war->SetIsPeacePossible(false);
     }
-    const auto& buildTimes = rockets_->GetByType(weapon).BuildTime;
+    const auto& buildTimes = rockets_->GetByType(weapon).BuildTime();
     float buildTime = 0.0f;
     if (buildTimes.empty()) {
         QuorLog::Error(fmt::format("Weapon {0} has no build time", Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(weapon)));

@@ -17,10 +17,13 @@ const Globe::WorldAsset& OctantGlobe() {
 
 std::shared_ptr<Rockets::RocketsRepository> TestRockets() {
     using Rockets::WeaponType;
-    return std::make_shared<Rockets::RocketsRepository>(
-        std::vector<Rockets::RocketStaticData>{{WeaponType::Cruise, {6.0f, 5.0f, 4.0f}, 4.0f},
-                                               {WeaponType::IRBM, {20.0f, 10.0f, 8.0f}, 8.0f},
-                                               {WeaponType::ICBM, {20.0f, 17.0f, 14.0f}, 15.0f}});
+    return std::make_shared<Rockets::RocketsRepository>(std::vector<Rockets::RocketStaticData>{
+        Rockets::RocketStaticData(
+            {.Type = WeaponType::Cruise, .BuildTime = {6.0f, 5.0f, 4.0f}, .Cooldown = 4.0f}),
+        Rockets::RocketStaticData(
+            {.Type = WeaponType::IRBM, .BuildTime = {20.0f, 10.0f, 8.0f}, .Cooldown = 8.0f}),
+        Rockets::RocketStaticData(
+            {.Type = WeaponType::ICBM, .BuildTime = {20.0f, 17.0f, 14.0f}, .Cooldown = 15.0f})});
 }
 
 std::string DefaultVariables() {

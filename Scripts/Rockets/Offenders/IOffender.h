@@ -1,14 +1,11 @@
 #pragma once
 
+#include "Rockets/OffenderData.h"
 #include "mvrp/Model/IModel.h"
 
 namespace Quorvel::Rockets::Offenders {
 
-// What the world reads of an offender's weapon data.
-struct OffenderData {
-    // The blast radius as an angle about the globe's centre, in radians.
-    float ImpactRadius = 0.0f;
-};
+using OffenderData = Rockets::OffenderData;
 
 // An attacking rocket or plane in flight.
 class IOffender : public Quor::MVRP::Model::IModel {
