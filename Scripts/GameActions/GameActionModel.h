@@ -70,7 +70,16 @@ public:
     void PrefetchProgressStep() const {
         __builtin_prefetch(&_progress);
         __builtin_prefetch(&_progress.ValueStream);
+        __builtin_prefetch(&follower_);
     }
+    // The same for the composite following this action, whose guard is read too.
+    void PrefetchFollowStep() const {
+        __builtin_prefetch(&_state.ValueStream);
+        __builtin_prefetch(&_isActive.ValueStream);
+        PrefetchProgressStep();
+    }
+    // The composite following this action's progress, if any.
+    const GameActionModel* Follower() const { return follower_; }
 
     // The index of the running child among the inner actions.
     int CurrentIndex() const { return currentIndex_; }

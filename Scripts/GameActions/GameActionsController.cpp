@@ -63,8 +63,12 @@ void GameActionsController::OnUpdate(float deltaTime) {
     const auto& entities = storage_->Entities();
     for (std::size_t i = 0; i < entities.size(); ++i) {
         if (i + PrefetchDistance < order_.size()) {
-            if (const GameActionModel* ahead = hot_[order_[i + PrefetchDistance]].model) {
-                ahead->PrefetchProgressStep();
+            const Hot& ahead = hot_[order_[i + PrefetchDistance]];
+            if (ahead.model != nullptr) {
+                ahead.model->PrefetchProgressStep();
+                if (ahead.follower != nullptr) {
+                    ahead.follower->PrefetchFollowStep();
+                }
             }
         }
         IGameAction* action = entities[i].get();
@@ -195,6 +199,7 @@ void GameActionsController::Refresh(Handle handle) {
     if (entry.action == nullptr) {
         return;
     }
+    entry.follower = entry.model != nullptr ? entry.model->Follower() : nullptr;
     Visit(entry.action, entry.model, [&entry](const auto& a) {
         entry.parent = a.IsParent();
         entry.child = a.IsChild();
@@ -217,6 +222,7 @@ void GameActionsController::Release(Handle handle) {
     }
     hot_[handle].action = nullptr;
     hot_[handle].model = nullptr;
+    hot_[handle].follower = nullptr;
 }
 
 void GameActionsController::Resynchronize() {

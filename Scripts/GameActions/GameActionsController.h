@@ -8,10 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Game/Session/ISession.h"
 #include "GameActions/IActionCallbacksInput.h"
 #include "GameActions/IGameAction.h"
 #include "GameActions/IGameActionCheats.h"
-#include "Game/Session/ISession.h"
 #include "mvrp/Storage/IStorage.h"
 #include "reactive/IDisposable.h"
 #include "reactive/Subscription.h"
@@ -39,14 +39,17 @@ public:
         std::function<void()> Callback;
 
         // By threshold, ascending.
-        friend bool operator<(const ActionCallback& a, const ActionCallback& b) { return a.Progress < b.Progress; }
+        friend bool operator<(const ActionCallback& a, const ActionCallback& b) {
+            return a.Progress < b.Progress;
+        }
     };
 
     // The turbo switch speeds up the actions of the local player's superpower, read once
     // here from the session's match description (none without a session or description).
-    GameActionsController(std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IGameAction>> storage,
-                          std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop,
-                          const std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>& sessions);
+    GameActionsController(
+        std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IGameAction>> storage,
+        std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop,
+        const std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>& sessions);
     ~GameActionsController() override;
     GameActionsController(const GameActionsController&) = delete;
     GameActionsController& operator=(const GameActionsController&) = delete;
@@ -65,15 +68,16 @@ private:
     // its state, activity and speed; the progress is compared with the action's own at
     // every step, so a value set from outside is taken up.
     struct Hot {
-        IGameAction* action = nullptr;  // null once the action left the storage
+        IGameAction* action = nullptr;     // null once the action left the storage
         GameActionModel* model = nullptr;  // the action as the concrete model (direct calls), or null
-        double exact = 0.0;  // the progress in double precision, so float steps add up exactly
+        const GameActionModel* follower = nullptr;  // its composite as last seen: only a hint for prefetching
+        double exact = 0.0;   // the progress in double precision, so float steps add up exactly
         float stored = 0.0f;  // the progress as last seen; a different value was set from outside
-        float next = 0.0f;  // the lowest threshold of the callbacks still to fire; +inf for none
+        float next = 0.0f;    // the lowest threshold of the callbacks still to fire; +inf for none
         float speed = 1.0f;
         float duration = 0.0f;
         bool parent = false;
-        bool running = false;  // Started and active: the progress setter takes values
+        bool running = false;   // Started and active: the progress setter takes values
         bool finished = false;  // Completed or Cancelled
         bool child = false;
     };
@@ -102,9 +106,9 @@ private:
     };
     std::unordered_map<int, CallbackList> callbacks_;
 
-    std::vector<Hot> hot_;  // by handle
+    std::vector<Hot> hot_;                                              // by handle
     std::vector<std::array<Quor::Reactive::Subscription, 3>> watches_;  // by handle
-    std::vector<Handle> order_;  // the storage's order, entry by entry
+    std::vector<Handle> order_;                                         // the storage's order, entry by entry
     std::vector<Handle> free_;
     std::unordered_map<const IGameAction*, Handle> handles_;
     std::size_t released_ = 0;  // entries in the walk order whose action left the storage

@@ -27,7 +27,9 @@ namespace Bytes = Quor::MVRP::Serialization::Bytes;
 
 namespace {
 
-std::string DemangledKind(std::type_index kind) { return Quor::MVRP::Model::DemangledName(kind.name()); }
+std::string DemangledKind(std::type_index kind) {
+    return Quor::MVRP::Model::DemangledName(kind.name());
+}
 
 void LogFailureDetails(const SerializationException& e) {
     QuorLog::Error(e.what());
@@ -41,16 +43,18 @@ constexpr std::int32_t kHighestSavedId = std::numeric_limits<std::int32_t>::max(
 
 // Reads a 32-bit value of the frame, failing clearly at its end.
 std::int32_t ReadFrameInt(const MS::ByteBuffer& frame, std::size_t& index, const char* what) {
-    const auto endOfFrame = [](const std::string&, std::size_t) { throw MS::EndOfDataException("end of frame"); };
+    const auto endOfFrame = [](const std::string&, std::size_t) {
+        throw MS::EndOfDataException("end of frame");
+    };
     try {
         Quor::QuorUtilities::DataUtilities::ByteReader reader(frame, endOfFrame, index);
         const std::int32_t value = reader.I32();
         index = reader.Position();
         return value;
     } catch (const MS::EndOfDataException&) {
-        throw SerializationException(fmt::format("The saved match ends inside {0} at byte {1} of {2}", what, index,
-                                                 frame.size()),
-                                     nullptr, nullptr);
+        throw SerializationException(
+            fmt::format("The saved match ends inside {0} at byte {1} of {2}", what, index, frame.size()),
+            nullptr, nullptr);
     }
 }
 
@@ -79,7 +83,8 @@ ModelSerializer::ModelSerializer(
     }
     for (auto& factory : factories) {
         std::type_index kind(factory->ModelType());
-        auto it = std::find_if(_factories.begin(), _factories.end(), [&](const auto& e) { return e.first == kind; });
+        auto it = std::find_if(_factories.begin(), _factories.end(),
+                               [&](const auto& e) { return e.first == kind; });
         if (it != _factories.end()) {
             it->second = factory;
         } else {
@@ -124,16 +129,16 @@ std::shared_ptr<Game::Session::IGameSessionDescription> ModelSerializer::Descrip
     return session->GameSessionDescription();
 }
 
-void ModelSerializer::SerializeStorage(Quor::MVRP::Storage::IStorage& storage, int typeId, MS::ByteBuffer& buffer,
-                                       std::string* log) {
+void ModelSerializer::SerializeStorage(Quor::MVRP::Storage::IStorage& storage, int typeId,
+                                       MS::ByteBuffer& buffer, std::string* log) {
     auto models = storage.Models();
     Bytes::AppendInt(buffer, typeId);
     Bytes::AppendInt(buffer, static_cast<std::int32_t>(models.size()));
     for (std::size_t i = 0; i < models.size(); ++i) {
         auto* model = dynamic_cast<MS::ISerializableModel*>(&models[i]);
         if (model == nullptr) {
-            throw SerializationException("A saved storage holds a model that cannot be saved: " + models[i].ToString(),
-                                         log, nullptr);
+            throw SerializationException(
+                "A saved storage holds a model that cannot be saved: " + models[i].ToString(), log, nullptr);
         }
         Quor::MVRP::Serialization::Serializer::Serialize(*model, buffer, log);
     }
@@ -196,7 +201,8 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
             std::int32_t typeIndex = ReadFrameInt(*frame, index, "a block's type index");
             if (typeIndex < 0 || static_cast<std::size_t>(typeIndex) >= _indices.size()) {
                 throw SerializationException(
-                    fmt::format("The saved match names the storage {0}, but there are {1}", typeIndex, _indices.size()),
+                    fmt::format("The saved match names the storage {0}, but there are {1}", typeIndex,
+                                _indices.size()),
                     nullptr, nullptr);
             }
             std::type_index kind = _indices[static_cast<std::size_t>(typeIndex)];
@@ -206,13 +212,14 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
                                         [&](const auto& e) { return e.first == kind; });
             auto storage = StorageOf(kind);
             if (factory == _factories.end() || !storage) {
-                throw SerializationException("No factory or storage for the saved kind " + DemangledKind(kind),
-                                             nullptr, nullptr);
+                throw SerializationException(
+                    "No factory or storage for the saved kind " + DemangledKind(kind), nullptr, nullptr);
             }
             if (storage->IsSingleton() && count > 0) {
-                auto held = storage->Models().size() + static_cast<std::size_t>(std::count_if(
-                                                           created.begin(), created.end(),
-                                                           [&](const auto& c) { return c.second == storage; }));
+                auto held =
+                    storage->Models().size() +
+                    static_cast<std::size_t>(std::count_if(
+                        created.begin(), created.end(), [&](const auto& c) { return c.second == storage; }));
                 if (held + static_cast<std::size_t>(count) > 1) {
                     throw SerializationException(
                         fmt::format("The saved match holds more than one model of the singleton kind {0}",
@@ -221,22 +228,24 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
                 }
             }
             for (std::int32_t i = 0; i < count; ++i) {
-                fmt::format_to(std::back_inserter(loadLog), "  {0:02}. ", i);
+                char number[32];  // "  " and at most ten digits and ". "
+                loadLog.append(number, fmt::format_to(number, "  {0:02}. ", i));
                 std::int32_t id = ReadFrameInt(*frame, index, "a model id");
                 if (id > kHighestSavedId) {
                     throw SerializationException(
-                        fmt::format("The saved match holds the id {0}, beyond any id a match can reach", id), nullptr,
-                        nullptr);
+                        fmt::format("The saved match holds the id {0}, beyond any id a match can reach", id),
+                        nullptr, nullptr);
                 }
                 highestId = std::max(highestId, id);
                 try {
                     auto model = factory->second->CreateFromRecord(id, *frame, index, &loadLog);
                     created.emplace_back(model, storage);
                 } catch (const SerializationException& e) {
-                    QuorLog::Error(fmt::format(
-                        "Deserialization failed when trying to deserialize {0}, at the stage of object number {1} "
-                        "(id: {2}).",
-                        DemangledKind(kind), i, id));
+                    QuorLog::Error(
+                        fmt::format("Deserialization failed when trying to deserialize {0}, at the stage of "
+                                    "object number {1} "
+                                    "(id: {2}).",
+                                    DemangledKind(kind), i, id));
                     LogFailureDetails(e);
                     detailsLogged = true;
                     throw;

@@ -70,23 +70,37 @@ private:
     using List = std::vector<Entry>;
 
     struct Core final : ISubscriptionSource {
-        std::shared_ptr<const List> handlers;
+        std::shared_ptr<List> handlers;  // never changed while a raise holds it
         HandlerId next = 0;
 
         HandlerId Add(Handler handler) {
-            auto list = handlers ? std::make_shared<List>(*handlers) : std::make_shared<List>();
-            list->push_back(Entry{++next, std::move(handler)});
-            handlers = std::move(list);
+            // A list that no raise holds is extended in place; one being raised is copied.
+            if (!handlers || handlers.use_count() > 1) {
+                auto list = std::make_shared<List>();
+                list->reserve(std::max<std::size_t>(4, handlers ? handlers->size() + 1 : 1));
+                if (handlers) {
+                    list->insert(list->end(), handlers->begin(), handlers->end());
+                }
+                handlers = std::move(list);
+            }
+            handlers->push_back(Entry{++next, std::move(handler)});
             return next;
         }
         bool Remove(HandlerId id) {
             if (!handlers || id == 0) {
                 return false;
             }
-            auto it = std::find_if(handlers->begin(), handlers->end(),
-                                   [id](const Entry& e) { return e.id == id; });
+            auto it =
+                std::find_if(handlers->begin(), handlers->end(), [id](const Entry& e) { return e.id == id; });
             if (it == handlers->end()) {
                 return false;
+            }
+            if (handlers.use_count() == 1) {
+                handlers->erase(it);
+                if (handlers->empty()) {
+                    handlers.reset();
+                }
+                return true;
             }
             auto list = std::make_shared<List>();
             list->reserve(handlers->size() - 1);
@@ -95,7 +109,7 @@ private:
                     list->push_back(e);
                 }
             }
-            handlers = list->empty() ? nullptr : std::shared_ptr<const List>(std::move(list));
+            handlers = list->empty() ? nullptr : std::move(list);
             return true;
         }
         void Unsubscribe(std::uint64_t id) override { Remove(id); }

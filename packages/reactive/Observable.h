@@ -54,9 +54,16 @@ public:
     using List = std::vector<Entry>;
 
     Subscription Add(Observer<T> observer) {
-        auto list = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
-        list->push_back(Entry{++next_, std::move(observer), std::make_shared<bool>(true)});
-        list_ = std::move(list);
+        // A list that no delivery holds is extended in place; one being delivered is copied.
+        if (!list_ || list_.use_count() > 1) {
+            auto list = std::make_shared<List>();
+            list->reserve(list_ ? list_->size() + 1 : 1);
+            if (list_) {
+                list->insert(list->end(), list_->begin(), list_->end());
+            }
+            list_ = std::move(list);
+        }
+        list_->push_back(Entry{++next_, std::move(observer), std::make_shared<bool>(true)});
         return Subscription(std::weak_ptr<ISubscriptionSource>(this->shared_from_this()), next_);
     }
 
@@ -73,7 +80,7 @@ public:
                 list->push_back(e);
             }
         }
-        list_ = list->empty() ? nullptr : std::shared_ptr<const List>(std::move(list));
+        list_ = list->empty() ? nullptr : std::move(list);
     }
 
     void Next(const T& value) const {
@@ -109,7 +116,7 @@ public:
     std::size_t Count() const { return list_ ? list_->size() : 0; }
 
 private:
-    std::shared_ptr<const List> list_;
+    std::shared_ptr<List> list_;  // never changed while a delivery holds it
     std::uint64_t next_ = 0;
 };
 

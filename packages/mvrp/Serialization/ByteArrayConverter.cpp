@@ -1,5 +1,6 @@
 #include "mvrp/Serialization/ByteArrayConverter.h"
 
+#include <bit>
 #include <string>
 
 namespace Quor::MVRP::Serialization {
@@ -29,7 +30,21 @@ QuorUtilities::DataUtilities::ByteReader ByteArrayConverter::Reader() const {
     return QuorUtilities::DataUtilities::ByteReader(_bytes, FailRead, _marker);
 }
 
+bool ByteArrayConverter::Holds(std::size_t size) const {
+    return _marker <= _bytes.size() && _bytes.size() - _marker >= size;
+}
+
+std::uint32_t ByteArrayConverter::TakeWord() {
+    const std::uint8_t* p = _bytes.data() + _marker;
+    _marker += 4;
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
 std::int32_t ByteArrayConverter::ReadInt() {
+    if (Holds(4)) {
+        return static_cast<std::int32_t>(TakeWord());
+    }
     auto r = Reader();
     const std::int32_t value = r.I32();
     _marker = r.Position();
@@ -37,6 +52,9 @@ std::int32_t ByteArrayConverter::ReadInt() {
 }
 
 float ByteArrayConverter::ReadFloat() {
+    if (Holds(4)) {
+        return std::bit_cast<float>(TakeWord());
+    }
     auto r = Reader();
     const float value = r.F32();
     _marker = r.Position();
@@ -62,6 +80,11 @@ std::string ByteArrayConverter::ReadString() {
 }
 
 glm::vec3 ByteArrayConverter::ReadVector3() {
+    if (Holds(12)) {
+        const float x = std::bit_cast<float>(TakeWord());
+        const float y = std::bit_cast<float>(TakeWord());
+        return {x, y, std::bit_cast<float>(TakeWord())};
+    }
     auto r = Reader();
     const glm::vec3 value = r.Vec3();
     _marker = r.Position();

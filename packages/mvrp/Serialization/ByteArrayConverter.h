@@ -22,7 +22,9 @@ class ByteArrayConverter {
 public:
     explicit ByteArrayConverter(ByteBuffer bytes) : _owned(std::move(bytes)), _bytes(_owned) {}
     // Reads `bytes` where they are; they must outlive the converter.
-    static ByteArrayConverter Over(std::span<const std::uint8_t> bytes) { return ByteArrayConverter(bytes, 0); }
+    static ByteArrayConverter Over(std::span<const std::uint8_t> bytes) {
+        return ByteArrayConverter(bytes, 0);
+    }
     // It may view its own bytes.
     ByteArrayConverter(const ByteArrayConverter&) = delete;
     ByteArrayConverter& operator=(const ByteArrayConverter&) = delete;
@@ -37,7 +39,8 @@ public:
     // are replaced first, surplus items removed, further items appended.
     template <class List>
     void ReadIntArray(List& list) {
-        ReadArray(list, [this] { return static_cast<typename List::value_type>(ReadInt()); }, 4);
+        ReadArray(
+            list, [this] { return static_cast<typename List::value_type>(ReadInt()); }, 4);
     }
 
     // `minItemBytes` is the least an item occupies; the count is checked against it
@@ -72,6 +75,9 @@ public:
 private:
     ByteArrayConverter(std::span<const std::uint8_t> bytes, int) : _bytes(bytes) {}
     QuorUtilities::DataUtilities::ByteReader Reader() const;
+    // Whether `size` more bytes remain; then TakeWord reads one 32-bit little-endian word.
+    bool Holds(std::size_t size) const;
+    std::uint32_t TakeWord();
 
     template <class List>
     static std::size_t ListSize(const List& list) {

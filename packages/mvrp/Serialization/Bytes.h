@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,15 +21,39 @@ using ByteBuffer = std::vector<std::uint8_t>;
 // Little-endian writers of the saved value kinds.
 namespace Bytes {
 
-inline void AppendInt(ByteBuffer& out, std::int32_t value) { QuorUtilities::DataUtilities::ByteWriter(out).I32(value); }
-inline void AppendFloat(ByteBuffer& out, float value) { QuorUtilities::DataUtilities::ByteWriter(out).F32(value); }
-inline void AppendBool(ByteBuffer& out, bool value) { QuorUtilities::DataUtilities::ByteWriter(out).Bool(value); }
+namespace Detail {
+// Writes the words in place of `count` new bytes: one size step per value, not one per byte.
+template <std::size_t Count>
+inline void AppendWords(ByteBuffer& out, const std::array<std::uint32_t, Count>& words) {
+    const std::size_t at = out.size();
+    out.resize(at + 4 * Count);
+    std::uint8_t* p = out.data() + at;
+    for (std::uint32_t word : words) {
+        p[0] = static_cast<std::uint8_t>(word);
+        p[1] = static_cast<std::uint8_t>(word >> 8);
+        p[2] = static_cast<std::uint8_t>(word >> 16);
+        p[3] = static_cast<std::uint8_t>(word >> 24);
+        p += 4;
+    }
+}
+}  // namespace Detail
+
+inline void AppendInt(ByteBuffer& out, std::int32_t value) {
+    Detail::AppendWords<1>(out, {static_cast<std::uint32_t>(value)});
+}
+inline void AppendFloat(ByteBuffer& out, float value) {
+    Detail::AppendWords<1>(out, {std::bit_cast<std::uint32_t>(value)});
+}
+inline void AppendBool(ByteBuffer& out, bool value) {
+    out.push_back(value ? 1 : 0);
+}
 // Byte count, then the UTF-8 bytes.
 inline void AppendString(ByteBuffer& out, std::string_view value) {
     QuorUtilities::DataUtilities::ByteWriter(out).String(value);
 }
 inline void AppendVector3(ByteBuffer& out, const glm::vec3& value) {
-    QuorUtilities::DataUtilities::ByteWriter(out).Vec3(value);
+    Detail::AppendWords<3>(out, {std::bit_cast<std::uint32_t>(value.x), std::bit_cast<std::uint32_t>(value.y),
+                                 std::bit_cast<std::uint32_t>(value.z)});
 }
 
 // Count, then the items: exactly 4 + 4n bytes.
@@ -46,9 +72,9 @@ void AppendIntList(ByteBuffer& out, const List& list) {
 // The 32-bit little-endian integer at `offset`; the caller checks that 4 bytes remain.
 inline std::int32_t IntAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
     const std::uint8_t* p = bytes.data() + offset;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                                     (static_cast<std::uint32_t>(p[2]) << 16) |
-                                     (static_cast<std::uint32_t>(p[3]) << 24));
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+        (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
 }
 
 // Overwrites the 32-bit value at `offset` (a length written once the bytes after it are).
@@ -66,11 +92,21 @@ ByteBuffer Make(F&& write) {
     return out;
 }
 
-inline ByteBuffer OfInt(std::int32_t v) { return Make([&](ByteBuffer& b) { AppendInt(b, v); }); }
-inline ByteBuffer OfFloat(float v) { return Make([&](ByteBuffer& b) { AppendFloat(b, v); }); }
-inline ByteBuffer OfBool(bool v) { return Make([&](ByteBuffer& b) { AppendBool(b, v); }); }
-inline ByteBuffer OfString(std::string_view v) { return Make([&](ByteBuffer& b) { AppendString(b, v); }); }
-inline ByteBuffer OfVector3(const glm::vec3& v) { return Make([&](ByteBuffer& b) { AppendVector3(b, v); }); }
+inline ByteBuffer OfInt(std::int32_t v) {
+    return Make([&](ByteBuffer& b) { AppendInt(b, v); });
+}
+inline ByteBuffer OfFloat(float v) {
+    return Make([&](ByteBuffer& b) { AppendFloat(b, v); });
+}
+inline ByteBuffer OfBool(bool v) {
+    return Make([&](ByteBuffer& b) { AppendBool(b, v); });
+}
+inline ByteBuffer OfString(std::string_view v) {
+    return Make([&](ByteBuffer& b) { AppendString(b, v); });
+}
+inline ByteBuffer OfVector3(const glm::vec3& v) {
+    return Make([&](ByteBuffer& b) { AppendVector3(b, v); });
+}
 
 }  // namespace Bytes
 }  // namespace Quor::MVRP::Serialization

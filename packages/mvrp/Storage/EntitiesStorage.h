@@ -129,7 +129,8 @@ public:
             return;
         }
         disposing_ = true;
-        std::vector<Pointer> models(list_.begin(), list_.end());  // a disposal handler must not invalidate the walk
+        std::vector<Pointer> models(list_.begin(),
+                                    list_.end());  // a disposal handler must not invalidate the walk
         for (const auto& model : models) {
             static_cast<Model::IModel&>(*model).Dispose();
         }
@@ -139,7 +140,7 @@ protected:
     void NotifyAdded(const Pointer& model) {
         auto& asModel = static_cast<Model::IModel&>(*model);
         auto watch = [&] {
-            hooks_[&asModel].push_back(asModel.AddDisposing([this](Model::IModel& m) { OnEntityDisposing(m); }));
+            hooks_[&asModel].Push(asModel.AddDisposing([this](Model::IModel& m) { OnEntityDisposing(m); }));
         };
         std::shared_ptr<TPresenter> presenter;
         try {
@@ -187,17 +188,39 @@ private:
         if (it == hooks_.end()) {
             return;
         }
-        model->RemoveDisposing(it->second.back());
-        it->second.pop_back();
-        if (it->second.empty()) {
+        model->RemoveDisposing(it->second.Pop());
+        if (it->second.Empty()) {
             hooks_.erase(it);
         }
     }
 
+    // The disposal hooks of one model, latest last; a model added once has one, held inline.
+    struct Hooks {
+        Reactive::HandlerId first = 0;
+        std::vector<Reactive::HandlerId> more;
+
+        void Push(Reactive::HandlerId id) {
+            if (first == 0) {
+                first = id;
+            } else {
+                more.push_back(id);
+            }
+        }
+        Reactive::HandlerId Pop() {
+            if (!more.empty()) {
+                const Reactive::HandlerId id = more.back();
+                more.pop_back();
+                return id;
+            }
+            return std::exchange(first, 0);
+        }
+        bool Empty() const { return first == 0; }
+    };
+
     EntityList list_;
     std::deque<Message> queue_;
     std::vector<TEntity*> skipped_;
-    std::unordered_map<Model::IModel*, std::vector<Reactive::HandlerId>> hooks_;
+    std::unordered_map<Model::IModel*, Hooks> hooks_;
     std::shared_ptr<PresenterFactory> presenterFactory_;
     EntityEvent added_;
     EntityEvent removed_;
