@@ -211,7 +211,7 @@ TEST(GameplayPause, PausesTheLoopsOnceAndResumesAtNormalSpeed) {
     EXPECT_EQ(m.counter->calls, 2);
 }
 
-TEST(PlayTime, CountsRealSecondsOfRunningMatchTimeAndIsSaved) {
+TEST(PlayTime, CountsRealSecondsOfRunningMatchTime) {
     TimedMatch m;
     m.time->FastForward();
     m.world.Run(2.0f);
@@ -227,6 +227,20 @@ TEST(PlayTime, CountsRealSecondsOfRunningMatchTimeAndIsSaved) {
         EXPECT_FLOAT_EQ(PlayTime::PlayTimeExtensions::GetProgressTowardGameTime(model, target), progress)
             << played << " of " << target;
     }
+}
+
+TEST(PlayTime, IsSavedWithTheMatch) {
+    std::string saved;
+    {
+        Testing::MatchWorld world(Testing::OctantGlobe(), Testing::TestStaticData());
+        world.scene->Resolve<PlayTime::Generated::PlayTimeFactory>()->Create()->SetPlayTime(12.5f);
+        saved = world.Save();
+    }
+    Testing::MatchWorld world(Testing::OctantGlobe(), Testing::TestStaticData(), false);
+    world.Load(saved);
+    auto playTime = world.scene->Resolve<PlayTime::PlayTimeController::PlayTimeStorage>()->Value();
+    ASSERT_NE(playTime, nullptr);
+    EXPECT_FLOAT_EQ(playTime->PlayTime(), 12.5f);
 }
 
 TEST(SystemPauseTracker, SavesBeforePausingAndNeverUnpauses) {
