@@ -45,9 +45,10 @@ constexpr std::uint64_t LowerWord(std::uint64_t word) {
     return word | (upper >> 2);
 }
 
-constexpr std::uint64_t Mix(std::uint64_t h, std::uint64_t word) {
-    h = (h ^ word) * 0x9E3779B97F4A7C15ull;
-    return h ^ (h >> 32);
+// One word's share of the hash: each place has its own multiplier, so the words of a text are
+// multiplied side by side rather than one after the other.
+constexpr std::uint64_t Spread(std::uint64_t word, std::size_t place) {
+    return word * (0xC2B2AE3D27D4EB4Full + 2 * place * 0x9E3779B97F4A7C15ull);
 }
 
 }  // namespace Detail
@@ -58,7 +59,7 @@ constexpr std::uint32_t LowerCaseHash(std::string_view text) {
     std::uint64_t h = 0x243F6A8885A308D3ull ^ text.size();
     std::size_t i = 0;
     for (; i + 8 <= text.size(); i += 8) {
-        h = Detail::Mix(h, Detail::LowerWord(Detail::Word(text.data() + i, 8)));
+        h += Detail::Spread(Detail::LowerWord(Detail::Word(text.data() + i, 8)), i / 8);
     }
     if (i < text.size()) {
         const std::size_t rest = text.size() - i;
@@ -66,8 +67,9 @@ constexpr std::uint32_t LowerCaseHash(std::string_view text) {
         const std::uint64_t word = text.size() >= 8 && !std::is_constant_evaluated()
                                        ? Detail::Word(text.data() + text.size() - 8, 8) >> (8 * (8 - rest))
                                        : Detail::Word(text.data() + i, rest);
-        h = Detail::Mix(h, Detail::LowerWord(word));
+        h += Detail::Spread(Detail::LowerWord(word), i / 8);
     }
+    h ^= h >> 32;
     h *= 0xFF51AFD7ED558CCDull;
     return static_cast<std::uint32_t>(h ^ (h >> 29) ^ (h >> 47));
 }

@@ -63,7 +63,36 @@ bool ParseInteger(std::string_view text, bool& negative, std::uint64_t& magnitud
 
 }  // namespace
 
+namespace {
+
+// Digits with at most one decimal point, as nearly every number in the tables is written.
+bool IsPlainDecimal(std::string_view text) {
+    bool digit = false;
+    bool point = false;
+    for (char c : text) {
+        if (IsDigit(c)) {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+}  // namespace
+
 bool TryParseFloat(std::string_view text, float& result) {
+    if (IsPlainDecimal(text)) {
+        float value = 0.0f;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec == std::errc{} && end == text.data() + text.size()) {
+            result = value;
+            return true;
+        }
+        // out of range: the full reading below tells overflow from underflow
+    }
     const std::size_t n = text.size();
     std::size_t i = 0;
     bool negative = false;

@@ -1,6 +1,7 @@
 #include "data-management/Parsers/CsvTextReader.h"
 
 #include <bit>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -44,6 +45,32 @@ std::size_t FieldEnd(const char* text, std::size_t i, std::size_t n, char stop) 
         ++i;
     }
     return i;
+}
+
+// Bit k set where text[at + k] is `stop` or a line break, for the 64 bytes from `at` (those past
+// the end have none).
+std::uint64_t StopBits(const char* text, std::size_t at, std::size_t n, char stop) {
+    std::uint64_t bits = 0;
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i stops = _mm_set1_epi8(stop);
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    const __m128i returns = _mm_set1_epi8('\r');
+    for (; k < 64 && at + k + 16 <= n; k += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + k));
+        const __m128i found =
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, stops),
+                         _mm_or_si128(_mm_cmpeq_epi8(chunk, lineFeeds), _mm_cmpeq_epi8(chunk, returns)));
+        bits |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(found))) << k;
+    }
+#endif
+    for (; k < 64 && at + k < n; ++k) {
+        const char c = text[at + k];
+        if (c == stop || IsLineBreak(c)) {
+            bits |= std::uint64_t{1} << k;
+        }
+    }
+    return bits;
 }
 
 std::size_t LineEnd(const char* text, std::size_t i, std::size_t n) {
@@ -104,13 +131,16 @@ bool CsvTextReader::NextRowStart() {
 }
 
 // One pass over the row: fields end at the separator or the line break, so the line is never
-// looked for on its own.
+// looked for on its own. Those of the next 64 bytes are found at once and kept as bits, so the end
+// of each short field is a shift and a count.
 template <class F>
 void CsvTextReader::SplitRow(F&& field) {
     const char* const text = text_.data();
     const std::size_t n = text_.size();
     const char separator = separator_;
     std::size_t i = position_;
+    std::size_t base = i;
+    std::uint64_t stops = StopBits(text, base, n, separator);
     while (true) {
         const std::size_t start = i;
         if (i < n && text[i] == '"') {
@@ -123,7 +153,21 @@ void CsvTextReader::SplitRow(F&& field) {
                 ++i;  // the closing quote
             }
         }
-        i = FieldEnd(text, i, n, separator);
+        while (true) {
+            if (i - base >= 64) {
+                base = i;
+                stops = StopBits(text, base, n, separator);
+            }
+            if (const std::uint64_t ahead = stops >> (i - base); ahead != 0) {
+                i += static_cast<std::size_t>(std::countr_zero(ahead));
+                break;
+            }
+            if (base + 64 >= n) {
+                i = n;
+                break;
+            }
+            i = base + 64;
+        }
         field(text_.substr(start, i - start));
         if (i >= n || text[i] != separator) {
             break;

@@ -1,6 +1,7 @@
 #include "data-management/TableStructure/Database.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -14,10 +15,34 @@ namespace {
 // The game's data set holds some seven hundred keys: a store starts with room for a thousand.
 constexpr std::size_t FirstSlots = 2048;
 
+std::uint64_t Load8(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    return word;
+}
+
+std::uint32_t Load4(const char* bytes) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes, 4);
+    return word;
+}
+
+// Byte for byte equal, `size` bytes each. Names are short: up to sixteen bytes take two
+// overlapping loads a side and no library call.
+bool SameBytes(const char* a, const char* b, std::size_t size) {
+    if (size >= 8 && size <= 16) {
+        return Load8(a) == Load8(b) && Load8(a + size - 8) == Load8(b + size - 8);
+    }
+    if (size >= 4 && size < 8) {
+        return Load4(a) == Load4(b) && Load4(a + size - 4) == Load4(b + size - 4);
+    }
+    return std::memcmp(a, b, size) == 0;
+}
+
 // Readers mostly spell a name as it was written, so the plain comparison settles most cases.
 bool SameName(std::string_view stored, std::string_view asked) {
-    return stored.size() == asked.size() &&
-           (stored == asked || Quorvel::Text::EqualsIgnoreCase(stored, asked));
+    return stored.size() == asked.size() && (SameBytes(stored.data(), asked.data(), stored.size()) ||
+                                             Quorvel::Text::EqualsIgnoreCase(stored, asked));
 }
 
 }  // namespace
@@ -146,22 +171,22 @@ void Database::AppendEach(ListId first, std::span<const std::string_view> cells)
     for (std::size_t k = 0; k < cells.size(); ++k) {
         fresh = fresh && At(first + static_cast<ListId>(k)).capacity == 0;
     }
-    if (fresh) {
-        auto* place = static_cast<std::string_view*>(
-            arena_.Allocate(cells.size() * sizeof(std::string_view), alignof(std::string_view)));
-        std::uninitialized_copy(cells.begin(), cells.end(), place);
+    if (!fresh) {
         for (std::size_t k = 0; k < cells.size(); ++k) {
-            List& l = At(first + static_cast<ListId>(k));
-            l.data = place + k;
-            l.count = cells[k].empty() ? 0 : 1;
-            l.capacity = 1;
+            if (!cells[k].empty()) {
+                Append(first + static_cast<ListId>(k), cells.subspan(k, 1));
+            }
         }
         return;
     }
+    auto* place = static_cast<std::string_view*>(
+        arena_.Allocate(cells.size() * sizeof(std::string_view), alignof(std::string_view)));
     for (std::size_t k = 0; k < cells.size(); ++k) {
-        if (!cells[k].empty()) {
-            Append(first + static_cast<ListId>(k), cells.subspan(k, 1));
-        }
+        new (place + k) std::string_view(cells[k]);
+        List& l = At(first + static_cast<ListId>(k));
+        l.data = place + k;
+        l.count = cells[k].empty() ? 0 : 1;
+        l.capacity = 1;
     }
 }
 

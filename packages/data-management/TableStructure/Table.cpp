@@ -48,10 +48,16 @@ Database::ListId Table::AddInstance(const Database::Name& instance, std::string_
 }
 
 Database::ListId Table::CreateKeptInstance(std::string_view instanceId) {
+    if (instances_.empty()) {
+        // The tables with instances of their own hold a dozen or two: room for them at once.
+        instances_.reserve(16);
+        instanceNames_.reserve(16);
+    }
     return AddInstance(database_.MakeName(instanceId), instanceId);
 }
 
 Database::ListId Table::CreateSingleInstance() {
+    headerNames_.reserve(16);  // its value names come next, a few to a table
     return AddInstance(name_, tableName_);
 }
 

@@ -42,14 +42,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GetFloatCases,
     ::testing::Values(FloatCase{"(2)", true, -2.0f}, FloatCase{" 2.5e1 ", true, 25.0f},
                       FloatCase{"abc", false, 0}, FloatCase{"1,234.5", true, 1234.5f},
-                      FloatCase{"-0.25", true, -0.25f}, FloatCase{"3-", true, -3.0f}, FloatCase{"+.5", true, 0.5f},
-                      FloatCase{"5.", true, 5.0f}, FloatCase{"\xC2\xA4" "4", true, 4.0f},
+                      FloatCase{"-0.25", true, -0.25f}, FloatCase{"3-", true, -3.0f},
+                      FloatCase{"+.5", true, 0.5f}, FloatCase{"5.", true, 5.0f},
+                      FloatCase{"\xC2\xA4"
+                                "4",
+                                true, 4.0f},
                       FloatCase{"1E-2", true, 0.01f}, FloatCase{"1e-60", true, 0.0f},
                       FloatCase{"1e60", false, 0}, FloatCase{"1e", false, 0}, FloatCase{".", false, 0},
                       FloatCase{"", false, 0}, FloatCase{"1.2.3", false, 0}, FloatCase{",5", false, 0},
                       FloatCase{"(2", false, 0}, FloatCase{"-(2)", false, 0}, FloatCase{"- 2", false, 0},
                       FloatCase{"2,5", true, 25.0f}, FloatCase{"1.5,0", false, 0}, FloatCase{"+-1", false, 0},
-                      FloatCase{"-Infinity", true, -std::numeric_limits<float>::infinity()}));
+                      FloatCase{"-Infinity", true, -std::numeric_limits<float>::infinity()},
+                      // Plain digits out of a float's range: too large fails, too small is 0.
+                      FloatCase{std::string(40, '9'), false, 0},
+                      FloatCase{"0." + std::string(60, '0') + "1", true, 0.0f}));
 
 TEST(DataRecordTest, NaNSymbolParses) {
     std::vector<std::string_view> values{"NaN"};
@@ -114,8 +120,9 @@ TEST(DataRecordTest, FloatArrayReplacesEachBadValue) {
     std::vector<std::string_view> values{"1", "x", "3", "(4)", ""};
     DataRecord record(values);
     EXPECT_THAT(record.GetFloatArray(-1), ElementsAre(1.0f, -1.0f, 3.0f, -4.0f, -1.0f));
-    EXPECT_THAT(log.Messages(), ElementsAre("Data at 1 doesn't contain a number. Record State: 1; x; 3; (4); ",
-                                            "Data at 4 doesn't contain a number. Record State: 1; x; 3; (4); "));
+    EXPECT_THAT(log.Messages(),
+                ElementsAre("Data at 1 doesn't contain a number. Record State: 1; x; 3; (4); ",
+                            "Data at 4 doesn't contain a number. Record State: 1; x; 3; (4); "));
 
     std::vector<float> reused{9, 9, 9, 9, 9, 9, 9};
     std::vector<std::string_view> two{"5", "6"};
