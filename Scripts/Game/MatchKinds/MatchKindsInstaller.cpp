@@ -19,6 +19,8 @@
 #include "Game/TimeManipulation/TimeManipulationService.h"
 #include "GameActions/GameActionInstaller.h"
 #include "Nations/NationsInstaller.h"
+#include "Rockets/Offenders/OffenderKind.h"
+#include "Rockets/Offenders/OffendersHitHistoryKind.h"
 #include "SpatialTargetActions/SpatialTargetActionKind.h"
 #include "Superpowers/Abilities/AbilityKinds.h"
 #include "Superpowers/SuperpowerInstaller.h"
@@ -78,10 +80,12 @@ void MatchKindsInstaller::InstallBindings(Quor::DI::Container& container) {
     container.Install(Session::PlayerInstaller{});
     container.Install(Superpowers::SuperpowerInstaller{});
     container.Install(Countries::CountryInstaller{});
+    container.Install(Rockets::Offenders::OffenderInstaller{});
     container.Install(SpatialTargetActions::Generated::SpatialTargetActionInstallerBase{});
     container.Install(Cooldowns::CooldownsInstaller{});
     container.Install(Superpowers::Abilities::Generated::AbilityInstallerBase{});
     container.Install(Pause::GameplayPauseInstaller{});
+    container.Install(Rockets::Offenders::OffenderHitHistoryInstaller{});
     container.Install(PlayTime::PlayTimeInstaller{});
     container.Install(StateOfWar::Generated::StateOfWarInstallerBase{});
     // The round-start countdown, over the state of war.

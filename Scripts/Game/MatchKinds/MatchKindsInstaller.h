@@ -14,11 +14,11 @@ namespace Quorvel::Game::MatchKinds {
 // order of the saved storages is the type index of every block of a saved match, so it is
 // part of the saved format: the match model first, then the match-session kinds in their
 // listed order (game actions, players, superpowers, superpower ability containers,
-// countries, spatial target actions, cooldowns, abilities, the state of war, construction
-// records), then the world's (nations, expansions, cities). A kind that joins later takes
-// its listed place; the others keep their order. The game-session controller is bound
-// right after the match model, so it starts as soon as the model is made. The globe, its
-// damage-point mesh and its cities are the ones the loaded globe carries.
+// countries, offenders, spatial target actions, cooldowns, abilities, the hit history, the
+// state of war, construction records), then the world's (nations, expansions, cities). A kind that joins
+// later takes its listed place; the others keep their order. The game-session controller is bound right after
+// the match model, so it starts as soon as the model is made. The globe, its damage-point mesh and its cities
+// are the ones the loaded globe carries.
 class MatchKindsInstaller final : public Quor::DI::IInstaller {
 public:
     MatchKindsInstaller(std::shared_ptr<Globe::IGlobeInfo> globe,

@@ -23,15 +23,17 @@ const std::vector<std::string> kSavedKinds{
     "Quorvel::Superpowers::SuperpowerModel",                      // 3
     "Quorvel::Superpowers::Abilities::SuperpowerAbilitiesModel",  // 4
     "Quorvel::Countries::CountryModel",                           // 5
-    "Quorvel::SpatialTargetActions::SpatialTargetActionModel",    // 6
-    "Quorvel::Cooldowns::CooldownModel",                          // 7
-    "Quorvel::Superpowers::Abilities::AbilityModel",              // 8
-    "Quorvel::Game::PlayTime::PlayTimeModel",                     // 9
-    "Quorvel::Game::StateOfWar::StateOfWarModel",                 // 10
-    "Quorvel::Constructions::ConstructionActionModel",            // 11
-    "Quorvel::Nations::NationModel",                              // 12
-    "Quorvel::Expanding::ExpansionModel",                         // 13
-    "Quorvel::Cities::CityModel",                                 // 14
+    "Quorvel::Rockets::Offenders::OffenderModel",                 // 6
+    "Quorvel::SpatialTargetActions::SpatialTargetActionModel",    // 7
+    "Quorvel::Cooldowns::CooldownModel",                          // 8
+    "Quorvel::Superpowers::Abilities::AbilityModel",              // 9
+    "Quorvel::Rockets::Offenders::OffendersHitHistoryModel",      // 10
+    "Quorvel::Game::PlayTime::PlayTimeModel",                     // 11
+    "Quorvel::Game::StateOfWar::StateOfWarModel",                 // 12
+    "Quorvel::Constructions::ConstructionActionModel",            // 13
+    "Quorvel::Nations::NationModel",                              // 14
+    "Quorvel::Expanding::ExpansionModel",                         // 15
+    "Quorvel::Cities::CityModel",                                 // 16
 };
 
 TEST(MatchKindsInstaller, FixesTheTypeIndexOfEverySavedKind) {
@@ -54,7 +56,7 @@ TEST(MatchKindsInstaller, FixesTheTypeIndexOfEverySavedKind) {
             index += 8 + static_cast<std::size_t>(Quor::MVRP::Serialization::Bytes::IntAt(frame, index + 4));
         }
     }
-    EXPECT_EQ(blocks, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(blocks, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
     EXPECT_EQ(index, frame.size());
 }
 
