@@ -34,6 +34,9 @@ TEST(OffensiveRocketsController, LaunchEndsPeaceSpendsARocketAndReloadsAsDefend)
     auto power = world.AddSuperpower(1, {0}, QuarterOffCooldowns);
     world.AddSuperpower(2, {7});
     const auto from = world.Armed(*power, 2).front();
+    world.scene->Resolve<Quor::MVRP::Model::IModelFactory<Game::PlayTime::IPlayTime>>()
+        ->Create()
+        ->SetPlayTime(42.0f);
 
     const auto action =
         world.offence->Launch(power, from, world.CountryPosition(7), world.RowOf(WeaponType::Cruise));
@@ -45,7 +48,7 @@ TEST(OffensiveRocketsController, LaunchEndsPeaceSpendsARocketAndReloadsAsDefend)
     ASSERT_TRUE(from->Activity());
     EXPECT_EQ(from->Activity()->Type(), GameActionType::Defend);
     EXPECT_FLOAT_EQ(from->Activity()->Duration(), 15.0f) << "20 s less a quarter";
-    EXPECT_EQ(power->LastAttack(), (SuperpowerAttack{2, 0.0f}));
+    EXPECT_EQ(power->LastAttack(), (SuperpowerAttack{2, 42.0f})) << "at whom, at which play time";
     ASSERT_EQ(world.offenders->Entities().size(), 1u);
     EXPECT_EQ(Rockets::Offenders::OffenderExtensions::GetTargetGraphId(*world.offenders->Entities().front()),
               7);
