@@ -41,6 +41,13 @@ public:
         into.Add(deconstruction_.Subscribe([onChanged](const int&) { onChanged(); }));
     }
 
+    bool Spend() {
+        if (Ready() <= 0) {
+            return false;
+        }
+        Add(ready_, -1);
+        return true;
+    }
     void ModifyReadyCount(int delta) { Add(ready_, delta); }
     void ModifyConstructionCount(int delta) { Add(construction_, delta); }
     void ModifyDeconstructionCount(int delta) { Add(deconstruction_, delta); }

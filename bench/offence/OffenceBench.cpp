@@ -11,6 +11,7 @@
 
 #include "AllocationCounter.h"
 #include "Globe/WorldAssetFormat.h"
+#include "GreatCirclePaths.h"
 #include "MatchWorld.h"
 #include "Rockets/Offenders/OffenderKind.h"
 #include "Rockets/Offenders/OffendersHitHistoryKind.h"
@@ -87,9 +88,8 @@ struct BusySky : Testing::MatchWorld {
               ShippedGlobe(), Testing::TestStaticData(), true, Testing::TestRockets(), 0,
               [](Quor::DI::Container& c) {
                   c.Bind<Rockets::IOffendersRepository>().FromInstance(SharedRows());
-                  c.Bind<Trajectories::TrajectoryProvider>().AsSingle([](Quor::DI::Container&) {
-                      return std::make_shared<Trajectories::TrajectoryProvider>();
-                  });
+                  c.Bind<Trajectories::ITrajectoryProvider>().AsSingle(
+                      [](Quor::DI::Container&) { return std::make_shared<Testing::GreatCirclePaths>(); });
               },
               [](Quor::DI::Container& c) { c.Install(Rockets::Offenders::OffensiveRocketsInstaller{}); }) {
         scene->Resolve<Quor::MVRP::Model::IModelFactory<Rockets::Offenders::IOffendersHitHistory>>()

@@ -8,7 +8,7 @@ namespace Quorvel::Rockets::Offenders {
 OffensiveRocketLauncher::OffensiveRocketLauncher(
     std::shared_ptr<GameActions::GameActionFactory> actions,
     std::shared_ptr<Countries::DamageSystem::IDamageDealer> damage,
-    std::shared_ptr<Trajectories::TrajectoryProvider> trajectories,
+    std::shared_ptr<Trajectories::ITrajectoryProvider> trajectories,
     std::shared_ptr<OffenderFactory> offenders)
     : actions_(std::move(actions)),
       damage_(std::move(damage)),

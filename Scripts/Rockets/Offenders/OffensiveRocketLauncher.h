@@ -9,7 +9,7 @@
 #include "Rockets/Offenders/IOffender.h"
 #include "Rockets/Offenders/LaunchData.h"
 #include "Rockets/Offenders/OffenderInitializationData.h"
-#include "Trajectories/TrajectoryProvider.h"
+#include "Trajectories/ITrajectoryProvider.h"
 #include "mvrp/Model/ModelFactory.h"
 
 namespace Quorvel::Rockets::Offenders {
@@ -21,7 +21,7 @@ public:
 
     OffensiveRocketLauncher(std::shared_ptr<GameActions::GameActionFactory> actions,
                             std::shared_ptr<Countries::DamageSystem::IDamageDealer> damage,
-                            std::shared_ptr<Trajectories::TrajectoryProvider> trajectories,
+                            std::shared_ptr<Trajectories::ITrajectoryProvider> trajectories,
                             std::shared_ptr<OffenderFactory> offenders);
 
     // Throws std::invalid_argument for a request without a row or without a step.
@@ -36,7 +36,7 @@ public:
 private:
     std::shared_ptr<GameActions::GameActionFactory> actions_;
     std::shared_ptr<Countries::DamageSystem::IDamageDealer> damage_;
-    std::shared_ptr<Trajectories::TrajectoryProvider> trajectories_;
+    std::shared_ptr<Trajectories::ITrajectoryProvider> trajectories_;
     std::shared_ptr<OffenderFactory> offenders_;
 };
 

@@ -32,7 +32,7 @@ void OffensiveRocketsInstaller::InstallBindings(Quor::DI::Container& container) 
     container.Bind<OffensiveRocketLauncher>().AsSingle([](Quor::DI::Container& c) {
         return std::make_shared<OffensiveRocketLauncher>(
             c.Resolve<GameActions::GameActionFactory>(), c.Resolve<Countries::DamageSystem::IDamageDealer>(),
-            c.Resolve<Trajectories::TrajectoryProvider>(),
+            c.Resolve<Trajectories::ITrajectoryProvider>(),
             c.Resolve<OffensiveRocketLauncher::OffenderFactory>());
     });
     container.Bind<AttacksEnRouteWatcher>()

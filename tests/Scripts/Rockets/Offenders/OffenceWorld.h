@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "Data/DataRepositoryInstaller.h"
+#include "GreatCirclePaths.h"
 #include "MatchWorld.h"
 #include "OffenderWorld.h"
 #include "Rockets/Offenders/OffensiveRocketsController.h"
 #include "Rockets/Offenders/OffensiveRocketsInstaller.h"
-#include "Trajectories/TrajectoryProvider.h"
 
 namespace Quorvel::Testing {
 
@@ -69,9 +69,8 @@ struct OffenceWorld : MatchWorld {
               asset, std::move(staticData), newMatch, std::move(rockets), 0,
               [rowsIn](Quor::DI::Container& c) {
                   c.Bind<Rockets::IOffendersRepository>().FromInstance(rowsIn);
-                  c.Bind<Trajectories::TrajectoryProvider>().AsSingle([](Quor::DI::Container&) {
-                      return std::make_shared<Trajectories::TrajectoryProvider>();
-                  });
+                  c.Bind<Trajectories::ITrajectoryProvider>().AsSingle(
+                      [](Quor::DI::Container&) { return std::make_shared<GreatCirclePaths>(); });
                   c.Bind<Quor::DataManagement::IDataRepositoryReader>().FromInstance(
                       Data::DataRepositoryInstaller(
                           {Data::TextAsset{"Globals", "> Abilities\nDravel Spread Degrees,4\n"}})
