@@ -28,7 +28,7 @@ std::shared_ptr<GameActions::IGameAction> OffensiveRocketsController::Launch(
         war->SetIsPeacePossible(false);
     }
     const auto type = offenderData.Type();
-    const int level = Superpowers::SuperpowerExtensions::GetRocketLevelIndex(*power, type);
+    const int level = power ? Superpowers::SuperpowerExtensions::GetRocketLevelIndex(*power, type) : 0;
     const auto offender =
         s_.launcher->LaunchAttack(from->Country()->Position(), to, from->Owner(), offenderData, level);
 
@@ -36,12 +36,12 @@ std::shared_ptr<GameActions::IGameAction> OffensiveRocketsController::Launch(
     const auto targetNation = Quor::MVRP::Storage::StorageExtensions::FirstOrDefault(
         *s_.nations,
         [target](const std::shared_ptr<Nations::INation>& n) { return n && n->GraphId() == target; });
-    if (targetNation) {
+    if (targetNation && power) {
         const auto clock = s_.playTime ? s_.playTime->Value() : nullptr;
         power->SetLastAttack({targetNation->Owner(), clock ? clock->PlayTime() : 0.0f});
     }
     from->Silos()->GetRockets(type).Spend();
-    StartCooldown(*power, *from, type, GameActionType::Defend);
+    StartCooldown(power.get(), *from, type, GameActionType::Defend);
     return offender->Action();
 }
 
@@ -119,10 +119,8 @@ void OffensiveRocketsController::PerformDravel(const AttackCollection& possibleA
         silo.Spend();
     }
     // Every planned rocket has left before any nation starts to reload.
-    if (power) {
-        for (const auto& [nation, cooldown] : dravelCooldowns_) {
-            StartCooldown(*power, *nation, cooldown, GameActionType::Attack);
-        }
+    for (const auto& [nation, cooldown] : dravelCooldowns_) {
+        StartCooldown(power.get(), *nation, cooldown, GameActionType::Attack);
     }
     dravelLaunched_.Raise(power);
 }

@@ -22,10 +22,12 @@ public:
     virtual ~RocketsController() = default;
 
     // The weapon's "Rockets" cooldown; throws std::out_of_range for a type without a row.
-    void StartCooldown(Superpowers::ISuperpower& power, Nations::INation& fromNation, WeaponType weaponType,
+    void StartCooldown(Superpowers::ISuperpower* power, Nations::INation& fromNation, WeaponType weaponType,
                        GameActions::GameActionType actionType);
     // Makes the nation busy for `cooldown` x (1 - "CooldownReduction") seconds, with a saved holder.
-    void StartCooldown(Superpowers::ISuperpower& power, Nations::INation& fromNation, float cooldown,
+    // Without a power (a nation whose owner is in no superpower of the match) nothing is taken off
+    // and the nation's owner owns the action.
+    void StartCooldown(Superpowers::ISuperpower* power, Nations::INation& fromNation, float cooldown,
                        GameActions::GameActionType actionType);
     std::shared_ptr<GameActions::IGameAction> CreateAction(int superpowerId, float time,
                                                            GameActions::GameActionType actionType);

@@ -62,6 +62,19 @@ TEST(OffensiveRocketsController, LaunchEndsPeaceSpendsARocketAndReloadsAsDefend)
     EXPECT_TRUE(world.offenders->Entities().empty());
 }
 
+TEST(OffensiveRocketsController, LaunchFromANationOfNoSuperpowerReloadsInFull) {
+    OffenceWorld world;
+    auto power = world.AddSuperpower(1, {0}, QuarterOffCooldowns);
+    const auto from = world.Armed(*power, 1).front();
+    const auto action =
+        world.offence->Launch(nullptr, from, world.CountryPosition(7), world.RowOf(WeaponType::Cruise));
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->Owner(), 1) << "owned by the nation's owner";
+    ASSERT_TRUE(from->Activity());
+    EXPECT_FLOAT_EQ(from->Activity()->Duration(), 20.0f);
+    EXPECT_EQ(power->LastAttack(), SuperpowerAttack::Empty());
+}
+
 TEST(OffensiveRocketsController, ShotAtNoCountryFliesAndHitsWithoutDamage) {
     auto rows = RegularRows();
     auto pinpoint = Row(WeaponType::Cruise, 1.0f, 1e-7f, 10.0f);
