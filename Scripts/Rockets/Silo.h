@@ -14,7 +14,8 @@ namespace Quorvel::Rockets {
 
 // A count summed in 64 bits, brought back into int without wrapping.
 inline int SaturatedCount(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The rockets of one type in one nation: ready, under construction and under

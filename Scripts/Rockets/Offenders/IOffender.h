@@ -14,6 +14,8 @@
 
 namespace Quorvel::Rockets::Offenders {
 
+using OffenderData = Rockets::OffenderData;
+
 // Country graph id -> that country's damage points inside the blast, in forecast order.
 using DamageDictionary = std::vector<std::pair<int, int>>;
 
