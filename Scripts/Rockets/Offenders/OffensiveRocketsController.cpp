@@ -104,7 +104,7 @@ void OffensiveRocketsController::PerformDravel(const AttackCollection& possibleA
         if (silo.Ready() < 1) {
             continue;
         }
-        const float cooldown = rockets_->GetByType(type).Cooldown;
+        const float cooldown = rockets_->GetByType(type).Cooldown();
         auto known = std::find_if(dravelCooldowns_.begin(), dravelCooldowns_.end(),
                                   [&](const auto& entry) { return entry.first == attack.Attacker; });
         if (known == dravelCooldowns_.end()) {

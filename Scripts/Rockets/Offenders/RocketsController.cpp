@@ -11,7 +11,7 @@ RocketsController::RocketsController(std::shared_ptr<IRocketsRepository> rockets
 
 void RocketsController::StartCooldown(Superpowers::ISuperpower* power, Nations::INation& fromNation,
                                       WeaponType weaponType, GameActions::GameActionType actionType) {
-    StartCooldown(power, fromNation, rockets_->GetByType(weaponType).Cooldown, actionType);
+    StartCooldown(power, fromNation, rockets_->GetByType(weaponType).Cooldown(), actionType);
 }
 
 void RocketsController::StartCooldown(Superpowers::ISuperpower* power, Nations::INation& fromNation,

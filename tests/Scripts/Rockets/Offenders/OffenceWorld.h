@@ -40,7 +40,7 @@ private:
 
 // The "Rockets" row of a regular rocket with its reload time.
 inline Rockets::RocketStaticData Reload(Rockets::WeaponType type, float cooldown) {
-    return {type, {10.0f}, cooldown};
+    return Rockets::RocketStaticData({.Type = type, .BuildTime = {10.0f}, .Cooldown = cooldown});
 }
 
 // Cruise, IRBM and ICBM reaching the whole globe in 10 s, 0.3 rad wide, 10 damage a point.
