@@ -67,7 +67,7 @@ const TableStructure::IReadOnlyTable& DataRepository::GetReadOnlyTable(std::stri
 
 void DataRepository::Index(Table* table) {
     const std::size_t mask = index_.size() - 1;
-    std::size_t i = LowerCaseHash(table->TableName()) & mask;
+    std::size_t i = table->NameHash() & mask;
     while (index_[i] != nullptr) {
         i = (i + 1) & mask;
     }

@@ -80,7 +80,9 @@ void Database::MakeRoom(std::size_t keys) {
     }
 }
 
-bool Database::Place(const Name& table, const Name& instance, const Name& value) {
+// Inlined into its two callers: it runs once for every key of the store.
+[[gnu::always_inline]] inline bool Database::Place(const Name& table, const Name& instance,
+                                                   const Name& value) {
     const std::uint32_t hash = KeyHash(table.hash, instance.hash, value.hash);
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = hash & mask;

@@ -22,6 +22,8 @@ public:
     Table& operator=(const Table&) = delete;
 
     const std::string& TableName() const override { return tableName_; }
+    // The hash of the name lower-cased (LowerCaseHash).
+    std::uint32_t NameHash() const { return name_.hash; }
     const std::vector<std::string>& Instances() const override { return instances_; }
     DataRecord ReadValues(DataName instanceId, DataName valueHeader) const override;
 
