@@ -43,4 +43,22 @@ TEST(Bezier, MiddleControlsReachTheHeightAtTheMiddle) {
     }
 }
 
+// The antipode has no great circle of its own and half its angle has cosine 0: the arc still
+// peaks over the spherical middle, with finite controls, there and just short of it.
+TEST(Bezier, MiddleControlsOfAntipodalEndsStayFinite) {
+    const float r = 5;
+    const float a = 179.5f * VectorMath::Deg2Rad;
+    for (const glm::vec3 p3 : {glm::vec3{-r, 0, 0}, glm::vec3{r * std::cos(a), r * std::sin(a), 0}}) {
+        const glm::vec3 p0{r, 0, 0};
+        const auto [c1, c2] = Bezier::GetMiddleControlsCubic(p0, p3, 1.5f);
+        for (const glm::vec3& c : {c1, c2}) {
+            EXPECT_TRUE(std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(c.z));
+            EXPECT_LT(glm::length(c), 1000 * r);
+        }
+        const glm::vec3 middle = Bezier::SampleCubic(0.5f, p0, c1, c2, p3);
+        const glm::vec3 expected = VectorMath::Normalize(VectorMath::Slerp(p0, p3, 0.5f)) * (r + 1.5f);
+        EXPECT_NEAR(glm::length(middle - expected), 0, 1e-3f) << p3.x << " " << p3.y;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,82 @@
+#include "Rockets/RocketsInstaller.h"
+
+#include <utility>
+
+#include "Globe/IGlobeInfo.h"
+#include "Nations/INation.h"
+#include "Trajectories/TrajectoryProvider.h"
+#include "data-management/IDataRepositoryReader.h"
+#include "di/Container.h"
+#include "logging/QuorLog.h"
+
+namespace Quorvel::Rockets {
+
+using Quor::DI::Container;
+using namespace Quorvel::Trajectories;
+using Data::ScriptableData::AnimationCurve;
+using Data::ScriptableData::Keyframe;
+
+RocketsInstaller::Movement RocketsInstaller::Movement::Shipped() {
+    // Short shots skim low and climb steeply; the longest arcs rise 3 units (0.6 of the globe's
+    // radius) and flatten, so their controls stay close over the globe.
+    return Movement{
+        .MaximumHeight =
+            AnimationCurve({{0.0f, 0.25f, 0.0f, 3.0f}, {0.5f, 2.0f, 2.5f, 2.5f}, {1.0f, 3.0f, 1.0f, 0.0f}}),
+        .Steepness = AnimationCurve({{0.0f, 0.8f, 0.0f, -0.8f}, {1.0f, 0.05f, -0.6f, 0.0f}}),
+        .PlaneHeight = 0.4f,
+        .DirectionalStrength = 3.0f,
+    };
+}
+
+void RocketsInstaller::InstallBindings(Container& container) {
+    container.Bind<RocketsRepository>()
+        .AsSingle([tables = tables_](Container& c) {
+            return tables ? tables
+                          : std::make_shared<RocketsRepository>(
+                                *c.Resolve<Quor::DataManagement::IDataRepositoryReader>());
+        })
+        .As<IRocketsRepository>()
+        .As<IOffendersRepository>()
+        .As<IDefendersRepository>();
+
+    container.Bind<RocketsMovementData>()
+        .AsSingle([movement = movement_](Container&) {
+            return std::make_shared<RocketsMovementData>(movement.MaximumHeight, movement.Steepness);
+        })
+        .As<IRocketsMovementData>();
+    container.Bind<PlaneMovementData>()
+        .AsSingle([height = movement_.PlaneHeight](Container&) {
+            return std::make_shared<PlaneMovementData>(height);
+        })
+        .As<IPlaneMovementData>();
+    container.Bind<NullTrajectorization>().AsSingle(
+        [](Container&) { return std::make_shared<NullTrajectorization>(); });
+    container.Bind<OffensiveRocketTrajectorization>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<OffensiveRocketTrajectorization>(c.Resolve<IRocketsMovementData>());
+        })
+        .As<ITrajectorizationStrategy>();
+    container.Bind<DefensiveRocketTrajectorization>().AsSingle(
+        [](Container&) { return std::make_shared<DefensiveRocketTrajectorization>(); });
+    container.Bind<SphericalTrajectorization>().AsSingle(
+        [](Container&) { return std::make_shared<SphericalTrajectorization>(); });
+    container.Bind<StraightTrajectorization>().AsSingle(
+        [](Container&) { return std::make_shared<StraightTrajectorization>(); });
+    container.Bind<PlaneTrajectorization>().AsSingle([](Container& c) {
+        return std::make_shared<PlaneTrajectorization>(c.Resolve<IPlaneMovementData>());
+    });
+    container.Bind<QuadraticBezierDirectionalTrajectorization>()
+        .AsSingle([strength = movement_.DirectionalStrength](Container&) {
+            return std::make_shared<QuadraticBezierDirectionalTrajectorization>(
+                DirectionalTrajectoryData{strength});
+        })
+        .As<IDirectionalTrajectorizationStrategy>();
+    container.Bind<TrajectoryProvider>().AsSingle([](Container& c) {
+        return std::make_shared<TrajectoryProvider>(TrajectoryProvider::Strategies{
+            c.Resolve<OffensiveRocketTrajectorization>(), c.Resolve<DefensiveRocketTrajectorization>(),
+            c.Resolve<SphericalTrajectorization>(), c.Resolve<StraightTrajectorization>(),
+            c.Resolve<PlaneTrajectorization>(), c.Resolve<IDirectionalTrajectorizationStrategy>()});
+    });
+}
+
+}  // namespace Quorvel::Rockets
