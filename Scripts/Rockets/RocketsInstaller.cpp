@@ -4,10 +4,13 @@
 
 #include "Globe/IGlobeInfo.h"
 #include "Nations/INation.h"
+#include "Rockets/AttackCommand.h"
 #include "Trajectories/TrajectoryProvider.h"
 #include "data-management/IDataRepositoryReader.h"
 #include "di/Container.h"
+#include "di/IFactory.h"
 #include "logging/QuorLog.h"
+#include "mvrp/Storage/IStorage.h"
 
 namespace Quorvel::Rockets {
 
@@ -15,6 +18,26 @@ using Quor::DI::Container;
 using namespace Quorvel::Trajectories;
 using Data::ScriptableData::AnimationCurve;
 using Data::ScriptableData::Keyframe;
+
+namespace {
+
+using Quor::MVRP::Storage::IEntitiesStorage;
+
+// The nations take their defend commands from factories under these contracts; without one they
+// have no such command and cannot intercept.
+void LogMissingDefendMakers(Container& c) {
+    using Nation = std::shared_ptr<Nations::INation>;
+    if (!c.TryResolve<Quor::DI::IFactory<Quor::MVRP::Command::IValidatingCommand, Nation>>()) {
+        Utilities::Logging::QuorLog::Error(
+            "The match binds no quick defend command: its nations cannot defend themselves");
+    }
+    if (!c.TryResolve<Quor::DI::IFactory<IManualDefendCommand, Nation>>()) {
+        Utilities::Logging::QuorLog::Error(
+            "The match binds no manual defend command: its nations cannot intercept a chosen rocket");
+    }
+}
+
+}  // namespace
 
 RocketsInstaller::Movement RocketsInstaller::Movement::Shipped() {
     // Short shots skim low and climb steeply; the longest arcs rise 3 units (0.6 of the globe's
@@ -71,12 +94,27 @@ void RocketsInstaller::InstallBindings(Container& container) {
                 DirectionalTrajectoryData{strength});
         })
         .As<IDirectionalTrajectorizationStrategy>();
-    container.Bind<TrajectoryProvider>().AsSingle([](Container& c) {
-        return std::make_shared<TrajectoryProvider>(TrajectoryProvider::Strategies{
-            c.Resolve<OffensiveRocketTrajectorization>(), c.Resolve<DefensiveRocketTrajectorization>(),
-            c.Resolve<SphericalTrajectorization>(), c.Resolve<StraightTrajectorization>(),
-            c.Resolve<PlaneTrajectorization>(), c.Resolve<IDirectionalTrajectorizationStrategy>()});
-    });
+    container.BindFactory<IAttackCommand, std::shared_ptr<Nations::INation>>(
+        [checked = false](
+            Container& c,
+            std::shared_ptr<Nations::INation> nation) mutable -> std::shared_ptr<IAttackCommand> {
+            if (!checked) {
+                // Asked when the first nation is made, once every installer of the match has run.
+                checked = true;
+                LogMissingDefendMakers(c);
+            }
+            return AttackCommand::Create(nation, *c.Resolve<IEntitiesStorage<Superpowers::ISuperpower>>(),
+                                         c.Resolve<Offenders::IOffensiveRocketsController>(),
+                                         c.Resolve<IOffendersRepository>(), c.Resolve<Globe::IGlobeInfo>());
+        });
+    container.Bind<TrajectoryProvider>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<TrajectoryProvider>(TrajectoryProvider::Strategies{
+                c.Resolve<OffensiveRocketTrajectorization>(), c.Resolve<DefensiveRocketTrajectorization>(),
+                c.Resolve<SphericalTrajectorization>(), c.Resolve<StraightTrajectorization>(),
+                c.Resolve<PlaneTrajectorization>(), c.Resolve<IDirectionalTrajectorizationStrategy>()});
+        })
+        .As<ITrajectoryProvider>();
 }
 
 }  // namespace Quorvel::Rockets

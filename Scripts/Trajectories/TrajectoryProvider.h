@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "Easings/Easing.h"
+#include "Trajectories/ITrajectoryProvider.h"
 #include "Trajectories/Trajectorizations.h"
 #include "Trajectories/TrajectoryType.h"
 
@@ -12,7 +13,7 @@ namespace Quorvel::Trajectories {
 
 // Builds flight paths by kind. Every call gives a new Easing, so no two flying models share a
 // point list.
-class TrajectoryProvider {
+class TrajectoryProvider final : public ITrajectoryProvider {
 public:
     struct Strategies {
         std::shared_ptr<const OffensiveRocketTrajectorization> Offensive;
@@ -31,9 +32,9 @@ public:
     std::shared_ptr<const ITrajectorizationStrategy> GetTrajectoryStrategy(TrajectoryType type) const;
 
     Easings::Easing CreateTrajectory(TrajectoryType type, const glm::vec3& origin,
-                                     const glm::vec3& destination) const;
+                                     const glm::vec3& destination) const override;
     Easings::Easing CreateDirectionalTrajectory(const glm::vec3& origin, const glm::vec3& destination,
-                                                const glm::vec3& direction) const;
+                                                const glm::vec3& direction) const override;
 
 private:
     Strategies strategies_;

@@ -48,7 +48,9 @@ MatchWorld::MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::Sta
                   install(c);
               }
               c.Bind<Data::StaticData>().FromInstance(staticData);
-              c.Bind<Rockets::IRocketsRepository>().FromInstance(rockets);
+              if (rockets) {
+                  c.Bind<Rockets::IRocketsRepository>().FromInstance(rockets);
+              }
               c.Install(Game::MatchKinds::MatchKindsInstaller(
                   asset.CreateGlobeInfo(), asset.CreateDamagePointMesh(), asset.CreateCitiesData()));
               if (alsoInstall) {

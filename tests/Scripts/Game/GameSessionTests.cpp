@@ -98,7 +98,7 @@ class StubAttack final : public Rockets::IAttackCommand {
 public:
     explicit StubAttack(bool available) : available_(available) {}
     bool IsAvailable() override { return available_; }
-    void NotifyCanExecuteChanged() override {}
+    const Rockets::OffenderData* SelectedOffenderData() const override { return nullptr; }
     Quor::Reactive::HandlerId SubscribeCanExecuteChanged(
         Quor::MVRP::Command::CommandChangeNotification) override {
         return {};
@@ -106,8 +106,8 @@ public:
     void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId) override {}
     void Execute() override {}
     bool CanExecute() override { return available_; }
-    void Execute(GameActions::GlobeActionPayload) override {}
-    bool CanExecute(GameActions::GlobeActionPayload) override { return available_; }
+    void Execute(glm::vec3) override {}
+    bool CanExecute(glm::vec3) override { return available_; }
     void Dispose() override {}
 
 private:

@@ -22,8 +22,9 @@ public:
         const auto nation = nation_.lock();
         return nation && !nation->Activity() && nation->Silos()->Count() != 0;
     }
-    void Execute(GameActions::GlobeActionPayload) override {}
-    bool CanExecute(GameActions::GlobeActionPayload) override { return IsAvailable(); }
+    void Execute(glm::vec3) override {}
+    bool CanExecute(glm::vec3) override { return IsAvailable(); }
+    const Rockets::OffenderData* SelectedOffenderData() const override { return nullptr; }
     void Execute() override {}
     bool CanExecute() override { return IsAvailable(); }
     Quor::Reactive::HandlerId SubscribeCanExecuteChanged(
@@ -31,7 +32,6 @@ public:
         return 0;
     }
     void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId) override {}
-    void NotifyCanExecuteChanged() override {}
     void Dispose() override {}
 
 private:
