@@ -19,6 +19,8 @@ public:
     std::int32_t MaxEnemiesCount() const { return maxEnemiesCount_; }
     std::int32_t DravelThreshold() const { return dravelThreshold_; }
     float DravelCooldown() const { return dravelCooldown_; }
+    float ScanTime() const { return scanTime_; }
+    float ScanCooldown() const { return scanCooldown_; }
     std::int32_t MaxSiloCapacity() const { return maxSiloCapacity_; }
     float CapitalHealthMultiplier() const { return capitalHealthMultiplier_; }
     float DestroyedHealthPenalty() const { return destroyedHealthPenalty_; }
@@ -26,7 +28,9 @@ public:
     std::int32_t BotsHardcoreAPM() const { return botsHardcoreAPM_; }
     std::int32_t BotsPPM() const { return botsPPM_; }
     float RatioOfDestructionCausingBotToSurrender() const { return ratioOfDestructionCausingBotToSurrender_; }
-    float RatioOfSizeReductionCausingBotToSurrender() const { return ratioOfSizeReductionCausingBotToSurrender_; }
+    float RatioOfSizeReductionCausingBotToSurrender() const {
+        return ratioOfSizeReductionCausingBotToSurrender_;
+    }
     float RatioOfLeaderSizeCausingBotToSurrender() const { return ratioOfLeaderSizeCausingBotToSurrender_; }
     float EarlyGameLength() const { return earlyGameLength_; }
     std::int32_t MinDefensiveDravelRockets() const { return minDefensiveDravelRockets_; }
@@ -42,6 +46,8 @@ private:
     std::int32_t maxEnemiesCount_;
     std::int32_t dravelThreshold_;
     float dravelCooldown_;
+    float scanTime_;
+    float scanCooldown_;
     std::int32_t maxSiloCapacity_;
     float capitalHealthMultiplier_;
     float destroyedHealthPenalty_;

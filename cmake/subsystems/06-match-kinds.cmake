@@ -4,4 +4,4 @@ file(GLOB _quorvel_match_kinds_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scr
 quorvel_add_library(quorvel_match_kinds
   SOURCES ${_quorvel_match_kinds_sources}
   INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
-  DEPS quorvel_rockets quorvel_match quorvel_superpowers quorvel_world quorvel_di)
+  DEPS quorvel_rockets quorvel_match quorvel_abilities quorvel_superpowers quorvel_world quorvel_di)

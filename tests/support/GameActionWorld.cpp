@@ -9,6 +9,7 @@
 #include "GameActions/GameActionInstaller.h"
 #include "Serialization/ModelSerializer.h"
 #include "Serialization/SerializationInstaller.h"
+#include "time/Coroutines/CoroutineDispatcher.h"
 #include "time/TimeControl/PauseManager.h"
 
 namespace Quorvel::Testing {
@@ -36,6 +37,12 @@ GameActionWorld::GameActionWorld(int localSuperpower,
     root->BindInterfaces<TimeControl::PauseManager>().As<TimeControl::IPause>().AsSingle(
         [](Quor::DI::Container& c) {
             return std::make_shared<TimeControl::PauseManager>(c.ResolveAll<TimeControl::IPausable>());
+        });
+    root->Bind<Coroutines::CoroutineDispatcher>()
+        .As<Coroutines::ICoroutineDispatcher>()
+        .As<TimeControl::IPausable>()
+        .AsSingle([](Quor::DI::Container& c) {
+            return std::make_shared<Coroutines::CoroutineDispatcher>(c.Resolve<Engine::FrameLoop>());
         });
     if (rootInstall) {
         rootInstall(*root);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Ability/AbilitiesInstaller.h"
 #include "Audio/GameplayAudioSettings.h"
 #include "Cities/CityInstaller.h"
 #include "Constructions/ConstructionsInstaller.h"
@@ -83,7 +84,7 @@ void MatchKindsInstaller::InstallBindings(Quor::DI::Container& container) {
     container.Install(Rockets::Offenders::OffenderInstaller{});
     container.Install(SpatialTargetActions::Generated::SpatialTargetActionInstallerBase{});
     container.Install(Cooldowns::CooldownsInstaller{});
-    container.Install(Superpowers::Abilities::Generated::AbilityInstallerBase{});
+    container.Install(Ability::AbilitiesInstaller{});
     container.Install(Pause::GameplayPauseInstaller{});
     container.Install(Rockets::Offenders::OffenderHitHistoryInstaller{});
     container.Install(PlayTime::PlayTimeInstaller{});

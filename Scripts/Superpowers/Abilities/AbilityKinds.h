@@ -5,6 +5,7 @@
 #include "Serialization/PropertySerializationFactory.h"
 #include "Superpowers/Abilities/AbilityModel.h"
 #include "Superpowers/Abilities/SuperpowerAbilitiesModel.h"
+#include "Superpowers/Abilities/SuperpowerAbilitiesReactivePresenter.h"
 #include "di/Container.h"
 #include "mvrp/Installer/ModelKind.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
@@ -12,10 +13,6 @@
 namespace Quorvel::Superpowers::Abilities {
 
 using AbilityReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<AbilityModel>;
-// Handing the local abilities to the game window's buttons and shortcuts waits for the
-// window; until then the container's presenter binds nothing.
-using SuperpowerAbilitiesReactivePresenter =
-    Quor::MVRP::Presenter::EmptyReactivePresenter<SuperpowerAbilitiesModel>;
 
 // An ability made for an owner (its superpower's id).
 struct AbilityKind
@@ -34,6 +31,12 @@ struct SuperpowerAbilitiesKind
         return std::make_shared<SuperpowerAbilitiesModel>(
             id, superpowerId, c.TryResolve<SuperpowerAbilitiesModel::AbilityReferences>(),
             c.TryResolve<SuperpowerAbilitiesModel::ActionReferences>());
+    }
+    static std::shared_ptr<SuperpowerAbilitiesReactivePresenter> MakePresenter(
+        Quor::DI::Container& c, const std::shared_ptr<SuperpowerAbilitiesModel>& model) {
+        return std::make_shared<SuperpowerAbilitiesReactivePresenter>(
+            model, c.TryResolve<SuperpowerAbilitiesReactivePresenter::SessionStorage>(),
+            c.TryResolve<ISuperpowerAbilitiesView>(), c.TryResolve<Hotkeys::IHotkeyMonitor>());
     }
 };
 
