@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,20 +79,25 @@ TEST(SuperpowerAbilitiesPresenter, TheLocalAbilitiesGoToTheWindowAndTheGameShort
     EXPECT_EQ(view->set, (std::vector{abilities->Dravel(), abilities->Scan(), abilities->Superweapon1(),
                                       abilities->Superweapon2()}))
         << "only the local superpower's";
-    ASSERT_EQ(hotkeys->entries.size(), 4u);
+    // The match registers shortcuts of its own (the pause); these are the abilities'.
     const std::vector<Hotkeys::HotkeyAction> actions{
         Hotkeys::HotkeyAction::Dravel, Hotkeys::HotkeyAction::Scan, Hotkeys::HotkeyAction::FirstSuperweapon,
         Hotkeys::HotkeyAction::SecondSuperweapon};
+    auto shortcuts = hotkeys->entries;
+    std::erase_if(shortcuts, [&](const auto& entry) {
+        return std::find(actions.begin(), actions.end(), entry.action) == actions.end();
+    });
+    ASSERT_EQ(shortcuts.size(), 4u);
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        EXPECT_EQ(hotkeys->entries[i].action, actions[i]);
-        EXPECT_EQ(hotkeys->entries[i].group, Hotkeys::HotkeyGroup::Game);
+        EXPECT_EQ(shortcuts[i].action, actions[i]);
+        EXPECT_EQ(shortcuts[i].group, Hotkeys::HotkeyGroup::Game);
     }
 
     const auto targeting = world.StateOf(GameSessionStateType::DravelPending);
-    hotkeys->entries[0].command->Execute();
+    shortcuts[0].command->Execute();
     EXPECT_EQ(targeting->entered, 0) << "the strike is not ready";
     Arm(world, 1, 6);
-    hotkeys->entries[0].command->Execute();
+    shortcuts[0].command->Execute();
     EXPECT_EQ(targeting->entered, 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include "AbilityWorld.h"
 #include "CapturingLog.h"
+#include "Superpowers/Abilities/AbilityModel.h"
 
 namespace {
 
@@ -201,6 +202,41 @@ TEST(AirplaneStateMachine, LosingTheCapitalWhileTheAircraftFliesLosesIt) {
     EXPECT_EQ(slot->State(), S::Researched);
     world.Run(Testing::kUseTime + 0.5f);
     EXPECT_EQ(slot->State(), S::Researched);
+}
+
+// A continued match with the aircraft in the air: the slot watches that flight.
+TEST(AirplaneStateMachine, AContinuedMatchFollowsTheAircraftInTheAir) {
+    for (const bool inTheAir : {true, false}) {
+        SCOPED_TRACE(inTheAir ? "flying" : "gone");
+        AbilityWorld world;
+        world.Join(1, {WeaponType::StealthBomber, WeaponType::Tsar});
+        const auto flight =
+            world.factory->Create(1, Testing::kUseTime, GameActions::GameActionType::Attack, false);
+        auto ability = std::make_shared<Superpowers::Abilities::AbilityModel>(0, 1);
+        ability->SetState(S::Active);
+        Testing::CapturingLog log;
+        const auto machine = std::make_shared<Ability::State::AirplaneStateMachine>(
+            ability, world.Weapon(WeaponType::StealthBomber),
+            world.scene->Resolve<Cooldowns::FixedTimeCooldownFactory::Provider>()->Create(
+                1, Testing::kBuildTime),
+            "Superweapon_1", WeaponType::StealthBomber,
+            Ability::State::DefaultSuperweaponStateMachine::Services{
+                world.scene->Resolve<Ability::State::DefaultSuperweaponStateMachine::SuperpowerStorage>(),
+                nullptr,
+                world.scene->Resolve<Ability::State::DefaultSuperweaponStateMachine::StateOfWarStorage>()},
+            [&](int owner, WeaponType type) -> std::shared_ptr<GameActions::IGameAction> {
+                return inTheAir && owner == 1 && type == WeaponType::StealthBomber ? flight : nullptr;
+            });
+        if (inTheAir) {
+            EXPECT_EQ(ability->State(), S::Active);
+            world.Run(Testing::kUseTime + 0.5f);
+            EXPECT_EQ(ability->State(), S::Ready);
+        } else {
+            EXPECT_EQ(ability->State(), S::Researched) << "no aircraft to come back";
+            EXPECT_EQ(log.Messages(Utilities::Logging::LogSeverity::Warning).size(), 1u);
+        }
+        machine->Dispose();
+    }
 }
 
 TEST(AbilityStateMachines, AStateAMachineDoesNotServeIsLoggedAndKept) {

@@ -182,9 +182,13 @@ TEST(GameplayPause, PausesTheLoopsOnceAndResumesAtNormalSpeed) {
     TimedMatch m;
     ASSERT_EQ(m.windows->pauseButton, m.pause->PauseGameplayCommand());
     ASSERT_EQ(m.windows->resumeButton, m.pause->UnpauseGameplayCommand());
-    ASSERT_EQ(m.windows->hotkeys.size(), 2u);
-    EXPECT_EQ(m.windows->hotkeys[0].group, Hotkeys::HotkeyGroup::Game);
-    EXPECT_EQ(m.windows->hotkeys[1].command, m.pause->UnpauseGameplayCommand());
+    // The local superpower's ability shortcuts are registered too; these are the pause's.
+    auto pauseKeys = m.windows->hotkeys;
+    std::erase_if(pauseKeys,
+                  [](const auto& hotkey) { return hotkey.action != Hotkeys::HotkeyAction::Pause; });
+    ASSERT_EQ(pauseKeys.size(), 2u);
+    EXPECT_EQ(pauseKeys[0].group, Hotkeys::HotkeyGroup::Game);
+    EXPECT_EQ(pauseKeys[1].command, m.pause->UnpauseGameplayCommand());
 
     m.controller->TransitionToState(GameSessionStateType::UIOpen);
     ASSERT_FLOAT_EQ(m.Scale(), 0.25f);
