@@ -39,26 +39,26 @@ ApplicationController::ApplicationController(
     std::shared_ptr<UiSystem::IUiVisibilityManager> uiVisibility, std::shared_ptr<SceneSystem::IAppSceneManager> sceneManager,
     std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> coroutineDispatcher,
     std::shared_ptr<Audio::IMenuMusicFader> musicController, std::shared_ptr<Engine::Application> application)
-    : _session(sessionFactory.Create()),
-      _uiVisibility(std::move(uiVisibility)),
-      _sceneManager(std::move(sceneManager)),
-      _coroutineDispatcher(std::move(coroutineDispatcher)),
-      _musicController(std::move(musicController)),
-      _application(std::move(application)) {}
+    : session_(sessionFactory.Create()),
+      uiVisibility_(std::move(uiVisibility)),
+      sceneManager_(std::move(sceneManager)),
+      coroutineDispatcher_(std::move(coroutineDispatcher)),
+      musicController_(std::move(musicController)),
+      application_(std::move(application)) {}
 
 void ApplicationController::Initialize() {
-    _application->SetTargetFrameRate(MENU_FRAME_RATE);
-    _sceneManager->InitializeMenu().Then([this, alive = _alive.Watch()](const AsyncLoading::Result& result) {
+    application_->SetTargetFrameRate(MENU_FRAME_RATE);
+    sceneManager_->InitializeMenu().Then([this, alive = alive_.Watch()](const AsyncLoading::Result& result) {
         if (!alive.Alive()) {
             return;
         }
         if (result.Status() == AsyncLoading::Status::Error) {
             // The menu stays closed; whoever runs the application decides how to end.
-            _menuFailure = result.ExceptionText();
+            menuFailure_ = result.ExceptionText();
             AsyncLoading::ResultExtensions::HandleError(result, "Failed to open the main menu");
             return;
         }
-        _menuOpen = true;
+        menuOpen_ = true;
     });
 }
 
@@ -66,7 +66,7 @@ void ApplicationController::StartGame(const Game::Session::IGameSessionDescripti
     auto description = std::make_shared<GameSessionDescription>(
         config.SelectedSuperpower(), config.HardcoreMode(), config.BotsSetup(), config.GameSave(), config.BonusResearch(),
         config.SelectedSuperweapons(), config.CameraPosition());
-    _coroutineDispatcher->Run(StartGameRoutine(_alive.Watch(), _uiVisibility, _musicController, _session, _sceneManager,
+    coroutineDispatcher_->Run(StartGameRoutine(alive_.Watch(), uiVisibility_, musicController_, session_, sceneManager_,
                                                std::move(description)));
 }
 

@@ -36,22 +36,22 @@ public:
     void Initialize() override;
     void StartGame(const Game::Session::IGameSessionDescription& config) override;
 
-    const std::shared_ptr<Game::Session::ISession>& Session() const { return _session; }
+    const std::shared_ptr<Game::Session::ISession>& Session() const { return session_; }
     // True once the main menu is up.
-    bool IsMenuOpen() const { return _menuOpen; }
+    bool IsMenuOpen() const { return menuOpen_; }
     // Why the main menu could not be opened, once that is known.
-    const std::optional<std::string>& MenuFailure() const { return _menuFailure; }
+    const std::optional<std::string>& MenuFailure() const { return menuFailure_; }
 
 private:
-    std::shared_ptr<Game::Session::ISession> _session;
-    std::shared_ptr<UiSystem::IUiVisibilityManager> _uiVisibility;
-    std::shared_ptr<SceneSystem::IAppSceneManager> _sceneManager;
-    std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> _coroutineDispatcher;
-    std::shared_ptr<Audio::IMenuMusicFader> _musicController;
-    std::shared_ptr<Engine::Application> _application;
-    bool _menuOpen = false;
-    std::optional<std::string> _menuFailure;
-    Quor::Reactive::LivenessToken _alive;
+    std::shared_ptr<Game::Session::ISession> session_;
+    std::shared_ptr<UiSystem::IUiVisibilityManager> uiVisibility_;
+    std::shared_ptr<SceneSystem::IAppSceneManager> sceneManager_;
+    std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> coroutineDispatcher_;
+    std::shared_ptr<Audio::IMenuMusicFader> musicController_;
+    std::shared_ptr<Engine::Application> application_;
+    bool menuOpen_ = false;
+    std::optional<std::string> menuFailure_;
+    Quor::Reactive::LivenessToken alive_;
 
 public:
     ApplicationController(const ApplicationController&) = delete;

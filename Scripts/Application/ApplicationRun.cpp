@@ -15,40 +15,40 @@ using SceneSystem::Scenes;
 
 ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::filesystem::path assetsPath,
                                std::optional<float> fixedStep)
-    : _earlyLog(std::make_shared<Utilities::Logging::EarlyLogBuffer>(BootstrapInstaller::LOGGING_LEVEL)),
-      _frames(std::make_shared<Engine::FrameLoop>()),
-      _application(std::make_shared<Engine::Application>(_frames)),
-      _input(std::make_shared<Engine::Input>(*_frames)),
-      _preferences(std::make_shared<Engine::PreferencesStore>(persistentDataPath / Engine::PreferencesStore::FileName)) {
-    _frames->SetFixedStep(fixedStep);
+    : earlyLog_(std::make_shared<Utilities::Logging::EarlyLogBuffer>(BootstrapInstaller::LOGGING_LEVEL)),
+      frames_(std::make_shared<Engine::FrameLoop>()),
+      application_(std::make_shared<Engine::Application>(frames_)),
+      input_(std::make_shared<Engine::Input>(*frames_)),
+      preferences_(std::make_shared<Engine::PreferencesStore>(persistentDataPath / Engine::PreferencesStore::FileName)) {
+    frames_->SetFixedStep(fixedStep);
     // The platform's own pace until the application sets one: the display's 60 frames a second.
-    _frames->SetTargetFrameRate(60);
+    frames_->SetTargetFrameRate(60);
     auto registry = std::make_shared<Engine::SceneRegistry>();
-    _scenes = std::make_shared<Engine::SceneManager>(_frames, registry);
+    scenes_ = std::make_shared<Engine::SceneManager>(frames_, registry);
     ApplicationHost host;
-    host.Frames = _frames;
-    host.Application = _application;
-    host.Input = _input;
-    host.Scenes = _scenes;
-    host.Preferences = _preferences;
-    host.Assets = std::make_shared<Engine::AssetCatalogue>(_frames);
+    host.Frames = frames_;
+    host.Application = application_;
+    host.Input = input_;
+    host.Scenes = scenes_;
+    host.Preferences = preferences_;
+    host.Assets = std::make_shared<Engine::AssetCatalogue>(frames_);
     host.PersistentDataPath = std::move(persistentDataPath);
-    host.EarlyLog = _earlyLog;
+    host.EarlyLog = earlyLog_;
     host.AssetsPath = std::move(assetsPath);
     RegisterApplicationScenes(*registry, std::move(host));
     try {
-        _scenes->LoadFirstScene(std::string(Scenes::SPLASH));
+        scenes_->LoadFirstScene(std::string(Scenes::SPLASH));
     } catch (const std::exception& e) {
-        _firstSceneFailure = e.what();
+        firstSceneFailure_ = e.what();
     }
 }
 
 ApplicationRun::~ApplicationRun() { Shutdown(); }
 
-void ApplicationRun::Step() { _frames->RunFrame(); }
+void ApplicationRun::Step() { frames_->RunFrame(); }
 
 std::shared_ptr<Quor::DI::Container> ApplicationRun::RootContainer() const {
-    auto scene = _scenes->GetSceneByName(std::string(Scenes::BOOTSTRAP));
+    auto scene = scenes_->GetSceneByName(std::string(Scenes::BOOTSTRAP));
     auto* object = scene ? scene->Find(std::string(Scenes::BOOTSTRAP)) : nullptr;
     auto* scope = object ? object->GetComponent<BootstrapScope>() : nullptr;
     return scope ? scope->Container() : nullptr;
@@ -70,17 +70,17 @@ ApplicationRun::State ApplicationRun::GetState() const {
 }
 
 std::string ApplicationRun::FailureMessage() const {
-    if (_firstSceneFailure) {
-        return "the first scene could not be loaded: " + *_firstSceneFailure;
+    if (firstSceneFailure_) {
+        return "the first scene could not be loaded: " + *firstSceneFailure_;
     }
-    if (auto splash = _scenes->GetSceneByName(std::string(Scenes::SPLASH))) {
+    if (auto splash = scenes_->GetSceneByName(std::string(Scenes::SPLASH))) {
         auto* object = splash->Find(std::string(Scenes::SPLASH));
         auto* component = object ? object->GetComponent<SplashScene>() : nullptr;
         if (component && component->BootstrapFailed()) {
             return "the start-up scene could not be loaded";
         }
     }
-    auto scene = _scenes->GetSceneByName(std::string(Scenes::BOOTSTRAP));
+    auto scene = scenes_->GetSceneByName(std::string(Scenes::BOOTSTRAP));
     auto* object = scene ? scene->Find(std::string(Scenes::BOOTSTRAP)) : nullptr;
     auto* scope = object ? object->GetComponent<BootstrapScope>() : nullptr;
     if (scope && scope->Failure()) {
@@ -93,14 +93,14 @@ std::string ApplicationRun::FailureMessage() const {
 }
 
 void ApplicationRun::Shutdown() {
-    if (_shutDown) {
+    if (shutDown_) {
         return;
     }
-    _shutDown = true;
-    _scenes->UnloadAll();
-    _preferences->Save();
+    shutDown_ = true;
+    scenes_->UnloadAll();
+    preferences_->Save();
     // Start-up never got as far as the logger: these are shown nowhere else.
-    _earlyLog->WriteToConsole();
+    earlyLog_->WriteToConsole();
 }
 
 }  // namespace Quorvel::Application

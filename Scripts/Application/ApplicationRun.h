@@ -40,15 +40,15 @@ public:
     State GetState() const;
     // Why start-up failed; empty unless Failed.
     std::string FailureMessage() const;
-    bool IsQuitRequested() const { return _application->IsQuitRequested(); }
-    std::uint64_t FrameCount() const { return _frames->FrameCount(); }
+    bool IsQuitRequested() const { return application_->IsQuitRequested(); }
+    std::uint64_t FrameCount() const { return frames_->FrameCount(); }
 
     // The application scope once "Bootstrap" has loaded; null otherwise.
     std::shared_ptr<Quor::DI::Container> RootContainer() const;
-    Engine::Application& GetApplication() { return *_application; }
-    Engine::Input& GetInput() { return *_input; }
-    double Time() const { return _frames->Time(); }
-    Engine::SceneManager& Scenes() { return *_scenes; }
+    Engine::Application& GetApplication() { return *application_; }
+    Engine::Input& GetInput() { return *input_; }
+    double Time() const { return frames_->Time(); }
+    Engine::SceneManager& Scenes() { return *scenes_; }
 
     void Shutdown();
 
@@ -56,14 +56,14 @@ private:
     std::shared_ptr<ApplicationController> Controller() const;
 
     // First, so that it hears everything logged before the logger is built.
-    std::shared_ptr<Utilities::Logging::EarlyLogBuffer> _earlyLog;
-    std::shared_ptr<Engine::FrameLoop> _frames;
-    std::shared_ptr<Engine::Application> _application;
-    std::shared_ptr<Engine::Input> _input;
-    std::shared_ptr<Engine::PreferencesStore> _preferences;
-    std::shared_ptr<Engine::SceneManager> _scenes;
-    std::optional<std::string> _firstSceneFailure;
-    bool _shutDown = false;
+    std::shared_ptr<Utilities::Logging::EarlyLogBuffer> earlyLog_;
+    std::shared_ptr<Engine::FrameLoop> frames_;
+    std::shared_ptr<Engine::Application> application_;
+    std::shared_ptr<Engine::Input> input_;
+    std::shared_ptr<Engine::PreferencesStore> preferences_;
+    std::shared_ptr<Engine::SceneManager> scenes_;
+    std::optional<std::string> firstSceneFailure_;
+    bool shutDown_ = false;
 };
 
 }  // namespace Quorvel::Application

@@ -15,17 +15,17 @@ public:
                               std::shared_ptr<AsyncLoading::IAsyncInitializable> dataSyncer,
                               std::vector<std::shared_ptr<AsyncLoading::ILateInitializable>> lateInitializables)
         : AsyncInitializerBase(std::move(lateInitializables)),
-          _migrationManager(std::move(migrationManager)),
-          _dataSyncer(std::move(dataSyncer)) {}
+          migrationManager_(std::move(migrationManager)),
+          dataSyncer_(std::move(dataSyncer)) {}
 
 protected:
     std::vector<std::shared_ptr<AsyncLoading::IAsyncInitializable>> GetInitializationOrder() override {
-        return {_migrationManager, _dataSyncer};
+        return {migrationManager_, dataSyncer_};
     }
 
 private:
-    std::shared_ptr<AsyncLoading::IAsyncInitializable> _migrationManager;
-    std::shared_ptr<AsyncLoading::IAsyncInitializable> _dataSyncer;
+    std::shared_ptr<AsyncLoading::IAsyncInitializable> migrationManager_;
+    std::shared_ptr<AsyncLoading::IAsyncInitializable> dataSyncer_;
 };
 
 }  // namespace Quorvel::Application

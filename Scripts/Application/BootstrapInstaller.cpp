@@ -68,8 +68,8 @@ std::string BootstrapInstaller::LogFileName(const Engine::ApplicationInfo& info,
 }
 
 std::string BootstrapInstaller::ReserveLogFile(const Engine::ApplicationInfo& info) const {
-    const auto& folder = _context.PersistentDataPath;
-    std::string name = LogFileName(info, _context.StartTime);
+    const auto& folder = context_.PersistentDataPath;
+    std::string name = LogFileName(info, context_.StartTime);
     name.erase(name.size() - std::string_view(".html").size());
     try {
         // Flushes killed part-way leave their temporaries. Of the older logs, room is kept for this one.
@@ -84,7 +84,7 @@ std::string BootstrapInstaller::ReserveLogFile(const Engine::ApplicationInfo& in
 }
 
 void BootstrapInstaller::InstallLogger(Container& container) {
-    const auto& info = _context.Application->Info();
+    const auto& info = context_.Application->Info();
     const std::string path = ReserveLogFile(info);
     auto html = std::make_shared<Logging::Output::HtmlLogOutput>(
         path, info.ProductName, QUORVEL_VERSION, [](const std::string& target, std::string_view document) {
@@ -101,8 +101,8 @@ void BootstrapInstaller::InstallLogger(Container& container) {
     container.Bind<Logging::QuorvelLogger>()
         .As<Logging::ILogger>()
         .As<IDisposable>()
-        .AsSingle([config = std::move(config), engineInput, frames = _context.Frames,
-                   early = _context.EarlyLog](Container&) {
+        .AsSingle([config = std::move(config), engineInput, frames = context_.Frames,
+                   early = context_.EarlyLog](Container&) {
             auto logger = std::make_shared<Logging::QuorvelLogger>(LOGGING_LEVEL, config, frames);
             if (early) {
                 for (const auto& entry : early->Take()) {
@@ -116,11 +116,11 @@ void BootstrapInstaller::InstallLogger(Container& container) {
 
 void BootstrapInstaller::InstallBindings(Container& container) {
     // The engine's services.
-    container.Bind<Engine::FrameLoop>().FromInstance(_context.Frames);
-    container.Bind<Engine::Application>().FromInstance(_context.Application);
-    container.Bind<Engine::SceneManager>().FromInstance(_context.Scenes);
-    container.Bind<Engine::IPreferencesStore>().FromInstance(_context.Preferences);
-    container.Bind<Engine::AssetCatalogue>().FromInstance(_context.Assets);
+    container.Bind<Engine::FrameLoop>().FromInstance(context_.Frames);
+    container.Bind<Engine::Application>().FromInstance(context_.Application);
+    container.Bind<Engine::SceneManager>().FromInstance(context_.Scenes);
+    container.Bind<Engine::IPreferencesStore>().FromInstance(context_.Preferences);
+    container.Bind<Engine::AssetCatalogue>().FromInstance(context_.Assets);
 
     InstallLogger(container);
     container.Bind<Utilities::RuntimeMainThreadDispatcher>()
@@ -180,7 +180,7 @@ void BootstrapInstaller::InstallBindings(Container& container) {
         });
     container.BindInterfaces<Superpowers::SuperpowersInfo>()
         .As<Superpowers::ISuperpowersReader>()
-        .FromInstance(_context.Superpowers);
+        .FromInstance(context_.Superpowers);
     container.Bind<MVRPContainerTrick>().AsSingle([](Container&) { return std::make_shared<MVRPContainerTrick>(); });
     container.Bind<BootstrapAsyncInitializer>()
         .As<Quor::DI::IInitializable>()
@@ -200,8 +200,8 @@ void BootstrapInstaller::InstallBindings(Container& container) {
                 std::vector<Rockets::WeaponType>(all.begin(), all.end()));
         });
 
-    container.Install(Data::DataRepositoryInstaller(_context.StaticData));
-    container.Install(Game::PersistentData::PersistentDataInstaller(_context.PersistentDataPath, [](Container& c) {
+    container.Install(Data::DataRepositoryInstaller(context_.StaticData));
+    container.Install(Game::PersistentData::PersistentDataInstaller(context_.PersistentDataPath, [](Container& c) {
         auto dispatcher = c.Resolve<Utilities::RuntimeMainThreadDispatcher>();
         return [dispatcher](std::function<void()> job) { dispatcher->RunOnMainThread(std::move(job)); };
     }));

@@ -46,7 +46,7 @@ public:
     // How many log files of past runs, this one included, stay in the persistent data folder.
     static constexpr std::size_t KEPT_LOG_FILES = 10;
 
-    explicit BootstrapInstaller(BootstrapContext context) : _context(std::move(context)) {}
+    explicit BootstrapInstaller(BootstrapContext context) : context_(std::move(context)) {}
 
     void InstallBindings(Quor::DI::Container& container) override;
     // The logger, with the HTML log file in the persistent data folder.
@@ -59,7 +59,7 @@ private:
     // Makes room among the kept log files and creates this run's; its path.
     std::string ReserveLogFile(const Engine::ApplicationInfo& info) const;
 
-    BootstrapContext _context;
+    BootstrapContext context_;
 };
 
 }  // namespace Quorvel::Application

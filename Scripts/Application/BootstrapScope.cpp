@@ -12,27 +12,27 @@ namespace Quorvel::Application {
 using Utilities::Logging::QuorLog;
 
 void BootstrapScope::Awake() {
-    _container = Quor::DI::Container::CreateRoot(std::string(SceneSystem::Scenes::BOOTSTRAP));
+    container_ = Quor::DI::Container::CreateRoot(std::string(SceneSystem::Scenes::BOOTSTRAP));
     try {
-        _container->Install(_installer);
-        _container->Install(_utilities);
-        _container->Start();
+        container_->Install(installer_);
+        container_->Install(utilities_);
+        container_->Start();
     } catch (...) {
-        _failure = Utilities::Logging::ExceptionText(std::current_exception());
+        failure_ = Utilities::Logging::ExceptionText(std::current_exception());
         QuorLog::Error("Failed to build the application scope");
-        QuorLog::Error(*_failure);
+        QuorLog::Error(*failure_);
     }
 }
 
 void BootstrapScope::OnDestroy() {
-    if (!_container) {
+    if (!container_) {
         return;
     }
     try {
-        if (auto logger = _container->TryResolve<Utilities::Logging::QuorvelLogger>()) {
+        if (auto logger = container_->TryResolve<Utilities::Logging::QuorvelLogger>()) {
             logger->DeliverQueue();
         }
-        if (auto html = _container->TryResolve<Utilities::Logging::Output::HtmlLogOutput>()) {
+        if (auto html = container_->TryResolve<Utilities::Logging::Output::HtmlLogOutput>()) {
             html->Flush();
         }
     } catch (...) {
@@ -41,8 +41,8 @@ void BootstrapScope::OnDestroy() {
             "Failed to write the log file: " + Utilities::Logging::ExceptionText(std::current_exception()),
             Utilities::Logging::Platform::EngineLogType::Error);
     }
-    _container->Dispose();
-    _container.reset();
+    container_->Dispose();
+    container_.reset();
 }
 
 }  // namespace Quorvel::Application

@@ -18,22 +18,22 @@ namespace Quorvel::Application {
 class BootstrapScope final : public Engine::Component {
 public:
     BootstrapScope(BootstrapContext context, UtilitiesInstaller utilities)
-        : _installer(std::move(context)), _utilities(std::move(utilities)) {}
+        : installer_(std::move(context)), utilities_(std::move(utilities)) {}
 
     // Null before the scene loads and after it is gone.
-    const std::shared_ptr<Quor::DI::Container>& Container() const { return _container; }
+    const std::shared_ptr<Quor::DI::Container>& Container() const { return container_; }
     // Why the scope could not be built or started, if it could not.
-    const std::optional<std::string>& Failure() const { return _failure; }
+    const std::optional<std::string>& Failure() const { return failure_; }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    BootstrapInstaller _installer;
-    UtilitiesInstaller _utilities;
-    std::shared_ptr<Quor::DI::Container> _container;
-    std::optional<std::string> _failure;
+    BootstrapInstaller installer_;
+    UtilitiesInstaller utilities_;
+    std::shared_ptr<Quor::DI::Container> container_;
+    std::optional<std::string> failure_;
 };
 
 }  // namespace Quorvel::Application

@@ -6,14 +6,14 @@
 namespace Quorvel::Application {
 
 void SplashScene::Start() {
-    auto scenes = _scenes.lock();
+    auto scenes = scenes_.lock();
     if (!scenes) {
         return;
     }
     const std::string bootstrap(SceneSystem::Scenes::BOOTSTRAP);
-    _loading = scenes->LoadSceneAsync(bootstrap, true)->OnCompleted([this, bootstrap](Engine::EngineAsyncOperation& op) {
+    loading_ = scenes->LoadSceneAsync(bootstrap, true)->OnCompleted([this, bootstrap](Engine::EngineAsyncOperation& op) {
         if (op.Failed()) {
-            _failed = true;
+            failed_ = true;
             Utilities::Logging::QuorLog::Error("Failed to load scene " + bootstrap + ": " + op.Error());
         }
     });

@@ -9,7 +9,7 @@ namespace Quorvel::Application {
 void UtilitiesInstaller::InstallBindings(Quor::DI::Container& container) {
     container.BindInterfaces<Game::PersistentData::PreferencesOptionsContainer>()
         .As<Game::PersistentData::IOptionsContainer>()
-        .AsSingle([width = _screenWidth, height = _screenHeight](Quor::DI::Container& c) {
+        .AsSingle([width = screenWidth_, height = screenHeight_](Quor::DI::Container& c) {
             return std::make_shared<Game::PersistentData::PreferencesOptionsContainer>(
                 c.Resolve<Engine::IPreferencesStore>(), width, height);
         });

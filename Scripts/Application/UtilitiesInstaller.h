@@ -13,13 +13,13 @@ public:
     using ScreenDimension = std::function<int()>;
 
     UtilitiesInstaller(ScreenDimension screenWidth, ScreenDimension screenHeight)
-        : _screenWidth(std::move(screenWidth)), _screenHeight(std::move(screenHeight)) {}
+        : screenWidth_(std::move(screenWidth)), screenHeight_(std::move(screenHeight)) {}
 
     void InstallBindings(Quor::DI::Container& container) override;
 
 private:
-    ScreenDimension _screenWidth;
-    ScreenDimension _screenHeight;
+    ScreenDimension screenWidth_;
+    ScreenDimension screenHeight_;
 };
 
 }  // namespace Quorvel::Application

@@ -10,12 +10,12 @@ namespace Quorvel::Cities {
 class CitiesData {
 public:
     CitiesData() = default;
-    explicit CitiesData(std::vector<CityData> cities) : _cities(std::move(cities)) {}
+    explicit CitiesData(std::vector<CityData> cities) : cities_(std::move(cities)) {}
 
-    const std::vector<CityData>& Cities() const { return _cities; }
+    const std::vector<CityData>& Cities() const { return cities_; }
 
 private:
-    std::vector<CityData> _cities;
+    std::vector<CityData> cities_;
 };
 
 }  // namespace Quorvel::Cities

@@ -49,10 +49,10 @@ private:
 class CityReactivePresenter final : public Quor::MVRP::Presenter::ReactivePresenter<CityModel> {
 public:
     explicit CityReactivePresenter(const std::shared_ptr<CityModel>& model, std::shared_ptr<const ICityViewRepository> views = nullptr)
-        : ReactivePresenter(model), _views(std::move(views)) {}
+        : ReactivePresenter(model), views_(std::move(views)) {}
 
     void BindDataSourceImpl(const std::shared_ptr<CityModel>& model) override {
-        auto view = _views && model ? _views->GetCityView(model->CityId()) : nullptr;
+        auto view = views_ && model ? views_->GetCityView(model->CityId()) : nullptr;
         if (!view) {
             return;
         }
@@ -69,7 +69,7 @@ public:
     }
 
 private:
-    std::shared_ptr<const ICityViewRepository> _views;
+    std::shared_ptr<const ICityViewRepository> views_;
 };
 
 struct CityKind : Quor::MVRP::Installer::ModelKindDefinition<ICity, CityModel, CityReactivePresenter, int> {

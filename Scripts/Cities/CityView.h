@@ -10,19 +10,19 @@ namespace Quorvel::Cities {
 // A city's marker on the globe: a sprite that shows the destroyed picture once the city falls.
 class CityView final : public Engine::Component {
 public:
-    explicit CityView(std::shared_ptr<const Engine::Sprite> destroyedSprite) : _destroyedSprite(std::move(destroyedSprite)) {}
+    explicit CityView(std::shared_ptr<const Engine::Sprite> destroyedSprite) : destroyedSprite_(std::move(destroyedSprite)) {}
 
-    void Init(Engine::SpriteRenderer& renderer) { _renderer = &renderer; }
+    void Init(Engine::SpriteRenderer& renderer) { renderer_ = &renderer; }
     void SetDestroyed() {
-        if (_renderer) {
-            _renderer->SetSprite(_destroyedSprite);
+        if (renderer_) {
+            renderer_->SetSprite(destroyedSprite_);
         }
     }
-    Engine::SpriteRenderer* Renderer() const { return _renderer; }
+    Engine::SpriteRenderer* Renderer() const { return renderer_; }
 
 private:
-    Engine::SpriteRenderer* _renderer = nullptr;
-    std::shared_ptr<const Engine::Sprite> _destroyedSprite;
+    Engine::SpriteRenderer* renderer_ = nullptr;
+    std::shared_ptr<const Engine::Sprite> destroyedSprite_;
 };
 
 // The city markers of the loaded globe, by city id.

@@ -9,7 +9,7 @@ namespace Quorvel::ColorPalette {
 using Utilities::Logging::QuorLog;
 
 std::optional<glm::vec4> ColorGroup::GetColor(const std::string& name) const {
-    for (const auto& entry : _colors) {
+    for (const auto& entry : colors_) {
         if (entry.Name() == name) {
             return entry.Color();
         }
@@ -19,7 +19,7 @@ std::optional<glm::vec4> ColorGroup::GetColor(const std::string& name) const {
 
 std::vector<std::string> ColorGroup::GetAllColorNames() const {
     std::vector<std::string> names;
-    for (const auto& entry : _colors) {
+    for (const auto& entry : colors_) {
         names.push_back(entry.Name());
     }
     return names;
@@ -27,7 +27,7 @@ std::vector<std::string> ColorGroup::GetAllColorNames() const {
 
 glm::vec4 ColorPalettePreset::GetColor(const std::string& colorName) const {
     const std::string group = colorName.substr(0, colorName.find('.'));
-    for (const auto& g : _colorGroups) {
+    for (const auto& g : colorGroups_) {
         if (g.Name() == group) {
             if (auto color = g.GetColor(colorName)) {
                 return *color;
@@ -40,7 +40,7 @@ glm::vec4 ColorPalettePreset::GetColor(const std::string& colorName) const {
 }
 
 Engine::UI::ColorBlock ColorPalettePreset::GetColorBlock(const std::string& colorBlockName) const {
-    for (const auto& block : _colorBlocks) {
+    for (const auto& block : colorBlocks_) {
         if (block.Name() == colorBlockName) {
             return block.ColorBlock();
         }
@@ -53,7 +53,7 @@ Engine::UI::ColorBlock ColorPalettePreset::GetColorBlock(const std::string& colo
 }
 
 bool ColorPalettePreset::HasColorWithId(const std::string& id) const {
-    for (const auto& g : _colorGroups) {
+    for (const auto& g : colorGroups_) {
         if (g.GetColor(id)) {
             return true;
         }
@@ -62,7 +62,7 @@ bool ColorPalettePreset::HasColorWithId(const std::string& id) const {
 }
 
 bool ColorPalettePreset::HasGroupWithId(const std::string& id) const {
-    for (const auto& block : _colorBlocks) {
+    for (const auto& block : colorBlocks_) {
         if (block.Name() == id) {
             return true;
         }
@@ -72,12 +72,12 @@ bool ColorPalettePreset::HasGroupWithId(const std::string& id) const {
 
 std::vector<std::string> ColorPalettePreset::GetAllColorNames() const {
     std::vector<std::string> names;
-    for (const auto& g : _colorGroups) {
+    for (const auto& g : colorGroups_) {
         for (auto& name : g.GetAllColorNames()) {
             names.push_back(std::move(name));
         }
     }
-    for (const auto& block : _colorBlocks) {
+    for (const auto& block : colorBlocks_) {
         names.push_back(block.Name());
     }
     return names;

@@ -14,38 +14,38 @@ namespace Quorvel::ColorPalette {
 // A named colour; the name is the entry's full palette id, group included ("Group.Entry").
 class ColorEntry {
 public:
-    ColorEntry(std::string name, glm::vec4 color) : _name(std::move(name)), _color(color) {}
-    const std::string& Name() const { return _name; }
-    const glm::vec4& Color() const { return _color; }
+    ColorEntry(std::string name, glm::vec4 color) : name_(std::move(name)), color_(color) {}
+    const std::string& Name() const { return name_; }
+    const glm::vec4& Color() const { return color_; }
 
 private:
-    std::string _name;
-    glm::vec4 _color;
+    std::string name_;
+    glm::vec4 color_;
 };
 
 class ColorGroup {
 public:
-    explicit ColorGroup(std::string name) : _name(std::move(name)) {}
-    const std::string& Name() const { return _name; }
-    void Add(ColorEntry entry) { _colors.push_back(std::move(entry)); }
+    explicit ColorGroup(std::string name) : name_(std::move(name)) {}
+    const std::string& Name() const { return name_; }
+    void Add(ColorEntry entry) { colors_.push_back(std::move(entry)); }
     // The colour of the first entry named `name`, or none.
     std::optional<glm::vec4> GetColor(const std::string& name) const;
     std::vector<std::string> GetAllColorNames() const;
 
 private:
-    std::string _name;
-    std::vector<ColorEntry> _colors;
+    std::string name_;
+    std::vector<ColorEntry> colors_;
 };
 
 class ColorBlockEntry {
 public:
-    ColorBlockEntry(std::string name, Engine::UI::ColorBlock block) : _name(std::move(name)), _colorBlock(block) {}
-    const std::string& Name() const { return _name; }
-    const Engine::UI::ColorBlock& ColorBlock() const { return _colorBlock; }
+    ColorBlockEntry(std::string name, Engine::UI::ColorBlock block) : name_(std::move(name)), colorBlock_(block) {}
+    const std::string& Name() const { return name_; }
+    const Engine::UI::ColorBlock& ColorBlock() const { return colorBlock_; }
 
 private:
-    std::string _name;
-    Engine::UI::ColorBlock _colorBlock;
+    std::string name_;
+    Engine::UI::ColorBlock colorBlock_;
 };
 
 // The colours code and authored data name by palette id ("Group.Entry": the text before the
@@ -56,8 +56,8 @@ class ColorPalettePreset {
 public:
     static constexpr glm::vec4 Fallback{1.0f, 0.0f, 1.0f, 1.0f};
 
-    void AddGroup(ColorGroup group) { _colorGroups.push_back(std::move(group)); }
-    void AddBlock(ColorBlockEntry block) { _colorBlocks.push_back(std::move(block)); }
+    void AddGroup(ColorGroup group) { colorGroups_.push_back(std::move(group)); }
+    void AddBlock(ColorBlockEntry block) { colorBlocks_.push_back(std::move(block)); }
 
     glm::vec4 GetColor(const std::string& colorName) const;
     Engine::UI::ColorBlock GetColorBlock(const std::string& colorBlockName) const;
@@ -73,8 +73,8 @@ public:
     static ColorPalettePreset FromAuthoredValues(const nlohmann::json& values);
 
 private:
-    std::vector<ColorGroup> _colorGroups;
-    std::vector<ColorBlockEntry> _colorBlocks;
+    std::vector<ColorGroup> colorGroups_;
+    std::vector<ColorBlockEntry> colorBlocks_;
 };
 
 }  // namespace Quorvel::ColorPalette

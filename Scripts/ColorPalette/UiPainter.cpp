@@ -9,26 +9,26 @@ namespace Quorvel::ColorPalette {
 using Utilities::Logging::QuorLog;
 
 void UiPainter::Construct(const ColorPalettePreset& colorPalette) {
-    if (colorPalette.HasColorWithId(_colorId)) {
-        _mode = UiPainterMode::Graphic;
-        _color = colorPalette.GetColor(_colorId);
-    } else if (colorPalette.HasGroupWithId(_colorId)) {
-        _mode = UiPainterMode::Selectable;
-        _colorBlock = colorPalette.GetColorBlock(_colorId);
+    if (colorPalette.HasColorWithId(colorId_)) {
+        mode_ = UiPainterMode::Graphic;
+        color_ = colorPalette.GetColor(colorId_);
+    } else if (colorPalette.HasGroupWithId(colorId_)) {
+        mode_ = UiPainterMode::Selectable;
+        colorBlock_ = colorPalette.GetColorBlock(colorId_);
     }
 }
 
 void UiPainter::RecolorUi() {
     auto& object = GetGameObject();
-    if (_mode == UiPainterMode::Selectable) {
+    if (mode_ == UiPainterMode::Selectable) {
         if (auto* selectable = object.GetComponent<Engine::UI::Selectable>()) {
-            selectable->SetColors(_colorBlock);
+            selectable->SetColors(colorBlock_);
         } else {
             QuorLog::Error("Ui painter on object " + object.Name() + " is in button mode but no button was found.");
         }
-    } else if (_mode == UiPainterMode::Graphic) {
+    } else if (mode_ == UiPainterMode::Graphic) {
         if (auto* graphic = object.GetComponent<Engine::UI::Graphic>()) {
-            graphic->SetColor(_color);
+            graphic->SetColor(color_);
         } else {
             QuorLog::Error("Ui painter on object " + object.Name() + " is in graphic mode but no graphic was found.");
         }

@@ -19,24 +19,24 @@ class UiPainter final : public Engine::Component {
 public:
     UiPainter(std::string colorId, UiPainterMode mode, glm::vec4 color = glm::vec4(1.0f),
               Engine::UI::ColorBlock colorBlock = {})
-        : _colorId(std::move(colorId)), _mode(mode), _color(color), _colorBlock(colorBlock) {}
+        : colorId_(std::move(colorId)), mode_(mode), color_(color), colorBlock_(colorBlock) {}
 
     // Injection: resolves the id.
     void Construct(const ColorPalettePreset& colorPalette);
     // Paints; runs when the component wakes.
     void RecolorUi();
 
-    UiPainterMode Mode() const { return _mode; }
-    const glm::vec4& Color() const { return _color; }
+    UiPainterMode Mode() const { return mode_; }
+    const glm::vec4& Color() const { return color_; }
 
 protected:
     void Awake() override { RecolorUi(); }
 
 private:
-    std::string _colorId;
-    UiPainterMode _mode;
-    glm::vec4 _color;
-    Engine::UI::ColorBlock _colorBlock;
+    std::string colorId_;
+    UiPainterMode mode_;
+    glm::vec4 color_;
+    Engine::UI::ColorBlock colorBlock_;
 };
 
 }  // namespace Quorvel::ColorPalette

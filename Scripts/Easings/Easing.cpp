@@ -32,10 +32,10 @@ Easing Easing::CreateEmpty() {
 }
 
 std::vector<glm::vec3>& Easing::MutablePoints() const {
-    if (!_points) {
+    if (!points_) {
         throw std::logic_error("Easing has no point list; create it with Easing::CreateEmpty");
     }
-    return *_points;
+    return *points_;
 }
 
 const std::vector<glm::vec3>& Easing::Points() const {
@@ -44,7 +44,7 @@ const std::vector<glm::vec3>& Easing::Points() const {
 
 void Easing::SetupNull() {
     MutablePoints().clear();
-    _type = EasingType::Null;
+    type_ = EasingType::Null;
 }
 
 void Easing::SetupLinear(const glm::vec3& start, const glm::vec3& end) {
@@ -52,12 +52,12 @@ void Easing::SetupLinear(const glm::vec3& start, const glm::vec3& end) {
     points.clear();
     points.push_back(start);
     points.push_back(end);
-    _type = EasingType::Linear;
+    type_ = EasingType::Linear;
 }
 
 void Easing::SetupSlerp(const glm::vec3& start, const glm::vec3& end) {
     SetupLinear(start, end);
-    _type = EasingType::Slerp;
+    type_ = EasingType::Slerp;
 }
 
 void Easing::SetupCubicBezier(const glm::vec3& pointA, const glm::vec3& pointB, const glm::vec3& pointC,
@@ -68,7 +68,7 @@ void Easing::SetupCubicBezier(const glm::vec3& pointA, const glm::vec3& pointB, 
     points.push_back(pointB);
     points.push_back(pointC);
     points.push_back(pointD);
-    _type = EasingType::CubicBezier;
+    type_ = EasingType::CubicBezier;
 }
 
 void Easing::SetupQuadraticBezier(const glm::vec3& pointA, const glm::vec3& pointB, const glm::vec3& pointC) {
@@ -77,11 +77,11 @@ void Easing::SetupQuadraticBezier(const glm::vec3& pointA, const glm::vec3& poin
     points.push_back(pointA);
     points.push_back(pointB);
     points.push_back(pointC);
-    _type = EasingType::QuadraticBezier;
+    type_ = EasingType::QuadraticBezier;
 }
 
 glm::vec3 Easing::Sample(float sample) const {
-    switch (_type) {
+    switch (type_) {
         case EasingType::Null:
             return glm::vec3(0.0f);
         case EasingType::Linear: {
@@ -102,7 +102,7 @@ glm::vec3 Easing::Sample(float sample) const {
             return Bezier::SampleQuadratic(sample, p.at(0), p.at(1), p.at(2));
         }
     }
-    throw std::out_of_range("There's no easing of type: " + std::to_string(static_cast<std::int32_t>(_type)));
+    throw std::out_of_range("There's no easing of type: " + std::to_string(static_cast<std::int32_t>(type_)));
 }
 
 void Easing::Reverse() {
@@ -115,7 +115,7 @@ std::vector<std::uint8_t> Easing::Serialize() const {
     std::vector<std::uint8_t> out;
     out.reserve(8 + 12 * points.size());
     ByteWriter w(out);
-    w.I32(static_cast<std::int32_t>(_type));
+    w.I32(static_cast<std::int32_t>(type_));
     w.List(points, [&](const glm::vec3& point) { w.Vec3(point); });
     return out;
 }

@@ -22,7 +22,7 @@ public:
 
     static Easing CreateEmpty();
 
-    EasingType Type() const { return _type; }
+    EasingType Type() const { return type_; }
     // The shared point list, in path order.
     const std::vector<glm::vec3>& Points() const;
 
@@ -50,17 +50,17 @@ public:
 
     // Same kind and the same point-list object.
     friend bool operator==(const Easing& a, const Easing& b) {
-        return a._type == b._type && a._points == b._points;
+        return a.type_ == b.type_ && a.points_ == b.points_;
     }
 
 private:
     Easing(EasingType type, std::shared_ptr<std::vector<glm::vec3>> points)
-        : _type(type), _points(std::move(points)) {}
+        : type_(type), points_(std::move(points)) {}
 
     std::vector<glm::vec3>& MutablePoints() const;
 
-    EasingType _type = EasingType::Null;
-    std::shared_ptr<std::vector<glm::vec3>> _points;
+    EasingType type_ = EasingType::Null;
+    std::shared_ptr<std::vector<glm::vec3>> points_;
 };
 
 }  // namespace Quorvel::Easings

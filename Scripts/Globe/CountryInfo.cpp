@@ -2,7 +2,7 @@
 
 namespace Quorvel::Globe {
 
-CountryInfo::CountryInfo(CountryInfoData data) : _data(std::move(data)), _chileFactor(ComputeChileFactor(_data.TileMesh)) {}
+CountryInfo::CountryInfo(CountryInfoData data) : data_(std::move(data)), chileFactor_(ComputeChileFactor(data_.TileMesh)) {}
 
 float CountryInfo::ComputeChileFactor(const Procedural::MeshData& mesh) {
     const auto [low, high] = mesh.Bounds();

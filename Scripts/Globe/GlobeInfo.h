@@ -16,22 +16,22 @@ public:
     GlobeInfo(TileList tiles, Quor::QuorUtilities::Structures::Graph::UndirectedAdjacencyListGraph graph,
               glm::vec3 position = glm::vec3(0.0f));
 
-    const TileList& Tiles() const override { return _tiles; }
-    const Quor::QuorUtilities::Structures::Graph::IImmutableGraph& Graph() const override { return _graph; }
+    const TileList& Tiles() const override { return tiles_; }
+    const Quor::QuorUtilities::Structures::Graph::IImmutableGraph& Graph() const override { return graph_; }
     float Radius() const override;
     int IndexOf(const ICountryInfo& tile) const override;
     bool AreNeighbours(int first, int second) const override;
     float GetAngleBetweenPoints(const glm::vec3& p1, const glm::vec3& p2) const override;
-    glm::vec3 Position() const override { return _position; }
+    glm::vec3 Position() const override { return position_; }
 
     // The tile with that graph id; an id outside the tiles throws std::out_of_range.
     const ICountryInfo& Tile(int graphId) const;
 
 private:
-    TileList _tiles;
-    Quor::QuorUtilities::Structures::Graph::UndirectedAdjacencyListGraph _graph;
-    glm::vec3 _position;
-    std::unordered_map<const ICountryInfo*, int> _tilesLookup;
+    TileList tiles_;
+    Quor::QuorUtilities::Structures::Graph::UndirectedAdjacencyListGraph graph_;
+    glm::vec3 position_;
+    std::unordered_map<const ICountryInfo*, int> tilesLookup_;
 };
 
 }  // namespace Quorvel::Globe

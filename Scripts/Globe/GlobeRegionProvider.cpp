@@ -10,18 +10,18 @@
 namespace Quorvel::Globe {
 
 GlobeRegionProvider::GlobeRegionProvider(std::shared_ptr<const IGlobeInfo> globeInfo)
-    : _globeInfo(std::move(globeInfo)) {}
+    : globeInfo_(std::move(globeInfo)) {}
 
 void GlobeRegionProvider::Initialize() {
-    const auto& tiles = _globeInfo->Tiles();
+    const auto& tiles = globeInfo_->Tiles();
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        _countriesLookup[tiles[i]->Region()].push_back(static_cast<int>(i));
+        countriesLookup_[tiles[i]->Region()].push_back(static_cast<int>(i));
     }
 }
 
 std::vector<int> GlobeRegionProvider::GetCountriesOfRegion(GlobeRegion region) const {
-    const auto found = _countriesLookup.find(region);
-    if (found == _countriesLookup.end()) {
+    const auto found = countriesLookup_.find(region);
+    if (found == countriesLookup_.end()) {
         Utilities::Logging::QuorLog::Error(fmt::format(
             "No country has {0}! Check if it's assigned on the globe prefab", Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(region)));
         return {};
@@ -30,7 +30,7 @@ std::vector<int> GlobeRegionProvider::GetCountriesOfRegion(GlobeRegion region) c
 }
 
 GlobeRegion GlobeRegionProvider::GetRegionByCountryId(int countryId) const {
-    const auto& tiles = _globeInfo->Tiles();
+    const auto& tiles = globeInfo_->Tiles();
     if (countryId < 0 || countryId >= static_cast<int>(tiles.size())) {
         throw std::out_of_range("No tile with graph id " + std::to_string(countryId));
     }

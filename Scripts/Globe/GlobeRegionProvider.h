@@ -24,8 +24,8 @@ public:
     GlobeRegion GetRegionByCountryId(int countryId) const override;
 
 private:
-    std::shared_ptr<const IGlobeInfo> _globeInfo;
-    std::map<GlobeRegion, std::vector<int>> _countriesLookup;
+    std::shared_ptr<const IGlobeInfo> globeInfo_;
+    std::map<GlobeRegion, std::vector<int>> countriesLookup_;
 };
 
 }  // namespace Quorvel::Globe

@@ -34,7 +34,7 @@ TileMeshRaycaster::TileMeshRaycaster(const IGlobeInfo& globe) {
                 tile.BoundsRadius = std::max(tile.BoundsRadius, glm::length(p - tile.BoundsCentre));
             }
         }
-        _tiles.push_back(std::move(tile));
+        tiles_.push_back(std::move(tile));
     }
 }
 
@@ -46,8 +46,8 @@ std::optional<CountryHit> TileMeshRaycaster::Raycast(const glm::vec3& origin, co
     }
     const glm::vec3 d = direction / length;
     std::optional<CountryHit> best;
-    for (std::size_t t = 0; t < _tiles.size(); ++t) {
-        const Tile& tile = _tiles[t];
+    for (std::size_t t = 0; t < tiles_.size(); ++t) {
+        const Tile& tile = tiles_[t];
         // Skip tiles whose bounding sphere the ray misses.
         const glm::vec3 toCentre = tile.BoundsCentre - origin;
         const float along = glm::dot(toCentre, d);

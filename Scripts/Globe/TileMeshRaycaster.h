@@ -21,7 +21,7 @@ private:
         float BoundsRadius = 0.0f;
         std::vector<glm::vec3> Corners;  // three per triangle, world space
     };
-    std::vector<Tile> _tiles;
+    std::vector<Tile> tiles_;
 };
 
 }  // namespace Quorvel::Globe

@@ -18,30 +18,30 @@ namespace Quorvel::GlobeInput {
 // camera resumes it once its start position is set.
 class GestureRotationInput final : public IObservableInput<glm::vec2> {
 public:
-    explicit GestureRotationInput(std::shared_ptr<PointerGestures> gestures) : _gestures(std::move(gestures)) {}
-    Quor::Reactive::IObservable<glm::vec2>& Observable() override { return _stream; }
-    void Suspend() override { _subscription.Dispose(); }
+    explicit GestureRotationInput(std::shared_ptr<PointerGestures> gestures) : gestures_(std::move(gestures)) {}
+    Quor::Reactive::IObservable<glm::vec2>& Observable() override { return stream_; }
+    void Suspend() override { subscription_.Dispose(); }
     void Resume() override;
 
 private:
-    std::shared_ptr<PointerGestures> _gestures;
-    Quor::Reactive::Subject<glm::vec2> _stream;
-    Quor::Reactive::Subscription _subscription;
+    std::shared_ptr<PointerGestures> gestures_;
+    Quor::Reactive::Subject<glm::vec2> stream_;
+    Quor::Reactive::Subscription subscription_;
 };
 
 // The change of the distance between two touches per pinch update (positive: spreading).
 class GestureZoomInput final : public IObservableInput<float> {
 public:
-    explicit GestureZoomInput(std::shared_ptr<PointerGestures> gestures) : _gestures(std::move(gestures)) { Resume(); }
-    Quor::Reactive::IObservable<float>& Observable() override { return _stream; }
-    void Suspend() override { _subscription.Dispose(); }
+    explicit GestureZoomInput(std::shared_ptr<PointerGestures> gestures) : gestures_(std::move(gestures)) { Resume(); }
+    Quor::Reactive::IObservable<float>& Observable() override { return stream_; }
+    void Suspend() override { subscription_.Dispose(); }
     void Resume() override;
 
 private:
-    std::shared_ptr<PointerGestures> _gestures;
-    Quor::Reactive::Subject<float> _stream;
-    Quor::Reactive::Subscription _subscription;
-    float _touchesDistance = 0.0f;
+    std::shared_ptr<PointerGestures> gestures_;
+    Quor::Reactive::Subject<float> stream_;
+    Quor::Reactive::Subscription subscription_;
+    float touchesDistance_ = 0.0f;
 };
 
 // The mouse wheel: each real-time frame publishes the "Mouse ScrollWheel" axis when it is
@@ -52,38 +52,38 @@ public:
     static constexpr const char* MOUSE_SCROLL_WHEEL = "Mouse ScrollWheel";
 
     StandaloneZoomInput(std::shared_ptr<const Engine::Input> input, std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop);
-    ~StandaloneZoomInput() override { _loop->Detach(*this); }
-    Quor::Reactive::IObservable<float>& Observable() override { return _stream; }
-    void Suspend() override { _loop->Unsubscribe(*this); }
-    void Resume() override { _loop->Subscribe(*this); }
+    ~StandaloneZoomInput() override { loop_->Detach(*this); }
+    Quor::Reactive::IObservable<float>& Observable() override { return stream_; }
+    void Suspend() override { loop_->Unsubscribe(*this); }
+    void Resume() override { loop_->Subscribe(*this); }
     void OnUpdate(float deltaTime) override;
 
 private:
-    std::shared_ptr<const Engine::Input> _input;
-    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> _loop;
-    Quor::Reactive::Subject<float> _stream;
+    std::shared_ptr<const Engine::Input> input_;
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop_;
+    Quor::Reactive::Subject<float> stream_;
 };
 
 // One zoom stream of the pinch and the wheel, for a desktop with a touch screen.
 class MergedZoomInput final : public IObservableInput<float> {
 public:
     MergedZoomInput(std::shared_ptr<IObservableInput<float>> pinch, std::shared_ptr<IObservableInput<float>> wheel);
-    Quor::Reactive::IObservable<float>& Observable() override { return _stream; }
+    Quor::Reactive::IObservable<float>& Observable() override { return stream_; }
     void Suspend() override {
-        _pinch->Suspend();
-        _wheel->Suspend();
+        pinch_->Suspend();
+        wheel_->Suspend();
     }
     void Resume() override {
-        _pinch->Resume();
-        _wheel->Resume();
+        pinch_->Resume();
+        wheel_->Resume();
     }
 
 private:
-    std::shared_ptr<IObservableInput<float>> _pinch;
-    std::shared_ptr<IObservableInput<float>> _wheel;
-    Quor::Reactive::Subject<float> _stream;
-    Quor::Reactive::Subscription _fromPinch;
-    Quor::Reactive::Subscription _fromWheel;
+    std::shared_ptr<IObservableInput<float>> pinch_;
+    std::shared_ptr<IObservableInput<float>> wheel_;
+    Quor::Reactive::Subject<float> stream_;
+    Quor::Reactive::Subscription fromPinch_;
+    Quor::Reactive::Subscription fromWheel_;
 };
 
 }  // namespace Quorvel::GlobeInput

@@ -6,11 +6,11 @@ namespace Quorvel::GlobeInput {
 
 PointerGestures::PointerGestures(std::shared_ptr<const Engine::Input> input,
                                  std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop)
-    : _input(std::move(input)), _loop(std::move(loop)) {
-    _loop->Subscribe(*this);
+    : input_(std::move(input)), loop_(std::move(loop)) {
+    loop_->Subscribe(*this);
 }
 
-PointerGestures::~PointerGestures() { _loop->Detach(*this); }
+PointerGestures::~PointerGestures() { loop_->Detach(*this); }
 
 void PointerGestures::OnUpdate(float) {
     UpdatePan();
@@ -18,55 +18,55 @@ void PointerGestures::OnUpdate(float) {
 }
 
 void PointerGestures::UpdatePan() {
-    const int touches = _input->TouchCount();
+    const int touches = input_->TouchCount();
     bool held = false;
     glm::vec2 focus(0.0f);
     if (touches == 1) {
-        const auto& touch = _input->GetTouch(0);
+        const auto& touch = input_->GetTouch(0);
         held = touch.Phase != Engine::TouchPhase::Ended;
         focus = touch.Position;
     } else if (touches == 0) {
-        held = _input->GetMouseButton(0);
-        focus = _input->MousePosition();
+        held = input_->GetMouseButton(0);
+        focus = input_->MousePosition();
     }
     if (!held) {
-        if (_pan == GestureState::Began || _pan == GestureState::Executing) {
-            _pan = GestureState::Ended;
-            PanUpdated.Raise(_pan, glm::vec2(0.0f));
+        if (pan_ == GestureState::Began || pan_ == GestureState::Executing) {
+            pan_ = GestureState::Ended;
+            PanUpdated.Raise(pan_, glm::vec2(0.0f));
         }
-        _pan = GestureState::Possible;
-        _panPressed = false;
+        pan_ = GestureState::Possible;
+        panPressed_ = false;
         return;
     }
-    if (!_panPressed) {
-        _panPressed = true;
-        _panStart = _panLast = focus;
+    if (!panPressed_) {
+        panPressed_ = true;
+        panStart_ = panLast_ = focus;
         return;
     }
-    if (_pan == GestureState::Possible) {
-        if (glm::length(focus - _panStart) >= PanThresholdPixels) {
-            _pan = GestureState::Began;
-            PanUpdated.Raise(_pan, glm::vec2(0.0f));
-            _pan = GestureState::Executing;
-            PanUpdated.Raise(_pan, focus - _panLast);
-            _panLast = focus;
+    if (pan_ == GestureState::Possible) {
+        if (glm::length(focus - panStart_) >= PanThresholdPixels) {
+            pan_ = GestureState::Began;
+            PanUpdated.Raise(pan_, glm::vec2(0.0f));
+            pan_ = GestureState::Executing;
+            PanUpdated.Raise(pan_, focus - panLast_);
+            panLast_ = focus;
         }
         return;
     }
-    if (focus != _panLast) {
-        PanUpdated.Raise(GestureState::Executing, focus - _panLast);
-        _panLast = focus;
+    if (focus != panLast_) {
+        PanUpdated.Raise(GestureState::Executing, focus - panLast_);
+        panLast_ = focus;
     }
 }
 
 void PointerGestures::UpdateScale() {
-    if (_input->TouchCount() >= 2) {
-        const float distance = glm::length(_input->GetTouch(0).Position - _input->GetTouch(1).Position);
-        _scale = _scale == GestureState::Possible ? GestureState::Began : GestureState::Executing;
-        ScaleUpdated.Raise(_scale, distance);
-    } else if (_scale != GestureState::Possible) {
+    if (input_->TouchCount() >= 2) {
+        const float distance = glm::length(input_->GetTouch(0).Position - input_->GetTouch(1).Position);
+        scale_ = scale_ == GestureState::Possible ? GestureState::Began : GestureState::Executing;
+        ScaleUpdated.Raise(scale_, distance);
+    } else if (scale_ != GestureState::Possible) {
         ScaleUpdated.Raise(GestureState::Ended, 0.0f);
-        _scale = GestureState::Possible;
+        scale_ = GestureState::Possible;
     }
 }
 

@@ -36,13 +36,13 @@ private:
     void UpdatePan();
     void UpdateScale();
 
-    std::shared_ptr<const Engine::Input> _input;
-    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> _loop;
-    GestureState _pan = GestureState::Possible;
-    glm::vec2 _panStart{0.0f};
-    glm::vec2 _panLast{0.0f};
-    bool _panPressed = false;
-    GestureState _scale = GestureState::Possible;
+    std::shared_ptr<const Engine::Input> input_;
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop_;
+    GestureState pan_ = GestureState::Possible;
+    glm::vec2 panStart_{0.0f};
+    glm::vec2 panLast_{0.0f};
+    bool panPressed_ = false;
+    GestureState scale_ = GestureState::Possible;
 };
 
 }  // namespace Quorvel::GlobeInput

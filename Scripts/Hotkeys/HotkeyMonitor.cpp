@@ -28,37 +28,37 @@ HotkeyConfig HotkeyConfig::FromAuthoredValues(const nlohmann::json& defaults) {
             QuorLog::Error("Default hotkey " + name + " is not an action with a key; left out");
             continue;
         }
-        config._bindings[action] = code;
+        config.bindings_[action] = code;
     }
     return config;
 }
 
 HotkeyMonitor::HotkeyMonitor(HotkeyConfig config, std::shared_ptr<const Engine::Input> input,
                              std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager)
-    : _config(config), _input(std::move(input)), _loopManager(std::move(loopManager)) {
-    _loopManager->Subscribe(*this);
+    : config_(config), input_(std::move(input)), loopManager_(std::move(loopManager)) {
+    loopManager_->Subscribe(*this);
 }
 
 HotkeyMonitor::~HotkeyMonitor() { Dispose(); }
 
 void HotkeyMonitor::RegisterCommand(HotkeyAction action, HotkeyGroup hotkeyGroup,
                                     std::shared_ptr<Quor::MVRP::Command::ICommand> command) {
-    _commands[HotkeyActionGroup{action, hotkeyGroup}] = std::move(command);
+    commands_[HotkeyActionGroup{action, hotkeyGroup}] = std::move(command);
 }
 
 void HotkeyMonitor::UnregisterCommand(HotkeyAction action, HotkeyGroup hotkeyGroup) {
-    _commands.erase(HotkeyActionGroup{action, hotkeyGroup});
+    commands_.erase(HotkeyActionGroup{action, hotkeyGroup});
 }
 
 void HotkeyMonitor::OnUpdate(float) {
     for (std::size_t i = 0; i < HotkeyActionCount; ++i) {
         const auto action = static_cast<HotkeyAction>(i);
-        const Engine::KeyCode key = _config.GetBindingForAction(action);
-        if (key == Engine::KeyCode::None || !_input->GetKeyDown(key)) {
+        const Engine::KeyCode key = config_.GetBindingForAction(action);
+        if (key == Engine::KeyCode::None || !input_->GetKeyDown(key)) {
             continue;
         }
-        auto it = _commands.find(HotkeyActionGroup{action, _group});
-        if (it != _commands.end() && it->second) {
+        auto it = commands_.find(HotkeyActionGroup{action, group_});
+        if (it != commands_.end() && it->second) {
             auto command = it->second;
             command->Execute();
         }
@@ -66,9 +66,9 @@ void HotkeyMonitor::OnUpdate(float) {
 }
 
 void HotkeyMonitor::Dispose() {
-    if (!_disposed) {
-        _disposed = true;
-        _loopManager->Detach(*this);
+    if (!disposed_) {
+        disposed_ = true;
+        loopManager_->Detach(*this);
     }
 }
 

@@ -22,11 +22,11 @@ public:
     // character; unknown names are logged and left out; a later entry for an action wins.
     static HotkeyConfig FromAuthoredValues(const nlohmann::json& defaults);
 
-    Engine::KeyCode GetBindingForAction(HotkeyAction action) const { return _bindings[static_cast<std::size_t>(action)]; }
-    void RebindAction(HotkeyAction action, Engine::KeyCode key) { _bindings[static_cast<std::size_t>(action)] = key; }
+    Engine::KeyCode GetBindingForAction(HotkeyAction action) const { return bindings_[static_cast<std::size_t>(action)]; }
+    void RebindAction(HotkeyAction action, Engine::KeyCode key) { bindings_[static_cast<std::size_t>(action)] = key; }
 
 private:
-    std::array<Engine::KeyCode, HotkeyActionCount> _bindings{};
+    std::array<Engine::KeyCode, HotkeyActionCount> bindings_{};
 };
 
 // Every real-time frame, runs the command registered for the current group of each action
@@ -43,17 +43,17 @@ public:
     void OnUpdate(float deltaTime) override;
     void Dispose() override;
 
-    HotkeyGroup Group() const { return _group; }
-    void SetGroup(HotkeyGroup group) { _group = group; }
-    HotkeyConfig& Config() { return _config; }
+    HotkeyGroup Group() const { return group_; }
+    void SetGroup(HotkeyGroup group) { group_ = group; }
+    HotkeyConfig& Config() { return config_; }
 
 private:
-    HotkeyConfig _config;
-    std::shared_ptr<const Engine::Input> _input;
-    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> _loopManager;
-    std::unordered_map<HotkeyActionGroup, std::shared_ptr<Quor::MVRP::Command::ICommand>, HotkeyActionGroupHash> _commands;
-    HotkeyGroup _group = HotkeyGroup::None;
-    bool _disposed = false;
+    HotkeyConfig config_;
+    std::shared_ptr<const Engine::Input> input_;
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager_;
+    std::unordered_map<HotkeyActionGroup, std::shared_ptr<Quor::MVRP::Command::ICommand>, HotkeyActionGroupHash> commands_;
+    HotkeyGroup group_ = HotkeyGroup::None;
+    bool disposed_ = false;
 };
 
 }  // namespace Quorvel::Hotkeys

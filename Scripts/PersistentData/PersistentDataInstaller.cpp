@@ -17,11 +17,11 @@ using namespace Quorvel::PersistentData;
 
 PersistentDataInstaller::PersistentDataInstaller(std::filesystem::path persistentDataPath,
                                                  MainThreadQueueFactory mainThread)
-    : _persistentDataPath(std::move(persistentDataPath)), _mainThread(std::move(mainThread)) {}
+    : persistentDataPath_(std::move(persistentDataPath)), mainThread_(std::move(mainThread)) {}
 
 void PersistentDataInstaller::InstallBindings(Container& container) {
     container.Bind<IO::PersistentDataHelper>().AsSingle(
-        [path = _persistentDataPath](Container&) { return std::make_shared<IO::PersistentDataHelper>(path); });
+        [path = persistentDataPath_](Container&) { return std::make_shared<IO::PersistentDataHelper>(path); });
     container.BindInterfaces<IO::LocalFileIO>().As<IO::IPersistentDataIO>().AsSingle([](Container& c) {
         return std::make_shared<IO::LocalFileIO>(c.Resolve<IO::PersistentDataHelper>());
     });
@@ -31,7 +31,7 @@ void PersistentDataInstaller::InstallBindings(Container& container) {
         .As<AsyncLoading::IAsyncInitializable>()
         .As<IDataSynchronizationMonitor>()
         .As<Quor::Reactive::IDisposable>()
-        .AsSingle([mainThread = _mainThread](Container& c) {
+        .AsSingle([mainThread = mainThread_](Container& c) {
             return std::make_shared<PersistentDataSyncer>(
                 c.ResolveAll<Managers::PersistentDataManager>(), c.Resolve<IO::IPersistentDataIO>(),
                 c.Resolve<Converters::IPersistentDataConverter>(),
@@ -54,7 +54,7 @@ void PersistentDataInstaller::InstallBindings(Container& container) {
         .As<Managers::PersistentDataManager>()
         .AsSingle([](Container&) { return std::make_shared<TutorialProgressDataManager>(); });
     container.BindInterfaces<Migration::FileMigrationLock>().As<Migration::IMigrationLock>().AsSingle(
-        [path = _persistentDataPath](Container&) {
+        [path = persistentDataPath_](Container&) {
             return std::make_shared<Migration::FileMigrationLock>(path / MigrationLockFileName);
         });
 }

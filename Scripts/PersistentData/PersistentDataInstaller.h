@@ -27,8 +27,8 @@ public:
     void InstallBindings(Quor::DI::Container& container) override;
 
 private:
-    std::filesystem::path _persistentDataPath;
-    MainThreadQueueFactory _mainThread;
+    std::filesystem::path persistentDataPath_;
+    MainThreadQueueFactory mainThread_;
 };
 
 }  // namespace Quorvel::Game::PersistentData

@@ -26,23 +26,23 @@ class PersistentDataSyncer::Core : public std::enable_shared_from_this<Core> {
 public:
     Core(std::vector<std::shared_ptr<PersistentDataManager>> managers, std::shared_ptr<IPersistentDataIO> io,
          std::shared_ptr<const IPersistentDataConverter> converter, std::shared_ptr<IExecutor> executor)
-        : _dataManagers(std::move(managers)),
-          _io(std::move(io)),
-          _converter(std::move(converter)),
-          _executor(std::move(executor)) {}
+        : dataManagers_(std::move(managers)),
+          io_(std::move(io)),
+          converter_(std::move(converter)),
+          executor_(std::move(executor)) {}
 
     void Register() {
         std::set<std::string> ids;
-        for (const auto& manager : _dataManagers) {
+        for (const auto& manager : dataManagers_) {
             const std::string& id = manager->ContainerId();
             if (!ids.insert(id).second) {
                 throw std::invalid_argument("Duplicated container ids: " + id + "!");
             }
         }
         std::weak_ptr<Core> weak = weak_from_this();
-        for (const auto& manager : _dataManagers) {
+        for (const auto& manager : dataManagers_) {
             PersistentDataManager* m = manager.get();
-            _handlers.push_back(Handlers{
+            handlers_.push_back(Handlers{
                 manager,
                 m->DataModified.Add([weak, m](const std::string&) {
                     if (auto self = weak.lock()) {
@@ -64,49 +64,49 @@ public:
     }
 
     void Unregister() {
-        for (const auto& h : _handlers) {
+        for (const auto& h : handlers_) {
             h.manager->DataModified.Remove(h.modified);
             h.manager->PriorityDataModified.Remove(h.priority);
             h.manager->DataRemovalRequested.Remove(h.removal);
         }
-        _handlers.clear();
+        handlers_.clear();
     }
 
     AsyncLoading::AsyncOperation<Result> InitializeAsync() {
         AsyncLoading::AsyncOperationSource<Result> source;
         SetSynchronizing(true);
         // The reads may start on any thread, so the load does not wait for a main-thread drain.
-        _slot.Acquire(Weakly([source](Core& core) { core.RunLoad(source); }));
+        slot_.Acquire(Weakly([source](Core& core) { core.RunLoad(source); }));
         return source.Operation();
     }
 
     void OnDataModified(PersistentDataManager& manager) {
-        Request(manager, _waitingForSaving, _waitingForRemoval, &Core::RunSave);
+        Request(manager, waitingForSaving_, waitingForRemoval_, &Core::RunSave);
     }
 
     void OnDataRemovalRequested(PersistentDataManager& manager) {
-        Request(manager, _waitingForRemoval, _waitingForSaving, &Core::RunRemoval);
+        Request(manager, waitingForRemoval_, waitingForSaving_, &Core::RunRemoval);
     }
 
     void OnPriorityDataModified(PersistentDataManager& manager) {
         const std::string& id = manager.ContainerId();
         {
             // The file written now is newer than any removal still waiting for the slot.
-            std::lock_guard lock(_mutex);
-            _waitingForRemoval.erase(id);
+            std::lock_guard lock(mutex_);
+            waitingForRemoval_.erase(id);
         }
         std::vector<std::uint8_t> bytes;
         try {
-            bytes = _converter->ConvertToBytes(*manager.CopyData());
+            bytes = converter_->ConvertToBytes(*manager.CopyData());
         } catch (...) {
             LogFailure("Failed to write data to " + id + " container", std::current_exception());
             return;
         }
-        HandleError(_io->WriteDataAsync(id, std::move(bytes)).get(), "Failed to write data to " + id + " container");
+        HandleError(io_->WriteDataAsync(id, std::move(bytes)).get(), "Failed to write data to " + id + " container");
     }
 
-    Quor::Reactive::ReactiveProperty<float> _progress{0.0f};
-    Quor::Reactive::ReactiveProperty<bool> _isSynchronizing{false};
+    Quor::Reactive::ReactiveProperty<float> progress_{0.0f};
+    Quor::Reactive::ReactiveProperty<bool> isSynchronizing_{false};
 
 private:
     struct Handlers {
@@ -128,20 +128,20 @@ private:
     }
 
     void SetSynchronizing(bool value) {
-        _executor->RunOnMainThread(Weakly([value](Core& core) { core._isSynchronizing.SetValue(value); }));
+        executor_->RunOnMainThread(Weakly([value](Core& core) { core.isSynchronizing_.SetValue(value); }));
     }
 
     // Sets the flag, then runs `onMainThread` on the main thread once the slot is ours.
     void EnterScope(std::function<void(Core&)> onMainThread) {
         SetSynchronizing(true);
-        _slot.Acquire(Weakly([onMainThread = std::move(onMainThread)](Core& core) {
-            core._executor->RunOnMainThread(core.Weakly(onMainThread));
+        slot_.Acquire(Weakly([onMainThread = std::move(onMainThread)](Core& core) {
+            core.executor_->RunOnMainThread(core.Weakly(onMainThread));
         }));
     }
 
     void LeaveScope() {
         SetSynchronizing(false);
-        _slot.Release();
+        slot_.Release();
     }
 
     using Waiting = std::unordered_map<std::string, std::uint64_t>;
@@ -154,12 +154,12 @@ private:
         const std::string& id = manager.ContainerId();
         std::uint64_t token = 0;
         {
-            std::lock_guard lock(_mutex);
+            std::lock_guard lock(mutex_);
             other.erase(id);
             if (same.contains(id)) {
                 return;
             }
-            token = ++_sequence;
+            token = ++sequence_;
             same[id] = token;
         }
         EnterScope([&manager, token, run](Core& core) { (core.*run)(manager, token); });
@@ -167,7 +167,7 @@ private:
 
     // True when the request with this token still stands; it then stops waiting.
     bool TakeWaiting(Waiting& waiting, const std::string& id, std::uint64_t token) {
-        std::lock_guard lock(_mutex);
+        std::lock_guard lock(mutex_);
         auto it = waiting.find(id);
         if (it == waiting.end() || it->second != token) {
             return false;
@@ -179,10 +179,10 @@ private:
     // Waits for the file operation on a worker, then continues on the main thread.
     void Await(std::future<Result> operation, std::function<void(Core&, const Result&)> continuation) {
         auto shared = std::make_shared<std::future<Result>>(std::move(operation));
-        _executor->RunOnWorker([weak = weak_from_this(), shared, continuation] {
+        executor_->RunOnWorker([weak = weak_from_this(), shared, continuation] {
             Result result = shared->get();
             if (auto self = weak.lock()) {
-                self->_executor->RunOnMainThread(
+                self->executor_->RunOnMainThread(
                     self->Weakly([result, continuation](Core& core) { continuation(core, result); }));
             }
         });
@@ -190,19 +190,19 @@ private:
 
     void RunSave(PersistentDataManager& manager, std::uint64_t token) {
         const std::string& id = manager.ContainerId();
-        if (!TakeWaiting(_waitingForSaving, id, token)) {
+        if (!TakeWaiting(waitingForSaving_, id, token)) {
             LeaveScope();
             return;
         }
         std::vector<std::uint8_t> bytes;
         try {
-            bytes = _converter->ConvertToBytes(*manager.CopyData());
+            bytes = converter_->ConvertToBytes(*manager.CopyData());
         } catch (...) {
             LogFailure("Failed to write data to " + id + " container", std::current_exception());
             LeaveScope();
             return;
         }
-        Await(_io->WriteDataAsync(id, std::move(bytes)), [id](Core& core, const Result& result) {
+        Await(io_->WriteDataAsync(id, std::move(bytes)), [id](Core& core, const Result& result) {
             HandleError(result, "Failed to write data to " + id + " container");
             core.LeaveScope();
         });
@@ -210,11 +210,11 @@ private:
 
     void RunRemoval(PersistentDataManager& manager, std::uint64_t token) {
         const std::string& id = manager.ContainerId();
-        if (!TakeWaiting(_waitingForRemoval, id, token)) {
+        if (!TakeWaiting(waitingForRemoval_, id, token)) {
             LeaveScope();
             return;
         }
-        Await(_io->RemoveDataAsync(id), [id](Core& core, const Result& result) {
+        Await(io_->RemoveDataAsync(id), [id](Core& core, const Result& result) {
             HandleError(result, "Failed to remove data in container " + id);
             core.LeaveScope();
         });
@@ -222,19 +222,19 @@ private:
 
     void RunLoad(const AsyncLoading::AsyncOperationSource<Result>& source) {
         auto reads = std::make_shared<std::vector<std::future<BytesResult>>>();
-        for (const auto& manager : _dataManagers) {
-            reads->push_back(_io->ReadDataAsync(manager->ContainerId()));
+        for (const auto& manager : dataManagers_) {
+            reads->push_back(io_->ReadDataAsync(manager->ContainerId()));
         }
-        _executor->RunOnWorker([weak = weak_from_this(), reads, source] {
+        executor_->RunOnWorker([weak = weak_from_this(), reads, source] {
             auto self = weak.lock();
             if (!self) {
                 return;
             }
             for (std::size_t i = 0; i < reads->size(); ++i) {
-                self->LoadContainer(*self->_dataManagers[i], (*reads)[i].get());
+                self->LoadContainer(*self->dataManagers_[i], (*reads)[i].get());
             }
-            self->_executor->RunOnMainThread(self->Weakly([source](Core& core) {
-                core._progress.SetValue(1.0f);
+            self->executor_->RunOnMainThread(self->Weakly([source](Core& core) {
+                core.progress_.SetValue(1.0f);
                 auto completion = source;
                 completion.SetResult(Result::CreateOk());
             }));
@@ -257,7 +257,7 @@ private:
                 break;
             case Status::Ok:
                 try {
-                    data = _converter->ConvertFromBytes(read.Value(), manager.DataType());
+                    data = converter_->ConvertFromBytes(read.Value(), manager.DataType());
                 } catch (...) {
                     LogFailure(failed, std::current_exception());
                     SetAside(id);
@@ -269,45 +269,45 @@ private:
 
     // Keeps an unreadable file away from the next save, which would otherwise replace it.
     void SetAside(const std::string& id) {
-        Result result = _io->SetAsideData(id);
+        Result result = io_->SetAsideData(id);
         if (result.Status() == Status::Ok) {
             QuorLog::Error("The unreadable data of the " + id + " container was set aside and kept for recovery");
         }
         HandleError(result, "Failed to set aside the unreadable data of the " + id + " container");
     }
 
-    std::vector<std::shared_ptr<PersistentDataManager>> _dataManagers;
-    std::shared_ptr<IPersistentDataIO> _io;
-    std::shared_ptr<const IPersistentDataConverter> _converter;
-    std::shared_ptr<IExecutor> _executor;
-    Quorvel::PersistentData::Threading::AsyncSlot _slot;
-    std::mutex _mutex;
-    Waiting _waitingForSaving;
-    Waiting _waitingForRemoval;
-    std::uint64_t _sequence = 0;
-    std::vector<Handlers> _handlers;
+    std::vector<std::shared_ptr<PersistentDataManager>> dataManagers_;
+    std::shared_ptr<IPersistentDataIO> io_;
+    std::shared_ptr<const IPersistentDataConverter> converter_;
+    std::shared_ptr<IExecutor> executor_;
+    Quorvel::PersistentData::Threading::AsyncSlot slot_;
+    std::mutex mutex_;
+    Waiting waitingForSaving_;
+    Waiting waitingForRemoval_;
+    std::uint64_t sequence_ = 0;
+    std::vector<Handlers> handlers_;
 };
 
 PersistentDataSyncer::PersistentDataSyncer(std::vector<std::shared_ptr<PersistentDataManager>> dataManagers,
                                            std::shared_ptr<IPersistentDataIO> io,
                                            std::shared_ptr<const IPersistentDataConverter> converter,
                                            std::shared_ptr<IExecutor> executor)
-    : _core(std::make_shared<Core>(std::move(dataManagers), std::move(io), std::move(converter), std::move(executor))) {
-    _core->Register();
+    : core_(std::make_shared<Core>(std::move(dataManagers), std::move(io), std::move(converter), std::move(executor))) {
+    core_->Register();
 }
 
-PersistentDataSyncer::~PersistentDataSyncer() { _core->Unregister(); }
+PersistentDataSyncer::~PersistentDataSyncer() { core_->Unregister(); }
 
-Quor::Reactive::IObservable<float>& PersistentDataSyncer::Progress() { return _core->_progress; }
+Quor::Reactive::IObservable<float>& PersistentDataSyncer::Progress() { return core_->progress_; }
 
-float PersistentDataSyncer::ProgressValue() const { return _core->_progress.Value(); }
+float PersistentDataSyncer::ProgressValue() const { return core_->progress_.Value(); }
 
 AsyncLoading::AsyncOperation<AsyncLoading::Result> PersistentDataSyncer::InitializeAsync() {
-    return _core->InitializeAsync();
+    return core_->InitializeAsync();
 }
 
-Quor::Reactive::IObservable<bool>& PersistentDataSyncer::ObserveIsSynchronizing() { return _core->_isSynchronizing; }
+Quor::Reactive::IObservable<bool>& PersistentDataSyncer::ObserveIsSynchronizing() { return core_->isSynchronizing_; }
 
-void PersistentDataSyncer::Dispose() { _core->Unregister(); }
+void PersistentDataSyncer::Dispose() { core_->Unregister(); }
 
 }  // namespace Quorvel::Game::PersistentData

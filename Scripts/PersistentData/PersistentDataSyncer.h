@@ -56,7 +56,7 @@ public:
 
 private:
     class Core;
-    std::shared_ptr<Core> _core;
+    std::shared_ptr<Core> core_;
 };
 
 }  // namespace Quorvel::Game::PersistentData

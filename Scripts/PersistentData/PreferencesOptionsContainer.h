@@ -51,9 +51,9 @@ public:
     void SetFinishedSettingResolution(bool value) override;
 
 private:
-    std::shared_ptr<Engine::IPreferencesStore> _preferences;
-    ScreenDimension _screenWidth;
-    ScreenDimension _screenHeight;
+    std::shared_ptr<Engine::IPreferencesStore> preferences_;
+    ScreenDimension screenWidth_;
+    ScreenDimension screenHeight_;
 };
 
 }  // namespace Quorvel::Game::PersistentData

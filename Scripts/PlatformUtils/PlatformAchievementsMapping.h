@@ -15,15 +15,15 @@ struct IdsMapping {
 class PlatformAchievementsMapping {
 public:
     PlatformAchievementsMapping(std::string name, std::vector<IdsMapping> mapping)
-        : _name(std::move(name)), _mapping(std::move(mapping)) {}
+        : name_(std::move(name)), mapping_(std::move(mapping)) {}
 
     // The first entry's platform id (exact comparison); the empty text, with an error on
     // the engine console, when none has the game id.
     std::string GetPlatformId(const std::string& gameId) const;
 
 private:
-    std::string _name;
-    std::vector<IdsMapping> _mapping;
+    std::string name_;
+    std::vector<IdsMapping> mapping_;
 };
 
 }  // namespace Quorvel::QuorGame::Scripts::Achievements::Platform

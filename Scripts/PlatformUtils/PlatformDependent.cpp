@@ -10,31 +10,31 @@
 namespace Quorvel::PlatformUtils {
 
 bool PlatformDependent::OnPlatform() const {
-    return std::find(_platforms.begin(), _platforms.end(), _currentPlatform) != _platforms.end();
+    return std::find(platforms_.begin(), platforms_.end(), currentPlatform_) != platforms_.end();
 }
 
 void PlatformDependent::Apply() { Apply(Preprocessor::CurrentFlags()); }
 
 void PlatformDependent::Apply(PreprocessorSymbols flags) {
-    switch (_validateMode) {
+    switch (validateMode_) {
         case Validate::All:
-            if (HasAll(flags, _symbols) && OnPlatform()) {
+            if (HasAll(flags, symbols_) && OnPlatform()) {
                 Override();
             }
             return;
         case Validate::Any:
-            if (_symbols == PreprocessorSymbols::None || HasAny(_symbols, flags) || OnPlatform()) {
+            if (symbols_ == PreprocessorSymbols::None || HasAny(symbols_, flags) || OnPlatform()) {
                 Override();
             }
             return;
         case Validate::None:
-            if (!HasAny(_symbols, flags) && !OnPlatform()) {
+            if (!HasAny(symbols_, flags) && !OnPlatform()) {
                 Override();
             }
             return;
     }
     Utilities::Logging::QuorLog::Error(
-        fmt::format("Unknown validation mode: {0}!", static_cast<int>(_validateMode)));
+        fmt::format("Unknown validation mode: {0}!", static_cast<int>(validateMode_)));
 }
 
 }  // namespace Quorvel::PlatformUtils

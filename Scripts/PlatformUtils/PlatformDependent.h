@@ -18,10 +18,10 @@ public:
     // `currentPlatform` is the running platform as the engine names it.
     PlatformDependent(Validate validateMode, PreprocessorSymbols symbols, std::vector<std::string> platforms,
                       std::string currentPlatform)
-        : _validateMode(validateMode),
-          _symbols(symbols),
-          _platforms(std::move(platforms)),
-          _currentPlatform(std::move(currentPlatform)) {}
+        : validateMode_(validateMode),
+          symbols_(symbols),
+          platforms_(std::move(platforms)),
+          currentPlatform_(std::move(currentPlatform)) {}
 
     // All: every symbol in the flags and on a listed platform. Any: no symbols, a shared
     // flag, or a listed platform. None: no shared flag and not on a listed platform.
@@ -36,10 +36,10 @@ protected:
 private:
     bool OnPlatform() const;
 
-    Validate _validateMode;
-    PreprocessorSymbols _symbols;
-    std::vector<std::string> _platforms;
-    std::string _currentPlatform;
+    Validate validateMode_;
+    PreprocessorSymbols symbols_;
+    std::vector<std::string> platforms_;
+    std::string currentPlatform_;
 };
 
 }  // namespace Quorvel::PlatformUtils

@@ -12,12 +12,12 @@ namespace Quorvel::PlatformUtils {
 class PlatformsInstaller final : public Quor::DI::IInstaller {
 public:
     explicit PlatformsInstaller(std::shared_ptr<Quor::DI::IInstaller> steamInstaller = nullptr)
-        : _steamInstaller(std::move(steamInstaller)) {}
+        : steamInstaller_(std::move(steamInstaller)) {}
 
     void InstallBindings(Quor::DI::Container&) override {}
     void InstallSteam(Quor::DI::Container& container) {
-        if (_steamInstaller) {
-            Install(container, *_steamInstaller);
+        if (steamInstaller_) {
+            Install(container, *steamInstaller_);
         }
     }
     static void Install(Quor::DI::Container& container, Quor::DI::IInstaller& installer) {
@@ -25,7 +25,7 @@ public:
     }
 
 private:
-    std::shared_ptr<Quor::DI::IInstaller> _steamInstaller;
+    std::shared_ptr<Quor::DI::IInstaller> steamInstaller_;
 };
 
 }  // namespace Quorvel::PlatformUtils

@@ -6,7 +6,7 @@ namespace Quorvel::Procedural {
 
 MalformedMeshException::MalformedMeshException(int errorIndex, std::array<int, 3> borderNeighbours)
     : std::runtime_error("Malformed mesh at point: " + std::to_string(errorIndex)),
-      _errorIndex(errorIndex),
-      _borderNeighbours(borderNeighbours) {}
+      errorIndex_(errorIndex),
+      borderNeighbours_(borderNeighbours) {}
 
 }  // namespace Quorvel::Procedural

@@ -10,13 +10,13 @@ class MalformedMeshException : public std::runtime_error {
 public:
     MalformedMeshException(int errorIndex, std::array<int, 3> borderNeighbours);
 
-    int ErrorIndex() const { return _errorIndex; }
+    int ErrorIndex() const { return errorIndex_; }
     // The vertex's two recorded outline neighbours and the third one found.
-    const std::array<int, 3>& BorderNeighbours() const { return _borderNeighbours; }
+    const std::array<int, 3>& BorderNeighbours() const { return borderNeighbours_; }
 
 private:
-    int _errorIndex;
-    std::array<int, 3> _borderNeighbours;
+    int errorIndex_;
+    std::array<int, 3> borderNeighbours_;
 };
 
 }  // namespace Quorvel::Procedural

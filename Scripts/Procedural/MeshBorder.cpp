@@ -22,20 +22,20 @@ struct EdgeHash {
 class OrderedEdgeSet {
 public:
     void Toggle(const MeshBorder::UndirectedEdge& edge) {
-        const auto found = _index.find(edge);
-        if (found == _index.end()) {
-            _order.push_back(edge);
-            _index.emplace(edge, std::prev(_order.end()));
+        const auto found = index_.find(edge);
+        if (found == index_.end()) {
+            order_.push_back(edge);
+            index_.emplace(edge, std::prev(order_.end()));
         } else {
-            _order.erase(found->second);
-            _index.erase(found);
+            order_.erase(found->second);
+            index_.erase(found);
         }
     }
-    const std::list<MeshBorder::UndirectedEdge>& Items() const { return _order; }
+    const std::list<MeshBorder::UndirectedEdge>& Items() const { return order_; }
 
 private:
-    std::list<MeshBorder::UndirectedEdge> _order;
-    std::unordered_map<MeshBorder::UndirectedEdge, std::list<MeshBorder::UndirectedEdge>::iterator, EdgeHash> _index;
+    std::list<MeshBorder::UndirectedEdge> order_;
+    std::unordered_map<MeshBorder::UndirectedEdge, std::list<MeshBorder::UndirectedEdge>::iterator, EdgeHash> index_;
 };
 
 }  // namespace

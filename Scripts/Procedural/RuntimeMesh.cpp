@@ -3,15 +3,15 @@
 namespace Quorvel::Procedural {
 
 void RuntimeMesh::Serialize(const MeshData& mesh) {
-    _vertices = mesh.Vertices;
-    _normals = mesh.Normals;
-    _uv0 = mesh.Uv0;
-    _colors = mesh.Colors;
-    _triangles = mesh.Triangles;
+    vertices_ = mesh.Vertices;
+    normals_ = mesh.Normals;
+    uv0_ = mesh.Uv0;
+    colors_ = mesh.Colors;
+    triangles_ = mesh.Triangles;
 }
 
 MeshData RuntimeMesh::Rebuild() const {
-    return MeshData{_vertices, _normals, _uv0, _colors, _triangles};
+    return MeshData{vertices_, normals_, uv0_, colors_, triangles_};
 }
 
 }  // namespace Quorvel::Procedural

@@ -21,18 +21,18 @@ public:
     // A new mesh from the stored arrays.
     MeshData Rebuild() const;
 
-    const std::vector<glm::vec3>& Vertices() const { return _vertices; }
-    const std::vector<glm::vec3>& Normals() const { return _normals; }
-    const std::vector<glm::vec2>& Uv0() const { return _uv0; }
-    const std::vector<glm::vec4>& Colors() const { return _colors; }
-    const std::vector<int>& Triangles() const { return _triangles; }
+    const std::vector<glm::vec3>& Vertices() const { return vertices_; }
+    const std::vector<glm::vec3>& Normals() const { return normals_; }
+    const std::vector<glm::vec2>& Uv0() const { return uv0_; }
+    const std::vector<glm::vec4>& Colors() const { return colors_; }
+    const std::vector<int>& Triangles() const { return triangles_; }
 
 private:
-    std::vector<glm::vec3> _vertices;
-    std::vector<glm::vec3> _normals;
-    std::vector<glm::vec2> _uv0;
-    std::vector<glm::vec4> _colors;
-    std::vector<int> _triangles;
+    std::vector<glm::vec3> vertices_;
+    std::vector<glm::vec3> normals_;
+    std::vector<glm::vec2> uv0_;
+    std::vector<glm::vec4> colors_;
+    std::vector<int> triangles_;
 };
 
 }  // namespace Quorvel::Procedural

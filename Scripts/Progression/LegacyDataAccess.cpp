@@ -9,22 +9,22 @@ using Quorvel::Game::PersistentData::SuperpowerPlayStats;
 
 LegacyDataAccess::LegacyDataAccess(std::shared_ptr<const Quor::DataManagement::IDataRepositoryReader> dataReader,
                                    std::shared_ptr<const Engine::IPreferencesStore> preferences)
-    : _dataReader(std::move(dataReader)), _preferences(std::move(preferences)) {}
+    : dataReader_(std::move(dataReader)), preferences_(std::move(preferences)) {}
 
 bool LegacyDataAccess::GetBoolValue(std::string_view column) const {
-    const auto record = _dataReader->Read(Tables::MIGRATION_OTHERS, column);
+    const auto record = dataReader_->Read(Tables::MIGRATION_OTHERS, column);
     if (record.Values().empty()) {
         return false;
     }
-    return _preferences->GetInt(record.ToString(), 0) > 0;
+    return preferences_->GetInt(record.ToString(), 0) > 0;
 }
 
 int LegacyDataAccess::GetSuperpowerValue(const std::string& superpowerName, std::string_view column) const {
-    const auto record = _dataReader->Read(Tables::MIGRATIONS, superpowerName, column);
+    const auto record = dataReader_->Read(Tables::MIGRATIONS, superpowerName, column);
     if (record.Values().empty()) {
         return 0;
     }
-    return _preferences->GetInt(record.ToString(), 0);
+    return preferences_->GetInt(record.ToString(), 0);
 }
 
 bool LegacyDataAccess::WorldPeaceAchieved() const {

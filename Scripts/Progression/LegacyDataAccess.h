@@ -29,8 +29,8 @@ private:
     bool GetBoolValue(std::string_view column) const;
     int GetSuperpowerValue(const std::string& superpowerName, std::string_view column) const;
 
-    std::shared_ptr<const Quor::DataManagement::IDataRepositoryReader> _dataReader;
-    std::shared_ptr<const Engine::IPreferencesStore> _preferences;
+    std::shared_ptr<const Quor::DataManagement::IDataRepositoryReader> dataReader_;
+    std::shared_ptr<const Engine::IPreferencesStore> preferences_;
 };
 
 }  // namespace Quorvel::Game::Migration

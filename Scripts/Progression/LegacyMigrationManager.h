@@ -28,19 +28,19 @@ public:
                            std::shared_ptr<const Superpowers::ISuperpowersReader> superpowersReader,
                            std::filesystem::path progressionFile);
 
-    Quor::Reactive::IObservable<float>& Progress() override { return _progress; }
+    Quor::Reactive::IObservable<float>& Progress() override { return progress_; }
     AsyncLoading::AsyncOperation<AsyncLoading::Result> InitializeAsync() override;
 
 private:
     void Migrate();
     void CompleteLock();
 
-    std::shared_ptr<Quorvel::PersistentData::Migration::IMigrationLock> _migrationLock;
-    std::shared_ptr<const ILegacyDataAccess> _legacyDataAccess;
-    std::shared_ptr<ProgressionAccess> _persistentDataAccess;
-    std::shared_ptr<const Superpowers::ISuperpowersReader> _superpowersReader;
-    std::filesystem::path _progressionFile;
-    Quor::Reactive::ReactiveProperty<float> _progress{1.0f};
+    std::shared_ptr<Quorvel::PersistentData::Migration::IMigrationLock> migrationLock_;
+    std::shared_ptr<const ILegacyDataAccess> legacyDataAccess_;
+    std::shared_ptr<ProgressionAccess> persistentDataAccess_;
+    std::shared_ptr<const Superpowers::ISuperpowersReader> superpowersReader_;
+    std::filesystem::path progressionFile_;
+    Quor::Reactive::ReactiveProperty<float> progress_{1.0f};
 };
 
 }  // namespace Quorvel::Game::Migration

@@ -8,12 +8,12 @@ using Quorvel::Game::PersistentData::PersistentProgressionData;
 using Quorvel::Game::PersistentData::SuperpowerPlayStats;
 
 PlayerProgressionTracker::PlayerProgressionTracker(std::shared_ptr<ProgressionAccess> persistentDataAccess)
-    : _persistentDataAccess(std::move(persistentDataAccess)) {}
+    : persistentDataAccess_(std::move(persistentDataAccess)) {}
 
 void PlayerProgressionTracker::SubmitMatchResult(const MatchResult& result) {
     const bool won = result.Result == GameResult::Win;
     const bool trueWin = result.Result == GameResult::TrueWin;
-    PersistentProgressionData data = _persistentDataAccess->Read();
+    PersistentProgressionData data = persistentDataAccess_->Read();
 
     if (won) {
         data.MaxOpponentsBeaten = std::max(data.MaxOpponentsBeaten, result.OpponentsCount);
@@ -42,7 +42,7 @@ void PlayerProgressionTracker::SubmitMatchResult(const MatchResult& result) {
 }
 
 void PlayerProgressionTracker::SubmitConquerAchievement(const std::string& superpowerName) {
-    PersistentProgressionData data = _persistentDataAccess->Read();
+    PersistentProgressionData data = persistentDataAccess_->Read();
     auto& unlocked = data.ConqueringAchievementsUnlocked;
     if (std::find(unlocked.begin(), unlocked.end(), superpowerName) == unlocked.end()) {
         unlocked.push_back(superpowerName);
@@ -51,8 +51,8 @@ void PlayerProgressionTracker::SubmitConquerAchievement(const std::string& super
 }
 
 void PlayerProgressionTracker::WriteAndNotify(const PersistentProgressionData& data) {
-    _persistentDataAccess->Write(data);
-    _progressionUpdated.Raise();
+    persistentDataAccess_->Write(data);
+    progressionUpdated_.Raise();
 }
 
 }  // namespace Quorvel::Progression

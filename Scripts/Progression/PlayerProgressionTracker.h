@@ -27,15 +27,15 @@ public:
     void SubmitConquerAchievement(const std::string& superpowerName);
 
     Quor::Reactive::HandlerId AddProgressionUpdated(std::function<void()> handler) override {
-        return _progressionUpdated.Add(std::move(handler));
+        return progressionUpdated_.Add(std::move(handler));
     }
-    void RemoveProgressionUpdated(Quor::Reactive::HandlerId id) override { _progressionUpdated.Remove(id); }
+    void RemoveProgressionUpdated(Quor::Reactive::HandlerId id) override { progressionUpdated_.Remove(id); }
 
 private:
     void WriteAndNotify(const Quorvel::Game::PersistentData::PersistentProgressionData& data);
 
-    std::shared_ptr<ProgressionAccess> _persistentDataAccess;
-    Quor::Reactive::Event<> _progressionUpdated;
+    std::shared_ptr<ProgressionAccess> persistentDataAccess_;
+    Quor::Reactive::Event<> progressionUpdated_;
 };
 
 }  // namespace Quorvel::Progression

@@ -10,9 +10,9 @@ namespace Quorvel::QuorCamera {
 void CameraBehaviour::Init(std::shared_ptr<CameraData> cameraData,
                            std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> routines,
                            std::shared_ptr<const Engine::FrameLoop> frames) {
-    _cameraData = std::move(cameraData);
-    _routines = std::move(routines);
-    _frames = std::move(frames);
+    cameraData_ = std::move(cameraData);
+    routines_ = std::move(routines);
+    frames_ = std::move(frames);
 }
 
 Engine::Routine CameraBehaviour::Steps(float time, std::function<void(float)> step) {
@@ -20,24 +20,24 @@ Engine::Routine CameraBehaviour::Steps(float time, std::function<void(float)> st
     while (elapsed < time) {
         step(elapsed / time);
         co_yield Engine::NextFrame{};
-        elapsed += _frames ? _frames->DeltaTime() : 0.0f;
+        elapsed += frames_ ? frames_->DeltaTime() : 0.0f;
     }
     step(1.0f);
 }
 
 Engine::Routine CameraBehaviour::LookRoutine(glm::vec3 lookAt, float time) {
-    Engine::Transform& rig = _cameraData->RigTransform();
+    Engine::Transform& rig = cameraData_->RigTransform();
     const glm::quat start = rig.LocalRotation();
     const glm::quat target = Engine::Rotations::LookRotation(-lookAt);
     auto steps = Steps(time, [&rig, start, target](float t) { rig.SetLocalRotation(glm::slerp(start, target, t)); });
     while (steps.Step()) {
         co_yield steps.Current();
     }
-    _lookJob = -1;
+    lookJob_ = -1;
 }
 
 Engine::Routine CameraBehaviour::ZoomRoutine(float height, float time) {
-    Engine::Transform& camera = _cameraData->CameraTransform();
+    Engine::Transform& camera = cameraData_->CameraTransform();
     const glm::vec3 local = camera.LocalPosition();
     const float start = local.z;
     const float target = -height;
@@ -49,42 +49,42 @@ Engine::Routine CameraBehaviour::ZoomRoutine(float height, float time) {
     while (steps.Step()) {
         co_yield steps.Current();
     }
-    _zoomJob = -1;
+    zoomJob_ = -1;
 }
 
 void CameraBehaviour::LookAt(const glm::vec3& lookAt, float time) {
-    if (!_routines) {
+    if (!routines_) {
         // Without a dispatcher (a scene built alone) the move is made at once.
         auto now = LookRoutine(lookAt, 0.0f);
         while (now.Step()) {
         }
         return;
     }
-    if (_lookJob > 0) {
-        _routines->Stop(_lookJob);
+    if (lookJob_ > 0) {
+        routines_->Stop(lookJob_);
     }
-    _lookJob = 0;
-    const std::int64_t id = _routines->Run(LookRoutine(lookAt, time));
+    lookJob_ = 0;
+    const std::int64_t id = routines_->Run(LookRoutine(lookAt, time));
     // A routine that finished inside Run has already cleared the id.
-    if (_lookJob == 0) {
-        _lookJob = id;
+    if (lookJob_ == 0) {
+        lookJob_ = id;
     }
 }
 
 void CameraBehaviour::Zoom(float height, float time) {
-    if (!_routines) {
+    if (!routines_) {
         auto now = ZoomRoutine(height, 0.0f);
         while (now.Step()) {
         }
         return;
     }
-    if (_zoomJob > 0) {
-        _routines->Stop(_zoomJob);
+    if (zoomJob_ > 0) {
+        routines_->Stop(zoomJob_);
     }
-    _zoomJob = 0;
-    const std::int64_t id = _routines->Run(ZoomRoutine(height, time));
-    if (_zoomJob == 0) {
-        _zoomJob = id;
+    zoomJob_ = 0;
+    const std::int64_t id = routines_->Run(ZoomRoutine(height, time));
+    if (zoomJob_ == 0) {
+        zoomJob_ = id;
     }
 }
 
@@ -96,21 +96,21 @@ void CameraBehaviour::SetZoomAndLook(const glm::vec3& lookAt, float height, floa
 void CameraBehaviour::SetZoomAndLookNoAnimation(const glm::vec3& position) {
     const float d = glm::length(position);
     const glm::vec3 direction = d > 1e-5f ? position / d : glm::vec3(0.0f);
-    _cameraData->RigTransform().SetLocalRotation(Engine::Rotations::LookRotation(-direction));
-    Engine::Transform& camera = _cameraData->CameraTransform();
+    cameraData_->RigTransform().SetLocalRotation(Engine::Rotations::LookRotation(-direction));
+    Engine::Transform& camera = cameraData_->CameraTransform();
     const glm::vec3 local = camera.LocalPosition();
     camera.SetLocalPosition(glm::vec3(local.x, local.y, -d));
 }
 
 void CameraBehaviour::StopJobs() {
-    if (!_routines) {
+    if (!routines_) {
         return;
     }
-    if (_lookJob > 0) {
-        _routines->Stop(_lookJob);
+    if (lookJob_ > 0) {
+        routines_->Stop(lookJob_);
     }
-    if (_zoomJob > 0) {
-        _routines->Stop(_zoomJob);
+    if (zoomJob_ > 0) {
+        routines_->Stop(zoomJob_);
     }
 }
 

@@ -29,19 +29,19 @@ public:
     void SetZoomAndLook(const glm::vec3& lookAt, float height, float time) override;
     void SetZoomAndLookNoAnimation(const glm::vec3& position) override;
 
-    std::int64_t LookJob() const { return _lookJob; }
-    std::int64_t ZoomJob() const { return _zoomJob; }
-    CameraData& Data() const { return *_cameraData; }
+    std::int64_t LookJob() const { return lookJob_; }
+    std::int64_t ZoomJob() const { return zoomJob_; }
+    CameraData& Data() const { return *cameraData_; }
 
 protected:
     void OnDestroy() override;
     void StopJobs();
 
-    std::shared_ptr<CameraData> _cameraData;
-    std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> _routines;
-    std::shared_ptr<const Engine::FrameLoop> _frames;
-    std::int64_t _lookJob = -1;
-    std::int64_t _zoomJob = -1;
+    std::shared_ptr<CameraData> cameraData_;
+    std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> routines_;
+    std::shared_ptr<const Engine::FrameLoop> frames_;
+    std::int64_t lookJob_ = -1;
+    std::int64_t zoomJob_ = -1;
 
 private:
     Engine::Routine LookRoutine(glm::vec3 lookAt, float time);

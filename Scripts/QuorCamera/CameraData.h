@@ -11,16 +11,16 @@ namespace Quorvel::QuorCamera {
 class CameraData final : public Engine::Component {
 public:
     CameraData(Engine::Transform& rig, Engine::Transform& camera, Engine::Transform& shake)
-        : _rig(&rig), _camera(&camera), _shake(&shake) {}
+        : rig_(&rig), camera_(&camera), shake_(&shake) {}
 
-    Engine::Transform& RigTransform() const { return *_rig; }
-    Engine::Transform& CameraTransform() const { return *_camera; }
-    Engine::Transform& CameraShake() const { return *_shake; }
+    Engine::Transform& RigTransform() const { return *rig_; }
+    Engine::Transform& CameraTransform() const { return *camera_; }
+    Engine::Transform& CameraShake() const { return *shake_; }
 
 private:
-    Engine::Transform* _rig;
-    Engine::Transform* _camera;
-    Engine::Transform* _shake;
+    Engine::Transform* rig_;
+    Engine::Transform* camera_;
+    Engine::Transform* shake_;
 };
 
 }  // namespace Quorvel::QuorCamera

@@ -21,65 +21,65 @@ bool ApproximatelyZero(float value) {
 }  // namespace
 
 GameCameraController::~GameCameraController() {
-    if (_loopManager) {
-        _loopManager->Detach(*this);
+    if (loopManager_) {
+        loopManager_->Detach(*this);
     }
 }
 
 void GameCameraController::Init(Collaborators c) {
     CameraBehaviour::Init(std::move(c.Camera), std::move(c.Routines), std::move(c.Frames));
-    _loopManager = std::move(c.LoopManager);
-    _rotationInput = std::move(c.RotationInput);
-    _zoomInput = std::move(c.ZoomInput);
-    _hotkeys = std::move(c.Hotkeys);
-    _optionsContainer = std::move(c.Options);
-    _globeRadius = c.GlobeRadius;
+    loopManager_ = std::move(c.LoopManager);
+    rotationInput_ = std::move(c.RotationInput);
+    zoomInput_ = std::move(c.ZoomInput);
+    hotkeys_ = std::move(c.Hotkeys);
+    optionsContainer_ = std::move(c.Options);
+    globeRadius_ = c.GlobeRadius;
     SetControlEnabled(true);
-    if (_rotationInput) {
-        _subscriptions.Add(_rotationInput->Observable().Subscribe([this](const glm::vec2& d) { HandleRotation(d); }));
+    if (rotationInput_) {
+        subscriptions_.Add(rotationInput_->Observable().Subscribe([this](const glm::vec2& d) { HandleRotation(d); }));
     }
-    if (_zoomInput) {
-        _subscriptions.Add(_zoomInput->Observable().Subscribe([this](const float& d) { HandleZoom(d); }));
+    if (zoomInput_) {
+        subscriptions_.Add(zoomInput_->Observable().Subscribe([this](const float& d) { HandleZoom(d); }));
     }
-    if (_hotkeys) {
-        _hotkeys->RegisterCommand(Hotkeys::HotkeyAction::RotateLeft, Hotkeys::HotkeyGroup::Game,
+    if (hotkeys_) {
+        hotkeys_->RegisterCommand(Hotkeys::HotkeyAction::RotateLeft, Hotkeys::HotkeyGroup::Game,
                                   std::make_shared<Hotkeys::ConfigurableCommand>([this] { QuickRotate(1.0f); }));
-        _hotkeys->RegisterCommand(Hotkeys::HotkeyAction::RotateRight, Hotkeys::HotkeyGroup::Game,
+        hotkeys_->RegisterCommand(Hotkeys::HotkeyAction::RotateRight, Hotkeys::HotkeyGroup::Game,
                                   std::make_shared<Hotkeys::ConfigurableCommand>([this] { QuickRotate(-1.0f); }));
     }
 }
 
 void GameCameraController::Awake() {
-    _logMinZoom = std::log(_limits.MinHeight + _globeRadius);
-    _logMaxZoom = std::log(_globeRadius + _limits.MaxHeight);
+    logMinZoom_ = std::log(limits_.MinHeight + globeRadius_);
+    logMaxZoom_ = std::log(globeRadius_ + limits_.MaxHeight);
 }
 
 void GameCameraController::SetControlEnabled(bool canControl) {
-    if (!_loopManager || canControl == _controlled) {
+    if (!loopManager_ || canControl == controlled_) {
         return;
     }
-    _controlled = canControl;
+    controlled_ = canControl;
     if (canControl) {
-        _loopManager->Subscribe(*this);
+        loopManager_->Subscribe(*this);
     } else {
-        _loopManager->Unsubscribe(*this);
+        loopManager_->Unsubscribe(*this);
     }
 }
 
 void GameCameraController::QuickRotate(float direction) {
-    const glm::vec3 forward = _cameraData->RigTransform().Forward();
+    const glm::vec3 forward = cameraData_->RigTransform().Forward();
     const glm::quat turn = glm::angleAxis(glm::radians(direction * 90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
-    LookAt(turn * -forward, _limits.QuickRotateTime);
+    LookAt(turn * -forward, limits_.QuickRotateTime);
 }
 
 void GameCameraController::HandleRotation(const glm::vec2& delta) {
-    _currentRotationVelocity = glm::vec3(_cameraSettings.RotationSensitivity * -delta.y,
-                                         _cameraSettings.RotationSensitivity * delta.x, 0.0f);
+    currentRotationVelocity_ = glm::vec3(cameraSettings_.RotationSensitivity * -delta.y,
+                                         cameraSettings_.RotationSensitivity * delta.x, 0.0f);
 }
 
 void GameCameraController::HandleZoom(float zoomDelta) {
-    const float level = _optionsContainer ? _optionsContainer->ZoomLevel() : 1.0f;
-    _currentZoomVelocity = _cameraSettings.ZoomSensitivity * zoomDelta * level;
+    const float level = optionsContainer_ ? optionsContainer_->ZoomLevel() : 1.0f;
+    currentZoomVelocity_ = cameraSettings_.ZoomSensitivity * zoomDelta * level;
 }
 
 void GameCameraController::OnUpdate(float) {
@@ -88,16 +88,16 @@ void GameCameraController::OnUpdate(float) {
 }
 
 void GameCameraController::Rotate() {
-    if (ApproximatelyZero(_currentRotationVelocity.x) && ApproximatelyZero(_currentRotationVelocity.y)) {
+    if (ApproximatelyZero(currentRotationVelocity_.x) && ApproximatelyZero(currentRotationVelocity_.y)) {
         return;
     }
-    Engine::Transform& rig = _cameraData->RigTransform();
+    Engine::Transform& rig = cameraData_->RigTransform();
     const glm::vec3 euler = Engine::Rotations::ToEuler(rig.LocalRotation());
-    float p = euler.x + _currentRotationVelocity.x;
+    float p = euler.x + currentRotationVelocity_.x;
     if (p > 360.0f) {
         p -= 360.0f;
     }
-    const float m = _limits.MaxPitchAngle;
+    const float m = limits_.MaxPitchAngle;
     float pitch = p;
     if (m < p && p < 180.0f) {
         pitch = m;
@@ -105,38 +105,38 @@ void GameCameraController::Rotate() {
         pitch = 360.0f - m;
     }
     rig.SetLocalRotation(Engine::Rotations::FromEuler(
-        glm::vec3(pitch, euler.y + _currentRotationVelocity.y, euler.z + _currentRotationVelocity.z)));
-    _currentRotationVelocity *= 1.0f - _cameraSettings.RotationDrag;
+        glm::vec3(pitch, euler.y + currentRotationVelocity_.y, euler.z + currentRotationVelocity_.z)));
+    currentRotationVelocity_ *= 1.0f - cameraSettings_.RotationDrag;
 }
 
 void GameCameraController::ZoomStep() {
-    if (ApproximatelyZero(_currentZoomVelocity)) {
+    if (ApproximatelyZero(currentZoomVelocity_)) {
         return;
     }
-    Engine::Transform& camera = _cameraData->CameraTransform();
+    Engine::Transform& camera = cameraData_->CameraTransform();
     const glm::vec3 local = camera.LocalPosition();
     float t = 0.0f;
-    if (_logMaxZoom != _logMinZoom) {
-        t = std::clamp((std::log(std::abs(local.z)) - _logMinZoom) / (_logMaxZoom - _logMinZoom), 0.0f, 1.0f);
+    if (logMaxZoom_ != logMinZoom_) {
+        t = std::clamp((std::log(std::abs(local.z)) - logMinZoom_) / (logMaxZoom_ - logMinZoom_), 0.0f, 1.0f);
     }
-    const float next = std::clamp(t - _currentZoomVelocity, 0.0f, 1.0f);
-    const float distance = std::exp(_logMinZoom + (_logMaxZoom - _logMinZoom) * next);
+    const float next = std::clamp(t - currentZoomVelocity_, 0.0f, 1.0f);
+    const float distance = std::exp(logMinZoom_ + (logMaxZoom_ - logMinZoom_) * next);
     camera.SetLocalPosition(glm::vec3(local.x, local.y, -distance));
-    _currentZoomVelocity *= 1.0f - _cameraSettings.ZoomDrag;
+    currentZoomVelocity_ *= 1.0f - cameraSettings_.ZoomDrag;
 }
 
 void GameCameraController::OnDestroy() {
     StopJobs();
-    _subscriptions.Dispose();
-    if (_loopManager) {
-        _loopManager->Detach(*this);
+    subscriptions_.Dispose();
+    if (loopManager_) {
+        loopManager_->Detach(*this);
     }
-    _controlled = false;
-    if (_rotationInput) {
-        _rotationInput->Resume();
+    controlled_ = false;
+    if (rotationInput_) {
+        rotationInput_->Resume();
     }
-    if (_zoomInput) {
-        _zoomInput->Resume();
+    if (zoomInput_) {
+        zoomInput_->Resume();
     }
 }
 

@@ -44,22 +44,22 @@ public:
     };
 
     GameCameraController(Limits limits, CameraSettings settings)
-        : _limits(limits), _cameraSettings(settings) {}
+        : limits_(limits), cameraSettings_(settings) {}
     ~GameCameraController() override;
 
     // Injection, before the component wakes.
     void Init(Collaborators collaborators);
 
-    float MinHeight() const { return _globeRadius + _limits.MinHeight; }
-    float MaxHeight() const { return _globeRadius + _limits.MaxHeight; }
+    float MinHeight() const { return globeRadius_ + limits_.MinHeight; }
+    float MaxHeight() const { return globeRadius_ + limits_.MaxHeight; }
     void SetControlEnabled(bool canControl);
     void QuickRotate(float direction);
     void HandleRotation(const glm::vec2& delta);
     void HandleZoom(float zoomDelta);
     void OnUpdate(float deltaTime) override;
 
-    const glm::vec3& RotationVelocity() const { return _currentRotationVelocity; }
-    float ZoomVelocity() const { return _currentZoomVelocity; }
+    const glm::vec3& RotationVelocity() const { return currentRotationVelocity_; }
+    float ZoomVelocity() const { return currentZoomVelocity_; }
 
 protected:
     void Awake() override;
@@ -69,20 +69,20 @@ private:
     void Rotate();
     void ZoomStep();
 
-    Limits _limits;
-    CameraSettings _cameraSettings;
-    glm::vec3 _currentRotationVelocity{0.0f};
-    float _currentZoomVelocity = 0.0f;
-    float _logMinZoom = 0.0f;
-    float _logMaxZoom = 0.0f;
-    float _globeRadius = 0.0f;
-    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> _loopManager;
-    std::shared_ptr<GlobeInput::IObservableInput<glm::vec2>> _rotationInput;
-    std::shared_ptr<GlobeInput::IObservableInput<float>> _zoomInput;
-    std::shared_ptr<Hotkeys::IHotkeyMonitor> _hotkeys;
-    std::shared_ptr<const Game::PersistentData::IOptionsContainer> _optionsContainer;
-    Quor::Reactive::CompositeDisposable _subscriptions;
-    bool _controlled = false;
+    Limits limits_;
+    CameraSettings cameraSettings_;
+    glm::vec3 currentRotationVelocity_{0.0f};
+    float currentZoomVelocity_ = 0.0f;
+    float logMinZoom_ = 0.0f;
+    float logMaxZoom_ = 0.0f;
+    float globeRadius_ = 0.0f;
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager_;
+    std::shared_ptr<GlobeInput::IObservableInput<glm::vec2>> rotationInput_;
+    std::shared_ptr<GlobeInput::IObservableInput<float>> zoomInput_;
+    std::shared_ptr<Hotkeys::IHotkeyMonitor> hotkeys_;
+    std::shared_ptr<const Game::PersistentData::IOptionsContainer> optionsContainer_;
+    Quor::Reactive::CompositeDisposable subscriptions_;
+    bool controlled_ = false;
 };
 
 }  // namespace Quorvel::QuorCamera

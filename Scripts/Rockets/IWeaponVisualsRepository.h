@@ -25,11 +25,11 @@ public:
 class WeaponVisualsRepository final : public IWeaponVisualsRepository {
 public:
     void Add(WeaponType type, int level, std::shared_ptr<const Engine::Sprite> sprite) {
-        _visuals[{type, level}] = WeaponVisual{std::move(sprite)};
+        visuals_[{type, level}] = WeaponVisual{std::move(sprite)};
     }
     WeaponVisual GetVisual(WeaponType type, int level) const override {
-        auto it = _visuals.upper_bound({type, level});
-        if (it == _visuals.begin()) {
+        auto it = visuals_.upper_bound({type, level});
+        if (it == visuals_.begin()) {
             return {};
         }
         --it;
@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    std::map<std::pair<WeaponType, int>, WeaponVisual> _visuals;
+    std::map<std::pair<WeaponType, int>, WeaponVisual> visuals_;
 };
 
 }  // namespace Quorvel::Rockets

@@ -29,12 +29,12 @@ AppSceneManager::AppSceneManager(std::shared_ptr<ISceneLoader> sceneLoader,
                                  std::shared_ptr<Utilities::RuntimeMainThreadDispatcher> mainThreadDispatcher,
                                  std::shared_ptr<Engine::SceneManager> engineScenes,
                                  std::shared_ptr<Engine::Application> application)
-    : _sceneLoader(std::move(sceneLoader)),
-      _sceneEventsReceiver(std::move(sceneEventsReceiver)),
-      _mainThreadDispatcher(std::move(mainThreadDispatcher)),
-      _engineScenes(std::move(engineScenes)),
-      _application(std::move(application)) {
-    if (!_sceneLoader || !_sceneEventsReceiver || !_mainThreadDispatcher || !_engineScenes || !_application) {
+    : sceneLoader_(std::move(sceneLoader)),
+      sceneEventsReceiver_(std::move(sceneEventsReceiver)),
+      mainThreadDispatcher_(std::move(mainThreadDispatcher)),
+      engineScenes_(std::move(engineScenes)),
+      application_(std::move(application)) {
+    if (!sceneLoader_ || !sceneEventsReceiver_ || !mainThreadDispatcher_ || !engineScenes_ || !application_) {
         throw std::invalid_argument("AppSceneManager needs every collaborator");
     }
 }
@@ -45,7 +45,7 @@ IAppSceneManager::Task AppSceneManager::Done() {
 
 void AppSceneManager::Await(const std::shared_ptr<SceneOperationStream>& stream,
                             const std::shared_ptr<TaskSource>& task, std::function<void()> next) {
-    auto alive = _alive.Watch();
+    auto alive = alive_.Watch();
     auto completed = [alive, task, next = std::move(next)] {
         if (!alive.Alive()) {
             return;
@@ -63,17 +63,17 @@ void AppSceneManager::Await(const std::shared_ptr<SceneOperationStream>& stream,
 }
 
 IAppSceneManager::Task AppSceneManager::InitializeMenu() {
-    _currentScene = MainMenu;
+    currentScene_ = MainMenu;
     auto task = std::make_shared<TaskSource>();
-    Await(_sceneLoader->LoadScene(MainMenu, true), task, [this, task] {
-        Await(_sceneLoader->LoadScene(Environment, true), task, [this, task] {
-            _mainMenuRoot.emplace(_engineScenes->GetSceneByName(MainMenu));
+    Await(sceneLoader_->LoadScene(MainMenu, true), task, [this, task] {
+        Await(sceneLoader_->LoadScene(Environment, true), task, [this, task] {
+            mainMenuRoot_.emplace(engineScenes_->GetSceneByName(MainMenu));
             // The first scene was loaded by the engine itself, not through the loader.
-            if (_engineScenes->IsLoaded(Splash)) {
-                _engineScenes->UnloadSceneAsync(Splash);
+            if (engineScenes_->IsLoaded(Splash)) {
+                engineScenes_->UnloadSceneAsync(Splash);
             }
-            auto receiver = _sceneEventsReceiver;
-            _mainThreadDispatcher->RunOnMainThread([receiver] { receiver->OnSceneLoaded(MainMenu); });
+            auto receiver = sceneEventsReceiver_;
+            mainThreadDispatcher_->RunOnMainThread([receiver] { receiver->OnSceneLoaded(MainMenu); });
             task->SetResult(Result::CreateOk());
         });
     });
@@ -81,16 +81,16 @@ IAppSceneManager::Task AppSceneManager::InitializeMenu() {
 }
 
 IAppSceneManager::Task AppSceneManager::SwitchMainMenuToGame() {
-    if (_currentScene == Game) {
+    if (currentScene_ == Game) {
         return Done();
     }
     auto task = std::make_shared<TaskSource>();
-    Await(_sceneLoader->LoadScene(Game, true), task, [this, task] {
-        if (_mainMenuRoot) {
-            _mainMenuRoot->Disable();
+    Await(sceneLoader_->LoadScene(Game, true), task, [this, task] {
+        if (mainMenuRoot_) {
+            mainMenuRoot_->Disable();
         }
-        _currentScene = Game;
-        FPSLimiter::LimitToRefreshRate(*_application);
+        currentScene_ = Game;
+        FPSLimiter::LimitToRefreshRate(*application_);
         Announce(MainMenu, Game);
         task->SetResult(Result::CreateOk());
     });
@@ -106,15 +106,15 @@ IAppSceneManager::Task AppSceneManager::SwitchCrossPromoToMainMenu() {
 }
 
 IAppSceneManager::Task AppSceneManager::SwitchToMainMenu(const std::string& from) {
-    if (_currentScene == MainMenu) {
+    if (currentScene_ == MainMenu) {
         return Done();
     }
-    if (_mainMenuRoot) {
-        _mainMenuRoot->Enable();
+    if (mainMenuRoot_) {
+        mainMenuRoot_->Enable();
     }
     auto task = std::make_shared<TaskSource>();
-    Await(_sceneLoader->UnloadScene(from), task, [this, task, from] {
-        _currentScene = MainMenu;
+    Await(sceneLoader_->UnloadScene(from), task, [this, task, from] {
+        currentScene_ = MainMenu;
         LimitToMenuRate();
         Announce(from, MainMenu);
         task->SetResult(Result::CreateOk());
@@ -123,13 +123,13 @@ IAppSceneManager::Task AppSceneManager::SwitchToMainMenu(const std::string& from
 }
 
 IAppSceneManager::Task AppSceneManager::SwitchGameToCrossPromo() {
-    if (_currentScene == CrossPromo) {
+    if (currentScene_ == CrossPromo) {
         return Done();
     }
     auto task = std::make_shared<TaskSource>();
-    Await(_sceneLoader->UnloadScene(Game), task, [this, task] {
-        Await(_sceneLoader->LoadScene(CrossPromo, true), task, [this, task] {
-            _currentScene = CrossPromo;
+    Await(sceneLoader_->UnloadScene(Game), task, [this, task] {
+        Await(sceneLoader_->LoadScene(CrossPromo, true), task, [this, task] {
+            currentScene_ = CrossPromo;
             LimitToMenuRate();
             Announce(Game, CrossPromo);
             task->SetResult(Result::CreateOk());
@@ -139,11 +139,11 @@ IAppSceneManager::Task AppSceneManager::SwitchGameToCrossPromo() {
 }
 
 IAppSceneManager::Task AppSceneManager::RestartGame() {
-    if (_currentScene != Game) {
+    if (currentScene_ != Game) {
         return Done();
     }
     auto task = std::make_shared<TaskSource>();
-    auto alive = _alive.Watch();
+    auto alive = alive_.Watch();
     SwitchGameToMainMenu().Then([this, alive, task](const Result& toMenu) {
         if (!alive.Alive()) {
             return;
@@ -158,13 +158,13 @@ IAppSceneManager::Task AppSceneManager::RestartGame() {
 }
 
 void AppSceneManager::Announce(const std::string& unloaded, const std::string& loaded) {
-    auto receiver = _sceneEventsReceiver;
-    _mainThreadDispatcher->RunOnMainThread([receiver, unloaded] { receiver->OnSceneUnloaded(unloaded); });
-    _mainThreadDispatcher->RunOnMainThread([receiver, loaded] { receiver->OnSceneLoaded(loaded); });
+    auto receiver = sceneEventsReceiver_;
+    mainThreadDispatcher_->RunOnMainThread([receiver, unloaded] { receiver->OnSceneUnloaded(unloaded); });
+    mainThreadDispatcher_->RunOnMainThread([receiver, loaded] { receiver->OnSceneLoaded(loaded); });
 }
 
 void AppSceneManager::LimitToMenuRate() {
-    FPSLimiter::LimitTo(*_application, FPSLimiter::MENU_FPS_LIMIT);
+    FPSLimiter::LimitTo(*application_, FPSLimiter::MENU_FPS_LIMIT);
 }
 
 }  // namespace Quorvel::SceneSystem

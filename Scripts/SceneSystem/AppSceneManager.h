@@ -47,7 +47,7 @@ public:
     Task RestartGame() override;
 
     // "MainMenu", "GameScene" or "CrossPromo"; empty before the menu opens.
-    const std::string& CurrentScene() const { return _currentScene; }
+    const std::string& CurrentScene() const { return currentScene_; }
 
 private:
     using TaskSource = AsyncLoading::AsyncOperationSource<AsyncLoading::Result>;
@@ -62,15 +62,15 @@ private:
     void Announce(const std::string& unloaded, const std::string& loaded);
     void LimitToMenuRate();
 
-    std::shared_ptr<ISceneLoader> _sceneLoader;
-    std::shared_ptr<ISceneEventsReceiver> _sceneEventsReceiver;
-    std::shared_ptr<Utilities::RuntimeMainThreadDispatcher> _mainThreadDispatcher;
-    std::shared_ptr<Engine::SceneManager> _engineScenes;
-    std::shared_ptr<Engine::Application> _application;
-    std::optional<SceneRoot> _mainMenuRoot;
-    std::string _currentScene;
+    std::shared_ptr<ISceneLoader> sceneLoader_;
+    std::shared_ptr<ISceneEventsReceiver> sceneEventsReceiver_;
+    std::shared_ptr<Utilities::RuntimeMainThreadDispatcher> mainThreadDispatcher_;
+    std::shared_ptr<Engine::SceneManager> engineScenes_;
+    std::shared_ptr<Engine::Application> application_;
+    std::optional<SceneRoot> mainMenuRoot_;
+    std::string currentScene_;
     // Transitions still running when the manager goes stop where they are.
-    Quor::Reactive::LivenessToken _alive;
+    Quor::Reactive::LivenessToken alive_;
 };
 
 }  // namespace Quorvel::SceneSystem

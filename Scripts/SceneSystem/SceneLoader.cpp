@@ -24,8 +24,8 @@ std::shared_ptr<SceneOperationStream> NewStream(const std::string& sceneName) {
 }  // namespace
 
 SceneLoader::SceneLoader(std::shared_ptr<Engine::SceneManager> engineScenes)
-    : _engineScenes(std::move(engineScenes)) {
-    if (!_engineScenes) {
+    : engineScenes_(std::move(engineScenes)) {
+    if (!engineScenes_) {
         throw std::invalid_argument("SceneLoader needs the engine's scene manager");
     }
 }
@@ -33,23 +33,23 @@ SceneLoader::SceneLoader(std::shared_ptr<Engine::SceneManager> engineScenes)
 std::shared_ptr<SceneOperationStream> SceneLoader::LoadScene(const std::string& sceneName,
                                                              bool activateOnLoad) {
     auto stream = NewStream(sceneName);
-    if (_loadedScenes.contains(sceneName) || _loadingOperations.contains(sceneName)) {
+    if (loadedScenes_.contains(sceneName) || loadingOperations_.contains(sceneName)) {
         return Refuse(std::move(stream), "Scene " + sceneName + " is already loaded");
     }
-    _loadingOperations[sceneName] = stream;
-    AfterPending(_unloadingOperations, sceneName,
+    loadingOperations_[sceneName] = stream;
+    AfterPending(unloadingOperations_, sceneName,
                  [this, sceneName, activateOnLoad, stream] { StartLoad(sceneName, activateOnLoad, stream); });
     return stream;
 }
 
 std::shared_ptr<SceneOperationStream> SceneLoader::UnloadScene(const std::string& sceneName) {
     auto stream = NewStream(sceneName);
-    if (!_loadedScenes.contains(sceneName) || _unloadingOperations.contains(sceneName)) {
+    if (!loadedScenes_.contains(sceneName) || unloadingOperations_.contains(sceneName)) {
         return Refuse(std::move(stream), "Failed to unload scene: " + sceneName);
     }
-    _loadedScenes.erase(sceneName);
-    _unloadingOperations[sceneName] = stream;
-    AfterPending(_loadingOperations, sceneName,
+    loadedScenes_.erase(sceneName);
+    unloadingOperations_[sceneName] = stream;
+    AfterPending(loadingOperations_, sceneName,
                  [this, sceneName, stream] { StartUnload(sceneName, stream); });
     return stream;
 }
@@ -69,7 +69,7 @@ void SceneLoader::AfterPending(const Pending& other, const std::string& sceneNam
         return;
     }
     // The pending request ends one way or the other; either way this one may go.
-    auto alive = _alive.Watch();
+    auto alive = alive_.Watch();
     auto go = [alive, start] {
         if (alive.Alive()) {
             start();
@@ -80,13 +80,13 @@ void SceneLoader::AfterPending(const Pending& other, const std::string& sceneNam
 
 void SceneLoader::StartLoad(const std::string& sceneName, bool activateOnLoad,
                             const std::shared_ptr<SceneOperationStream>& stream) {
-    Follow(_engineScenes->LoadSceneAsync(sceneName, activateOnLoad), sceneName, stream, _loadingOperations,
+    Follow(engineScenes_->LoadSceneAsync(sceneName, activateOnLoad), sceneName, stream, loadingOperations_,
            "Scene " + sceneName + " failed to load: ", true);
 }
 
 void SceneLoader::StartUnload(const std::string& sceneName,
                               const std::shared_ptr<SceneOperationStream>& stream) {
-    Follow(_engineScenes->UnloadSceneAsync(sceneName), sceneName, stream, _unloadingOperations,
+    Follow(engineScenes_->UnloadSceneAsync(sceneName), sceneName, stream, unloadingOperations_,
            "Failed to unload scene: " + sceneName + ": ", false);
 }
 
@@ -94,7 +94,7 @@ void SceneLoader::Follow(const std::shared_ptr<Engine::EngineAsyncOperation>& op
                          const std::string& sceneName, const std::shared_ptr<SceneOperationStream>& stream,
                          Pending& pending, std::string failurePrefix, bool loads) {
     stream->OnNext(SceneOperation{sceneName, operation});
-    auto alive = _alive.Watch();
+    auto alive = alive_.Watch();
     // The operation keeps this handler until it completes and the stream holds the
     // operation, so the handler holds both weakly; the pending list keeps the stream.
     std::weak_ptr<Engine::EngineAsyncOperation> weak = operation;
@@ -115,7 +115,7 @@ void SceneLoader::Follow(const std::shared_ptr<Engine::EngineAsyncOperation>& op
                 return;
             }
             if (loads) {
-                _loadedScenes.insert(sceneName);
+                loadedScenes_.insert(sceneName);
             }
             stream->OnCompleted();
             Forget(pending, sceneName, stream);

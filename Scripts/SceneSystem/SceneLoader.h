@@ -33,7 +33,7 @@ public:
                                                     bool activateOnLoad) override;
     std::shared_ptr<SceneOperationStream> UnloadScene(const std::string& sceneName) override;
 
-    bool IsLoaded(const std::string& sceneName) const { return _loadedScenes.contains(sceneName); }
+    bool IsLoaded(const std::string& sceneName) const { return loadedScenes_.contains(sceneName); }
 
 private:
     using Pending = std::map<std::string, std::shared_ptr<SceneOperationStream>>;
@@ -52,12 +52,12 @@ private:
     void Forget(Pending& pending, const std::string& sceneName,
                 const std::shared_ptr<SceneOperationStream>& stream);
 
-    std::shared_ptr<Engine::SceneManager> _engineScenes;
-    std::set<std::string> _loadedScenes;
-    Pending _loadingOperations;
-    Pending _unloadingOperations;
+    std::shared_ptr<Engine::SceneManager> engineScenes_;
+    std::set<std::string> loadedScenes_;
+    Pending loadingOperations_;
+    Pending unloadingOperations_;
     // Requests still running when the loader goes no longer touch it.
-    Quor::Reactive::LivenessToken _alive;
+    Quor::Reactive::LivenessToken alive_;
 };
 
 }  // namespace Quorvel::SceneSystem

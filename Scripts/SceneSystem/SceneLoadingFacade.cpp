@@ -18,7 +18,7 @@ void SceneLoadingFacade::SubscribeToSceneEvents(const std::string& sceneName,
     if (!receiver) {
         return;
     }
-    auto& receivers = _subscribers[sceneName];
+    auto& receivers = subscribers_[sceneName];
     std::erase_if(receivers, [](const std::weak_ptr<ISceneEventsReceiver>& e) { return e.expired(); });
     if (std::none_of(receivers.begin(), receivers.end(),
                      [&](const auto& e) { return Same(e, receiver.get()); })) {
@@ -28,16 +28,16 @@ void SceneLoadingFacade::SubscribeToSceneEvents(const std::string& sceneName,
 
 void SceneLoadingFacade::UnsubscribeFromSceneEvents(const std::string& sceneName,
                                                     const std::shared_ptr<ISceneEventsReceiver>& receiver) {
-    auto it = _subscribers.find(sceneName);
-    if (it != _subscribers.end()) {
+    auto it = subscribers_.find(sceneName);
+    if (it != subscribers_.end()) {
         std::erase_if(it->second, [&](const auto& e) { return e.expired() || Same(e, receiver.get()); });
     }
 }
 
 std::vector<std::shared_ptr<ISceneEventsReceiver>> SceneLoadingFacade::Receivers(const std::string& name) {
     std::vector<std::shared_ptr<ISceneEventsReceiver>> live;
-    auto it = _subscribers.find(name);
-    if (it == _subscribers.end()) {
+    auto it = subscribers_.find(name);
+    if (it == subscribers_.end()) {
         return live;
     }
     std::erase_if(it->second, [](const std::weak_ptr<ISceneEventsReceiver>& e) { return e.expired(); });

@@ -26,7 +26,7 @@ public:
 private:
     std::vector<std::shared_ptr<ISceneEventsReceiver>> Receivers(const std::string& name);
 
-    std::map<std::string, std::vector<std::weak_ptr<ISceneEventsReceiver>>> _subscribers;
+    std::map<std::string, std::vector<std::weak_ptr<ISceneEventsReceiver>>> subscribers_;
 };
 
 }  // namespace Quorvel::SceneSystem

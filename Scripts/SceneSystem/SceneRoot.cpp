@@ -6,17 +6,17 @@
 namespace Quorvel::SceneSystem {
 
 void SceneRoot::Disable() {
-    _roots.clear();
-    if (_scene) {
-        _scene->GetRootGameObjects(_roots);
+    roots_.clear();
+    if (scene_) {
+        scene_->GetRootGameObjects(roots_);
     }
-    for (const auto& root : _roots) {
+    for (const auto& root : roots_) {
         root->SetActive(false);
     }
 }
 
 void SceneRoot::Enable() {
-    for (const auto& root : _roots) {
+    for (const auto& root : roots_) {
         root->SetActive(true);
     }
 }

@@ -13,7 +13,7 @@ namespace Quorvel::SceneSystem {
 // The root objects of one scene, switched off and on again as a whole.
 class SceneRoot {
 public:
-    explicit SceneRoot(std::shared_ptr<Engine::Scene> scene) : _scene(std::move(scene)) {}
+    explicit SceneRoot(std::shared_ptr<Engine::Scene> scene) : scene_(std::move(scene)) {}
 
     // Reads the scene's current root objects (replacing the list) and deactivates each.
     void Disable();
@@ -21,8 +21,8 @@ public:
     void Enable();
 
 private:
-    std::shared_ptr<Engine::Scene> _scene;
-    std::vector<std::shared_ptr<Engine::GameObject>> _roots;
+    std::shared_ptr<Engine::Scene> scene_;
+    std::vector<std::shared_ptr<Engine::GameObject>> roots_;
 };
 
 }  // namespace Quorvel::SceneSystem

@@ -23,40 +23,40 @@ float ScreenshakeInstance::CalculateIntensity(const glm::vec3& cameraPosition) c
 ScreenshakeCamera::ScreenshakeCamera(std::shared_ptr<QuorCamera::CameraData> cameraData,
                                      std::shared_ptr<Quor::QuorTime::Update::ILoopManager> updateManager,
                                      Settings settings, float noiseStart)
-    : _cameraData(std::move(cameraData)),
-      _updateManager(std::move(updateManager)),
-      _settings(settings),
-      _internalTimer(noiseStart) {
-    _screenshakes.reserve(16);
+    : cameraData_(std::move(cameraData)),
+      updateManager_(std::move(updateManager)),
+      settings_(settings),
+      internalTimer_(noiseStart) {
+    screenshakes_.reserve(16);
 }
 
 ScreenshakeCamera::~ScreenshakeCamera() {
-    _updateManager->Detach(*this);
+    updateManager_->Detach(*this);
 }
 
 void ScreenshakeCamera::Shake(std::shared_ptr<const ScreenshakePreset> preset, const glm::vec3& position) {
-    _screenshakes.push_back(ScreenshakeInstance{std::move(preset), position, 0.0f});
-    if (_screenshakes.size() == 1) {
-        _updateManager->SubscribeTimeDependant(*this);
+    screenshakes_.push_back(ScreenshakeInstance{std::move(preset), position, 0.0f});
+    if (screenshakes_.size() == 1) {
+        updateManager_->SubscribeTimeDependant(*this);
     }
 }
 
 void ScreenshakeCamera::Stop() {
-    _screenshakes.clear();
-    _updateManager->UnsubscribeTimeDependant(*this);
-    _cameraData->CameraShake().SetLocalPosition(glm::vec3(0.0f));
+    screenshakes_.clear();
+    updateManager_->UnsubscribeTimeDependant(*this);
+    cameraData_->CameraShake().SetLocalPosition(glm::vec3(0.0f));
 }
 
 void ScreenshakeCamera::OnUpdate(float deltaTime) {
     float total = 0.0f;
     float weighted = 0.0f;
-    const glm::vec3 cameraPosition = _cameraData->CameraTransform().Position();
-    for (std::size_t i = _screenshakes.size(); i-- > 0;) {
-        ScreenshakeInstance& shake = _screenshakes[i];
+    const glm::vec3 cameraPosition = cameraData_->CameraTransform().Position();
+    for (std::size_t i = screenshakes_.size(); i-- > 0;) {
+        ScreenshakeInstance& shake = screenshakes_[i];
         shake.Timer += deltaTime;
         if (shake.Timer > shake.Preset->Time()) {
-            _screenshakes.erase(_screenshakes.begin() + static_cast<std::ptrdiff_t>(i));
-            if (_screenshakes.empty()) {
+            screenshakes_.erase(screenshakes_.begin() + static_cast<std::ptrdiff_t>(i));
+            if (screenshakes_.empty()) {
                 Stop();
                 return;
             }
@@ -66,12 +66,12 @@ void ScreenshakeCamera::OnUpdate(float deltaTime) {
         total += s;
         weighted += s * shake.Preset->Roughness();
     }
-    const float intensity = std::clamp(total, 0.0f, _settings.MaxIntensity);
-    const float roughness = total > 0.0f ? std::clamp(weighted / total, 0.0f, _settings.MaxRoughness) : 0.0f;
-    _internalTimer += roughness * deltaTime;
-    const float t = _internalTimer;
-    const glm::vec3& m = _settings.PositionMultiplier;
-    _cameraData->CameraShake().SetLocalPosition(intensity *
+    const float intensity = std::clamp(total, 0.0f, settings_.MaxIntensity);
+    const float roughness = total > 0.0f ? std::clamp(weighted / total, 0.0f, settings_.MaxRoughness) : 0.0f;
+    internalTimer_ += roughness * deltaTime;
+    const float t = internalTimer_;
+    const glm::vec3& m = settings_.PositionMultiplier;
+    cameraData_->CameraShake().SetLocalPosition(intensity *
                                                 glm::vec3(m.x * (2.0f * Engine::PerlinNoise(t, 0.0f) - 1.0f),
                                                           m.y * (2.0f * Engine::PerlinNoise(0.0f, t) - 1.0f),
                                                           m.z * (2.0f * Engine::PerlinNoise(t, t) - 1.0f)));

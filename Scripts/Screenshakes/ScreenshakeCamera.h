@@ -57,15 +57,15 @@ public:
     void Dispose() override { Stop(); }
     void OnUpdate(float deltaTime) override;
 
-    const std::vector<ScreenshakeInstance>& Running() const { return _screenshakes; }
-    float NoiseTime() const { return _internalTimer; }
+    const std::vector<ScreenshakeInstance>& Running() const { return screenshakes_; }
+    float NoiseTime() const { return internalTimer_; }
 
 private:
-    std::shared_ptr<QuorCamera::CameraData> _cameraData;
-    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> _updateManager;
-    Settings _settings;
-    std::vector<ScreenshakeInstance> _screenshakes;
-    float _internalTimer;
+    std::shared_ptr<QuorCamera::CameraData> cameraData_;
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> updateManager_;
+    Settings settings_;
+    std::vector<ScreenshakeInstance> screenshakes_;
+    float internalTimer_;
 };
 
 }  // namespace Quorvel::Screenshakes

@@ -11,19 +11,19 @@ class ScreenshakePreset {
 public:
     ScreenshakePreset(float intensity, float roughness, float time, Engine::AnimationCurve shakeCurve,
                       float maxDistance, Engine::AnimationCurve distanceCurve)
-        : _intensity(intensity),
-          _roughness(roughness),
-          _time(time),
-          _shakeCurve(std::move(shakeCurve)),
-          _maxDistance(maxDistance),
-          _distanceCurve(std::move(distanceCurve)) {}
+        : intensity_(intensity),
+          roughness_(roughness),
+          time_(time),
+          shakeCurve_(std::move(shakeCurve)),
+          maxDistance_(maxDistance),
+          distanceCurve_(std::move(distanceCurve)) {}
 
-    float Intensity() const { return _intensity; }
-    float Roughness() const { return _roughness; }
-    float Time() const { return _time; }
-    const Engine::AnimationCurve& ShakeCurve() const { return _shakeCurve; }
-    float MaxDistance() const { return _maxDistance; }
-    const Engine::AnimationCurve& DistanceCurve() const { return _distanceCurve; }
+    float Intensity() const { return intensity_; }
+    float Roughness() const { return roughness_; }
+    float Time() const { return time_; }
+    const Engine::AnimationCurve& ShakeCurve() const { return shakeCurve_; }
+    float MaxDistance() const { return maxDistance_; }
+    const Engine::AnimationCurve& DistanceCurve() const { return distanceCurve_; }
 
     // What stands in for a preset that is not authored: a mid-sized blast, fading out over
     // its time and over a quarter of the globe.
@@ -33,12 +33,12 @@ public:
     }
 
 private:
-    float _intensity;
-    float _roughness;
-    float _time;
-    Engine::AnimationCurve _shakeCurve;
-    float _maxDistance;
-    Engine::AnimationCurve _distanceCurve;
+    float intensity_;
+    float roughness_;
+    float time_;
+    Engine::AnimationCurve shakeCurve_;
+    float maxDistance_;
+    Engine::AnimationCurve distanceCurve_;
 };
 
 }  // namespace Quorvel::Screenshakes

@@ -66,46 +66,46 @@ ModelSerializer::ModelSerializer(
     std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> sessionStorage,
     std::function<void(const std::string&)> writeGameSave, std::shared_ptr<SerializationRequest> request,
     std::shared_ptr<SerializationUtility> utility)
-    : _sessionStorage(std::move(sessionStorage)),
-      _writeGameSave(std::move(writeGameSave)),
-      _request(std::move(request)),
-      _utility(std::move(utility)) {
+    : sessionStorage_(std::move(sessionStorage)),
+      writeGameSave_(std::move(writeGameSave)),
+      request_(std::move(request)),
+      utility_(std::move(utility)) {
     for (auto& storage : storages) {
         std::type_index kind(storage->ModelType());
-        _indices.push_back(kind);
-        auto it = std::find_if(_storageLookup.begin(), _storageLookup.end(),
+        indices_.push_back(kind);
+        auto it = std::find_if(storageLookup_.begin(), storageLookup_.end(),
                                [&](const StorageEntry& e) { return e.kind == kind; });
-        if (it != _storageLookup.end()) {
+        if (it != storageLookup_.end()) {
             it->storage = storage;
         } else {
-            _storageLookup.push_back(StorageEntry{kind, storage});
+            storageLookup_.push_back(StorageEntry{kind, storage});
         }
     }
     for (auto& factory : factories) {
         std::type_index kind(factory->ModelType());
-        auto it = std::find_if(_factories.begin(), _factories.end(),
+        auto it = std::find_if(factories_.begin(), factories_.end(),
                                [&](const auto& e) { return e.first == kind; });
-        if (it != _factories.end()) {
+        if (it != factories_.end()) {
             it->second = factory;
         } else {
-            _factories.emplace_back(kind, factory);
+            factories_.emplace_back(kind, factory);
         }
     }
-    if (_request) {
-        _requestHandler = _request->SerializationRequested().Add([this] { SerializeAll(); });
+    if (request_) {
+        requestHandler_ = request_->SerializationRequested().Add([this] { SerializeAll(); });
     }
 }
 
 void ModelSerializer::Dispose() {
-    if (_request && _requestHandler != 0) {
-        _request->SerializationRequested().Remove(_requestHandler);
-        _requestHandler = 0;
+    if (request_ && requestHandler_ != 0) {
+        request_->SerializationRequested().Remove(requestHandler_);
+        requestHandler_ = 0;
     }
 }
 
 int ModelSerializer::TypeIndexOf(std::type_index kind) const {
-    for (std::size_t i = 0; i < _indices.size(); ++i) {
-        if (_indices[i] == kind) {
+    for (std::size_t i = 0; i < indices_.size(); ++i) {
+        if (indices_[i] == kind) {
             return static_cast<int>(i);
         }
     }
@@ -113,7 +113,7 @@ int ModelSerializer::TypeIndexOf(std::type_index kind) const {
 }
 
 std::shared_ptr<MS::ISerializedStorage> ModelSerializer::StorageOf(std::type_index kind) const {
-    for (const auto& e : _storageLookup) {
+    for (const auto& e : storageLookup_) {
         if (e.kind == kind) {
             return e.storage;
         }
@@ -122,7 +122,7 @@ std::shared_ptr<MS::ISerializedStorage> ModelSerializer::StorageOf(std::type_ind
 }
 
 std::shared_ptr<Game::Session::IGameSessionDescription> ModelSerializer::Description() const {
-    auto session = _sessionStorage ? _sessionStorage->Value() : nullptr;
+    auto session = sessionStorage_ ? sessionStorage_->Value() : nullptr;
     if (!session || !session->GameSessionDescription()) {
         throw SerializationException("There is no match description to save or restore", nullptr, nullptr);
     }
@@ -145,7 +145,7 @@ void ModelSerializer::SerializeStorage(Quor::MVRP::Storage::IStorage& storage, i
 }
 
 void ModelSerializer::SerializeStorages(MS::ByteBuffer& buffer, std::string* log) {
-    for (const auto& entry : _storageLookup) {
+    for (const auto& entry : storageLookup_) {
         if (log != nullptr) {
             *log += SimpleTypeName(entry.storage->ModelType());
             *log += '\n';
@@ -158,13 +158,13 @@ void ModelSerializer::SerializeStorages(MS::ByteBuffer& buffer, std::string* log
 }
 
 std::string ModelSerializer::GetGameStateAsBase64(bool printLog) {
-    _buffer.clear();
+    buffer_.clear();
     auto description = Game::Session::GameSessionDescriptionExtensions::GetDescriptionBytes(*Description());
-    _buffer.insert(_buffer.end(), description.begin(), description.end());
+    buffer_.insert(buffer_.end(), description.begin(), description.end());
     // The log is built only when it is printed (a failure then reports no trail).
     std::string log;
     try {
-        SerializeStorages(_buffer, printLog ? &log : nullptr);
+        SerializeStorages(buffer_, printLog ? &log : nullptr);
     } catch (const SerializationException& e) {
         QuorLog::Error("Serialization failed. Details below.");
         LogFailureDetails(e);
@@ -173,16 +173,16 @@ std::string ModelSerializer::GetGameStateAsBase64(bool printLog) {
     if (printLog) {
         QuorLog::Info(log);
     }
-    return Base64::Encode(_buffer);
+    return Base64::Encode(buffer_);
 }
 
 void ModelSerializer::SerializeAll() {
     std::string text = GetGameStateAsBase64(true);
-    _writeGameSave(text);
+    writeGameSave_(text);
 }
 
 void ModelSerializer::DeserializeAll(const std::string& base64) {
-    for (const auto& entry : _storageLookup) {
+    for (const auto& entry : storageLookup_) {
         entry.storage->SetSuppressNotifications(true);
     }
     std::vector<std::pair<std::shared_ptr<IModel>, std::shared_ptr<MS::ISerializedStorage>>> created;
@@ -199,19 +199,19 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
 
         while (index < frame->size()) {
             std::int32_t typeIndex = ReadFrameInt(*frame, index, "a block's type index");
-            if (typeIndex < 0 || static_cast<std::size_t>(typeIndex) >= _indices.size()) {
+            if (typeIndex < 0 || static_cast<std::size_t>(typeIndex) >= indices_.size()) {
                 throw SerializationException(
                     fmt::format("The saved match names the storage {0}, but there are {1}", typeIndex,
-                                _indices.size()),
+                                indices_.size()),
                     nullptr, nullptr);
             }
-            std::type_index kind = _indices[static_cast<std::size_t>(typeIndex)];
+            std::type_index kind = indices_[static_cast<std::size_t>(typeIndex)];
             loadLog += DemangledKind(kind) + "\n";
             std::int32_t count = ReadFrameInt(*frame, index, "a block's model count");
-            auto factory = std::find_if(_factories.begin(), _factories.end(),
+            auto factory = std::find_if(factories_.begin(), factories_.end(),
                                         [&](const auto& e) { return e.first == kind; });
             auto storage = StorageOf(kind);
-            if (factory == _factories.end() || !storage) {
+            if (factory == factories_.end() || !storage) {
                 throw SerializationException(
                     "No factory or storage for the saved kind " + DemangledKind(kind), nullptr, nullptr);
             }
@@ -261,13 +261,13 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
         for (auto& [model, storage] : created) {
             storage->Add(model);
         }
-        for (const auto& entry : _storageLookup) {
+        for (const auto& entry : storageLookup_) {
             entry.storage->NotifySerializationFinished();
         }
-        if (_utility) {
-            _utility->DropPending();
+        if (utility_) {
+            utility_->DropPending();
         }
-        for (const auto& entry : _storageLookup) {
+        for (const auto& entry : storageLookup_) {
             entry.storage->SetSuppressNotifications(false);
         }
     } catch (...) {
@@ -304,10 +304,10 @@ void ModelSerializer::Abandon(
         guarded([&] { entry.first->Dispose(); });
     }
     created.clear();
-    if (_utility) {
-        _utility->DropPending();
+    if (utility_) {
+        utility_->DropPending();
     }
-    for (const auto& entry : _storageLookup) {
+    for (const auto& entry : storageLookup_) {
         guarded([&] { entry.storage->SetSuppressNotifications(false); });
     }
 }

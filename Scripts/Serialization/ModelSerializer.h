@@ -61,15 +61,15 @@ private:
     std::shared_ptr<MS::ISerializedStorage> StorageOf(std::type_index kind) const;
     std::shared_ptr<Game::Session::IGameSessionDescription> Description() const;
 
-    std::vector<std::type_index> _indices;
-    std::vector<StorageEntry> _storageLookup;
-    std::vector<std::pair<std::type_index, std::shared_ptr<MS::ISerializableModelFactory>>> _factories;
-    std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> _sessionStorage;
-    std::function<void(const std::string&)> _writeGameSave;
-    std::shared_ptr<SerializationRequest> _request;
-    std::shared_ptr<SerializationUtility> _utility;
-    Quor::Reactive::HandlerId _requestHandler = 0;
-    MS::ByteBuffer _buffer;
+    std::vector<std::type_index> indices_;
+    std::vector<StorageEntry> storageLookup_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<MS::ISerializableModelFactory>>> factories_;
+    std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> sessionStorage_;
+    std::function<void(const std::string&)> writeGameSave_;
+    std::shared_ptr<SerializationRequest> request_;
+    std::shared_ptr<SerializationUtility> utility_;
+    Quor::Reactive::HandlerId requestHandler_ = 0;
+    MS::ByteBuffer buffer_;
 };
 
 }  // namespace Quorvel::Serialization

@@ -38,7 +38,7 @@ public:
 
     PropertySerializationFactory(std::shared_ptr<MS::ISerializedEntitiesStorage<TModel>> storage,
                                  std::shared_ptr<SerializationUtility> utility)
-        : _storage(std::move(storage)), _utility(std::move(utility)) {}
+        : storage_(std::move(storage)), utility_(std::move(utility)) {}
 
     static MS::ByteBuffer GetSinglePropertyBytes(const std::function<Pointer()>& getter) {
         auto model = getter();
@@ -57,8 +57,8 @@ public:
 
     MS::PropertySerialization Create(std::string name, std::function<Pointer()> getter,
                                      std::function<void(Pointer)> setter) override {
-        auto storage = _storage;
-        auto utility = _utility;
+        auto storage = storage_;
+        auto utility = utility_;
         return MS::PropertySerialization{
             std::move(name), [getter] { return GetSinglePropertyBytes(getter); },
             [storage, utility, setter](MS::ByteArrayConverter& c) {
@@ -72,8 +72,8 @@ public:
     }
 
     MS::PropertySerialization Create(std::string name, std::shared_ptr<List> list) override {
-        auto storage = _storage;
-        auto utility = _utility;
+        auto storage = storage_;
+        auto utility = utility_;
         std::weak_ptr<List> weakList = list;
         return MS::PropertySerialization{
             std::move(name),
@@ -93,8 +93,8 @@ public:
     }
 
 private:
-    std::weak_ptr<MS::ISerializedEntitiesStorage<TModel>> _storage;
-    std::weak_ptr<SerializationUtility> _utility;
+    std::weak_ptr<MS::ISerializedEntitiesStorage<TModel>> storage_;
+    std::weak_ptr<SerializationUtility> utility_;
 };
 
 // Binds the property serialization factory of the kind `TModel` in `container`, under its

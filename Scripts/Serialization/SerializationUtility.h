@@ -26,7 +26,7 @@ namespace MS = Quor::MVRP::Serialization;
 class SerializationUtility : public Quor::Reactive::IDisposable {
 public:
     explicit SerializationUtility(std::shared_ptr<const Superpowers::ISuperpowersReader> powersReader)
-        : _powersReader(std::move(powersReader)) {}
+        : powersReader_(std::move(powersReader)) {}
     ~SerializationUtility() override { Dispose(); }
 
     template <class List>
@@ -89,7 +89,7 @@ public:
     }
 
     std::shared_ptr<const Superpowers::ISuperpowerData> GetSuperpowerStaticDataBySuperpowerId(int superpowerId) const {
-        return _powersReader ? _powersReader->GetById(superpowerId) : nullptr;
+        return powersReader_ ? powersReader_->GetById(superpowerId) : nullptr;
     }
 
     // Drops every expectation still waiting (a load that failed or ended).
@@ -116,7 +116,7 @@ private:
         });
     }
 
-    std::shared_ptr<const Superpowers::ISuperpowersReader> _powersReader;
+    std::shared_ptr<const Superpowers::ISuperpowersReader> powersReader_;
     Quor::Reactive::KeyedSubscriptions<std::uint64_t> pending_;
     std::uint64_t nextKey_ = 0;
 };

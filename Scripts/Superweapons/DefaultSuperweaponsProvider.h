@@ -10,11 +10,11 @@ namespace Quorvel::Superweapons {
 class DefaultSuperweaponsProvider final : public ISuperweaponsProvider {
 public:
     explicit DefaultSuperweaponsProvider(std::vector<Rockets::WeaponType> allSuperweapons)
-        : _allSuperweapons(std::move(allSuperweapons)) {}
-    const std::vector<Rockets::WeaponType>& AllSuperweapons() const override { return _allSuperweapons; }
+        : allSuperweapons_(std::move(allSuperweapons)) {}
+    const std::vector<Rockets::WeaponType>& AllSuperweapons() const override { return allSuperweapons_; }
 
 private:
-    std::vector<Rockets::WeaponType> _allSuperweapons;
+    std::vector<Rockets::WeaponType> allSuperweapons_;
 };
 
 }  // namespace Quorvel::Superweapons

@@ -4,31 +4,31 @@ namespace Quorvel::Tutorial {
 
 TutorialBehaviour::TutorialBehaviour(std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager,
                                      std::shared_ptr<ITutorialTrigger> trigger)
-    : _loopManager(std::move(loopManager)), _trigger(std::move(trigger)) {}
+    : loopManager_(std::move(loopManager)), trigger_(std::move(trigger)) {}
 
 TutorialBehaviour::~TutorialBehaviour() {
-    if (_subscribed) {
-        _loopManager->Detach(*this);
+    if (subscribed_) {
+        loopManager_->Detach(*this);
     }
 }
 
-void TutorialBehaviour::Init() { _subscribed = _loopManager->SubscribeTimeDependant(*this) || _subscribed; }
+void TutorialBehaviour::Init() { subscribed_ = loopManager_->SubscribeTimeDependant(*this) || subscribed_; }
 
 void TutorialBehaviour::OnUpdate(float deltaTime) {
-    _timer += deltaTime;
-    if (_timer > 1.0f && _welcomePending) {
-        _welcomePending = false;
-        _trigger->TriggerTutorialSequence(TutorialStepId::Welcome);
+    timer_ += deltaTime;
+    if (timer_ > 1.0f && welcomePending_) {
+        welcomePending_ = false;
+        trigger_->TriggerTutorialSequence(TutorialStepId::Welcome);
     }
-    if (_alliancesPending && _timer > ALLIANCES_TUTORIAL_DELAY) {
-        _alliancesPending = false;
-        _trigger->TriggerTutorialSequence(TutorialStepId::Alliances);
+    if (alliancesPending_ && timer_ > ALLIANCES_TUTORIAL_DELAY) {
+        alliancesPending_ = false;
+        trigger_->TriggerTutorialSequence(TutorialStepId::Alliances);
     }
 }
 
 void TutorialBehaviour::Dispose() {
-    if (_subscribed) {
-        _loopManager->UnsubscribeTimeDependant(*this);
+    if (subscribed_) {
+        loopManager_->UnsubscribeTimeDependant(*this);
     }
 }
 

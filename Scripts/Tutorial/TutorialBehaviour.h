@@ -30,12 +30,12 @@ public:
     void Dispose() override;
 
 private:
-    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> _loopManager;
-    std::shared_ptr<ITutorialTrigger> _trigger;
-    float _timer = 0.0f;
-    bool _welcomePending = true;
-    bool _alliancesPending = true;
-    bool _subscribed = false;
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager_;
+    std::shared_ptr<ITutorialTrigger> trigger_;
+    float timer_ = 0.0f;
+    bool welcomePending_ = true;
+    bool alliancesPending_ = true;
+    bool subscribed_ = false;
 };
 
 }  // namespace Quorvel::Tutorial

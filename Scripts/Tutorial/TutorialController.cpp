@@ -6,21 +6,21 @@ namespace Quorvel::Tutorial {
 
 TutorialController::TutorialController(std::shared_ptr<ProgressAccess> progressAccess,
                                        std::shared_ptr<TutorialSequencer> tutorialSequencer)
-    : _progressAccess(std::move(progressAccess)), _tutorialSequencer(std::move(tutorialSequencer)) {}
+    : progressAccess_(std::move(progressAccess)), tutorialSequencer_(std::move(tutorialSequencer)) {}
 
 void TutorialController::TriggerTutorialSequence(TutorialStepId firstElement) {
-    const auto passed = _progressAccess->Read().PassedSteps;
+    const auto passed = progressAccess_->Read().PassedSteps;
     if (std::find(passed.begin(), passed.end(), firstElement) != passed.end()) {
         return;
     }
     PassTutorialStep(firstElement);
-    _tutorialSequencer->ShowSequence(firstElement);
+    tutorialSequencer_->ShowSequence(firstElement);
 }
 
 void TutorialController::PassTutorialStep(TutorialStepId tutorialStepId) {
-    TutorialProgress progress = _progressAccess->Read();
+    TutorialProgress progress = progressAccess_->Read();
     progress.PassedSteps.push_back(tutorialStepId);
-    _progressAccess->Write(progress);
+    progressAccess_->Write(progress);
 }
 
 }  // namespace Quorvel::Tutorial

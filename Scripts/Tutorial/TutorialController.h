@@ -25,8 +25,8 @@ public:
     void PassTutorialStep(TutorialStepId tutorialStepId) override;
 
 private:
-    std::shared_ptr<ProgressAccess> _progressAccess;
-    std::shared_ptr<TutorialSequencer> _tutorialSequencer;
+    std::shared_ptr<ProgressAccess> progressAccess_;
+    std::shared_ptr<TutorialSequencer> tutorialSequencer_;
 };
 
 }  // namespace Quorvel::Tutorial

@@ -11,13 +11,13 @@ namespace Quorvel::Tutorial {
 class TutorialSequenceHolder {
 public:
     TutorialSequenceHolder() = default;
-    explicit TutorialSequenceHolder(std::vector<TutorialStepId> steps) : _steps(std::move(steps)) {}
+    explicit TutorialSequenceHolder(std::vector<TutorialStepId> steps) : steps_(std::move(steps)) {}
 
-    const std::vector<TutorialStepId>& Value() const { return _steps; }
-    TutorialStepId operator[](std::size_t index) const { return _steps.at(index); }
+    const std::vector<TutorialStepId>& Value() const { return steps_; }
+    TutorialStepId operator[](std::size_t index) const { return steps_.at(index); }
 
 private:
-    std::vector<TutorialStepId> _steps;
+    std::vector<TutorialStepId> steps_;
 };
 
 }  // namespace Quorvel::Tutorial

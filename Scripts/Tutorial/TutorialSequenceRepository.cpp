@@ -61,10 +61,10 @@ TutorialSequenceRepository TutorialSequenceRepository::FromDataTable(
 }
 
 std::vector<TutorialStepId> TutorialSequenceRepository::GetSequenceByFirstElement(TutorialStepId firstElement) const {
-    auto found = std::find_if(_sequences.begin(), _sequences.end(), [&](const TutorialSequenceHolder& holder) {
+    auto found = std::find_if(sequences_.begin(), sequences_.end(), [&](const TutorialSequenceHolder& holder) {
         return !holder.Value().empty() && holder.Value().front() == firstElement;
     });
-    return found == _sequences.end() ? std::vector<TutorialStepId>{} : found->Value();
+    return found == sequences_.end() ? std::vector<TutorialStepId>{} : found->Value();
 }
 
 }  // namespace Quorvel::Tutorial

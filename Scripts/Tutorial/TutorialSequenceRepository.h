@@ -11,7 +11,7 @@ namespace Quorvel::Tutorial {
 class TutorialSequenceRepository {
 public:
     explicit TutorialSequenceRepository(std::vector<TutorialSequenceHolder> sequences)
-        : _sequences(std::move(sequences)) {}
+        : sequences_(std::move(sequences)) {}
 
     // The sequences of the "Tutorial" table: each page names the page that follows it
     // ("Next", empty at the end); a page that no other page names as next starts a
@@ -21,10 +21,10 @@ public:
 
     // The pages of the first sequence whose first page is `firstElement`; empty when none.
     std::vector<TutorialStepId> GetSequenceByFirstElement(TutorialStepId firstElement) const;
-    const std::vector<TutorialSequenceHolder>& Sequences() const { return _sequences; }
+    const std::vector<TutorialSequenceHolder>& Sequences() const { return sequences_; }
 
 private:
-    std::vector<TutorialSequenceHolder> _sequences;
+    std::vector<TutorialSequenceHolder> sequences_;
 };
 
 }  // namespace Quorvel::Tutorial

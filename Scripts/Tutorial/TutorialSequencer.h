@@ -21,8 +21,8 @@ public:
     void ShowSequence(TutorialStepId firstStep);
 
 private:
-    std::shared_ptr<const TutorialSequenceRepository> _sequenceRepository;
-    std::shared_ptr<UiSystem::IWindowVisibilityManager> _uiVisibilityManager;
+    std::shared_ptr<const TutorialSequenceRepository> sequenceRepository_;
+    std::shared_ptr<UiSystem::IWindowVisibilityManager> uiVisibilityManager_;
 };
 
 }  // namespace Quorvel::Tutorial

@@ -11,11 +11,11 @@ namespace Quorvel::Tutorial {
 class TutorialWindowProperties final : public UiSystem::IWindowProperties {
 public:
     explicit TutorialWindowProperties(std::vector<TutorialStepId> stepsSequence)
-        : _stepsSequence(std::move(stepsSequence)) {}
-    const std::vector<TutorialStepId>& StepsSequence() const { return _stepsSequence; }
+        : stepsSequence_(std::move(stepsSequence)) {}
+    const std::vector<TutorialStepId>& StepsSequence() const { return stepsSequence_; }
 
 private:
-    std::vector<TutorialStepId> _stepsSequence;
+    std::vector<TutorialStepId> stepsSequence_;
 };
 
 }  // namespace Quorvel::Tutorial

@@ -37,12 +37,12 @@ void MaterialReplacer::Replace(const std::vector<Engine::Renderer*>& renderers) 
             if (!material) {
                 continue;
             }
-            auto& replacement = _replaceLookup[material.get()];
+            auto& replacement = replaceLookup_[material.get()];
             if (!replacement) {
                 replacement = std::make_shared<Engine::Material>(*material);
-                replacement->SetShaderName(_replacementShader);
-                replacement->SetName(material->Name() + "_" + _replacementShader);
-                _originalLookup[replacement->Name()] = material;
+                replacement->SetShaderName(replacementShader_);
+                replacement->SetName(material->Name() + "_" + replacementShader_);
+                originalLookup_[replacement->Name()] = material;
             }
             material = replacement;
         }
@@ -58,7 +58,7 @@ void MaterialReplacer::Revert(const std::vector<Engine::Renderer*>& renderers) {
                 continue;
             }
             const std::string key = TrimmedOriginalName(material->Name());
-            if (auto it = _originalLookup.find(key); it != _originalLookup.end()) {
+            if (auto it = originalLookup_.find(key); it != originalLookup_.end()) {
                 material = it->second;
             } else {
                 QuorLog::Warning("Couldn't find original material for: " + key);
@@ -69,82 +69,82 @@ void MaterialReplacer::Revert(const std::vector<Engine::Renderer*>& renderers) {
 }
 
 void MaterialReplacer::Dispose() {
-    _replaceLookup.clear();
-    _originalLookup.clear();
+    replaceLookup_.clear();
+    originalLookup_.clear();
 }
 
 DetachObject::DetachObject(Engine::Transform& transform)
-    : _currentTransform(&transform), _originalParent(transform.GetGameObject().Parent()),
-      _originalPos(transform.LocalPosition()), _originalRotation(transform.LocalRotation()),
-      _originalScale(transform.LocalScale()) {}
+    : currentTransform_(&transform), originalParent_(transform.GetGameObject().Parent()),
+      originalPos_(transform.LocalPosition()), originalRotation_(transform.LocalRotation()),
+      originalScale_(transform.LocalScale()) {}
 
-void DetachObject::Detach() { _currentTransform->GetGameObject().SetParent(nullptr, true); }
+void DetachObject::Detach() { currentTransform_->GetGameObject().SetParent(nullptr, true); }
 
 void DetachObject::Reattach() {
-    _currentTransform->GetGameObject().SetParent(_originalParent, false);
-    _currentTransform->SetLocalPosition(_originalPos);
-    _currentTransform->SetLocalRotation(_originalRotation);
-    _currentTransform->SetLocalScale(_originalScale);
+    currentTransform_->GetGameObject().SetParent(originalParent_, false);
+    currentTransform_->SetLocalPosition(originalPos_);
+    currentTransform_->SetLocalRotation(originalRotation_);
+    currentTransform_->SetLocalScale(originalScale_);
 }
 
 Billboard::~Billboard() {
-    if (_loopManager) {
-        _loopManager->Detach(*this);
+    if (loopManager_) {
+        loopManager_->Detach(*this);
     }
 }
 
 void Billboard::Init(Engine::Camera* camera, std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager) {
     if (camera) {
-        _camera = camera;
+        camera_ = camera;
     }
-    _loopManager = std::move(loopManager);
+    loopManager_ = std::move(loopManager);
 }
 
 void Billboard::Start() {
-    if (_loopManager) {
-        _loopManager->SubscribeTimeDependant(*this);
+    if (loopManager_) {
+        loopManager_->SubscribeTimeDependant(*this);
     }
 }
 
 void Billboard::OnUpdate(float) {
-    if (!_camera || !_camera->HasGameObject()) {
+    if (!camera_ || !camera_->HasGameObject()) {
         return;
     }
     auto& t = GetGameObject().GetTransform();
-    const glm::vec3 toCamera = _camera->GetGameObject().GetTransform().Position() - t.Position();
+    const glm::vec3 toCamera = camera_->GetGameObject().GetTransform().Position() - t.Position();
     const float distance = glm::length(toCamera);
     t.SetRotation(Engine::Rotations::LookRotation(distance > 1e-5f ? toCamera / distance : glm::vec3(0.0f)));
 }
 
 void Billboard::OnDestroy() {
-    if (_loopManager) {
-        _loopManager->Detach(*this);
+    if (loopManager_) {
+        loopManager_->Detach(*this);
     }
 }
 
 Rotate::~Rotate() {
-    if (_updateManager) {
-        _updateManager->Detach(*this);
+    if (updateManager_) {
+        updateManager_->Detach(*this);
     }
 }
 
 void Rotate::Awake() {
-    if (_updateManager) {
-        _updateManager->SubscribeTimeDependant(*this);
+    if (updateManager_) {
+        updateManager_->SubscribeTimeDependant(*this);
     }
 }
 
 void Rotate::OnUpdate(float deltaTime) {
     auto& t = GetGameObject().GetTransform();
-    const float length = glm::length(_axis);
+    const float length = glm::length(axis_);
     if (length > 0.0f) {
-        t.SetLocalRotation(t.LocalRotation() * glm::angleAxis(glm::radians(_speed * deltaTime), _axis / length));
+        t.SetLocalRotation(t.LocalRotation() * glm::angleAxis(glm::radians(speed_ * deltaTime), axis_ / length));
     }
 }
 
 void Rotate::OnDestroy() {
-    if (_updateManager) {
-        _updateManager->Detach(*this);
+    if (updateManager_) {
+        updateManager_->Detach(*this);
     }
 }
 
@@ -154,22 +154,22 @@ int AnimatorReset::ResetID() {
 }
 
 void AnimatorReset::Awake() {
-    _animator = GetGameObject().GetComponent<Engine::Animator>();
-    if (_animator) {
-        _animator->SetKeepAnimatorStateOnDisable(true);
+    animator_ = GetGameObject().GetComponent<Engine::Animator>();
+    if (animator_) {
+        animator_->SetKeepAnimatorStateOnDisable(true);
     }
 }
 
 void AnimatorReset::OnEnable() {
-    if (_animator) {
-        _animator->SetTrigger(ResetID());
+    if (animator_) {
+        animator_->SetTrigger(ResetID());
     }
 }
 
 void SetVertexColor::Start() {
     auto* filter = GetGameObject().GetComponent<Engine::MeshFilter>();
     if (auto mesh = filter ? filter->SharedMesh() : nullptr) {
-        mesh->SetColors(std::vector<glm::vec4>(mesh->VertexCount(), _vertexColor));
+        mesh->SetColors(std::vector<glm::vec4>(mesh->VertexCount(), vertexColor_));
     }
 }
 
@@ -178,7 +178,7 @@ void SetChildVertexColor::Start() {
     GetGameObject().GetComponentsInChildren<Engine::MeshFilter>(filters);
     for (auto* filter : filters) {
         if (auto mesh = filter->SharedMesh()) {
-            const std::vector<glm::vec4> colors(mesh->VertexCount(), _color);
+            const std::vector<glm::vec4> colors(mesh->VertexCount(), color_);
             mesh->SetColors(colors);
             mesh->SetUv1(colors);
             mesh->MarkModified();
@@ -190,54 +190,54 @@ namespace {
 
 class FloatSnapshot final : public IAnimationParameterSnapshot {
 public:
-    FloatSnapshot(int hash, float value) : _parameterHash(hash), _value(value) {}
-    void Activate(Engine::Animator& animator) const override { animator.SetFloat(_parameterHash, _value); }
+    FloatSnapshot(int hash, float value) : parameterHash_(hash), value_(value) {}
+    void Activate(Engine::Animator& animator) const override { animator.SetFloat(parameterHash_, value_); }
 
 private:
-    int _parameterHash;
-    float _value;
+    int parameterHash_;
+    float value_;
 };
 
 class IntSnapshot final : public IAnimationParameterSnapshot {
 public:
-    IntSnapshot(int hash, int value) : _parameterHash(hash), _value(value) {}
-    void Activate(Engine::Animator& animator) const override { animator.SetInteger(_parameterHash, _value); }
+    IntSnapshot(int hash, int value) : parameterHash_(hash), value_(value) {}
+    void Activate(Engine::Animator& animator) const override { animator.SetInteger(parameterHash_, value_); }
 
 private:
-    int _parameterHash;
-    int _value;
+    int parameterHash_;
+    int value_;
 };
 
 class BooleanSnapshot final : public IAnimationParameterSnapshot {
 public:
-    BooleanSnapshot(int hash, bool value) : _parameterHash(hash), _value(value) {}
-    void Activate(Engine::Animator& animator) const override { animator.SetBool(_parameterHash, _value); }
+    BooleanSnapshot(int hash, bool value) : parameterHash_(hash), value_(value) {}
+    void Activate(Engine::Animator& animator) const override { animator.SetBool(parameterHash_, value_); }
 
 private:
-    int _parameterHash;
-    bool _value;
+    int parameterHash_;
+    bool value_;
 };
 
 class TriggerSnapshot final : public IAnimationParameterSnapshot {
 public:
-    explicit TriggerSnapshot(int hash) : _parameterHash(hash) {}
-    void Activate(Engine::Animator& animator) const override { animator.SetTrigger(_parameterHash); }
+    explicit TriggerSnapshot(int hash) : parameterHash_(hash) {}
+    void Activate(Engine::Animator& animator) const override { animator.SetTrigger(parameterHash_); }
 
 private:
-    int _parameterHash;
+    int parameterHash_;
 };
 
 }  // namespace
 
 std::shared_ptr<IAnimationParameterSnapshot> AnimationParameterSnapshotData::CreateSnapshot() const {
-    const int hash = Engine::Animator::StringToHash(_name);
+    const int hash = Engine::Animator::StringToHash(name_);
     switch (_type) {
         case AnimatorParameterType::Float:
-            return std::make_shared<FloatSnapshot>(hash, _value);
+            return std::make_shared<FloatSnapshot>(hash, value_);
         case AnimatorParameterType::Int:
-            return std::make_shared<IntSnapshot>(hash, Quor::QuorUtilities::Science::CheckedFloatToInt(std::nearbyint(_value)));
+            return std::make_shared<IntSnapshot>(hash, Quor::QuorUtilities::Science::CheckedFloatToInt(std::nearbyint(value_)));
         case AnimatorParameterType::Bool:
-            return std::make_shared<BooleanSnapshot>(hash, _value != 0.0f);
+            return std::make_shared<BooleanSnapshot>(hash, value_ != 0.0f);
         case AnimatorParameterType::Trigger:
             return std::make_shared<TriggerSnapshot>(hash);
     }

@@ -33,7 +33,7 @@ public:
 
 class MaterialReplacer final : public IMaterialReplacer, public Quor::Reactive::IDisposable {
 public:
-    explicit MaterialReplacer(std::string replacementShader) : _replacementShader(std::move(replacementShader)) {}
+    explicit MaterialReplacer(std::string replacementShader) : replacementShader_(std::move(replacementShader)) {}
 
     void Replace(const std::vector<Engine::Renderer*>& renderers) override;
     // A material that is no replacement is left and logged as a warning.
@@ -42,9 +42,9 @@ public:
     void Dispose() override;
 
 private:
-    std::string _replacementShader;
-    std::map<const Engine::Material*, std::shared_ptr<Engine::Material>> _replaceLookup;
-    std::unordered_map<std::string, std::shared_ptr<Engine::Material>> _originalLookup;
+    std::string replacementShader_;
+    std::map<const Engine::Material*, std::shared_ptr<Engine::Material>> replaceLookup_;
+    std::unordered_map<std::string, std::shared_ptr<Engine::Material>> originalLookup_;
 };
 
 // Takes an object out of its parent keeping its world pose, and puts it back in its recorded pose.
@@ -55,21 +55,21 @@ public:
     void Reattach();
 
 private:
-    Engine::Transform* _currentTransform;
-    Engine::GameObject* _originalParent;
-    glm::vec3 _originalPos;
-    glm::quat _originalRotation;
-    glm::vec3 _originalScale;
+    Engine::Transform* currentTransform_;
+    Engine::GameObject* originalParent_;
+    glm::vec3 originalPos_;
+    glm::quat originalRotation_;
+    glm::vec3 originalScale_;
 };
 
 // An authored list of mesh renderers.
 class RenderersCache final : public Engine::Component {
 public:
-    explicit RenderersCache(std::vector<Engine::MeshRenderer*> renderers) : _renderers(std::move(renderers)) {}
-    const std::vector<Engine::MeshRenderer*>& Renderers() const { return _renderers; }
+    explicit RenderersCache(std::vector<Engine::MeshRenderer*> renderers) : renderers_(std::move(renderers)) {}
+    const std::vector<Engine::MeshRenderer*>& Renderers() const { return renderers_; }
 
 private:
-    std::vector<Engine::MeshRenderer*> _renderers;
+    std::vector<Engine::MeshRenderer*> renderers_;
 };
 
 // Turns its forward axis to the camera every game-time frame.
@@ -84,16 +84,16 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Camera* _camera = nullptr;
-    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> _loopManager;
+    Engine::Camera* camera_ = nullptr;
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager_;
 };
 
 // Spins about an axis of its own space at a speed in degrees per game second.
 class Rotate final : public Engine::Component, public Quor::QuorTime::Update::IUpdateable {
 public:
-    Rotate(float speed, glm::vec3 axis) : _speed(speed), _axis(axis) {}
+    Rotate(float speed, glm::vec3 axis) : speed_(speed), axis_(axis) {}
     ~Rotate() override;
-    void Init(std::shared_ptr<Quor::QuorTime::Update::ILoopManager> updateManager) { _updateManager = std::move(updateManager); }
+    void Init(std::shared_ptr<Quor::QuorTime::Update::ILoopManager> updateManager) { updateManager_ = std::move(updateManager); }
     void OnUpdate(float deltaTime) override;
 
 protected:
@@ -101,9 +101,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    float _speed;
-    glm::vec3 _axis;
-    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> _updateManager;
+    float speed_;
+    glm::vec3 axis_;
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> updateManager_;
 };
 
 // Keeps its animator's state while disabled and triggers "Reset" on each enable.
@@ -116,32 +116,32 @@ protected:
     void OnEnable() override;
 
 private:
-    Engine::Animator* _animator = nullptr;
+    Engine::Animator* animator_ = nullptr;
 };
 
 // Colours every vertex of its (shared) mesh once it starts.
 class SetVertexColor final : public Engine::Component {
 public:
-    explicit SetVertexColor(glm::vec4 color) : _vertexColor(color) {}
+    explicit SetVertexColor(glm::vec4 color) : vertexColor_(color) {}
 
 protected:
     void Start() override;
 
 private:
-    glm::vec4 _vertexColor;
+    glm::vec4 vertexColor_;
 };
 
 // Colours every vertex of the meshes on its object and active children, day and night alike
 // (the vertex colours and texture channel 1), once it starts.
 class SetChildVertexColor final : public Engine::Component {
 public:
-    explicit SetChildVertexColor(glm::vec4 color) : _color(color) {}
+    explicit SetChildVertexColor(glm::vec4 color) : color_(color) {}
 
 protected:
     void Start() override;
 
 private:
-    glm::vec4 _color;
+    glm::vec4 color_;
 };
 
 // An authored animator parameter value that views apply to their animator.
@@ -154,9 +154,9 @@ public:
 enum class AnimatorParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
 struct AnimationParameterSnapshotData {
-    std::string _name;
+    std::string name_;
     AnimatorParameterType _type = AnimatorParameterType::Float;
-    float _value = 0.0f;
+    float value_ = 0.0f;
 
     // Int values round to the nearest integer, halves to even; any other type than the four
     // throws std::out_of_range.

@@ -31,19 +31,19 @@ std::shared_ptr<AssetStream<void>> Failing(std::exception_ptr failure) {
 }  // namespace
 
 AddressableLoader::AddressableLoader(std::shared_ptr<Quorvel::Engine::AssetCatalogue> catalogue)
-    : _catalogue(std::move(catalogue)) {
-    if (!_catalogue) {
+    : catalogue_(std::move(catalogue)) {
+    if (!catalogue_) {
         throw std::invalid_argument("AddressableLoader needs the asset catalogue");
     }
-    _initHandle = _catalogue->InitializeAsync();
+    initHandle_ = catalogue_->InitializeAsync();
 }
 
 std::shared_ptr<AssetStream<void>> AddressableLoader::LoadAssetToMemoryOfType(const AssetReference& reference,
                                                                               std::type_index type) {
-    if (!_initHandle->IsDone()) {
+    if (!initHandle_->IsDone()) {
         auto stream = AssetStream<void>::Create();
-        auto alive = _alive.Watch();
-        _initHandle
+        auto alive = alive_.Watch();
+        initHandle_
             ->OnCompleted([this, alive, reference, type, stream](Quorvel::Engine::EngineAsyncOperation&) {
                 if (!alive.Alive()) {
                     return;
@@ -62,7 +62,7 @@ std::shared_ptr<AssetStream<void>> AddressableLoader::LoadAssetToMemoryOfType(co
             .Release();
         return stream;
     }
-    if (auto it = _operationHandles.find(reference.AssetGUID); it != _operationHandles.end()) {
+    if (auto it = operationHandles_.find(reference.AssetGUID); it != operationHandles_.end()) {
         if (it->second->Type() != type) {
             return Failing(std::make_exception_ptr(
                 std::runtime_error("The asset " + reference.RuntimeKey() + " is not of the type asked for")));
@@ -71,13 +71,13 @@ std::shared_ptr<AssetStream<void>> AddressableLoader::LoadAssetToMemoryOfType(co
     }
     std::shared_ptr<AssetLoadOperation> operation;
     try {
-        operation = _catalogue->LoadAssetAsync(reference, type);
+        operation = catalogue_->LoadAssetAsync(reference, type);
     } catch (const std::exception& e) {
         QuorLog::Error("Couldn't load: " + reference.SubObjectName + ". Error message: " + e.what() +
                        "!\n\nSTACK TRACE:\n " + Quorvel::Utilities::Logging::CurrentStackTrace());
         return Failing(std::current_exception());
     }
-    _operationHandles[reference.AssetGUID] = operation;
+    operationHandles_[reference.AssetGUID] = operation;
     return FromOperation(operation);
 }
 
@@ -101,14 +101,14 @@ std::shared_ptr<AssetStream<void>> AddressableLoader::FromOperation(
 }
 
 void AddressableLoader::ReleaseOperationHandle(const std::string& assetGUID) {
-    auto it = _operationHandles.find(assetGUID);
-    if (it == _operationHandles.end()) {
+    auto it = operationHandles_.find(assetGUID);
+    if (it == operationHandles_.end()) {
         return;
     }
     auto operation = it->second;
-    _operationHandles.erase(it);
+    operationHandles_.erase(it);
     if (operation->IsValid()) {
-        _catalogue->Release(operation);
+        catalogue_->Release(operation);
     }
 }
 

@@ -24,16 +24,16 @@ public:
         const Quorvel::Engine::AssetReference& reference, std::type_index type) override;
     void ReleaseOperationHandle(const std::string& assetGUID) override;
 
-    bool HasOperation(const std::string& assetGUID) const { return _operationHandles.contains(assetGUID); }
+    bool HasOperation(const std::string& assetGUID) const { return operationHandles_.contains(assetGUID); }
 
 private:
     static std::shared_ptr<AssetStream<void>> FromOperation(
         const std::shared_ptr<Quorvel::Engine::AssetLoadOperation>& operation);
 
-    std::shared_ptr<Quorvel::Engine::AssetCatalogue> _catalogue;
-    std::shared_ptr<Quorvel::Engine::EngineAsyncOperation> _initHandle;
-    std::map<std::string, std::shared_ptr<Quorvel::Engine::AssetLoadOperation>> _operationHandles;
-    Reactive::LivenessToken _alive;
+    std::shared_ptr<Quorvel::Engine::AssetCatalogue> catalogue_;
+    std::shared_ptr<Quorvel::Engine::EngineAsyncOperation> initHandle_;
+    std::map<std::string, std::shared_ptr<Quorvel::Engine::AssetLoadOperation>> operationHandles_;
+    Reactive::LivenessToken alive_;
 };
 
 }  // namespace Quor::AddressableHandles

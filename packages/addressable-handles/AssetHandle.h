@@ -37,9 +37,9 @@ public:
 
     AssetHandle(RemoveReference removeReference, std::shared_ptr<AssetStream<T>> source,
                 Quorvel::Engine::AssetReference reference)
-        : _removeReference(std::move(removeReference)),
-          _source(std::move(source)),
-          _reference(std::move(reference)) {}
+        : removeReference_(std::move(removeReference)),
+          source_(std::move(source)),
+          reference_(std::move(reference)) {}
     AssetHandle(const AssetHandle&) = delete;
     AssetHandle& operator=(const AssetHandle&) = delete;
     ~AssetHandle() override { Release(); }
@@ -47,55 +47,55 @@ public:
     // Starts receiving the asset; separate from the constructor so that a failure already
     // known can dispose the handle safely.
     void Connect() {
-        _subscribers.push_back(
-            _source->Subscribe({[this](const std::shared_ptr<T>& asset) { _instance = asset; },
+        subscribers_.push_back(
+            source_->Subscribe({[this](const std::shared_ptr<T>& asset) { instance_ = asset; },
                                 [this](std::exception_ptr failure) { HandleError(failure); }, nullptr}));
     }
 
-    const Quorvel::Engine::AssetReference& Reference() const override { return _reference; }
+    const Quorvel::Engine::AssetReference& Reference() const override { return reference_; }
     Reactive::Subscription Subscribe(Reactive::StreamObserver<std::shared_ptr<T>> observer) override {
-        if (_isDisposed) {
+        if (isDisposed_) {
             return {};
         }
-        auto subscription = _source->Subscribe(std::move(observer));
-        _subscribers.push_back(std::move(subscription));
+        auto subscription = source_->Subscribe(std::move(observer));
+        subscribers_.push_back(std::move(subscription));
         // The handle owns the subscription; the caller's copy ends only with the handle.
         return {};
     }
     using IAssetHandle<T>::Subscribe;
     void Dispose() override { Release(); }
 
-    const std::shared_ptr<T>& Instance() const { return _instance; }
-    bool IsDisposed() const { return _isDisposed; }
+    const std::shared_ptr<T>& Instance() const { return instance_; }
+    bool IsDisposed() const { return isDisposed_; }
 
 private:
     void HandleError(std::exception_ptr failure) {
         Quorvel::Utilities::Logging::QuorLog::Error(fmt::format(
-            "Failed to load asset: {0}. Exception message: {1}!\n\nSTACK TRACE:\n {2}", _reference.ToString(),
+            "Failed to load asset: {0}. Exception message: {1}!\n\nSTACK TRACE:\n {2}", reference_.ToString(),
             MessageOf(failure), Quorvel::Utilities::Logging::CurrentStackTrace()));
         Release();
     }
     void Release() {
-        if (_isDisposed) {
+        if (isDisposed_) {
             return;
         }
-        _isDisposed = true;
-        auto subscribers = std::move(_subscribers);
-        _subscribers.clear();
+        isDisposed_ = true;
+        auto subscribers = std::move(subscribers_);
+        subscribers_.clear();
         for (auto& subscription : subscribers) {
             subscription.Dispose();
         }
-        if (_removeReference) {
-            _removeReference(_reference, _instance);
+        if (removeReference_) {
+            removeReference_(reference_, instance_);
         }
     }
 
-    RemoveReference _removeReference;
-    std::shared_ptr<AssetStream<T>> _source;
-    Quorvel::Engine::AssetReference _reference;
-    std::shared_ptr<T> _instance;
-    bool _isDisposed = false;
-    std::vector<Reactive::Subscription> _subscribers;
+    RemoveReference removeReference_;
+    std::shared_ptr<AssetStream<T>> source_;
+    Quorvel::Engine::AssetReference reference_;
+    std::shared_ptr<T> instance_;
+    bool isDisposed_ = false;
+    std::vector<Reactive::Subscription> subscribers_;
 };
 
 }  // namespace Quor::AddressableHandles

@@ -30,16 +30,16 @@ class RefCountAddressableStorage final : public IAddressableStorage<T> {
 public:
     RefCountAddressableStorage(std::shared_ptr<IAddressableLoader> loader,
                                std::shared_ptr<Quorvel::Engine::FrameLoop> frames, float releaseDelaySeconds)
-        : _loader(std::move(loader)), _frames(std::move(frames)), _releaseDelay(releaseDelaySeconds) {}
+        : loader_(std::move(loader)), frames_(std::move(frames)), releaseDelay_(releaseDelaySeconds) {}
     RefCountAddressableStorage(const RefCountAddressableStorage&) = delete;
     RefCountAddressableStorage& operator=(const RefCountAddressableStorage&) = delete;
 
     bool TryGetAsset(const Quorvel::Engine::AssetReference& reference,
                      std::shared_ptr<IAssetHandle<T>>& handle) override {
-        _destroyOperations.End(reference.AssetGUID);
-        auto source = _loader->template LoadAssetToMemory<T>(reference);
+        destroyOperations_.End(reference.AssetGUID);
+        auto source = loader_->template LoadAssetToMemory<T>(reference);
         try {
-            auto alive = _alive.Watch();
+            auto alive = alive_.Watch();
             auto created = std::make_shared<AssetHandle<T>>(
                 [this, alive](const Quorvel::Engine::AssetReference& r, const std::shared_ptr<T>& instance) {
                     if (alive.Alive()) {
@@ -57,7 +57,7 @@ public:
                 ->Subscribe({[this, alive, holder, reference](const std::shared_ptr<T>& instance) {
                                  auto live = holder.lock();
                                  if (alive.Alive() && live && !live->IsDisposed()) {
-                                     _instances[reference].push_back(instance);
+                                     instances_[reference].push_back(instance);
                                  }
                              },
                              // The handle has logged a later failure already.
@@ -74,17 +74,17 @@ public:
 
     // Handles holding the delivered asset of this reference.
     std::size_t HolderCount(const Quorvel::Engine::AssetReference& reference) const {
-        auto it = _instances.find(reference);
-        return it == _instances.end() ? 0 : it->second.size();
+        auto it = instances_.find(reference);
+        return it == instances_.end() ? 0 : it->second.size();
     }
     bool IsReleasePending(const std::string& assetGUID) const {
-        return _destroyOperations.Contains(assetGUID);
+        return destroyOperations_.Contains(assetGUID);
     }
 
 private:
     void RemoveAssetReference(const Quorvel::Engine::AssetReference& reference,
                               const std::shared_ptr<T>& instance) {
-        if (auto it = _instances.find(reference); it != _instances.end()) {
+        if (auto it = instances_.find(reference); it != instances_.end()) {
             auto& list = it->second;
             if (instance) {
                 if (auto found = std::find(list.begin(), list.end(), instance); found != list.end()) {
@@ -95,33 +95,33 @@ private:
                 return;
             }
         }
-        if (_destroyOperations.Contains(reference.AssetGUID)) {
+        if (destroyOperations_.Contains(reference.AssetGUID)) {
             return;
         }
-        auto alive = _alive.Watch();
+        auto alive = alive_.Watch();
         float elapsed = 0.0f;
-        _destroyOperations.At(reference.AssetGUID) += _frames->Add(
+        destroyOperations_.At(reference.AssetGUID) += frames_->Add(
             Quorvel::Engine::FramePhase::Update, [this, alive, reference, elapsed](float deltaTime) mutable {
                 elapsed += deltaTime;
-                if (alive.Alive() && elapsed >= _releaseDelay) {
+                if (alive.Alive() && elapsed >= releaseDelay_) {
                     ReleaseHandle(reference);
                 }
             });
     }
 
     void ReleaseHandle(const Quorvel::Engine::AssetReference& reference) {
-        _destroyOperations.End(reference.AssetGUID);
-        _loader->ReleaseOperationHandle(reference.AssetGUID);
+        destroyOperations_.End(reference.AssetGUID);
+        loader_->ReleaseOperationHandle(reference.AssetGUID);
     }
 
-    std::shared_ptr<IAddressableLoader> _loader;
-    std::shared_ptr<Quorvel::Engine::FrameLoop> _frames;
-    float _releaseDelay;
+    std::shared_ptr<IAddressableLoader> loader_;
+    std::shared_ptr<Quorvel::Engine::FrameLoop> frames_;
+    float releaseDelay_;
     std::unordered_map<Quorvel::Engine::AssetReference, std::vector<std::shared_ptr<T>>,
                        AssetReferenceComparer, AssetReferenceComparer>
-        _instances;
-    Reactive::KeyedSubscriptions<std::string> _destroyOperations;
-    Reactive::LivenessToken _alive;
+        instances_;
+    Reactive::KeyedSubscriptions<std::string> destroyOperations_;
+    Reactive::LivenessToken alive_;
 };
 
 }  // namespace Quor::AddressableHandles

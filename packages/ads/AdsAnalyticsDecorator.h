@@ -12,13 +12,13 @@ namespace Quorvel::Ads {
 class AdsAnalyticsDecorator final : public IAdsProvider {
 public:
     AdsAnalyticsDecorator(std::shared_ptr<IAdsProvider> provider, std::shared_ptr<Analytics::IAnalyticsApi> analyticsApi)
-        : _provider(std::move(provider)), _analyticsApi(std::move(analyticsApi)) {}
+        : provider_(std::move(provider)), analyticsApi_(std::move(analyticsApi)) {}
 
     std::shared_ptr<IAdsRequest> RequestAds(AdsCallbacks callbacks) override;
 
 private:
-    std::shared_ptr<IAdsProvider> _provider;
-    std::shared_ptr<Analytics::IAnalyticsApi> _analyticsApi;
+    std::shared_ptr<IAdsProvider> provider_;
+    std::shared_ptr<Analytics::IAnalyticsApi> analyticsApi_;
 };
 
 }  // namespace Quorvel::Ads

@@ -3,22 +3,22 @@
 namespace Quorvel::Ads {
 
 void AdsCommandsFactory::AnalyticsDecorator::Execute() {
-    if (!_command->CanExecute()) {
+    if (!command_->CanExecute()) {
         return;
     }
-    if (_analyticsApi) {
-        _analyticsApi->TriggerEvent(_eventID);
+    if (analyticsApi_) {
+        analyticsApi_->TriggerEvent(eventID_);
     }
-    _command->Execute();
+    command_->Execute();
 }
 
 std::shared_ptr<Quor::MVRP::Command::ICommand> AdsCommandsFactory::Create(Analytics::AnalyticsEventID eventID,
                                                                           AdsCallbacks callbacks) {
-    return std::make_shared<AnalyticsDecorator>(Create(std::move(callbacks)), eventID, _analyticsApi);
+    return std::make_shared<AnalyticsDecorator>(Create(std::move(callbacks)), eventID, analyticsApi_);
 }
 
 std::shared_ptr<Quor::MVRP::Command::ICommand> AdsCommandsFactory::Create(AdsCallbacks callbacks) {
-    return _factory->Create(std::move(callbacks));
+    return factory_->Create(std::move(callbacks));
 }
 
 }  // namespace Quorvel::Ads

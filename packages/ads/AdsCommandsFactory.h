@@ -16,35 +16,35 @@ public:
     public:
         AnalyticsDecorator(std::shared_ptr<Quor::MVRP::Command::ICommand> command, Analytics::AnalyticsEventID eventID,
                            std::shared_ptr<Analytics::IAnalyticsApi> analyticsApi)
-            : _command(std::move(command)), _eventID(eventID), _analyticsApi(std::move(analyticsApi)) {}
+            : command_(std::move(command)), eventID_(eventID), analyticsApi_(std::move(analyticsApi)) {}
 
         Quor::Reactive::HandlerId SubscribeCanExecuteChanged(Quor::MVRP::Command::CommandChangeNotification handler) override {
-            return _command->SubscribeCanExecuteChanged(std::move(handler));
+            return command_->SubscribeCanExecuteChanged(std::move(handler));
         }
         void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId id) override {
-            _command->UnsubscribeCanExecuteChanged(id);
+            command_->UnsubscribeCanExecuteChanged(id);
         }
         void Execute() override;
-        bool CanExecute() override { return _command->CanExecute(); }
+        bool CanExecute() override { return command_->CanExecute(); }
 
     private:
-        std::shared_ptr<Quor::MVRP::Command::ICommand> _command;
-        Analytics::AnalyticsEventID _eventID;
-        std::shared_ptr<Analytics::IAnalyticsApi> _analyticsApi;
+        std::shared_ptr<Quor::MVRP::Command::ICommand> command_;
+        Analytics::AnalyticsEventID eventID_;
+        std::shared_ptr<Analytics::IAnalyticsApi> analyticsApi_;
     };
 
     // Without analytics services (`analyticsApi` null) the events are dropped.
     AdsCommandsFactory(std::shared_ptr<WatchAdsCommand::Factory> factory,
                        std::shared_ptr<Analytics::IAnalyticsApi> analyticsApi)
-        : _factory(std::move(factory)), _analyticsApi(std::move(analyticsApi)) {}
+        : factory_(std::move(factory)), analyticsApi_(std::move(analyticsApi)) {}
 
     std::shared_ptr<Quor::MVRP::Command::ICommand> Create(Analytics::AnalyticsEventID eventID,
                                                           AdsCallbacks callbacks) override;
     std::shared_ptr<Quor::MVRP::Command::ICommand> Create(AdsCallbacks callbacks) override;
 
 private:
-    std::shared_ptr<WatchAdsCommand::Factory> _factory;
-    std::shared_ptr<Analytics::IAnalyticsApi> _analyticsApi;
+    std::shared_ptr<WatchAdsCommand::Factory> factory_;
+    std::shared_ptr<Analytics::IAnalyticsApi> analyticsApi_;
 };
 
 }  // namespace Quorvel::Ads

@@ -3,14 +3,14 @@
 namespace Quorvel::Ads {
 
 void NullAdsProvider::NullAdsRequest::ShowAds() {
-    if (_callbacks.AdsStart) {
-        _callbacks.AdsStart();
+    if (callbacks_.AdsStart) {
+        callbacks_.AdsStart();
     }
-    if (_isReady.Value() && _callbacks.AdsReward) {
-        _callbacks.AdsReward();
+    if (isReady_.Value() && callbacks_.AdsReward) {
+        callbacks_.AdsReward();
     }
-    if (_callbacks.AdsFinish) {
-        _callbacks.AdsFinish(AdsFinishStatus::Ok);
+    if (callbacks_.AdsFinish) {
+        callbacks_.AdsFinish(AdsFinishStatus::Ok);
     }
 }
 

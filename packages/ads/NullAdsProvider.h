@@ -13,26 +13,26 @@ public:
     class NullAdsRequest final : public IAdsRequest {
     public:
         NullAdsRequest(AdsCallbacks callbacks, bool isAdsAvailable)
-            : _callbacks(std::move(callbacks)), _isReady(isAdsAvailable) {}
+            : callbacks_(std::move(callbacks)), isReady_(isAdsAvailable) {}
 
-        Quor::Reactive::IObservable<bool>& IsReady() override { return _isReady; }
+        Quor::Reactive::IObservable<bool>& IsReady() override { return isReady_; }
         // Start, then the reward only when ready, then finish with Ok.
         void ShowAds() override;
         void Dispose() override {}
 
     private:
-        AdsCallbacks _callbacks;
-        Quor::Reactive::ReactiveProperty<bool> _isReady;
+        AdsCallbacks callbacks_;
+        Quor::Reactive::ReactiveProperty<bool> isReady_;
     };
 
-    explicit NullAdsProvider(bool isAdsAvailable) : _isAdsAvailable(isAdsAvailable) {}
+    explicit NullAdsProvider(bool isAdsAvailable) : isAdsAvailable_(isAdsAvailable) {}
 
     std::shared_ptr<IAdsRequest> RequestAds(AdsCallbacks callbacks) override {
-        return std::make_shared<NullAdsRequest>(std::move(callbacks), _isAdsAvailable);
+        return std::make_shared<NullAdsRequest>(std::move(callbacks), isAdsAvailable_);
     }
 
 private:
-    bool _isAdsAvailable;
+    bool isAdsAvailable_;
 };
 
 }  // namespace Quorvel::Ads

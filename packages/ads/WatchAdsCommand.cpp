@@ -3,34 +3,34 @@
 namespace Quorvel::Ads {
 
 WatchAdsCommand::WatchAdsCommand(std::shared_ptr<IAdsProvider> adsProvider, AdsCallbacks adsCallbacks)
-    : _adsProvider(std::move(adsProvider)), _adsCallbacks(std::move(adsCallbacks)) {
+    : adsProvider_(std::move(adsProvider)), adsCallbacks_(std::move(adsCallbacks)) {
     CreateRequest();
 }
 
 WatchAdsCommand::~WatchAdsCommand() {
-    _readiness.Dispose();
-    if (_adsRequest) {
-        _adsRequest->Dispose();
+    readiness_.Dispose();
+    if (adsRequest_) {
+        adsRequest_->Dispose();
     }
 }
 
 void WatchAdsCommand::ExecuteImpl() {
-    auto shown = _adsRequest;
+    auto shown = adsRequest_;
     shown->ShowAds();
     CreateRequest();
     shown->Dispose();
 }
 
 void WatchAdsCommand::CreateRequest() {
-    auto request = _adsProvider->RequestAds(_adsCallbacks);
-    _readiness.Dispose();
-    _isReady = false;
+    auto request = adsProvider_->RequestAds(adsCallbacks_);
+    readiness_.Dispose();
+    isReady_ = false;
     // The provider reports on the main thread (the one without an ad network never changes).
-    _readiness = request->IsReady().Subscribe([this](const bool& ready) {
-        _isReady = ready;
+    readiness_ = request->IsReady().Subscribe([this](const bool& ready) {
+        isReady_ = ready;
         NotifyCanExecuteChanged();
     });
-    _adsRequest = std::move(request);
+    adsRequest_ = std::move(request);
 }
 
 }  // namespace Quorvel::Ads

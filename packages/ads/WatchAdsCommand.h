@@ -21,7 +21,7 @@ public:
     WatchAdsCommand(const WatchAdsCommand&) = delete;
     WatchAdsCommand& operator=(const WatchAdsCommand&) = delete;
 
-    bool CanExecute() override { return _isReady; }
+    bool CanExecute() override { return isReady_; }
     using Quor::MVRP::Command::Command::CanExecute;
 
 protected:
@@ -30,11 +30,11 @@ protected:
 private:
     void CreateRequest();
 
-    std::shared_ptr<IAdsProvider> _adsProvider;
-    AdsCallbacks _adsCallbacks;
-    std::shared_ptr<IAdsRequest> _adsRequest;
-    Quor::Reactive::Subscription _readiness;
-    bool _isReady = false;
+    std::shared_ptr<IAdsProvider> adsProvider_;
+    AdsCallbacks adsCallbacks_;
+    std::shared_ptr<IAdsRequest> adsRequest_;
+    Quor::Reactive::Subscription readiness_;
+    bool isReady_ = false;
 };
 
 }  // namespace Quorvel::Ads

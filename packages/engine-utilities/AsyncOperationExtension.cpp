@@ -4,7 +4,7 @@ namespace Quorvel::Utilities {
 
 void AsyncOperationExtension::AsyncOperationAwaiter::OnCompleted(std::function<void()> continuation) const {
     // The operation owns the handler until it completes, then drops it.
-    _operation
+    operation_
         ->OnCompleted(
             [continuation = std::move(continuation)](Engine::EngineAsyncOperation&) { continuation(); })
         .Release();

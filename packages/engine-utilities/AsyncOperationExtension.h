@@ -15,15 +15,15 @@ public:
     class AsyncOperationAwaiter {
     public:
         explicit AsyncOperationAwaiter(std::shared_ptr<Engine::EngineAsyncOperation> operation)
-            : _operation(std::move(operation)) {}
+            : operation_(std::move(operation)) {}
 
-        bool IsCompleted() const { return _operation->IsDone(); }
-        const std::shared_ptr<Engine::EngineAsyncOperation>& GetResult() const { return _operation; }
+        bool IsCompleted() const { return operation_->IsDone(); }
+        const std::shared_ptr<Engine::EngineAsyncOperation>& GetResult() const { return operation_; }
         // Runs the continuation when the operation completes (at once when it is done).
         void OnCompleted(std::function<void()> continuation) const;
 
     private:
-        std::shared_ptr<Engine::EngineAsyncOperation> _operation;
+        std::shared_ptr<Engine::EngineAsyncOperation> operation_;
     };
 
     static AsyncOperationAwaiter GetAwaiter(std::shared_ptr<Engine::EngineAsyncOperation> operation) {

@@ -20,7 +20,7 @@ public:
     // Destroys the graph; later samples do nothing.
     void Dispose() override;
 
-    float ClipLength() const { return _clipLength; }
+    float ClipLength() const { return clipLength_; }
 
 private:
     // The private graph: the animated object and the clip that drives it.
@@ -29,8 +29,8 @@ private:
         std::shared_ptr<const Engine::AnimationClip> playable;
         float time = 0.0f;
     };
-    std::unique_ptr<Graph> _graph;
-    float _clipLength;
+    std::unique_ptr<Graph> graph_;
+    float clipLength_;
 };
 
 }  // namespace Quorvel::Utilities

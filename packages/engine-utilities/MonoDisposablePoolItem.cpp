@@ -3,26 +3,26 @@
 namespace Quorvel::Utilities {
 
 void MonoDisposablePoolItem::OnDespawned() {
-    _memoryPool = nullptr;
-    for (const auto& child : _children) {
+    memoryPool_ = nullptr;
+    for (const auto& child : children_) {
         child->OnDespawned();
     }
 }
 
 void MonoDisposablePoolItem::OnSpawned(Engine::Pooling::IMemoryPool* pool) {
-    _memoryPool = pool;
-    _isSpawned = true;
-    for (const auto& child : _children) {
+    memoryPool_ = pool;
+    isSpawned_ = true;
+    for (const auto& child : children_) {
         child->OnSpawned();
     }
 }
 
 void MonoDisposablePoolItem::Dispose() {
-    if (!_isSpawned || !_memoryPool) {
+    if (!isSpawned_ || !memoryPool_) {
         return;
     }
-    _isSpawned = false;
-    _memoryPool->Despawn(*this);
+    isSpawned_ = false;
+    memoryPool_->Despawn(*this);
 }
 
 }  // namespace Quorvel::Utilities

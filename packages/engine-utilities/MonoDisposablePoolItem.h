@@ -16,19 +16,19 @@ class MonoDisposablePoolItem : public Engine::Component,
                                public Quor::Reactive::IDisposable {
 public:
     void Init(std::vector<std::shared_ptr<Engine::Pooling::IPoolable>> children) {
-        _children = std::move(children);
+        children_ = std::move(children);
     }
 
     void OnDespawned() override;
     void OnSpawned(Engine::Pooling::IMemoryPool* pool) override;
     void Dispose() override;
 
-    bool IsSpawned() const { return _isSpawned; }
+    bool IsSpawned() const { return isSpawned_; }
 
 private:
-    std::vector<std::shared_ptr<Engine::Pooling::IPoolable>> _children;
-    Engine::Pooling::IMemoryPool* _memoryPool = nullptr;
-    bool _isSpawned = false;
+    std::vector<std::shared_ptr<Engine::Pooling::IPoolable>> children_;
+    Engine::Pooling::IMemoryPool* memoryPool_ = nullptr;
+    bool isSpawned_ = false;
 };
 
 }  // namespace Quorvel::Utilities

@@ -11,33 +11,33 @@ namespace Quorvel::Utilities {
 template <class T>
 class PoolJanitor final : public Quor::Reactive::IDisposable {
 public:
-    explicit PoolJanitor(Engine::Pooling::IMemoryPoolOf<T>& pool) : _pool(pool) {}
+    explicit PoolJanitor(Engine::Pooling::IMemoryPoolOf<T>& pool) : pool_(pool) {}
     PoolJanitor(const PoolJanitor&) = delete;
     PoolJanitor& operator=(const PoolJanitor&) = delete;
     ~PoolJanitor() override { Dispose(); }
 
     T* Spawn() {
-        T* item = _pool.Spawn();
-        _spawned.push_back(item);
+        T* item = pool_.Spawn();
+        spawned_.push_back(item);
         return item;
     }
 
     void Dispose() override {
-        if (_disposed) {
+        if (disposed_) {
             return;
         }
-        _disposed = true;
-        auto spawned = std::move(_spawned);
-        _spawned.clear();
+        disposed_ = true;
+        auto spawned = std::move(spawned_);
+        spawned_.clear();
         for (T* item : spawned) {
-            _pool.Despawn(item);
+            pool_.Despawn(item);
         }
     }
 
 private:
-    Engine::Pooling::IMemoryPoolOf<T>& _pool;
-    std::vector<T*> _spawned;
-    bool _disposed = false;
+    Engine::Pooling::IMemoryPoolOf<T>& pool_;
+    std::vector<T*> spawned_;
+    bool disposed_ = false;
 };
 
 }  // namespace Quorvel::Utilities

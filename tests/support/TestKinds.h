@@ -57,7 +57,7 @@ public:
 protected:
     void DisposeImpl() override {
         if (trail_) {
-            trail_->Add("presenter disposed " + std::to_string(_model->Id()));
+            trail_->Add("presenter disposed " + std::to_string(model_->Id()));
         }
     }
 

@@ -3,9 +3,9 @@
 namespace Quorvel::Countries::DamageSystem {
 
 DamageDistribution PointMeshCountDamageDealer::ForecastDamageDistribution(const glm::vec3& center, float size) {
-    _pointMesh->GetInRangeNonAlloc(center, size, _damagePoints);
+    pointMesh_->GetInRangeNonAlloc(center, size, damagePoints_);
     DamageDistribution distribution;
-    for (const auto& found : _damagePoints) {
+    for (const auto& found : damagePoints_) {
         const int country = found.Point.CountryId;
         // Neighbouring points mostly share a country, so the latest entry is tried first.
         if (!distribution.empty() && distribution.back().first == country) {
@@ -29,7 +29,7 @@ DamageDistribution PointMeshCountDamageDealer::ForecastDamageDistribution(const 
 
 void PointMeshCountDamageDealer::DistributeDamage(float damage, const DamageDistribution& distribution) {
     for (const auto& [country, count] : distribution) {
-        _countryController->DealDamage(country, static_cast<float>(count) * damage);
+        countryController_->DealDamage(country, static_cast<float>(count) * damage);
     }
 }
 

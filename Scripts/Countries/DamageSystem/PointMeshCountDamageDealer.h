@@ -15,16 +15,16 @@ class PointMeshCountDamageDealer final : public IDamageDealer {
 public:
     PointMeshCountDamageDealer(std::shared_ptr<const IDamagePointMesh> pointMesh,
                                std::shared_ptr<ICountryController> countryController)
-        : _pointMesh(std::move(pointMesh)), _countryController(std::move(countryController)) {}
+        : pointMesh_(std::move(pointMesh)), countryController_(std::move(countryController)) {}
 
     void DealDamageInArea(const glm::vec3& center, float size, float damage) override;
     void DistributeDamage(float damage, const DamageDistribution& distribution) override;
     DamageDistribution ForecastDamageDistribution(const glm::vec3& center, float size) override;
 
 private:
-    std::shared_ptr<const IDamagePointMesh> _pointMesh;
-    std::shared_ptr<ICountryController> _countryController;
-    std::vector<DamagePointDistance> _damagePoints;
+    std::shared_ptr<const IDamagePointMesh> pointMesh_;
+    std::shared_ptr<ICountryController> countryController_;
+    std::vector<DamagePointDistance> damagePoints_;
 };
 
 }  // namespace Quorvel::Countries::DamageSystem

@@ -11,24 +11,24 @@ namespace Quorvel::Globe {
 class BorderVisibility final : public Engine::Component {
 public:
     BorderVisibility(Engine::Animator& animator, Engine::Renderer& ribbon, int visibleParameter)
-        : _animator(&animator), _ribbon(&ribbon), _parameter(visibleParameter) {}
+        : animator_(&animator), ribbon_(&ribbon), parameter_(visibleParameter) {}
 
 protected:
     void Awake() override {
-        _ribbon->SetEnabled(_animator->GetBool(_parameter));
-        _changed = _animator->ParameterChanged.Subscribe([this](int id) {
-            if (id == _parameter) {
-                _ribbon->SetEnabled(_animator->GetBool(_parameter));
+        ribbon_->SetEnabled(animator_->GetBool(parameter_));
+        changed_ = animator_->ParameterChanged.Subscribe([this](int id) {
+            if (id == parameter_) {
+                ribbon_->SetEnabled(animator_->GetBool(parameter_));
             }
         });
     }
-    void OnDestroy() override { _changed.Dispose(); }
+    void OnDestroy() override { changed_.Dispose(); }
 
 private:
-    Engine::Animator* _animator;
-    Engine::Renderer* _ribbon;
-    int _parameter;
-    Quor::Reactive::Subscription _changed;
+    Engine::Animator* animator_;
+    Engine::Renderer* ribbon_;
+    int parameter_;
+    Quor::Reactive::Subscription changed_;
 };
 
 }  // namespace Quorvel::Globe

@@ -21,12 +21,12 @@ int PlayerSuperpowerId(const std::shared_ptr<Quor::MVRP::Storage::ISingletonStor
 
 CountryReactivePresenter::CountryReactivePresenter(const std::shared_ptr<CountryModel>& model, Collaborators c)
     : ReactivePresenter(model),
-      _view(c.Views && model ? c.Views->GetViewForCountry(model->GraphId()) : nullptr),
-      _nationsStorage(std::move(c.Nations)),
-      _superpowersStorage(std::move(c.Superpowers)),
-      _cobaltSoundFactory(std::move(c.CobaltSound)),
-      _playerSuperpowerId(PlayerSuperpowerId(c.Session)),
-      _graphId(model ? model->GraphId() : -1) {}
+      view_(c.Views && model ? c.Views->GetViewForCountry(model->GraphId()) : nullptr),
+      nationsStorage_(std::move(c.Nations)),
+      superpowersStorage_(std::move(c.Superpowers)),
+      cobaltSoundFactory_(std::move(c.CobaltSound)),
+      playerSuperpowerId_(PlayerSuperpowerId(c.Session)),
+      graphId_(model ? model->GraphId() : -1) {}
 
 std::shared_ptr<CountryReactivePresenter> CountryReactivePresenter::Make(Quor::DI::Container& c,
                                                                          const std::shared_ptr<CountryModel>& model) {
@@ -42,11 +42,11 @@ std::shared_ptr<CountryReactivePresenter> CountryReactivePresenter::Make(Quor::D
 }
 
 void CountryReactivePresenter::BindDataSourceImpl(const std::shared_ptr<CountryModel>& model) {
-    if (!_view || !model) {
+    if (!view_ || !model) {
         return;
     }
     auto& state = model->GetProperty<CountryState>("State");
-    Subscriptions().Add(state.Subscribe([this](const CountryState& s) { _view->SetState(s); }));
+    Subscriptions().Add(state.Subscribe([this](const CountryState& s) { view_->SetState(s); }));
     auto isCobalt = Quor::Reactive::DistinctUntilChanged(
         Quor::Reactive::Select(Borrow<CountryState>(state), [](CountryState s) { return s == CountryState::Cobalt; }));
     Subscriptions().Add(isCobalt->Subscribe([this](const bool& cobalt) {
@@ -70,15 +70,15 @@ void CountryReactivePresenter::UpdateViewState(bool busy, bool selected, bool st
         return;
     }
     if (DetailsAvailable()) {
-        _view->SetBusy(busy);
+        view_->SetBusy(busy);
     }
     if (!busy) {
-        _view->SetSelected(selected);
+        view_->SetSelected(selected);
     }
 }
 
 bool CountryReactivePresenter::DetailsAvailable() const {
-    auto local = _superpowersStorage ? Superpowers::SuperpowerExtensions::Find(*_superpowersStorage, _playerSuperpowerId)
+    auto local = superpowersStorage_ ? Superpowers::SuperpowerExtensions::Find(*superpowersStorage_, playerSuperpowerId_)
                                      : nullptr;
     if (!local) {
         return true;
@@ -86,20 +86,20 @@ bool CountryReactivePresenter::DetailsAvailable() const {
     if (local->Effects().Get<bool>("StatusColoring")) {
         return true;
     }
-    const auto owner = _nationsStorage ? _nationsStorage->OwnerOfNationOn(_graphId) : std::nullopt;
-    return owner && *owner == _playerSuperpowerId;
+    const auto owner = nationsStorage_ ? nationsStorage_->OwnerOfNationOn(graphId_) : std::nullopt;
+    return owner && *owner == playerSuperpowerId_;
 }
 
 void CountryReactivePresenter::StartCobaltSound() {
-    if (_cobaltSoundFactory) {
-        _cobaltSfx = _cobaltSoundFactory(_view->GetGameObject().GetTransform().Position());
+    if (cobaltSoundFactory_) {
+        cobaltSfx_ = cobaltSoundFactory_(view_->GetGameObject().GetTransform().Position());
     }
 }
 
 void CountryReactivePresenter::StopCobaltSound() {
-    if (_cobaltSfx) {
-        _cobaltSfx->Dispose();
-        _cobaltSfx.reset();
+    if (cobaltSfx_) {
+        cobaltSfx_->Dispose();
+        cobaltSfx_.reset();
     }
 }
 

@@ -51,13 +51,13 @@ private:
     void StartCobaltSound();
     void StopCobaltSound();
 
-    std::shared_ptr<TileView> _view;
-    std::shared_ptr<const INationOwners> _nationsStorage;
-    std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> _superpowersStorage;
-    CobaltSoundFactory _cobaltSoundFactory;
-    int _playerSuperpowerId = -1;
-    int _graphId = -1;
-    std::shared_ptr<Quor::Reactive::IDisposable> _cobaltSfx;
+    std::shared_ptr<TileView> view_;
+    std::shared_ptr<const INationOwners> nationsStorage_;
+    std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> superpowersStorage_;
+    CobaltSoundFactory cobaltSoundFactory_;
+    int playerSuperpowerId_ = -1;
+    int graphId_ = -1;
+    std::shared_ptr<Quor::Reactive::IDisposable> cobaltSfx_;
 };
 
 }  // namespace Quorvel::Countries::Visuals

@@ -19,33 +19,33 @@ class GlobeObject final : public Engine::Component, public ICountriesViewReposit
 public:
     GlobeObject(std::shared_ptr<GlobeInfo> globe, std::shared_ptr<Countries::DamageSystem::DamagePointMesh> damagePoints,
                 std::shared_ptr<Cities::CitiesData> cities)
-        : _globe(std::move(globe)), _damagePoints(std::move(damagePoints)), _cities(std::move(cities)) {}
+        : globe_(std::move(globe)), damagePoints_(std::move(damagePoints)), cities_(std::move(cities)) {}
 
-    const std::shared_ptr<GlobeInfo>& Info() const { return _globe; }
-    const std::shared_ptr<Countries::DamageSystem::DamagePointMesh>& DamagePoints() const { return _damagePoints; }
-    const std::shared_ptr<Cities::CitiesData>& Cities() const { return _cities; }
+    const std::shared_ptr<GlobeInfo>& Info() const { return globe_; }
+    const std::shared_ptr<Countries::DamageSystem::DamagePointMesh>& DamagePoints() const { return damagePoints_; }
+    const std::shared_ptr<Cities::CitiesData>& Cities() const { return cities_; }
 
     // Views in graph-id order; a tile without one holds an empty entry.
-    void AddTileView(std::weak_ptr<Countries::Visuals::TileView> view) { _tileViews.push_back(std::move(view)); }
+    void AddTileView(std::weak_ptr<Countries::Visuals::TileView> view) { tileViews_.push_back(std::move(view)); }
     std::shared_ptr<Countries::Visuals::TileView> GetViewForCountry(int graphId) const override {
-        return graphId >= 0 && static_cast<std::size_t>(graphId) < _tileViews.size()
-                   ? _tileViews[static_cast<std::size_t>(graphId)].lock()
+        return graphId >= 0 && static_cast<std::size_t>(graphId) < tileViews_.size()
+                   ? tileViews_[static_cast<std::size_t>(graphId)].lock()
                    : nullptr;
     }
     // City markers in city-id order.
-    void AddCityView(std::weak_ptr<Cities::CityView> view) { _cityViews.push_back(std::move(view)); }
+    void AddCityView(std::weak_ptr<Cities::CityView> view) { cityViews_.push_back(std::move(view)); }
     std::shared_ptr<Cities::CityView> GetCityView(int cityId) const override {
-        return cityId >= 0 && static_cast<std::size_t>(cityId) < _cityViews.size()
-                   ? _cityViews[static_cast<std::size_t>(cityId)].lock()
+        return cityId >= 0 && static_cast<std::size_t>(cityId) < cityViews_.size()
+                   ? cityViews_[static_cast<std::size_t>(cityId)].lock()
                    : nullptr;
     }
 
 private:
-    std::shared_ptr<GlobeInfo> _globe;
-    std::shared_ptr<Countries::DamageSystem::DamagePointMesh> _damagePoints;
-    std::shared_ptr<Cities::CitiesData> _cities;
-    std::vector<std::weak_ptr<Countries::Visuals::TileView>> _tileViews;
-    std::vector<std::weak_ptr<Cities::CityView>> _cityViews;
+    std::shared_ptr<GlobeInfo> globe_;
+    std::shared_ptr<Countries::DamageSystem::DamagePointMesh> damagePoints_;
+    std::shared_ptr<Cities::CitiesData> cities_;
+    std::vector<std::weak_ptr<Countries::Visuals::TileView>> tileViews_;
+    std::vector<std::weak_ptr<Cities::CityView>> cityViews_;
 };
 
 }  // namespace Quorvel::Globe

@@ -24,8 +24,8 @@ public:
 
     TileView(Engine::MeshFilter& countryMesh, Engine::MeshRenderer& countryRenderer, Engine::Animator& borderAnimator,
              Engine::MeshFilter* borderMesh)
-        : _countryMesh(&countryMesh), _countryRenderer(&countryRenderer), _borderAnimator(&borderAnimator),
-          _borderMeshFilter(borderMesh) {}
+        : countryMesh_(&countryMesh), countryRenderer_(&countryRenderer), borderAnimator_(&borderAnimator),
+          borderMeshFilter_(borderMesh) {}
 
     // Injection, before the view wakes.
     void Init(std::shared_ptr<const CountryMaterialsCollection> materials);
@@ -41,8 +41,8 @@ public:
     void ToggleBorder(bool isVisible);
     void SetDravelCount(int rocketCount);
 
-    Engine::MeshRenderer& Renderer() const { return *_countryRenderer; }
-    const glm::vec4& LastColor() const { return _lastColor; }
+    Engine::MeshRenderer& Renderer() const { return *countryRenderer_; }
+    const glm::vec4& LastColor() const { return lastColor_; }
 
 protected:
     void Awake() override;
@@ -52,23 +52,23 @@ private:
     void SetMaterial(const std::shared_ptr<Engine::Material>& material);
     const std::shared_ptr<Engine::Material>& NationMaterial() const;
 
-    Engine::MeshFilter* _countryMesh;
-    Engine::MeshRenderer* _countryRenderer;
-    Engine::Animator* _borderAnimator;
-    Engine::MeshFilter* _borderMeshFilter;
-    std::shared_ptr<const CountryMaterialsCollection> _materials;
-    std::shared_ptr<Engine::Mesh> _mesh;
-    std::vector<glm::vec4> _colors;
-    std::vector<glm::vec4> _nightColors;
-    std::shared_ptr<Engine::Mesh> _borderMesh;
-    std::vector<glm::vec4> _borderColors;
-    Engine::MaterialPropertyBlock _propertyBlock;
-    glm::vec4 _superpowerColor{0.0f};
-    glm::vec4 _superpowerNightColor{0.0f};
-    glm::vec4 _busyColor{0.0f};
-    bool _isCapital = false;
-    glm::vec4 _lastColor{0.0f, 0.0f, 0.0f, 1.0f};
-    CountryState _currentState = CountryState::Free;
+    Engine::MeshFilter* countryMesh_;
+    Engine::MeshRenderer* countryRenderer_;
+    Engine::Animator* borderAnimator_;
+    Engine::MeshFilter* borderMeshFilter_;
+    std::shared_ptr<const CountryMaterialsCollection> materials_;
+    std::shared_ptr<Engine::Mesh> mesh_;
+    std::vector<glm::vec4> colors_;
+    std::vector<glm::vec4> nightColors_;
+    std::shared_ptr<Engine::Mesh> borderMesh_;
+    std::vector<glm::vec4> borderColors_;
+    Engine::MaterialPropertyBlock propertyBlock_;
+    glm::vec4 superpowerColor_{0.0f};
+    glm::vec4 superpowerNightColor_{0.0f};
+    glm::vec4 busyColor_{0.0f};
+    bool isCapital_ = false;
+    glm::vec4 lastColor_{0.0f, 0.0f, 0.0f, 1.0f};
+    CountryState currentState_ = CountryState::Free;
 };
 
 }  // namespace Quorvel::Countries::Visuals

@@ -6,28 +6,28 @@
 namespace Quorvel::Expanding::Visuals {
 
 void ExpansionReactivePresenter::BindDataSourceImpl(const std::shared_ptr<ExpansionModel>& model) {
-    const auto session = _session ? _session->Value() : nullptr;
+    const auto session = session_ ? session_->Value() : nullptr;
     const auto& description = session ? session->GameSessionDescription() : nullptr;
-    if (!_factory || !_countries || !model || !description || model->SuperpowerId() != description->SelectedSuperpower()) {
+    if (!factory_ || !countries_ || !model || !description || model->SuperpowerId() != description->SelectedSuperpower()) {
         return;
     }
     const auto nation = model->ExpandingNation();
     const auto origin = nation ? nation->Country() : nullptr;
-    const auto target = _countries->GetCountry(model->TargetCountryId());
+    const auto target = countries_->GetCountry(model->TargetCountryId());
     if (!origin || !target) {
         return;
     }
-    _arrow = _factory->Spawn();
-    if (_arrow) {
-        _arrow->Spawned(_factory.get());
-        _arrow->Setup(origin->Position(), target->Position());
+    arrow_ = factory_->Spawn();
+    if (arrow_) {
+        arrow_->Spawned(factory_.get());
+        arrow_->Setup(origin->Position(), target->Position());
     }
 }
 
 void ExpansionReactivePresenter::DisposeImpl() {
-    if (_arrow) {
-        _arrow->Dispose();
-        _arrow = nullptr;
+    if (arrow_) {
+        arrow_->Dispose();
+        arrow_ = nullptr;
     }
 }
 

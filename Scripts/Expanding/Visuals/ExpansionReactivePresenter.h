@@ -21,19 +21,19 @@ public:
     ExpansionReactivePresenter(const std::shared_ptr<ExpansionModel>& model, std::shared_ptr<ExpansionView::Factory> factory,
                                std::shared_ptr<Countries::ICountryController> countries,
                                std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> session)
-        : ReactivePresenter(model), _factory(std::move(factory)), _countries(std::move(countries)), _session(std::move(session)) {}
+        : ReactivePresenter(model), factory_(std::move(factory)), countries_(std::move(countries)), session_(std::move(session)) {}
 
     void BindDataSourceImpl(const std::shared_ptr<ExpansionModel>& model) override;
-    ExpansionView* Arrow() const { return _arrow; }
+    ExpansionView* Arrow() const { return arrow_; }
 
 protected:
     void DisposeImpl() override;
 
 private:
-    std::shared_ptr<ExpansionView::Factory> _factory;
-    std::shared_ptr<Countries::ICountryController> _countries;
-    std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> _session;
-    ExpansionView* _arrow = nullptr;
+    std::shared_ptr<ExpansionView::Factory> factory_;
+    std::shared_ptr<Countries::ICountryController> countries_;
+    std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> session_;
+    ExpansionView* arrow_ = nullptr;
 };
 
 }  // namespace Quorvel::Expanding::Visuals

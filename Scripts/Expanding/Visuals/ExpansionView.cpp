@@ -24,16 +24,16 @@ void ExpansionView::Setup(const glm::vec3& origin, const glm::vec3& target) {
     auto& t = GetGameObject().GetTransform();
     t.SetPosition(m * (glm::length(origin) * 1.03f));
     t.SetRotation(Engine::Rotations::LookRotation(NormalizedOrZero(target - origin), m));
-    _length->SetSize(glm::vec2(glm::length(target - origin) / _layoutScale, _length->Size().y));
+    length_->SetSize(glm::vec2(glm::length(target - origin) / layoutScale_, length_->Size().y));
 }
 
 void ExpansionView::Return() {
-    if (!_isActive) {
+    if (!isActive_) {
         return;
     }
-    _isActive = false;
-    auto* pool = _memoryPool;
-    _memoryPool = nullptr;
+    isActive_ = false;
+    auto* pool = memoryPool_;
+    memoryPool_ = nullptr;
     if (pool) {
         pool->Despawn(this);
     }

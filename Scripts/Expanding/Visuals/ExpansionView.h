@@ -20,7 +20,7 @@ public:
     using Factory = Engine::Pooling::ComponentPool<ExpansionView>;
 
     // `length` is the arrow's rectangle; `layoutScale` the world size of one layout unit.
-    ExpansionView(Engine::UI::RectTransform& length, float layoutScale) : _length(&length), _layoutScale(layoutScale) {}
+    ExpansionView(Engine::UI::RectTransform& length, float layoutScale) : length_(&length), layoutScale_(layoutScale) {}
 
     void Setup(const glm::vec3& origin, const glm::vec3& target);
 
@@ -32,11 +32,11 @@ public:
     void Dispose() override { Return(); }
 
     void Spawned(Factory* pool) {
-        _memoryPool = pool;
-        _isActive = true;
+        memoryPool_ = pool;
+        isActive_ = true;
     }
-    bool IsSpawned() const { return _isActive; }
-    float Width() const { return _length->Size().x * _layoutScale; }
+    bool IsSpawned() const { return isActive_; }
+    float Width() const { return length_->Size().x * layoutScale_; }
 
     // An arrow under `parent`: a picture `thickness` world units wide, coloured `color`.
     static ExpansionView& Build(Engine::GameObject& parent, std::shared_ptr<const Engine::Sprite> arrow, const glm::vec4& color,
@@ -45,10 +45,10 @@ public:
 private:
     void Return();
 
-    Engine::UI::RectTransform* _length;
-    float _layoutScale;
-    Factory* _memoryPool = nullptr;
-    bool _isActive = false;
+    Engine::UI::RectTransform* length_;
+    float layoutScale_;
+    Factory* memoryPool_ = nullptr;
+    bool isActive_ = false;
 };
 
 }  // namespace Quorvel::Expanding::Visuals

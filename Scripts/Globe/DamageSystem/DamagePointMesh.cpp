@@ -21,7 +21,7 @@ DamagePointMesh::Cached DamagePointMesh::Cache(const Spherical& position) {
             CoordinatesConversions::ToCartesian(Spherical(1.0f, position.Polar, position.Azimuth))};
 }
 
-DamagePointMesh::DamagePointMesh(std::vector<DamagePoint> points) : _damagePoints(std::move(points)) {
+DamagePointMesh::DamagePointMesh(std::vector<DamagePoint> points) : damagePoints_(std::move(points)) {
     RebuildCounts();
 }
 
@@ -34,35 +34,35 @@ void DamagePointMesh::GetInRangeNonAlloc(const glm::vec3& position, float angleR
     // far below cos(angleRadius) is outside by the exact test too. From pi on (where the cosine
     // turns back) nothing is rejected early.
     const float reject = angleRadius < std::numbers::pi_v<float> ? std::cos(angleRadius) - 1e-4f : -2.0f;
-    for (std::size_t i = 0; i < _damagePoints.size(); ++i) {
-        if (glm::dot(_directions[i].Unit, centre.Unit) < reject) {
+    for (std::size_t i = 0; i < damagePoints_.size(); ++i) {
+        if (glm::dot(directions_[i].Unit, centre.Unit) < reject) {
             continue;
         }
-        const float angle = SphericalMath::LawOfCosinesAngle(_directions[i].Direction, centre.Direction);
+        const float angle = SphericalMath::LawOfCosinesAngle(directions_[i].Direction, centre.Direction);
         if (angle < angleRadius) {
-            damagePoints.emplace_back(_damagePoints[i], angle);
+            damagePoints.emplace_back(damagePoints_[i], angle);
         }
     }
 }
 
 int DamagePointMesh::GetCountryPointCount(int countryID) const {
-    const auto found = _countryPointCount.find(countryID);
-    if (found == _countryPointCount.end()) {
+    const auto found = countryPointCount_.find(countryID);
+    if (found == countryPointCount_.end()) {
         throw std::out_of_range("Country " + std::to_string(countryID) + " has no damage points");
     }
     return found->second;
 }
 
 DamagePoint DamagePointMesh::GetNearestPointTo(const Spherical& point) const {
-    if (_damagePoints.empty()) {
+    if (damagePoints_.empty()) {
         throw std::out_of_range("The damage-point mesh is empty");
     }
-    DamagePoint nearest = _damagePoints.front();
+    DamagePoint nearest = damagePoints_.front();
     float nearestAngle = SphericalMath::LawOfCosinesAngle(nearest.Position, point);
-    for (std::size_t i = 1; i < _damagePoints.size(); ++i) {
-        const float angle = SphericalMath::LawOfCosinesAngle(_damagePoints[i].Position, point);
+    for (std::size_t i = 1; i < damagePoints_.size(); ++i) {
+        const float angle = SphericalMath::LawOfCosinesAngle(damagePoints_[i].Position, point);
         if (angle < nearestAngle) {
-            nearest = _damagePoints[i];
+            nearest = damagePoints_[i];
             nearestAngle = angle;
         }
     }
@@ -70,43 +70,43 @@ DamagePoint DamagePointMesh::GetNearestPointTo(const Spherical& point) const {
 }
 
 void DamagePointMesh::Add(const Spherical& point, int countryID) {
-    _damagePoints.emplace_back(point, countryID);
-    _directions.push_back(Cache(point));
-    ++_countryPointCount[countryID];
+    damagePoints_.emplace_back(point, countryID);
+    directions_.push_back(Cache(point));
+    ++countryPointCount_[countryID];
 }
 
 void DamagePointMesh::Remove(const Spherical& point) {
-    for (std::size_t i = _damagePoints.size(); i-- > 0;) {
-        if (_damagePoints[i].Position == point) {
-            --_countryPointCount[_damagePoints[i].CountryId];
-            _damagePoints.erase(_damagePoints.begin() + static_cast<std::ptrdiff_t>(i));
-            _directions.erase(_directions.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t i = damagePoints_.size(); i-- > 0;) {
+        if (damagePoints_[i].Position == point) {
+            --countryPointCount_[damagePoints_[i].CountryId];
+            damagePoints_.erase(damagePoints_.begin() + static_cast<std::ptrdiff_t>(i));
+            directions_.erase(directions_.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
 }
 
 void DamagePointMesh::RemoveAt(int index) {
-    if (index < 0 || index >= static_cast<int>(_damagePoints.size())) {
+    if (index < 0 || index >= static_cast<int>(damagePoints_.size())) {
         throw std::out_of_range("No damage point at " + std::to_string(index));
     }
-    const auto at = _damagePoints.begin() + index;
-    --_countryPointCount[at->CountryId];
-    _damagePoints.erase(at);
-    _directions.erase(_directions.begin() + index);
+    const auto at = damagePoints_.begin() + index;
+    --countryPointCount_[at->CountryId];
+    damagePoints_.erase(at);
+    directions_.erase(directions_.begin() + index);
 }
 
 void DamagePointMesh::Clear() {
-    _damagePoints.clear();
-    _directions.clear();
-    _countryPointCount.clear();
+    damagePoints_.clear();
+    directions_.clear();
+    countryPointCount_.clear();
 }
 
 void DamagePointMesh::RebuildCounts() {
-    _countryPointCount.clear();
-    _directions.clear();
-    for (const auto& point : _damagePoints) {
-        ++_countryPointCount[point.CountryId];
-        _directions.push_back(Cache(point.Position));
+    countryPointCount_.clear();
+    directions_.clear();
+    for (const auto& point : damagePoints_) {
+        ++countryPointCount_[point.CountryId];
+        directions_.push_back(Cache(point.Position));
     }
 }
 

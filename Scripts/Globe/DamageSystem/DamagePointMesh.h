@@ -22,22 +22,22 @@ public:
     void Remove(const Quor::QuorUtilities::Science::Coordinates::Spherical& point) override;
     void RemoveAt(int index) override;
     void Clear() override;
-    const std::vector<DamagePoint>& Points() const override { return _damagePoints; }
+    const std::vector<DamagePoint>& Points() const override { return damagePoints_; }
 
     // Recounts the points per country (after the stored list was loaded).
     void RebuildCounts();
 
 private:
-    std::vector<DamagePoint> _damagePoints;
-    // Per point, parallel to _damagePoints: its latitude terms and unit direction, so a range
+    std::vector<DamagePoint> damagePoints_;
+    // Per point, parallel to damagePoints_: its latitude terms and unit direction, so a range
     // scan rejects far points by a dot product and runs the exact angle only near the centre.
     struct Cached {
         Quor::QuorUtilities::Science::Coordinates::SphericalMath::Direction Direction;
         glm::vec3 Unit;
     };
     static Cached Cache(const Quor::QuorUtilities::Science::Coordinates::Spherical& position);
-    std::vector<Cached> _directions;
-    std::unordered_map<int, int> _countryPointCount;
+    std::vector<Cached> directions_;
+    std::unordered_map<int, int> countryPointCount_;
 };
 
 }  // namespace Quorvel::Countries::DamageSystem

@@ -54,11 +54,11 @@ constexpr int MaxLatticeRefinement = 64;
 
 DamagePointMeshBuilder::DamagePointMeshBuilder(std::shared_ptr<const Globe::IGlobeInfo> globeInfo,
                                                std::shared_ptr<const Globe::ICountryRaycaster> countryLayer)
-    : _globeInfo(std::move(globeInfo)), _countryLayer(std::move(countryLayer)) {}
+    : globeInfo_(std::move(globeInfo)), countryLayer_(std::move(countryLayer)) {}
 
 void DamagePointMeshBuilder::GeneratePoints(int pointDensity) {
     if (pointDensity > 0) {
-        const float radius = _globeInfo->Radius();
+        const float radius = globeInfo_->Radius();
         ForEachLatticePoint(pointDensity, 0.0f, Pi,
                             [&](float polar, float azimuth) { AddPoint(Spherical(radius, polar, azimuth)); });
     }
@@ -75,18 +75,18 @@ void DamagePointMeshBuilder::AddPoint(const Spherical& spherical) {
 int DamagePointMeshBuilder::TileUnder(const Spherical& spherical) const {
     const glm::vec3 c = CoordinatesConversions::ToCartesian(spherical);
     const glm::vec3 d = VectorMath::Normalize(c);
-    const auto hit = _countryLayer->Raycast(c + d, -d, 2.0f);
+    const auto hit = countryLayer_->Raycast(c + d, -d, 2.0f);
     return hit ? hit->TileIndex : -1;  // no hit: ocean
 }
 
 void DamagePointMeshBuilder::AddPoint(const glm::vec3& point, int countryID) {
     const glm::vec3 d = VectorMath::Normalize(point);
-    const auto& tiles = _globeInfo->Tiles();
+    const auto& tiles = globeInfo_->Tiles();
     const std::string chosen = countryID >= 0 && countryID < static_cast<int>(tiles.size())
                                    ? tiles[static_cast<std::size_t>(countryID)]->Name()
                                    : std::to_string(countryID);
     glm::vec3 placed = point;
-    const auto hit = _countryLayer->Raycast(point + 4.0f * d, -d, 8.0f);
+    const auto hit = countryLayer_->Raycast(point + 4.0f * d, -d, 8.0f);
     if (hit) {
         if (hit->TileIndex != countryID) {
             const std::string actual = hit->TileIndex >= 0 && hit->TileIndex < static_cast<int>(tiles.size())
@@ -103,26 +103,26 @@ void DamagePointMeshBuilder::AddPoint(const glm::vec3& point, int countryID) {
 }
 
 void DamagePointMeshBuilder::AddPointToMesh(const Spherical& spherical, int countryID) {
-    _result.Add(spherical, countryID);
-    _countriesWithPoints.insert(countryID);
+    result_.Add(spherical, countryID);
+    countriesWithPoints_.insert(countryID);
 }
 
 void DamagePointMeshBuilder::EnsureEachCountryHasAPoint() {
-    const auto& tiles = _globeInfo->Tiles();
+    const auto& tiles = globeInfo_->Tiles();
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const int id = static_cast<int>(i);
-        if (!_countriesWithPoints.contains(id)) {
-            AddPoint(tiles[i]->WorldPosition(_globeInfo->Position()), id);
+        if (!countriesWithPoints_.contains(id)) {
+            AddPoint(tiles[i]->WorldPosition(globeInfo_->Position()), id);
         }
     }
 }
 
 void DamagePointMeshBuilder::EnsureEachCountryHasPoints(int minimum, int pointDensity) {
-    const auto& tiles = _globeInfo->Tiles();
-    const float radius = _globeInfo->Radius();
+    const auto& tiles = globeInfo_->Tiles();
+    const float radius = globeInfo_->Radius();
     for (std::size_t t = 0; t < tiles.size(); ++t) {
         const int id = static_cast<int>(t);
-        const int had = _countriesWithPoints.contains(id) ? _result.GetCountryPointCount(id) : 0;
+        const int had = countriesWithPoints_.contains(id) ? result_.GetCountryPointCount(id) : 0;
         if (had >= minimum || pointDensity <= 0) {
             continue;
         }
@@ -152,10 +152,10 @@ void DamagePointMeshBuilder::EnsureEachCountryHasPoints(int minimum, int pointDe
             QuorLog::Warning(fmt::format("Country {0} keeps {1} damage points, fewer than {2}", tile.Name(), had, minimum));
             continue;
         }
-        const auto& points = _result.Points();
+        const auto& points = result_.Points();
         for (int i = static_cast<int>(points.size()) - 1; i >= 0; --i) {
             if (points[static_cast<std::size_t>(i)].CountryId == id) {
-                _result.RemoveAt(i);
+                result_.RemoveAt(i);
             }
         }
         for (const auto& point : finer) {
@@ -165,8 +165,8 @@ void DamagePointMeshBuilder::EnsureEachCountryHasPoints(int minimum, int pointDe
 }
 
 void DamagePointMeshBuilder::Clear() {
-    _countriesWithPoints.clear();
-    _result.Clear();
+    countriesWithPoints_.clear();
+    result_.Clear();
 }
 
 }  // namespace Quorvel::Countries::DamageSystem

@@ -31,17 +31,17 @@ public:
     void EnsureEachCountryHasPoints(int minimum, int pointDensity);
     void Clear();
 
-    DamagePointMesh& Result() { return _result; }
-    const DamagePointMesh& Result() const { return _result; }
+    DamagePointMesh& Result() { return result_; }
+    const DamagePointMesh& Result() const { return result_; }
 
 private:
     // The graph id of the tile under a point on the globe, or -1 over the ocean.
     int TileUnder(const Quor::QuorUtilities::Science::Coordinates::Spherical& spherical) const;
 
-    std::shared_ptr<const Globe::IGlobeInfo> _globeInfo;
-    std::shared_ptr<const Globe::ICountryRaycaster> _countryLayer;
-    std::unordered_set<int> _countriesWithPoints;
-    DamagePointMesh _result;
+    std::shared_ptr<const Globe::IGlobeInfo> globeInfo_;
+    std::shared_ptr<const Globe::ICountryRaycaster> countryLayer_;
+    std::unordered_set<int> countriesWithPoints_;
+    DamagePointMesh result_;
 };
 
 }  // namespace Quorvel::Countries::DamageSystem

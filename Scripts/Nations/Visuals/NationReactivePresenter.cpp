@@ -35,7 +35,7 @@ Quor::Reactive::Subscription OnChange(Quor::Reactive::IObservable<T>& source, Ha
 }  // namespace
 
 NationReactivePresenter::NationReactivePresenter(const std::shared_ptr<NationModel>& model, Collaborators collaborators)
-    : ReactivePresenter(model), _c(std::move(collaborators)) {}
+    : ReactivePresenter(model), c_(std::move(collaborators)) {}
 
 std::shared_ptr<NationReactivePresenter> NationReactivePresenter::Make(Quor::DI::Container& c,
                                                                        const std::shared_ptr<NationModel>& model) {
@@ -52,53 +52,53 @@ void NationReactivePresenter::BindDataSourceImpl(const std::shared_ptr<NationMod
     if (!model) {
         return;
     }
-    _country = model->Country();
-    _silos = model->Silos();
-    if (_c.Pool) {
+    country_ = model->Country();
+    silos_ = model->Silos();
+    if (c_.Pool) {
         BindArsenal(*model);
     }
-    if (_c.CountriesViews && _country) {
-        _tileView = _c.CountriesViews->GetViewForCountry(model->GraphId());
-        const auto owner = _c.SuperpowerData ? _c.SuperpowerData->GetById(model->Owner()) : nullptr;
-        if (_tileView && owner) {
-            _tileView->SetIdentity(owner->Color(), owner->NightColor(), model->IsCapital());
+    if (c_.CountriesViews && country_) {
+        tileView_ = c_.CountriesViews->GetViewForCountry(model->GraphId());
+        const auto owner = c_.SuperpowerData ? c_.SuperpowerData->GetById(model->Owner()) : nullptr;
+        if (tileView_ && owner) {
+            tileView_->SetIdentity(owner->Color(), owner->NightColor(), model->IsCapital());
         }
     }
 }
 
 void NationReactivePresenter::BindArsenal(NationModel& nation) {
-    const int playerId = PlayerSuperpowerId(_c.Session);
-    const auto player = _c.Superpowers ? Superpowers::SuperpowerExtensions::Find(*_c.Superpowers, playerId) : nullptr;
+    const int playerId = PlayerSuperpowerId(c_.Session);
+    const auto player = c_.Superpowers ? Superpowers::SuperpowerExtensions::Find(*c_.Superpowers, playerId) : nullptr;
     bool visible = nation.Owner() == playerId || (player && player->Effects().Get<bool>("StatusColoring"));
-    _nationView = _c.Pool->Spawn();
-    if (!_nationView) {
+    nationView_ = c_.Pool->Spawn();
+    if (!nationView_) {
         return;
     }
     if (!visible && player) {
         std::weak_ptr<Superpowers::ISuperpower> weakPlayer = player;
-        _waitForStatusColoring = player->Effects().ValueModified().Subscribe([this, weakPlayer](Superpowers::EffectsBlackboard& b) {
+        waitForStatusColoring_ = player->Effects().ValueModified().Subscribe([this, weakPlayer](Superpowers::EffectsBlackboard& b) {
             if (b.Get<bool>("StatusColoring")) {
-                _waitForStatusColoring.Dispose();
-                if (_nationView) {
-                    _nationView->SetActionVisible(true);
+                waitForStatusColoring_.Dispose();
+                if (nationView_) {
+                    nationView_->SetActionVisible(true);
                 }
             }
         });
     }
-    _nationView->SetActionVisible(visible);
-    _nationView->SetupForNation(nation);
+    nationView_->SetActionVisible(visible);
+    nationView_->SetupForNation(nation);
     Subscriptions().Add(nation.GetProperty<std::shared_ptr<IGameAction>>("Activity").Subscribe(
         [this](const std::shared_ptr<IGameAction>& action) { OnActivity(action); }));
 
     // Silo display: once now, then on every change of a count or of a research level.
     auto refresh = [this] {
-        if (_nationView && _silos) {
-            _nationView->OnSiloModified(*_silos);
+        if (nationView_ && silos_) {
+            nationView_->OnSiloModified(*silos_);
         }
     };
-    if (_silos) {
+    if (silos_) {
         for (const auto type : {Rockets::WeaponType::Cruise, Rockets::WeaponType::IRBM, Rockets::WeaponType::ICBM}) {
-            auto& silo = _silos->GetRockets(type);
+            auto& silo = silos_->GetRockets(type);
             Subscriptions().Add(OnChange(silo.ReadyCount(), refresh));
             Subscriptions().Add(OnChange(silo.ConstructionCount(), refresh));
             Subscriptions().Add(OnChange(silo.DeconstructionCount(), refresh));
@@ -111,45 +111,45 @@ void NationReactivePresenter::BindArsenal(NationModel& nation) {
     }
     refresh();
     Subscriptions().Add(nation.GetProperty<int>("SiloCapacity").Subscribe([this](const int& capacity) {
-        if (_nationView) {
-            _nationView->OnSiloCapacityChanged(capacity);
+        if (nationView_) {
+            nationView_->OnSiloCapacityChanged(capacity);
         }
     }));
 }
 
 void NationReactivePresenter::OnActivity(const std::shared_ptr<IGameAction>& action) {
     EndActionHandlers();
-    if (!_nationView) {
+    if (!nationView_) {
         return;
     }
-    if (!action || (_country && _country->State() == Countries::CountryState::Cobalt)) {
-        _nationView->SetActionType(GameActionType::None);
+    if (!action || (country_ && country_->State() == Countries::CountryState::Cobalt)) {
+        nationView_->SetActionType(GameActionType::None);
         return;
     }
-    _nationView->SetActionType(action->Type());
-    _actionHandlers.push_back(action->GetProperty<float>("Progress").Subscribe([this](const float& p) { _nationView->OnProgress(p); }));
-    _actionHandlers.push_back(action->GetProperty<GameActions::GameActionState>("State").Subscribe(
-        [this](const GameActions::GameActionState& s) { GameActions::GameActionExtensions::ReactToStateChange(*_nationView, s); }));
-    _actionHandlers.push_back(action->SubscribeDisposing([this](Quor::MVRP::Model::IModel&) { EndActionHandlers(); }));
+    nationView_->SetActionType(action->Type());
+    actionHandlers_.push_back(action->GetProperty<float>("Progress").Subscribe([this](const float& p) { nationView_->OnProgress(p); }));
+    actionHandlers_.push_back(action->GetProperty<GameActions::GameActionState>("State").Subscribe(
+        [this](const GameActions::GameActionState& s) { GameActions::GameActionExtensions::ReactToStateChange(*nationView_, s); }));
+    actionHandlers_.push_back(action->SubscribeDisposing([this](Quor::MVRP::Model::IModel&) { EndActionHandlers(); }));
 }
 
 void NationReactivePresenter::EndActionHandlers() {
-    auto ended = std::move(_actionHandlers);
-    _actionHandlers.clear();
+    auto ended = std::move(actionHandlers_);
+    actionHandlers_.clear();
     for (auto& s : ended) {
         s.Dispose();
     }
 }
 
 void NationReactivePresenter::DisposeImpl() {
-    _waitForStatusColoring.Dispose();
+    waitForStatusColoring_.Dispose();
     EndActionHandlers();
-    if (_nationView && _c.Pool) {
-        _c.Pool->Despawn(_nationView);
+    if (nationView_ && c_.Pool) {
+        c_.Pool->Despawn(nationView_);
     }
-    _nationView = nullptr;
-    if (_tileView) {
-        _tileView->ToggleBorder(false);
+    nationView_ = nullptr;
+    if (tileView_) {
+        tileView_->ToggleBorder(false);
     }
 }
 

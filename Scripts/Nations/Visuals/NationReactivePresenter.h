@@ -43,7 +43,7 @@ public:
 
     static std::shared_ptr<NationReactivePresenter> Make(Quor::DI::Container& container, const std::shared_ptr<NationModel>& model);
 
-    NationView* View() const { return _nationView; }
+    NationView* View() const { return nationView_; }
 
 protected:
     void DisposeImpl() override;
@@ -53,13 +53,13 @@ private:
     void OnActivity(const std::shared_ptr<GameActions::IGameAction>& action);
     void EndActionHandlers();
 
-    Collaborators _c;
-    std::shared_ptr<Countries::ICountry> _country;
-    std::shared_ptr<NationSilos> _silos;
-    NationView* _nationView = nullptr;
-    std::shared_ptr<Countries::Visuals::TileView> _tileView;
-    std::vector<Quor::Reactive::Subscription> _actionHandlers;
-    Quor::Reactive::Subscription _waitForStatusColoring;
+    Collaborators c_;
+    std::shared_ptr<Countries::ICountry> country_;
+    std::shared_ptr<NationSilos> silos_;
+    NationView* nationView_ = nullptr;
+    std::shared_ptr<Countries::Visuals::TileView> tileView_;
+    std::vector<Quor::Reactive::Subscription> actionHandlers_;
+    Quor::Reactive::Subscription waitForStatusColoring_;
 };
 
 }  // namespace Quorvel::Nations::Visuals

@@ -14,9 +14,9 @@ namespace Quorvel::Nations::Visuals {
 using Rockets::WeaponType;
 
 void NationView::Init(Services services) {
-    _services = std::move(services);
-    if (!_parts.Slots.empty() && _parts.Slots.front()) {
-        _defaultSlotColor = _parts.Slots.front()->Color();
+    services_ = std::move(services);
+    if (!parts_.Slots.empty() && parts_.Slots.front()) {
+        defaultSlotColor_ = parts_.Slots.front()->Color();
     }
 }
 
@@ -34,17 +34,17 @@ bool NationView::IsActionVisible() const {
 
 void NationView::SetupForNation(const INation& nation) {
     glm::vec3 position(0.0f);
-    if (_services.Globe && nation.GraphId() >= 0 &&
-        static_cast<std::size_t>(nation.GraphId()) < _services.Globe->Tiles().size()) {
-        position = _services.Globe->Tiles()[static_cast<std::size_t>(nation.GraphId())]->ArsenalLocatorWorldPosition(
-                       _services.Globe->Position()) *
+    if (services_.Globe && nation.GraphId() >= 0 &&
+        static_cast<std::size_t>(nation.GraphId()) < services_.Globe->Tiles().size()) {
+        position = services_.Globe->Tiles()[static_cast<std::size_t>(nation.GraphId())]->ArsenalLocatorWorldPosition(
+                       services_.Globe->Position()) *
                    1.02f;
     }
     auto& t = GetGameObject().GetTransform();
     t.SetPosition(position);
     const float length = glm::length(position);
     t.SetRotation(Engine::Rotations::LookRotation(length > 1e-5f ? -position / length : glm::vec3(0.0f)));
-    _localSuperpower = _services.Superpowers ? Superpowers::SuperpowerExtensions::Find(*_services.Superpowers, nation.Owner())
+    localSuperpower_ = services_.Superpowers ? Superpowers::SuperpowerExtensions::Find(*services_.Superpowers, nation.Owner())
                                              : nullptr;
     if (nation.Silos()) {
         OnSiloModified(*nation.Silos());
@@ -53,68 +53,68 @@ void NationView::SetupForNation(const INation& nation) {
 
 void NationView::OnSiloModified(const NationSilos& silos) {
     std::size_t k = 0;
-    const std::size_t count = std::min(_parts.Rockets.size(), _parts.Slots.size());
+    const std::size_t count = std::min(parts_.Rockets.size(), parts_.Slots.size());
     for (const WeaponType type : {WeaponType::Cruise, WeaponType::IRBM, WeaponType::ICBM}) {
         const auto& silo = silos.GetRockets(type);
-        const int level = _localSuperpower ? Superpowers::SuperpowerExtensions::GetRocketLevelIndex(*_localSuperpower, type) : 0;
-        const auto sprite = _services.Repository ? _services.Repository->GetVisual(type, level).Sprite : nullptr;
+        const int level = localSuperpower_ ? Superpowers::SuperpowerExtensions::GetRocketLevelIndex(*localSuperpower_, type) : 0;
+        const auto sprite = services_.Repository ? services_.Repository->GetVisual(type, level).Sprite : nullptr;
         const std::pair<int, glm::vec4> groups[] = {
             {silo.Ready(), ReadyColor}, {silo.UnderConstruction(), ConstructionColor}, {silo.UnderDeconstruction(), DeconstructionColor}};
         for (const auto& [n, color] : groups) {
             for (int i = 0; i < n && k < count; ++i, ++k) {
-                auto* rocket = _parts.Rockets[k];
+                auto* rocket = parts_.Rockets[k];
                 rocket->SetEnabled(true);
                 rocket->SetSprite(sprite);
                 rocket->SetColor(color);
-                _parts.Slots[k]->SetColor(FilledSlotColor);
+                parts_.Slots[k]->SetColor(FilledSlotColor);
             }
         }
     }
-    const std::size_t max = std::min<std::size_t>(count, static_cast<std::size_t>(std::max(_services.MaxSiloCapacity, 0)));
+    const std::size_t max = std::min<std::size_t>(count, static_cast<std::size_t>(std::max(services_.MaxSiloCapacity, 0)));
     for (; k < max; ++k) {
-        _parts.Rockets[k]->SetEnabled(false);
-        _parts.Slots[k]->SetColor(_defaultSlotColor);
+        parts_.Rockets[k]->SetEnabled(false);
+        parts_.Slots[k]->SetColor(defaultSlotColor_);
     }
 }
 
 void NationView::OnSiloCapacityChanged(int capacity) {
-    _siloCapacity = capacity;
-    const std::size_t max = std::min<std::size_t>(_parts.Slots.size(), static_cast<std::size_t>(std::max(_services.MaxSiloCapacity, 0)));
+    siloCapacity_ = capacity;
+    const std::size_t max = std::min<std::size_t>(parts_.Slots.size(), static_cast<std::size_t>(std::max(services_.MaxSiloCapacity, 0)));
     for (std::size_t i = 0; i < max; ++i) {
-        _parts.Slots[i]->SetEnabled(static_cast<int>(i) < capacity);
+        parts_.Slots[i]->SetEnabled(static_cast<int>(i) < capacity);
     }
 }
 
 void NationView::SetActionType(GameActions::GameActionType type) {
     using GameActions::GameActionType;
-    if (_parts.ActionSymbol) {
-        _parts.ActionSymbol->SetText(std::string(GameActions::GameActionTypeExtensions::GetSymbol(type)));
+    if (parts_.ActionSymbol) {
+        parts_.ActionSymbol->SetText(std::string(GameActions::GameActionTypeExtensions::GetSymbol(type)));
     }
-    if (_parts.RocketsArea) {
-        _parts.RocketsArea->SetActive(type == GameActionType::Construct || type == GameActionType::Deconstruct ||
+    if (parts_.RocketsArea) {
+        parts_.RocketsArea->SetActive(type == GameActionType::Construct || type == GameActionType::Deconstruct ||
                                       type == GameActionType::None);
     }
-    if (_parts.ProgressArea) {
-        _parts.ProgressArea->SetActive(!(type == GameActionType::Defend || type == GameActionType::None ||
+    if (parts_.ProgressArea) {
+        parts_.ProgressArea->SetActive(!(type == GameActionType::Defend || type == GameActionType::None ||
                                          type == GameActionType::Attack));
     }
 }
 
 void NationView::OnStarted() {
-    if (_parts.ProgressArea) {
-        _parts.ProgressArea->SetActive(true);
+    if (parts_.ProgressArea) {
+        parts_.ProgressArea->SetActive(true);
     }
 }
 
 void NationView::OnProgress(float progress) {
-    if (_parts.ProgressBar) {
-        _parts.ProgressBar->SetFillAmount(progress);
+    if (parts_.ProgressBar) {
+        parts_.ProgressBar->SetFillAmount(progress);
     }
 }
 
 void NationView::OnCompleted() {
-    if (_parts.ProgressArea) {
-        _parts.ProgressArea->SetActive(false);
+    if (parts_.ProgressArea) {
+        parts_.ProgressArea->SetActive(false);
     }
 }
 

@@ -48,7 +48,7 @@ public:
         int MaxSiloCapacity = 0;
     };
 
-    explicit NationView(Parts parts) : _parts(std::move(parts)) {}
+    explicit NationView(Parts parts) : parts_(std::move(parts)) {}
 
     // Injection: the services, and the default slot colour from the first slot as it is now.
     void Init(Services services);
@@ -64,7 +64,7 @@ public:
     void OnCompleted() override;
     void OnInterrupted() override;
 
-    const Parts& Elements() const { return _parts; }
+    const Parts& Elements() const { return parts_; }
     bool IsActionVisible() const;
 
     // The authored look of the arsenal template.
@@ -80,11 +80,11 @@ public:
                              const Look& look);
 
 private:
-    Parts _parts;
-    Services _services;
-    glm::vec4 _defaultSlotColor{1.0f};
-    int _siloCapacity = 0;
-    std::shared_ptr<Superpowers::ISuperpower> _localSuperpower;
+    Parts parts_;
+    Services services_;
+    glm::vec4 defaultSlotColor_{1.0f};
+    int siloCapacity_ = 0;
+    std::shared_ptr<Superpowers::ISuperpower> localSuperpower_;
 };
 
 }  // namespace Quorvel::Nations::Visuals

@@ -16,9 +16,9 @@ class ReactivePresenter : public Reactive::IDisposable {
 public:
     // The model owns its presenter (through its Disposing handlers), so the presenter
     // refers to the model without owning it; that keeps a never-disposed model collectable.
-    explicit ReactivePresenter(const std::shared_ptr<TModel>& model) : _model(model.get()) {
-        if (_model != nullptr) {
-            ownHook_ = static_cast<Model::IModel&>(*_model).SubscribeDisposing([this](Model::IModel&) { Dispose(); });
+    explicit ReactivePresenter(const std::shared_ptr<TModel>& model) : model_(model.get()) {
+        if (model_ != nullptr) {
+            ownHook_ = static_cast<Model::IModel&>(*model_).SubscribeDisposing([this](Model::IModel&) { Dispose(); });
         }
     }
     ReactivePresenter(const ReactivePresenter&) = delete;
@@ -32,35 +32,35 @@ public:
 
     // Ends the presenter once: its subscriptions first, then its own clean-up.
     void Dispose() override {
-        if (_disposed) {
+        if (disposed_) {
             return;
         }
-        _disposed = true;
+        disposed_ = true;
         subscriptions_.Dispose();
         DisposeImpl();
     }
 
-    bool IsDisposed() const { return _disposed; }
+    bool IsDisposed() const { return disposed_; }
     Reactive::CompositeDisposable& Subscriptions() { return subscriptions_; }
 
     // An owning handle of the model, for handing it to others while the presenter lives.
     std::shared_ptr<TModel> SharedModel() const {
-        if (_model == nullptr) {
+        if (model_ == nullptr) {
             return nullptr;
         }
-        auto shared = static_cast<const Model::IModel&>(*_model).weak_from_this().lock();
+        auto shared = static_cast<const Model::IModel&>(*model_).weak_from_this().lock();
         return std::static_pointer_cast<TModel>(std::const_pointer_cast<Model::IModel>(shared));
     }
 
 protected:
     virtual void DisposeImpl() {}
 
-    TModel* _model;
+    TModel* model_;
 
 private:
     Reactive::Subscription ownHook_;
     Reactive::CompositeDisposable subscriptions_;
-    bool _disposed = false;
+    bool disposed_ = false;
 };
 
 // A presenter for kinds whose models show nothing.

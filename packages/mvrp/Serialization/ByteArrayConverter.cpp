@@ -27,16 +27,16 @@ namespace {
 }  // namespace
 
 QuorUtilities::DataUtilities::ByteReader ByteArrayConverter::Reader() const {
-    return QuorUtilities::DataUtilities::ByteReader(_bytes, FailRead, _marker);
+    return QuorUtilities::DataUtilities::ByteReader(bytes_, FailRead, marker_);
 }
 
 bool ByteArrayConverter::Holds(std::size_t size) const {
-    return _marker <= _bytes.size() && _bytes.size() - _marker >= size;
+    return marker_ <= bytes_.size() && bytes_.size() - marker_ >= size;
 }
 
 std::uint32_t ByteArrayConverter::TakeWord() {
-    const std::uint8_t* p = _bytes.data() + _marker;
-    _marker += 4;
+    const std::uint8_t* p = bytes_.data() + marker_;
+    marker_ += 4;
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
@@ -47,7 +47,7 @@ std::int32_t ByteArrayConverter::ReadInt() {
     }
     auto r = Reader();
     const std::int32_t value = r.I32();
-    _marker = r.Position();
+    marker_ = r.Position();
     return value;
 }
 
@@ -57,14 +57,14 @@ float ByteArrayConverter::ReadFloat() {
     }
     auto r = Reader();
     const float value = r.F32();
-    _marker = r.Position();
+    marker_ = r.Position();
     return value;
 }
 
 bool ByteArrayConverter::ReadBool() {
     auto r = Reader();
     const bool value = r.Bool();
-    _marker = r.Position();
+    marker_ = r.Position();
     return value;
 }
 
@@ -75,7 +75,7 @@ std::string ByteArrayConverter::ReadString() {
     }
     auto r = Reader();
     std::string text = r.Text(static_cast<std::size_t>(count));
-    _marker = r.Position();
+    marker_ = r.Position();
     return text;
 }
 
@@ -87,7 +87,7 @@ glm::vec3 ByteArrayConverter::ReadVector3() {
     }
     auto r = Reader();
     const glm::vec3 value = r.Vec3();
-    _marker = r.Position();
+    marker_ = r.Position();
     return value;
 }
 

@@ -20,7 +20,7 @@ namespace Quor::MVRP::Serialization {
 // remain first and throws EndOfDataException rather than reading past the end.
 class ByteArrayConverter {
 public:
-    explicit ByteArrayConverter(ByteBuffer bytes) : _owned(std::move(bytes)), _bytes(_owned) {}
+    explicit ByteArrayConverter(ByteBuffer bytes) : owned_(std::move(bytes)), bytes_(owned_) {}
     // Reads `bytes` where they are; they must outlive the converter.
     static ByteArrayConverter Over(std::span<const std::uint8_t> bytes) {
         return ByteArrayConverter(bytes, 0);
@@ -68,12 +68,12 @@ public:
         }
     }
 
-    std::size_t Position() const { return _marker; }
-    std::size_t Remaining() const { return _bytes.size() - _marker; }
-    std::size_t Size() const { return _bytes.size(); }
+    std::size_t Position() const { return marker_; }
+    std::size_t Remaining() const { return bytes_.size() - marker_; }
+    std::size_t Size() const { return bytes_.size(); }
 
 private:
-    ByteArrayConverter(std::span<const std::uint8_t> bytes, int) : _bytes(bytes) {}
+    ByteArrayConverter(std::span<const std::uint8_t> bytes, int) : bytes_(bytes) {}
     QuorUtilities::DataUtilities::ByteReader Reader() const;
     // Whether `size` more bytes remain; then TakeWord reads one 32-bit little-endian word.
     bool Holds(std::size_t size) const;
@@ -92,9 +92,9 @@ private:
         list.RemoveAt(i);
     }
 
-    ByteBuffer _owned;
-    std::span<const std::uint8_t> _bytes;
-    std::size_t _marker = 0;
+    ByteBuffer owned_;
+    std::span<const std::uint8_t> bytes_;
+    std::size_t marker_ = 0;
 };
 
 // Adapts a std::vector to the list operations ReadArray uses.

@@ -25,47 +25,47 @@ class UIView {
 public:
     class CommandAction {
     public:
-        explicit CommandAction(Command::ICommand* command) : _command(command) {}
+        explicit CommandAction(Command::ICommand* command) : command_(command) {}
         // Runs the command when it can execute (Execute checks once more).
         void Invoke() const {
-            if (_command != nullptr && _command->CanExecute()) {
-                _command->Execute();
+            if (command_ != nullptr && command_->CanExecute()) {
+                command_->Execute();
             }
         }
 
     private:
-        Command::ICommand* _command;
+        Command::ICommand* command_;
     };
 
     virtual ~UIView() = default;
 
     // The command must outlive its registration.
     CommandAction RegisterCommand(const std::string& label, Command::ICommand& command) {
-        if (_commands.contains(label)) {
+        if (commands_.contains(label)) {
             throw Exceptions::QuorMVRPException("Tried to add more than one Command under the label " + label + " in " +
                                                 Model::DemangledTypeName(typeid(*this)));
         }
-        auto& entry = _commands.emplace(label, Entry{CommandAction(&command), nullptr, 0}).first->second;
+        auto& entry = commands_.emplace(label, Entry{CommandAction(&command), nullptr, 0}).first->second;
         return entry.action;
     }
 
     void AddCommandToButton(IButton& button, const std::string& label, Command::ICommand& command) {
         RegisterCommand(label, command);
-        auto& entry = _commands.at(label);
+        auto& entry = commands_.at(label);
         entry.button = &button;
         CommandAction action = entry.action;
         entry.listener = button.AddClickListener([action] { action.Invoke(); });
     }
 
     void RemoveCommandFromButton(IButton& button, const std::string& label) {
-        auto it = _commands.find(label);
-        if (it == _commands.end()) {
+        auto it = commands_.find(label);
+        if (it == commands_.end()) {
             return;
         }
         if (it->second.button == &button) {
             button.RemoveClickListener(it->second.listener);
         }
-        _commands.erase(it);
+        commands_.erase(it);
     }
 
 private:
@@ -74,7 +74,7 @@ private:
         IButton* button;
         Reactive::HandlerId listener;
     };
-    std::map<std::string, Entry> _commands;
+    std::map<std::string, Entry> commands_;
 };
 
 }  // namespace Quor::MVRP::View

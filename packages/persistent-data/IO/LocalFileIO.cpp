@@ -19,10 +19,10 @@ std::future<T> Ready(T value) {
 }  // namespace
 
 LocalFileIO::LocalFileIO(std::shared_ptr<const PersistentDataHelper> helper, std::size_t workerThreads)
-    : _helper(std::move(helper)), _workers(workerThreads) {
+    : helper_(std::move(helper)), workers_(workerThreads) {
     // Nothing of ours writes yet: a temporary still there is what a killed save left.
     try {
-        FileSystem::RemoveStaleTemporaries(_helper->LocalDataPath(), std::string(".") + PersistentDataHelper::FILE_EXTENSION);
+        FileSystem::RemoveStaleTemporaries(helper_->LocalDataPath(), std::string(".") + PersistentDataHelper::FILE_EXTENSION);
     } catch (const std::exception& e) {
         Utilities::Logging::QuorLog::Error(std::string("Failed to remove the temporaries of interrupted saves: ") + e.what());
     }
@@ -31,7 +31,7 @@ LocalFileIO::LocalFileIO(std::shared_ptr<const PersistentDataHelper> helper, std
 std::future<BytesResult> LocalFileIO::ReadDataAsync(const std::string& containerId) {
     std::filesystem::path path;
     try {
-        path = _helper->GetLocalPathForContainer(containerId);
+        path = helper_->GetLocalPathForContainer(containerId);
         if (!FileSystem::Exists(path)) {
             return Ready(BytesResult(AsyncLoading::Status::NotFound, {}));
         }
@@ -40,7 +40,7 @@ std::future<BytesResult> LocalFileIO::ReadDataAsync(const std::string& container
     }
     auto promise = std::make_shared<std::promise<BytesResult>>();
     auto future = promise->get_future();
-    _workers.Post([promise, path] {
+    workers_.Post([promise, path] {
         try {
             promise->set_value(BytesResult::CreateOk(FileSystem::ReadWholeFile(path, MaxContainerFileSize)));
         } catch (...) {
@@ -54,9 +54,9 @@ std::future<Result> LocalFileIO::WriteDataAsync(const std::string& containerId, 
     auto promise = std::make_shared<std::promise<Result>>();
     auto future = promise->get_future();
     auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::move(buffer));
-    _writer.Post([this, promise, bytes, containerId] {
+    writer_.Post([this, promise, bytes, containerId] {
         try {
-            FileSystem::WriteFileAtomically(_helper->GetLocalPathForContainer(containerId), *bytes);
+            FileSystem::WriteFileAtomically(helper_->GetLocalPathForContainer(containerId), *bytes);
             promise->set_value(Result::CreateOk());
         } catch (...) {
             promise->set_value(Result(std::current_exception()));
@@ -67,7 +67,7 @@ std::future<Result> LocalFileIO::WriteDataAsync(const std::string& containerId, 
 
 std::future<Result> LocalFileIO::RemoveDataAsync(const std::string& containerId) {
     try {
-        bool removed = FileSystem::RemoveFile(_helper->GetLocalPathForContainer(containerId));
+        bool removed = FileSystem::RemoveFile(helper_->GetLocalPathForContainer(containerId));
         return Ready(removed ? Result::CreateOk() : Result(AsyncLoading::Status::NotFound));
     } catch (...) {
         return Ready(Result(std::current_exception()));
@@ -76,7 +76,7 @@ std::future<Result> LocalFileIO::RemoveDataAsync(const std::string& containerId)
 
 Result LocalFileIO::SetAsideData(const std::string& containerId) {
     try {
-        bool moved = FileSystem::MoveAside(_helper->GetLocalPathForContainer(containerId), CorruptSuffix);
+        bool moved = FileSystem::MoveAside(helper_->GetLocalPathForContainer(containerId), CorruptSuffix);
         return moved ? Result::CreateOk() : Result(AsyncLoading::Status::NotFound);
     } catch (...) {
         return Result(std::current_exception());

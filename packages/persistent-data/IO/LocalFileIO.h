@@ -29,10 +29,10 @@ public:
     Result SetAsideData(const std::string& containerId) override;
 
 private:
-    std::shared_ptr<const PersistentDataHelper> _helper;
+    std::shared_ptr<const PersistentDataHelper> helper_;
     // Last members: destroyed first, so queued jobs finish while the rest still exists.
-    Threading::WorkerPool _workers;
-    Threading::WorkerPool _writer{1};
+    Threading::WorkerPool workers_;
+    Threading::WorkerPool writer_{1};
 };
 
 }  // namespace Quorvel::PersistentData::IO

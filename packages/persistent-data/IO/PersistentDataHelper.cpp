@@ -9,8 +9,8 @@ namespace Quorvel::PersistentData::IO {
 
 namespace fs = std::filesystem;
 
-PersistentDataHelper::PersistentDataHelper(fs::path localDataPath) : _localDataPath(std::move(localDataPath)) {
-    Engine::FileSystem::CreateFolder(_localDataPath);
+PersistentDataHelper::PersistentDataHelper(fs::path localDataPath) : localDataPath_(std::move(localDataPath)) {
+    Engine::FileSystem::CreateFolder(localDataPath_);
 }
 
 std::string PersistentDataHelper::GetFileNameForContainer(const std::string& containerId) const {
@@ -24,13 +24,13 @@ std::string PersistentDataHelper::GetFileNameForContainer(const std::string& con
 }
 
 fs::path PersistentDataHelper::GetLocalPathForContainer(const std::string& containerId) const {
-    return _localDataPath / GetFileNameForContainer(containerId);
+    return localDataPath_ / GetFileNameForContainer(containerId);
 }
 
 std::vector<fs::path> PersistentDataHelper::FindLocalSaveFiles() const {
     std::vector<fs::path> files;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(_localDataPath, ec)) {
+    for (const auto& entry : fs::directory_iterator(localDataPath_, ec)) {
         if (entry.is_regular_file(ec) && entry.path().extension() == std::string(".") + FILE_EXTENSION) {
             files.push_back(entry.path());
         }

@@ -18,10 +18,10 @@ public:
     std::filesystem::path GetLocalPathForContainer(const std::string& containerId) const;
     // Full paths of every "*.qv" file in the folder, sorted.
     std::vector<std::filesystem::path> FindLocalSaveFiles() const;
-    const std::filesystem::path& LocalDataPath() const { return _localDataPath; }
+    const std::filesystem::path& LocalDataPath() const { return localDataPath_; }
 
 private:
-    std::filesystem::path _localDataPath;
+    std::filesystem::path localDataPath_;
 };
 
 }  // namespace Quorvel::PersistentData::IO

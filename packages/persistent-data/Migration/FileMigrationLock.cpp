@@ -6,10 +6,10 @@
 
 namespace Quorvel::PersistentData::Migration {
 
-FileMigrationLock::FileMigrationLock(std::filesystem::path fileName) : _fileName(std::move(fileName)) {}
+FileMigrationLock::FileMigrationLock(std::filesystem::path fileName) : fileName_(std::move(fileName)) {}
 
-bool FileMigrationLock::IsMigrationNeeded() const { return !Engine::FileSystem::Exists(_fileName); }
+bool FileMigrationLock::IsMigrationNeeded() const { return !Engine::FileSystem::Exists(fileName_); }
 
-void FileMigrationLock::CompleteMigration() { Engine::FileSystem::WriteFileAtomically(_fileName, std::string_view()); }
+void FileMigrationLock::CompleteMigration() { Engine::FileSystem::WriteFileAtomically(fileName_, std::string_view()); }
 
 }  // namespace Quorvel::PersistentData::Migration

@@ -16,7 +16,7 @@ public:
     void CompleteMigration() override;
 
 private:
-    std::filesystem::path _fileName;
+    std::filesystem::path fileName_;
 };
 
 }  // namespace Quorvel::PersistentData::Migration

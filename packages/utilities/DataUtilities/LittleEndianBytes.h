@@ -18,16 +18,16 @@ namespace Quor::QuorUtilities::DataUtilities {
 // Appends little-endian values to a byte list it does not own.
 class ByteWriter {
 public:
-    explicit ByteWriter(std::vector<std::uint8_t>& out) : _out(out) {}
+    explicit ByteWriter(std::vector<std::uint8_t>& out) : out_(out) {}
 
     void U32(std::uint32_t v) {
         for (int shift = 0; shift < 32; shift += 8) {
-            _out.push_back(static_cast<std::uint8_t>(v >> shift));
+            out_.push_back(static_cast<std::uint8_t>(v >> shift));
         }
     }
     void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
     void F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
-    void Bool(bool v) { _out.push_back(v ? 1 : 0); }
+    void Bool(bool v) { out_.push_back(v ? 1 : 0); }
     void Count(std::size_t n) { U32(static_cast<std::uint32_t>(n)); }
     void Vec2(const glm::vec2& v) {
         F32(v.x);
@@ -43,7 +43,7 @@ public:
     }
     void Raw(const void* data, std::size_t size) {
         const auto* bytes = static_cast<const std::uint8_t*>(data);
-        _out.insert(_out.end(), bytes, bytes + size);
+        out_.insert(out_.end(), bytes, bytes + size);
     }
     // Byte count, then the bytes.
     void String(std::string_view s) {
@@ -59,7 +59,7 @@ public:
     }
 
 private:
-    std::vector<std::uint8_t>& _out;
+    std::vector<std::uint8_t>& out_;
 };
 
 // Sequential little-endian reader over bytes it does not own. Every read checks the bytes that
@@ -70,14 +70,14 @@ public:
     using FailFunction = void (*)(const std::string& what, std::size_t position);
 
     ByteReader(std::span<const std::uint8_t> bytes, FailFunction fail, std::size_t position = 0)
-        : _bytes(bytes), _fail(fail), _position(position) {
+        : bytes_(bytes), fail_(fail), position_(position) {
         if (position > bytes.size()) {
             Fail("starts past the end of " + std::to_string(bytes.size()) + " bytes");
         }
     }
 
     [[noreturn]] void Fail(const std::string& what) const {
-        _fail(what, _position);
+        fail_(what, position_);
         std::abort();  // fail always throws
     }
     void Need(std::size_t size) const {
@@ -90,16 +90,16 @@ public:
         Need(4);
         std::uint32_t v = 0;
         for (std::size_t i = 0; i < 4; ++i) {
-            v |= static_cast<std::uint32_t>(_bytes[_position + i]) << (8 * i);
+            v |= static_cast<std::uint32_t>(bytes_[position_ + i]) << (8 * i);
         }
-        _position += 4;
+        position_ += 4;
         return v;
     }
     std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
     float F32() { return std::bit_cast<float>(U32()); }
     bool Bool() {
         Need(1);
-        return _bytes[_position++] != 0;
+        return bytes_[position_++] != 0;
     }
     glm::vec3 Vec3() {
         const float x = F32();
@@ -112,7 +112,7 @@ public:
     // A count already read (as a number the remaining bytes must hold that many items of).
     std::size_t CheckCount(std::uint64_t n, std::size_t itemSize) {
         if (itemSize > 0 && n > Remaining() / itemSize) {
-            _position -= 4;
+            position_ -= 4;
             Fail("counts " + std::to_string(n) + " items that the remaining bytes cannot hold");
         }
         return static_cast<std::size_t>(n);
@@ -120,16 +120,16 @@ public:
     // `size` bytes as text.
     std::string Text(std::size_t size) {
         Need(size);
-        std::string s(reinterpret_cast<const char*>(_bytes.data() + _position), size);
-        _position += size;
+        std::string s(reinterpret_cast<const char*>(bytes_.data() + position_), size);
+        position_ += size;
         return s;
     }
     // A byte count, then the bytes.
     std::string String() { return Text(Count(1)); }
     std::span<const std::uint8_t> Raw(std::size_t size) {
         Need(size);
-        const auto raw = _bytes.subspan(_position, size);
-        _position += size;
+        const auto raw = bytes_.subspan(position_, size);
+        position_ += size;
         return raw;
     }
     template <typename T, typename F>
@@ -144,16 +144,16 @@ public:
     }
 
     // Steps back over the last `size` bytes read, so a failure names the value's own position.
-    void StepBack(std::size_t size) { _position -= size; }
-    std::size_t Position() const { return _position; }
-    std::size_t Remaining() const { return _bytes.size() - _position; }
-    std::size_t Size() const { return _bytes.size(); }
-    bool AtEnd() const { return _position == _bytes.size(); }
+    void StepBack(std::size_t size) { position_ -= size; }
+    std::size_t Position() const { return position_; }
+    std::size_t Remaining() const { return bytes_.size() - position_; }
+    std::size_t Size() const { return bytes_.size(); }
+    bool AtEnd() const { return position_ == bytes_.size(); }
 
 private:
-    std::span<const std::uint8_t> _bytes;
-    FailFunction _fail;
-    std::size_t _position;
+    std::span<const std::uint8_t> bytes_;
+    FailFunction fail_;
+    std::size_t position_;
 };
 
 }  // namespace Quor::QuorUtilities::DataUtilities

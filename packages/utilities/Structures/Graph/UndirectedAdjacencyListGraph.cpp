@@ -13,7 +13,7 @@ UndirectedAdjacencyListGraph::UndirectedAdjacencyListGraph(int nodeCount) {
     if (nodeCount < 0) {
         throw std::out_of_range("A graph cannot have " + std::to_string(nodeCount) + " nodes");
     }
-    _nodes.resize(static_cast<std::size_t>(nodeCount));
+    nodes_.resize(static_cast<std::size_t>(nodeCount));
 }
 
 const GraphNode& UndirectedAdjacencyListGraph::Node(int nodeId) const {
@@ -21,7 +21,7 @@ const GraphNode& UndirectedAdjacencyListGraph::Node(int nodeId) const {
         throw std::out_of_range("Graph node " + std::to_string(nodeId) + " is outside 0.." +
                                 std::to_string(NodeCount() - 1));
     }
-    return _nodes[static_cast<std::size_t>(nodeId)];
+    return nodes_[static_cast<std::size_t>(nodeId)];
 }
 
 GraphNode& UndirectedAdjacencyListGraph::Node(int nodeId) {
@@ -43,7 +43,7 @@ void UndirectedAdjacencyListGraph::AddEdge(int a, int b) {
     if (a != b) {
         second.push_back(a);
     }
-    ++_edgeCount;
+    ++edgeCount_;
 }
 
 void UndirectedAdjacencyListGraph::RemoveEdge(int a, int b) {
@@ -58,15 +58,15 @@ void UndirectedAdjacencyListGraph::RemoveEdge(int a, int b) {
     if (back != second.end()) {
         second.erase(back);
     }
-    --_edgeCount;
+    --edgeCount_;
 }
 
 int UndirectedAdjacencyListGraph::NodeCount() const {
-    return static_cast<int>(_nodes.size());
+    return static_cast<int>(nodes_.size());
 }
 
 int UndirectedAdjacencyListGraph::EdgeCount() const {
-    return _edgeCount;
+    return edgeCount_;
 }
 
 const std::vector<int>& UndirectedAdjacencyListGraph::operator[](int nodeId) const {

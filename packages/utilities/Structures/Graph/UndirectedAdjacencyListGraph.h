@@ -25,8 +25,8 @@ private:
     const GraphNode& Node(int nodeId) const;
     GraphNode& Node(int nodeId);
 
-    std::vector<GraphNode> _nodes;
-    int _edgeCount = 0;
+    std::vector<GraphNode> nodes_;
+    int edgeCount_ = 0;
 };
 
 }  // namespace Quor::QuorUtilities::Structures::Graph
