@@ -5,6 +5,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/deps.sh" test
+# Formatting first: it takes seconds and a misformatted file fails the run.
+"$root/tools/check-format.sh"
 jobs="$(nproc)"
 
 run_suite() {

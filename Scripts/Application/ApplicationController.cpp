@@ -12,7 +12,8 @@ using Utilities::Logging::QuorLog;
 
 namespace {
 
-Engine::Routine StartGameRoutine(Quor::Reactive::LivenessWatch alive, std::shared_ptr<UiSystem::IUiVisibilityManager> ui,
+Engine::Routine StartGameRoutine(Quor::Reactive::LivenessWatch alive,
+                                 std::shared_ptr<UiSystem::IUiVisibilityManager> ui,
                                  std::shared_ptr<Audio::IMenuMusicFader> music,
                                  std::shared_ptr<Game::Session::ISession> session,
                                  std::shared_ptr<SceneSystem::IAppSceneManager> scenes,
@@ -36,7 +37,8 @@ Engine::Routine StartGameRoutine(Quor::Reactive::LivenessWatch alive, std::share
 
 ApplicationController::ApplicationController(
     Quor::MVRP::Model::IModelFactory<Game::Session::ISession>& sessionFactory,
-    std::shared_ptr<UiSystem::IUiVisibilityManager> uiVisibility, std::shared_ptr<SceneSystem::IAppSceneManager> sceneManager,
+    std::shared_ptr<UiSystem::IUiVisibilityManager> uiVisibility,
+    std::shared_ptr<SceneSystem::IAppSceneManager> sceneManager,
     std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> coroutineDispatcher,
     std::shared_ptr<Audio::IMenuMusicFader> musicController, std::shared_ptr<Engine::Application> application)
     : session_(sessionFactory.Create()),
@@ -64,10 +66,10 @@ void ApplicationController::Initialize() {
 
 void ApplicationController::StartGame(const Game::Session::IGameSessionDescription& config) {
     auto description = std::make_shared<GameSessionDescription>(
-        config.SelectedSuperpower(), config.HardcoreMode(), config.BotsSetup(), config.GameSave(), config.BonusResearch(),
-        config.SelectedSuperweapons(), config.CameraPosition());
-    coroutineDispatcher_->Run(StartGameRoutine(alive_.Watch(), uiVisibility_, musicController_, session_, sceneManager_,
-                                               std::move(description)));
+        config.SelectedSuperpower(), config.HardcoreMode(), config.BotsSetup(), config.GameSave(),
+        config.BonusResearch(), config.SelectedSuperweapons(), config.CameraPosition());
+    coroutineDispatcher_->Run(StartGameRoutine(alive_.Watch(), uiVisibility_, musicController_, session_,
+                                               sceneManager_, std::move(description)));
 }
 
 }  // namespace Quorvel::Application

@@ -25,12 +25,13 @@ public:
     static constexpr int MENU_FRAME_RATE = 60;
 
     // The interface visibility and the menu music may be absent (a build without them).
-    ApplicationController(Quor::MVRP::Model::IModelFactory<Game::Session::ISession>& sessionFactory,
-                          std::shared_ptr<UiSystem::IUiVisibilityManager> uiVisibility,
-                          std::shared_ptr<SceneSystem::IAppSceneManager> sceneManager,
-                          std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> coroutineDispatcher,
-                          std::shared_ptr<Audio::IMenuMusicFader> musicController,
-                          std::shared_ptr<Engine::Application> application);
+    ApplicationController(
+        Quor::MVRP::Model::IModelFactory<Game::Session::ISession>& sessionFactory,
+        std::shared_ptr<UiSystem::IUiVisibilityManager> uiVisibility,
+        std::shared_ptr<SceneSystem::IAppSceneManager> sceneManager,
+        std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> coroutineDispatcher,
+        std::shared_ptr<Audio::IMenuMusicFader> musicController,
+        std::shared_ptr<Engine::Application> application);
 
     // Limits the frame rate to 60 and opens the menu; returns before the scenes are loaded.
     void Initialize() override;

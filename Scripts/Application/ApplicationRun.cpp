@@ -19,7 +19,8 @@ ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::fi
       frames_(std::make_shared<Engine::FrameLoop>()),
       application_(std::make_shared<Engine::Application>(frames_)),
       input_(std::make_shared<Engine::Input>(*frames_)),
-      preferences_(std::make_shared<Engine::PreferencesStore>(persistentDataPath / Engine::PreferencesStore::FileName)) {
+      preferences_(std::make_shared<Engine::PreferencesStore>(persistentDataPath /
+                                                              Engine::PreferencesStore::FileName)) {
     frames_->SetFixedStep(fixedStep);
     // The platform's own pace until the application sets one: the display's 60 frames a second.
     frames_->SetTargetFrameRate(60);
@@ -43,9 +44,13 @@ ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::fi
     }
 }
 
-ApplicationRun::~ApplicationRun() { Shutdown(); }
+ApplicationRun::~ApplicationRun() {
+    Shutdown();
+}
 
-void ApplicationRun::Step() { frames_->RunFrame(); }
+void ApplicationRun::Step() {
+    frames_->RunFrame();
+}
 
 std::shared_ptr<Quor::DI::Container> ApplicationRun::RootContainer() const {
     auto scene = scenes_->GetSceneByName(std::string(Scenes::BOOTSTRAP));

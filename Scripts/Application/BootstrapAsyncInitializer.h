@@ -11,9 +11,10 @@ namespace Quorvel::Application {
 // container, then the late initializers in binding order.
 class BootstrapAsyncInitializer final : public AsyncLoading::AsyncInitializerBase {
 public:
-    BootstrapAsyncInitializer(std::shared_ptr<AsyncLoading::IAsyncInitializable> migrationManager,
-                              std::shared_ptr<AsyncLoading::IAsyncInitializable> dataSyncer,
-                              std::vector<std::shared_ptr<AsyncLoading::ILateInitializable>> lateInitializables)
+    BootstrapAsyncInitializer(
+        std::shared_ptr<AsyncLoading::IAsyncInitializable> migrationManager,
+        std::shared_ptr<AsyncLoading::IAsyncInitializable> dataSyncer,
+        std::vector<std::shared_ptr<AsyncLoading::ILateInitializable>> lateInitializables)
         : AsyncInitializerBase(std::move(lateInitializables)),
           migrationManager_(std::move(migrationManager)),
           dataSyncer_(std::move(dataSyncer)) {}

@@ -22,9 +22,9 @@
 #include "SceneSystem/SceneLoadingFacade.h"
 #include "Serialization/SerializationInstaller.h"
 #include "Superweapons/DefaultSuperweaponsProvider.h"
+#include "Tutorial/TutorialController.h"
 #include "addressable-handles/AddressableLoader.h"
 #include "addressable-handles/RefCountAddressableStorage.h"
-#include "Tutorial/TutorialController.h"
 #include "di/Container.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Storage/FileSystem.h"
@@ -91,7 +91,8 @@ void BootstrapInstaller::InstallLogger(Container& container) {
             // Private like every other file of the folder; a link at the name is replaced, not followed.
             Engine::FileSystem::WriteFileAtomically(target, document);
         });
-    auto share = std::make_shared<Logging::Output::ShareLogOutput>(path, std::make_shared<HeadlessShareSheet>());
+    auto share =
+        std::make_shared<Logging::Output::ShareLogOutput>(path, std::make_shared<HeadlessShareSheet>());
     auto engineOutput = std::make_shared<Logging::Output::EngineLogOutput>();
     auto engineInput = std::make_shared<Logging::Input::EngineLogInput>();
     Logging::LoggerConfig config{{Logging::QuorLog::SharedInput(), {engineOutput, html, share}},
@@ -127,12 +128,15 @@ void BootstrapInstaller::InstallBindings(Container& container) {
         .As<Update::IUpdateable>()
         .As<IDisposable>()
         .AsSingle([](Container& c) {
-            return std::make_shared<Utilities::RuntimeMainThreadDispatcher>(c.Resolve<Update::ILoopManager>());
+            return std::make_shared<Utilities::RuntimeMainThreadDispatcher>(
+                c.Resolve<Update::ILoopManager>());
         });
     container.Bind<Coroutines::CoroutineDispatcher>()
         .As<Coroutines::ICoroutineDispatcher>()
         .As<TimeControl::IPausable>()
-        .AsSingle([](Container& c) { return std::make_shared<Coroutines::CoroutineDispatcher>(c.Resolve<Engine::FrameLoop>()); });
+        .AsSingle([](Container& c) {
+            return std::make_shared<Coroutines::CoroutineDispatcher>(c.Resolve<Engine::FrameLoop>());
+        });
     container.Bind<ApplicationController>()
         .As<IApplicationController>()
         .As<AsyncLoading::ILateInitializable>()
@@ -146,9 +150,10 @@ void BootstrapInstaller::InstallBindings(Container& container) {
         .NonLazy();
     container.BindInterfaces<TimeControl::TimeManager>().As<TimeControl::ITimeManager>().AsSingle(
         [](Container&) { return std::make_shared<TimeControl::TimeManager>(); });
-    container.BindInterfaces<TimeControl::PauseManager>().As<TimeControl::IPause>().AsSingle([](Container& c) {
-        return std::make_shared<TimeControl::PauseManager>(c.ResolveAll<TimeControl::IPausable>());
-    });
+    container.BindInterfaces<TimeControl::PauseManager>().As<TimeControl::IPause>().AsSingle(
+        [](Container& c) {
+            return std::make_shared<TimeControl::PauseManager>(c.ResolveAll<TimeControl::IPausable>());
+        });
     container.Bind<Update::UpdateManager>()
         .As<Update::ILoopManager>()
         .As<TimeControl::IPausable>()
@@ -158,17 +163,16 @@ void BootstrapInstaller::InstallBindings(Container& container) {
                                                            c.Resolve<Engine::FrameLoop>());
         })
         .NonLazy();
-    container.Bind<Update::LateUpdateManager>()
-        .As<TimeControl::IPausable>()
-        .As<IDisposable>()
-        .AsSingle([](Container& c) {
+    container.Bind<Update::LateUpdateManager>().As<TimeControl::IPausable>().As<IDisposable>().AsSingle(
+        [](Container& c) {
             return std::make_shared<Update::LateUpdateManager>(c.Resolve<TimeControl::ITimeManager>(),
                                                                c.Resolve<Engine::FrameLoop>());
         });
     container.BindInterfaces<Quor::AddressableHandles::AddressableLoader>()
         .As<Quor::AddressableHandles::IAddressableLoader>()
         .AsSingle([](Container& c) {
-            return std::make_shared<Quor::AddressableHandles::AddressableLoader>(c.Resolve<Engine::AssetCatalogue>());
+            return std::make_shared<Quor::AddressableHandles::AddressableLoader>(
+                c.Resolve<Engine::AssetCatalogue>());
         })
         .NonLazy();
     // Object templates, released as soon as their last holder lets go.
@@ -176,20 +180,23 @@ void BootstrapInstaller::InstallBindings(Container& container) {
         .As<Quor::AddressableHandles::IAddressableStorage<Engine::GameObject>>()
         .AsSingle([](Container& c) {
             return std::make_shared<Quor::AddressableHandles::RefCountAddressableStorage<Engine::GameObject>>(
-                c.Resolve<Quor::AddressableHandles::IAddressableLoader>(), c.Resolve<Engine::FrameLoop>(), 0.0f);
+                c.Resolve<Quor::AddressableHandles::IAddressableLoader>(), c.Resolve<Engine::FrameLoop>(),
+                0.0f);
         });
     container.BindInterfaces<Superpowers::SuperpowersInfo>()
         .As<Superpowers::ISuperpowersReader>()
         .FromInstance(context_.Superpowers);
-    container.Bind<MVRPContainerTrick>().AsSingle([](Container&) { return std::make_shared<MVRPContainerTrick>(); });
+    container.Bind<MVRPContainerTrick>().AsSingle(
+        [](Container&) { return std::make_shared<MVRPContainerTrick>(); });
     container.Bind<BootstrapAsyncInitializer>()
         .As<Quor::DI::IInitializable>()
         .As<AsyncLoading::ILoadingProgress>()
         .As<IDisposable>()
         .AsSingle([](Container& c) {
-            return std::make_shared<BootstrapAsyncInitializer>(c.Resolve<Game::Migration::LegacyMigrationManager>(),
-                                                               c.Resolve<Game::PersistentData::PersistentDataSyncer>(),
-                                                               c.ResolveAll<AsyncLoading::ILateInitializable>());
+            return std::make_shared<BootstrapAsyncInitializer>(
+                c.Resolve<Game::Migration::LegacyMigrationManager>(),
+                c.Resolve<Game::PersistentData::PersistentDataSyncer>(),
+                c.ResolveAll<AsyncLoading::ILateInitializable>());
         })
         .NonLazy();
     container.BindInterfaces<Superweapons::DefaultSuperweaponsProvider>()
@@ -201,41 +208,48 @@ void BootstrapInstaller::InstallBindings(Container& container) {
         });
 
     container.Install(Data::DataRepositoryInstaller(context_.StaticData));
-    container.Install(Game::PersistentData::PersistentDataInstaller(context_.PersistentDataPath, [](Container& c) {
-        auto dispatcher = c.Resolve<Utilities::RuntimeMainThreadDispatcher>();
-        return [dispatcher](std::function<void()> job) { dispatcher->RunOnMainThread(std::move(job)); };
-    }));
+    container.Install(
+        Game::PersistentData::PersistentDataInstaller(context_.PersistentDataPath, [](Container& c) {
+            auto dispatcher = c.Resolve<Utilities::RuntimeMainThreadDispatcher>();
+            return [dispatcher](std::function<void()> job) { dispatcher->RunOnMainThread(std::move(job)); };
+        }));
     container.Install(Game::Migration::LegacyMigrationInstaller{});
     container.Install(Game::Session::Generated::SessionInstallerBase{});
     container.Install(Serialization::SerializationInstaller{});
     container.Install(Progression::ProgressionInstaller{});
 
     container.BindInterfaces<SceneSystem::SceneLoader>().As<SceneSystem::ISceneLoader>().AsSingle(
-        [](Container& c) { return std::make_shared<SceneSystem::SceneLoader>(c.Resolve<Engine::SceneManager>()); });
-    container.Bind<SceneSystem::AppSceneManager>().As<SceneSystem::IAppSceneManager>().AsSingle([](Container& c) {
-        // The scene-events receiver it announces to is the facade.
-        return std::make_shared<SceneSystem::AppSceneManager>(
-            c.Resolve<SceneSystem::ISceneLoader>(), c.Resolve<SceneSystem::SceneLoadingFacade>(),
-            c.Resolve<Utilities::RuntimeMainThreadDispatcher>(), c.Resolve<Engine::SceneManager>(),
-            c.Resolve<Engine::Application>());
-    });
+        [](Container& c) {
+            return std::make_shared<SceneSystem::SceneLoader>(c.Resolve<Engine::SceneManager>());
+        });
+    container.Bind<SceneSystem::AppSceneManager>().As<SceneSystem::IAppSceneManager>().AsSingle(
+        [](Container& c) {
+            // The scene-events receiver it announces to is the facade.
+            return std::make_shared<SceneSystem::AppSceneManager>(
+                c.Resolve<SceneSystem::ISceneLoader>(), c.Resolve<SceneSystem::SceneLoadingFacade>(),
+                c.Resolve<Utilities::RuntimeMainThreadDispatcher>(), c.Resolve<Engine::SceneManager>(),
+                c.Resolve<Engine::Application>());
+        });
     container.Bind<SceneSystem::SceneLoadingFacade>().As<SceneSystem::ISceneLoadingFacade>().AsSingle(
         [](Container&) { return std::make_shared<SceneSystem::SceneLoadingFacade>(); });
 
     container.Bind<Tutorial::TutorialSequenceRepository>().AsSingle([](Container& c) {
         return std::make_shared<Tutorial::TutorialSequenceRepository>(
-            Tutorial::TutorialSequenceRepository::FromDataTable(*c.Resolve<Quor::DataManagement::IDataRepositoryReader>()));
+            Tutorial::TutorialSequenceRepository::FromDataTable(
+                *c.Resolve<Quor::DataManagement::IDataRepositoryReader>()));
     });
     container.Bind<Tutorial::TutorialSequencer>().AsSingle([](Container& c) {
-        return std::make_shared<Tutorial::TutorialSequencer>(c.Resolve<Tutorial::TutorialSequenceRepository>(),
-                                                             c.TryResolve<UiSystem::IWindowVisibilityManager>());
+        return std::make_shared<Tutorial::TutorialSequencer>(
+            c.Resolve<Tutorial::TutorialSequenceRepository>(),
+            c.TryResolve<UiSystem::IWindowVisibilityManager>());
     });
     container.Bind<Tutorial::TutorialController>()
         .As<Tutorial::ITutorialTrigger>()
         .As<Tutorial::ITutorialProgress>()
         .AsSingle([](Container& c) {
             return std::make_shared<Tutorial::TutorialController>(
-                c.Resolve<Tutorial::TutorialController::ProgressAccess>(), c.Resolve<Tutorial::TutorialSequencer>());
+                c.Resolve<Tutorial::TutorialController::ProgressAccess>(),
+                c.Resolve<Tutorial::TutorialSequencer>());
         });
 }
 

@@ -53,7 +53,8 @@ public:
     void InstallLogger(Quor::DI::Container& container);
 
     // "<product> - <platform> - <yyy-MM-dd_HH_mm>.html", in local time.
-    static std::string LogFileName(const Engine::ApplicationInfo& info, std::chrono::system_clock::time_point time);
+    static std::string LogFileName(const Engine::ApplicationInfo& info,
+                                   std::chrono::system_clock::time_point time);
 
 private:
     // Makes room among the kept log files and creates this run's; its path.

@@ -2,8 +2,8 @@
 
 #include "SceneSystem/Scenes.h"
 #include "logging/ExceptionText.h"
-#include "logging/Platform/EngineConsole.h"
 #include "logging/Output/HtmlLogOutput.h"
+#include "logging/Platform/EngineConsole.h"
 #include "logging/QuorLog.h"
 #include "logging/QuorvelLogger.h"
 

@@ -20,13 +20,15 @@ constexpr std::string_view Extension = ".html";
 constexpr int MaxAttempts = 1000;
 
 std::string NameFor(const std::string& stem, int attempt) {
-    return stem + (attempt == 1 ? std::string() : " (" + std::to_string(attempt) + ")") + std::string(Extension);
+    return stem + (attempt == 1 ? std::string() : " (" + std::to_string(attempt) + ")") +
+           std::string(Extension);
 }
 
 // The part after the prefix: the start time "yyy-MM-dd_HH_mm", maybe a " (n)", then ".html".
 bool IsLogName(const std::string& name, const std::string& prefix) {
     static const std::regex rest(R"(\d{3,}-\d\d-\d\d_\d\d_\d\d( \([0-9]+\))?\.html)");
-    return name.starts_with(prefix) && std::regex_match(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), rest);
+    return name.starts_with(prefix) &&
+           std::regex_match(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), rest);
 }
 
 }  // namespace
@@ -41,7 +43,8 @@ fs::path Reserve(const fs::path& folder, const std::string& stem) {
             return path;
         }
         if (errno != EEXIST) {
-            throw std::system_error(errno, std::generic_category(), "cannot create the log file " + path.string());
+            throw std::system_error(errno, std::generic_category(),
+                                    "cannot create the log file " + path.string());
         }
     }
     throw std::system_error(std::make_error_code(std::errc::file_exists),

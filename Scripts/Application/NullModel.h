@@ -18,7 +18,8 @@ namespace detail {
 
 // The saved-model operations of a stand-in whose interface is a saved kind's: nothing to
 // save and nothing to read.
-template <class TInterface, bool Saved = std::is_base_of_v<Quor::MVRP::Serialization::ISerializableModel, TInterface>>
+template <class TInterface,
+          bool Saved = std::is_base_of_v<Quor::MVRP::Serialization::ISerializableModel, TInterface>>
 class NullSavedModel : public TInterface {};
 
 template <class TInterface>
@@ -43,7 +44,8 @@ public:
 // patch reads nothing.
 template <class TInterface = Quor::MVRP::Model::IModel>
 class NullModelOf : public detail::NullSavedModel<TInterface> {
-    static_assert(std::is_base_of_v<Quor::MVRP::Model::IModel, TInterface>, "a model interface derives from IModel");
+    static_assert(std::is_base_of_v<Quor::MVRP::Model::IModel, TInterface>,
+                  "a model interface derives from IModel");
 
 public:
     using IModel = Quor::MVRP::Model::IModel;

@@ -11,12 +11,14 @@ void SplashScene::Start() {
         return;
     }
     const std::string bootstrap(SceneSystem::Scenes::BOOTSTRAP);
-    loading_ = scenes->LoadSceneAsync(bootstrap, true)->OnCompleted([this, bootstrap](Engine::EngineAsyncOperation& op) {
-        if (op.Failed()) {
-            failed_ = true;
-            Utilities::Logging::QuorLog::Error("Failed to load scene " + bootstrap + ": " + op.Error());
-        }
-    });
+    loading_ = scenes->LoadSceneAsync(bootstrap, true)
+                   ->OnCompleted([this, bootstrap](Engine::EngineAsyncOperation& op) {
+                       if (op.Failed()) {
+                           failed_ = true;
+                           Utilities::Logging::QuorLog::Error("Failed to load scene " + bootstrap + ": " +
+                                                              op.Error());
+                       }
+                   });
 }
 
 }  // namespace Quorvel::Application

@@ -11,7 +11,8 @@ namespace Quorvel::BakedData {
 // instance, in order, so that the provider receives all of them.
 class WeaponBakedDataInstaller final : public Quor::DI::IInstaller {
 public:
-    explicit WeaponBakedDataInstaller(std::vector<WeaponBakedData> bakedData) : bakedData_(std::move(bakedData)) {}
+    explicit WeaponBakedDataInstaller(std::vector<WeaponBakedData> bakedData)
+        : bakedData_(std::move(bakedData)) {}
 
     void InstallBindings(Quor::DI::Container& container) override;
 

@@ -17,7 +17,8 @@ using Json = nlohmann::json;
 template <std::size_t N>
 std::array<float, N> Numbers(const Json& value, const char* what) {
     if (!value.is_array() || value.size() != N) {
-        throw std::invalid_argument(std::string(what) + " must be a list of " + std::to_string(N) + " numbers");
+        throw std::invalid_argument(std::string(what) + " must be a list of " + std::to_string(N) +
+                                    " numbers");
     }
     std::array<float, N> out{};
     for (std::size_t i = 0; i < N; ++i) {
@@ -40,7 +41,8 @@ WeaponBakedData WeaponBakedDataLoader::Parse(std::string_view text) {
     if (weaponName == document.end() || !weaponName->is_string()) {
         throw std::invalid_argument("\"weapon\" must be a weapon type name");
     }
-    auto weapon = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Rockets::WeaponType>(weaponName->get<std::string>());
+    auto weapon = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Rockets::WeaponType>(
+        weaponName->get<std::string>());
     if (!weapon) {
         throw std::invalid_argument("unknown weapon type " + weaponName->get<std::string>());
     }

@@ -17,7 +17,8 @@ public:
     WeaponData GetData(Rockets::WeaponType weapon) const override;
 
 private:
-    std::unordered_map<Rockets::WeaponType, WeaponData, Rockets::WeaponTypeComparer, Rockets::WeaponTypeComparer>
+    std::unordered_map<Rockets::WeaponType, WeaponData, Rockets::WeaponTypeComparer,
+                       Rockets::WeaponTypeComparer>
         data_;
 };
 

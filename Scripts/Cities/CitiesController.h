@@ -18,7 +18,8 @@ namespace Quorvel::Cities {
 class CitiesController {
 public:
     CitiesController(std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<ICity>> cities,
-                     std::shared_ptr<UiSystem::IAnnouncer<CityData>> announcer, std::shared_ptr<const CitiesData> data)
+                     std::shared_ptr<UiSystem::IAnnouncer<CityData>> announcer,
+                     std::shared_ptr<const CitiesData> data)
         : cities_(std::move(cities)), announcer_(std::move(announcer)), data_(std::move(data)) {}
 
     // One city model per entry of the globe's list (a new match).

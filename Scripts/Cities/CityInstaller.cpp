@@ -12,9 +12,9 @@ void CityInstaller::InstallBindings(Quor::DI::Container& container) {
     container.Bind<CitiesData>().FromInstance(data_);
     container.Bind<CitiesController>()
         .AsSingle([](Quor::DI::Container& c) {
-            return std::make_shared<CitiesController>(c.Resolve<Quor::MVRP::Storage::IEntitiesStorage<ICity>>(),
-                                                      c.TryResolve<UiSystem::IAnnouncer<CityData>>(),
-                                                      c.Resolve<CitiesData>());
+            return std::make_shared<CitiesController>(
+                c.Resolve<Quor::MVRP::Storage::IEntitiesStorage<ICity>>(),
+                c.TryResolve<UiSystem::IAnnouncer<CityData>>(), c.Resolve<CitiesData>());
         })
         .NonLazy();
 }

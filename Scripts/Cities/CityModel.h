@@ -1,9 +1,9 @@
 #pragma once
 
-#include "mvrp/Installer/ModelKind.h"
-#include "mvrp/Model/SingleProperty.h"
 #include "Cities/CityView.h"
 #include "di/Container.h"
+#include "mvrp/Installer/ModelKind.h"
+#include "mvrp/Model/SingleProperty.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
 #include "mvrp/Serialization/ISerializableModel.h"
 #include "mvrp/Serialization/SerializableModel.h"
@@ -48,7 +48,8 @@ private:
 // destroyed, else when it is destroyed. Without a marker it binds nothing.
 class CityReactivePresenter final : public Quor::MVRP::Presenter::ReactivePresenter<CityModel> {
 public:
-    explicit CityReactivePresenter(const std::shared_ptr<CityModel>& model, std::shared_ptr<const ICityViewRepository> views = nullptr)
+    explicit CityReactivePresenter(const std::shared_ptr<CityModel>& model,
+                                   std::shared_ptr<const ICityViewRepository> views = nullptr)
         : ReactivePresenter(model), views_(std::move(views)) {}
 
     void BindDataSourceImpl(const std::shared_ptr<CityModel>& model) override {
@@ -73,7 +74,8 @@ private:
 };
 
 struct CityKind : Quor::MVRP::Installer::ModelKindDefinition<ICity, CityModel, CityReactivePresenter, int> {
-    static std::shared_ptr<CityReactivePresenter> MakePresenter(Quor::DI::Container& c, const std::shared_ptr<CityModel>& model) {
+    static std::shared_ptr<CityReactivePresenter> MakePresenter(Quor::DI::Container& c,
+                                                                const std::shared_ptr<CityModel>& model) {
         return std::make_shared<CityReactivePresenter>(model, c.TryResolve<ICityViewRepository>());
     }
 };

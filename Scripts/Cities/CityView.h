@@ -10,7 +10,8 @@ namespace Quorvel::Cities {
 // A city's marker on the globe: a sprite that shows the destroyed picture once the city falls.
 class CityView final : public Engine::Component {
 public:
-    explicit CityView(std::shared_ptr<const Engine::Sprite> destroyedSprite) : destroyedSprite_(std::move(destroyedSprite)) {}
+    explicit CityView(std::shared_ptr<const Engine::Sprite> destroyedSprite)
+        : destroyedSprite_(std::move(destroyedSprite)) {}
 
     void Init(Engine::SpriteRenderer& renderer) { renderer_ = &renderer; }
     void SetDestroyed() {

@@ -121,7 +121,8 @@ ColorPalettePreset ColorPalettePreset::FromAuthoredValues(const nlohmann::json& 
         for (const auto& e : Member(g, "colors")) {
             auto color = e.is_object() && e.contains("color") ? ReadColor(e["color"]) : std::nullopt;
             if (!color || !e.contains("name") || !e["name"].is_string()) {
-                QuorLog::Error("A colour of palette group " + group.Name() + " is not a name and four numbers; left out");
+                QuorLog::Error("A colour of palette group " + group.Name() +
+                               " is not a name and four numbers; left out");
                 continue;
             }
             group.Add(ColorEntry(e["name"].get<std::string>(), *color));

@@ -39,7 +39,8 @@ private:
 
 class ColorBlockEntry {
 public:
-    ColorBlockEntry(std::string name, Engine::UI::ColorBlock block) : name_(std::move(name)), colorBlock_(block) {}
+    ColorBlockEntry(std::string name, Engine::UI::ColorBlock block)
+        : name_(std::move(name)), colorBlock_(block) {}
     const std::string& Name() const { return name_; }
     const Engine::UI::ColorBlock& ColorBlock() const { return colorBlock_; }
 

@@ -24,13 +24,15 @@ void UiPainter::RecolorUi() {
         if (auto* selectable = object.GetComponent<Engine::UI::Selectable>()) {
             selectable->SetColors(colorBlock_);
         } else {
-            QuorLog::Error("Ui painter on object " + object.Name() + " is in button mode but no button was found.");
+            QuorLog::Error("Ui painter on object " + object.Name() +
+                           " is in button mode but no button was found.");
         }
     } else if (mode_ == UiPainterMode::Graphic) {
         if (auto* graphic = object.GetComponent<Engine::UI::Graphic>()) {
             graphic->SetColor(color_);
         } else {
-            QuorLog::Error("Ui painter on object " + object.Name() + " is in graphic mode but no graphic was found.");
+            QuorLog::Error("Ui painter on object " + object.Name() +
+                           " is in graphic mode but no graphic was found.");
         }
     }
 }

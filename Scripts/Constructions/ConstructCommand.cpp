@@ -10,9 +10,9 @@ namespace Quorvel::Constructions {
 
 using Rockets::WeaponType;
 
-ConstructCommand::ConstructCommand(std::shared_ptr<IConstructionController> controller,
-                                   const std::shared_ptr<Nations::INation>& nation,
-                                   const Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>& superpowers)
+ConstructCommand::ConstructCommand(
+    std::shared_ptr<IConstructionController> controller, const std::shared_ptr<Nations::INation>& nation,
+    const Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>& superpowers)
     : controller_(std::move(controller)),
       nation_(nation),
       superpower_(Superpowers::SuperpowerExtensions::Find(superpowers, nation->Owner())) {
@@ -25,7 +25,9 @@ ConstructCommand::ConstructCommand(std::shared_ptr<IConstructionController> cont
         subscriptions_.Add(superpower_->GetProperty<int>("IRBMLevel").Subscribe(notifyWhenUnlocked));
         subscriptions_.Add(superpower_->GetProperty<int>("ICBMLevel").Subscribe(notifyWhenUnlocked));
     }
-    subscriptions_.Add(nation->GetProperty<int>("SiloCapacity").Subscribe([this](const int&) { NotifyCanExecuteChanged(); }));
+    subscriptions_.Add(nation->GetProperty<int>("SiloCapacity").Subscribe([this](const int&) {
+        NotifyCanExecuteChanged();
+    }));
 }
 
 std::string_view ConstructCommand::RocketTypeToKey(WeaponType type) {
@@ -37,13 +39,15 @@ std::string_view ConstructCommand::RocketTypeToKey(WeaponType type) {
         case WeaponType::ICBM:
             return "ICBM";
         default:
-            throw std::out_of_range("type: no rocket key for weapon " + std::to_string(static_cast<std::int32_t>(type)));
+            throw std::out_of_range("type: no rocket key for weapon " +
+                                    std::to_string(static_cast<std::int32_t>(type)));
     }
 }
 
 bool ConstructCommand::IsAvailable() {
     auto nation = nation_.lock();
-    return nation && !nation->IsDisposing() && !nation->Activity() && nation->Silos()->Count() < nation->SiloCapacity();
+    return nation && !nation->IsDisposing() && !nation->Activity() &&
+           nation->Silos()->Count() < nation->SiloCapacity();
 }
 
 bool ConstructCommand::CanExecute() {
@@ -51,7 +55,8 @@ bool ConstructCommand::CanExecute() {
     if (Value != WeaponType::Cruise && Value != WeaponType::IRBM && Value != WeaponType::ICBM) {
         return false;
     }
-    return superpower_ && IsAvailable() && superpower_->Effects().Get<std::int32_t>(RocketTypeToKey(Value)) > 0;
+    return superpower_ && IsAvailable() &&
+           superpower_->Effects().Get<std::int32_t>(RocketTypeToKey(Value)) > 0;
 }
 
 void ConstructCommand::ExecuteImpl() {

@@ -20,7 +20,8 @@ class ConstructCommand final : public Quor::MVRP::Command::CommandOf<Rockets::We
 public:
     using Factory = Quor::DI::IFactory<ConstructCommand, std::shared_ptr<Nations::INation>>;
 
-    ConstructCommand(std::shared_ptr<IConstructionController> controller, const std::shared_ptr<Nations::INation>& nation,
+    ConstructCommand(std::shared_ptr<IConstructionController> controller,
+                     const std::shared_ptr<Nations::INation>& nation,
                      const Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>& superpowers);
     ~ConstructCommand() override { Dispose(); }
 
@@ -47,7 +48,8 @@ class DeconstructCommand final : public Quor::MVRP::Command::Command {
 public:
     using Factory = Quor::DI::IFactory<DeconstructCommand, std::shared_ptr<Nations::INation>>;
 
-    DeconstructCommand(std::shared_ptr<IConstructionController> controller, const std::shared_ptr<Nations::INation>& nation)
+    DeconstructCommand(std::shared_ptr<IConstructionController> controller,
+                       const std::shared_ptr<Nations::INation>& nation)
         : controller_(std::move(controller)), nation_(nation) {}
 
     bool CanExecute() override;

@@ -9,19 +9,21 @@
 
 namespace Quorvel::Constructions {
 
-using ConstructionActionReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<ConstructionActionModel>;
+using ConstructionActionReactivePresenter =
+    Quor::MVRP::Presenter::EmptyReactivePresenter<ConstructionActionModel>;
 
 struct ConstructionActionKind
     : Quor::MVRP::Installer::ModelKindDefinition<IConstructionAction, ConstructionActionModel,
                                                  ConstructionActionReactivePresenter, Rockets::WeaponType,
                                                  std::shared_ptr<Nations::INation>, int,
                                                  std::shared_ptr<GameActions::IGameAction>> {
-    static std::shared_ptr<ConstructionActionModel> MakeModel(Quor::DI::Container& c, int id, Rockets::WeaponType weapon,
-                                                              std::shared_ptr<Nations::INation> nation, int amount,
-                                                              std::shared_ptr<GameActions::IGameAction> action) {
-        return std::make_shared<ConstructionActionModel>(id, weapon, std::move(nation), amount, std::move(action),
-                                                         c.TryResolve<ConstructionActionModel::NationReferences>(),
-                                                         c.TryResolve<ConstructionActionModel::ActionReferences>());
+    static std::shared_ptr<ConstructionActionModel> MakeModel(
+        Quor::DI::Container& c, int id, Rockets::WeaponType weapon, std::shared_ptr<Nations::INation> nation,
+        int amount, std::shared_ptr<GameActions::IGameAction> action) {
+        return std::make_shared<ConstructionActionModel>(
+            id, weapon, std::move(nation), amount, std::move(action),
+            c.TryResolve<ConstructionActionModel::NationReferences>(),
+            c.TryResolve<ConstructionActionModel::ActionReferences>());
     }
 };
 

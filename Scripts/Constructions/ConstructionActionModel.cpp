@@ -26,8 +26,9 @@ ConstructionActionModel::ConstructionActionModel(int id, Rockets::WeaponType wea
           }});
     Save(Serialization::SavedReference<Nations::INation>("Nation", nationReferences, _nation));
     Save(Serialization::SavedReference<GameActions::IGameAction>("Action", actionReferences, _action));
-    RegisterDataStreams({Quor::MVRP::Model::Single("_weapon", &_weapon), Quor::MVRP::Model::Single("_amount", &_amount),
-                         Quor::MVRP::Model::Single("_nation", &_nation), Quor::MVRP::Model::Single("_action", &_action)});
+    RegisterDataStreams(
+        {Quor::MVRP::Model::Single("_weapon", &_weapon), Quor::MVRP::Model::Single("_amount", &_amount),
+         Quor::MVRP::Model::Single("_nation", &_nation), Quor::MVRP::Model::Single("_action", &_action)});
 }
 
 }  // namespace Quorvel::Constructions

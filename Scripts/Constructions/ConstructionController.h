@@ -25,20 +25,22 @@ public:
                                                            std::shared_ptr<Nations::INation>, int,
                                                            std::shared_ptr<GameActions::IGameAction>>;
 
-    ConstructionController(std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IConstructionAction>> records,
-                           std::shared_ptr<RecordFactory> recordFactory,
-                           std::shared_ptr<GameActions::GameActionFactory> actionFactory,
-                           std::shared_ptr<const Rockets::IRocketsRepository> rockets,
-                           std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>> stateOfWar,
-                           std::shared_ptr<const Data::StaticData> staticData);
+    ConstructionController(
+        std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IConstructionAction>> records,
+        std::shared_ptr<RecordFactory> recordFactory,
+        std::shared_ptr<GameActions::GameActionFactory> actionFactory,
+        std::shared_ptr<const Rockets::IRocketsRepository> rockets,
+        std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>> stateOfWar,
+        std::shared_ptr<const Data::StaticData> staticData);
     ~ConstructionController() override;
     ConstructionController(const ConstructionController&) = delete;
     ConstructionController& operator=(const ConstructionController&) = delete;
 
-    std::shared_ptr<GameActions::IGameAction> StartConstruction(Superpowers::ISuperpower& power,
-                                                                 const std::shared_ptr<Nations::INation>& nation,
-                                                                 Rockets::WeaponType constructedWeapon) override;
-    std::shared_ptr<GameActions::IGameAction> StartDeconstruction(const std::shared_ptr<Nations::INation>& nation) override;
+    std::shared_ptr<GameActions::IGameAction> StartConstruction(
+        Superpowers::ISuperpower& power, const std::shared_ptr<Nations::INation>& nation,
+        Rockets::WeaponType constructedWeapon) override;
+    std::shared_ptr<GameActions::IGameAction> StartDeconstruction(
+        const std::shared_ptr<Nations::INation>& nation) override;
 
     void Dispose() override;
 

@@ -15,8 +15,9 @@ void ConstructionsInstaller::InstallBindings(Container& container) {
     container.Install(Generated::ConstructionActionInstallerBase{});
     container.BindFactory<ConstructCommand, std::shared_ptr<Nations::INation>>(
         [](Container& c, std::shared_ptr<Nations::INation> nation) {
-            return std::make_shared<ConstructCommand>(c.Resolve<IConstructionController>(), nation,
-                                                      *c.Resolve<Quor::MVRP::Storage::IEntitiesStorage<ISuperpower>>());
+            return std::make_shared<ConstructCommand>(
+                c.Resolve<IConstructionController>(), nation,
+                *c.Resolve<Quor::MVRP::Storage::IEntitiesStorage<ISuperpower>>());
         });
     container.BindFactory<DeconstructCommand, std::shared_ptr<Nations::INation>>(
         [](Container& c, std::shared_ptr<Nations::INation> nation) {
@@ -26,8 +27,8 @@ void ConstructionsInstaller::InstallBindings(Container& container) {
         .AsSingle([](Container& c) {
             return std::make_shared<ConstructionController>(
                 c.Resolve<Quor::MVRP::Storage::IEntitiesStorage<IConstructionAction>>(),
-                c.Resolve<ConstructionController::RecordFactory>(), c.Resolve<GameActions::GameActionFactory>(),
-                c.Resolve<Rockets::IRocketsRepository>(),
+                c.Resolve<ConstructionController::RecordFactory>(),
+                c.Resolve<GameActions::GameActionFactory>(), c.Resolve<Rockets::IRocketsRepository>(),
                 c.TryResolve<Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>>(),
                 c.Resolve<Data::StaticData>());
         })

@@ -11,11 +11,13 @@ namespace Quorvel::Cooldowns {
 
 using CooldownReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<CooldownModel>;
 
-struct CooldownKind : Quor::MVRP::Installer::ModelKindDefinition<ICooldown, CooldownModel, CooldownReactivePresenter,
-                                                                   std::shared_ptr<GameActions::IGameAction>> {
+struct CooldownKind
+    : Quor::MVRP::Installer::ModelKindDefinition<ICooldown, CooldownModel, CooldownReactivePresenter,
+                                                 std::shared_ptr<GameActions::IGameAction>> {
     static std::shared_ptr<CooldownModel> MakeModel(Quor::DI::Container& c, int id,
                                                     std::shared_ptr<GameActions::IGameAction> action) {
-        return std::make_shared<CooldownModel>(id, std::move(action), c.Resolve<CooldownModel::ReferenceFactory>());
+        return std::make_shared<CooldownModel>(id, std::move(action),
+                                               c.Resolve<CooldownModel::ReferenceFactory>());
     }
 };
 

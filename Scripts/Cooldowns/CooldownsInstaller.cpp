@@ -9,9 +9,11 @@ namespace Quorvel::Cooldowns {
 
 void CooldownsInstaller::InstallBindings(Quor::DI::Container& container) {
     container.Install(Generated::CooldownInstallerBase{});
-    container.BindFactory<FixedTimeCooldownFactory, int, float>([](Quor::DI::Container& c, int owner, float time) {
-        return std::make_shared<FixedTimeCooldownFactory>(owner, time, c.Resolve<GameActions::GameActionFactory>());
-    });
+    container.BindFactory<FixedTimeCooldownFactory, int, float>(
+        [](Quor::DI::Container& c, int owner, float time) {
+            return std::make_shared<FixedTimeCooldownFactory>(owner, time,
+                                                              c.Resolve<GameActions::GameActionFactory>());
+        });
 }
 
 }  // namespace Quorvel::Cooldowns

@@ -14,7 +14,8 @@ public:
     // Made by the container with the owner and the time; the action factory is injected.
     using Provider = Quor::DI::IFactory<FixedTimeCooldownFactory, int, float>;
 
-    FixedTimeCooldownFactory(int owner, float time, std::shared_ptr<GameActions::GameActionFactory> actionFactory)
+    FixedTimeCooldownFactory(int owner, float time,
+                             std::shared_ptr<GameActions::GameActionFactory> actionFactory)
         : owner_(owner), time_(time), actionFactory_(std::move(actionFactory)) {}
 
     std::shared_ptr<GameActions::IGameAction> Create(GameActions::GameActionType type) override {

@@ -18,8 +18,9 @@ CountryController::CountryController(
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> superpowers,
     std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> session,
     std::shared_ptr<const Countries::DamageSystem::IDamagePointMesh> pointMesh,
-    std::shared_ptr<GameActions::GameActionFactory> actionFactory, std::shared_ptr<const Globe::IGlobeInfo> globe,
-    std::shared_ptr<const Data::StaticData> staticData, std::shared_ptr<CountryFactory> countryFactory)
+    std::shared_ptr<GameActions::GameActionFactory> actionFactory,
+    std::shared_ptr<const Globe::IGlobeInfo> globe, std::shared_ptr<const Data::StaticData> staticData,
+    std::shared_ptr<CountryFactory> countryFactory)
     : countries_(std::move(countries)),
       superpowers_(std::move(superpowers)),
       session_(std::move(session)),
@@ -28,10 +29,13 @@ CountryController::CountryController(
       globe_(std::move(globe)),
       staticData_(std::move(staticData)),
       countryFactory_(std::move(countryFactory)) {
-    countryAdded_ = countries_->Added().Subscribe([this](const std::shared_ptr<ICountry>& c) { OnCountryAdded(c); });
+    countryAdded_ =
+        countries_->Added().Subscribe([this](const std::shared_ptr<ICountry>& c) { OnCountryAdded(c); });
 }
 
-CountryController::~CountryController() { Dispose(); }
+CountryController::~CountryController() {
+    Dispose();
+}
 
 void CountryController::Dispose() {
     countryAdded_.Dispose();
@@ -53,9 +57,11 @@ void CountryController::Initialize() {
         try {
             points = pointMesh_->GetCountryPointCount(graphId);
         } catch (const std::out_of_range&) {
-            QuorLog::Error("Country " + std::to_string(graphId) + " has no damage point; it gets 1 hit point");
+            QuorLog::Error("Country " + std::to_string(graphId) +
+                           " has no damage point; it gets 1 hit point");
         }
-        countryFactory_->Create(graphId, tiles[g]->WorldPosition(globe_->Position()), static_cast<float>(points));
+        countryFactory_->Create(graphId, tiles[g]->WorldPosition(globe_->Position()),
+                                static_cast<float>(points));
     }
 }
 
@@ -83,7 +89,8 @@ void CountryController::DealDamage(int id, float damage) {
     }
 }
 
-std::shared_ptr<ICountry> CountryController::PrepareForNation(int countryId, bool asCapital, int superpowerId) {
+std::shared_ptr<ICountry> CountryController::PrepareForNation(int countryId, bool asCapital,
+                                                              int superpowerId) {
     auto country = GetCountry(countryId);
     if (!country) {
         QuorLog::Error("No country " + std::to_string(countryId) + " to prepare for a nation");
@@ -93,7 +100,8 @@ std::shared_ptr<ICountry> CountryController::PrepareForNation(int countryId, boo
     if (auto power = Superpowers::SuperpowerExtensions::Find(*superpowers_, superpowerId)) {
         multiplier = power->Effects().Get<float>("HitpointsMultiplier");
     } else {
-        QuorLog::Error("No superpower " + std::to_string(superpowerId) + " claims country " + std::to_string(countryId));
+        QuorLog::Error("No superpower " + std::to_string(superpowerId) + " claims country " +
+                       std::to_string(countryId));
     }
     const float points = static_cast<float>(pointMesh_->GetCountryPointCount(countryId));
     const float capital = asCapital ? staticData_->CapitalHealthMultiplier() : 1.0f;
@@ -149,7 +157,8 @@ void CountryController::WatchStun(const std::shared_ptr<ICountry>& country) {
     const auto stun = action ? action->WhenType(GameActions::GameActionType::Stun) : nullptr;
     if (!stun) {
         // A stunned country whose stun is lost would stay Cobalt for the rest of the match.
-        QuorLog::Warning("Country " + std::to_string(country->GraphId()) + " is stunned without a stun action; the stun ends");
+        QuorLog::Warning("Country " + std::to_string(country->GraphId()) +
+                         " is stunned without a stun action; the stun ends");
         EndStun(*country);
         return;
     }
@@ -164,17 +173,18 @@ void CountryController::WatchStun(const std::shared_ptr<ICountry>& country) {
     if (country->State() != CountryState::Cobalt || !country->StunAction()) {
         return;  // the stun had already completed
     }
-    watch.state = country->GetProperty<CountryState>("State").Subscribe([this, weak, key](const CountryState&) {
-        auto c = weak.lock();
-        if (!c || !c->IsDestroyed()) {
-            return;
-        }
-        if (auto running = c->StunAction()) {
-            running->Interrupt();
-        }
-        c->SetStunAction(nullptr);
-        EndWatch(key);
-    });
+    watch.state =
+        country->GetProperty<CountryState>("State").Subscribe([this, weak, key](const CountryState&) {
+            auto c = weak.lock();
+            if (!c || !c->IsDestroyed()) {
+                return;
+            }
+            if (auto running = c->StunAction()) {
+                running->Interrupt();
+            }
+            c->SetStunAction(nullptr);
+            EndWatch(key);
+        });
     stunWatches_[key] = std::move(watch);
 }
 

@@ -34,13 +34,14 @@ class CountryController final : public ICountryController,
 public:
     using CountryFactory = Quor::MVRP::Model::IModelFactory<ICountry, int, glm::vec3, float>;
 
-    CountryController(std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<ICountry>> countries,
-                      std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> superpowers,
-                      std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> session,
-                      std::shared_ptr<const Countries::DamageSystem::IDamagePointMesh> pointMesh,
-                      std::shared_ptr<GameActions::GameActionFactory> actionFactory,
-                      std::shared_ptr<const Globe::IGlobeInfo> globe, std::shared_ptr<const Data::StaticData> staticData,
-                      std::shared_ptr<CountryFactory> countryFactory);
+    CountryController(
+        std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<ICountry>> countries,
+        std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> superpowers,
+        std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> session,
+        std::shared_ptr<const Countries::DamageSystem::IDamagePointMesh> pointMesh,
+        std::shared_ptr<GameActions::GameActionFactory> actionFactory,
+        std::shared_ptr<const Globe::IGlobeInfo> globe, std::shared_ptr<const Data::StaticData> staticData,
+        std::shared_ptr<CountryFactory> countryFactory);
     ~CountryController() override;
     CountryController(const CountryController&) = delete;
     CountryController& operator=(const CountryController&) = delete;

@@ -5,8 +5,8 @@
 #include <glm/vec3.hpp>
 
 #include "Countries/CountryModel.h"
-#include "Countries/Visuals/CountryReactivePresenter.h"
 #include "Countries/ICountry.h"
+#include "Countries/Visuals/CountryReactivePresenter.h"
 #include "Globe/IGlobeInfo.h"
 #include "Serialization/PropertySerializationFactory.h"
 #include "di/Container.h"
@@ -17,21 +17,24 @@ namespace Quorvel::Countries {
 
 using Visuals::CountryReactivePresenter;
 
-struct CountryKind : Quor::MVRP::Installer::ModelKindDefinition<ICountry, CountryModel, CountryReactivePresenter, int,
-                                                                  glm::vec3, float> {
-    static std::shared_ptr<CountryModel> MakeModel(Quor::DI::Container& c, int id, int graphId, glm::vec3 position,
-                                                   float maxHitPoints) {
-        return std::make_shared<CountryModel>(id, graphId, position, maxHitPoints, c.TryResolve<Globe::IGlobeInfo>(),
+struct CountryKind
+    : Quor::MVRP::Installer::ModelKindDefinition<ICountry, CountryModel, CountryReactivePresenter, int,
+                                                 glm::vec3, float> {
+    static std::shared_ptr<CountryModel> MakeModel(Quor::DI::Container& c, int id, int graphId,
+                                                   glm::vec3 position, float maxHitPoints) {
+        return std::make_shared<CountryModel>(id, graphId, position, maxHitPoints,
+                                              c.TryResolve<Globe::IGlobeInfo>(),
                                               c.TryResolve<CountryModel::ActionReferences>());
     }
-    static std::shared_ptr<CountryReactivePresenter> MakePresenter(Quor::DI::Container& c,
-                                                                   const std::shared_ptr<CountryModel>& model) {
+    static std::shared_ptr<CountryReactivePresenter> MakePresenter(
+        Quor::DI::Container& c, const std::shared_ptr<CountryModel>& model) {
         return CountryReactivePresenter::Make(c, model);
     }
 };
 
 // Saves references to countries as their model ids.
-class CountryPropertySerializationFactory final : public Serialization::PropertySerializationFactory<ICountry> {
+class CountryPropertySerializationFactory final
+    : public Serialization::PropertySerializationFactory<ICountry> {
 public:
     using PropertySerializationFactory::PropertySerializationFactory;
 };

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "Serialization/SavedReference.h"
-#include "mvrp/Serialization/Bytes.h"
 #include "mvrp/Exceptions/QuorMVRPException.h"
+#include "mvrp/Serialization/Bytes.h"
 
 namespace Quorvel::Countries {
 
@@ -38,8 +38,9 @@ void CountryModel::BuildSavedEntries(const std::shared_ptr<ActionReferences>& ac
               if (globe_) {
                   const auto& tiles = globe_->Tiles();
                   if (graphId < 0 || static_cast<std::size_t>(graphId) >= tiles.size()) {
-                      throw Quor::MVRP::Exceptions::QuorMVRPException("A saved country names tile " + std::to_string(graphId) +
-                                                       ", which the globe does not have");
+                      throw Quor::MVRP::Exceptions::QuorMVRPException("A saved country names tile " +
+                                                                      std::to_string(graphId) +
+                                                                      ", which the globe does not have");
                   }
                   position_ = tiles[static_cast<std::size_t>(graphId)]->WorldPosition(globe_->Position());
               }
@@ -55,7 +56,8 @@ void CountryModel::BuildSavedEntries(const std::shared_ptr<ActionReferences>& ac
     Save({"State", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(State())); },
           [this](MS::ByteArrayConverter& c) { SetState(ReadState(c)); }});
     Save("LastState", lastState_);
-    Save(Serialization::SavedReference<GameActions::IGameAction>("StunAction", actionReferences, _stunAction));
+    Save(
+        Serialization::SavedReference<GameActions::IGameAction>("StunAction", actionReferences, _stunAction));
 }
 
 CountryState CountryModel::ReadState(MS::ByteArrayConverter& c) {
@@ -112,7 +114,8 @@ void CountryModel::DealDamage(float damage) {
 }
 
 std::string CountryModel::ToString() const {
-    return "Country " + std::to_string(graphId_) + ": " + Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(State());
+    return "Country " + std::to_string(graphId_) + ": " +
+           Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(State());
 }
 
 }  // namespace Quorvel::Countries

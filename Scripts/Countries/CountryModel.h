@@ -26,8 +26,8 @@ public:
 
     // Without a globe a loaded country keeps its position; without reference factories its
     // stun action cannot be read back. A country made with a globe starts at full health.
-    explicit CountryModel(int id = 0, int graphId = 0, glm::vec3 position = glm::vec3(0.0f), float maxHitPoints = 0.0f,
-                          std::shared_ptr<const Globe::IGlobeInfo> globe = nullptr,
+    explicit CountryModel(int id = 0, int graphId = 0, glm::vec3 position = glm::vec3(0.0f),
+                          float maxHitPoints = 0.0f, std::shared_ptr<const Globe::IGlobeInfo> globe = nullptr,
                           std::shared_ptr<ActionReferences> actionReferences = nullptr);
 
     int GraphId() const override { return graphId_; }
@@ -42,7 +42,9 @@ public:
     bool PermanentlyBlocked() const override { return _permanentlyBlocked.Value(); }
     void SetPermanentlyBlocked(bool value) override;
     std::shared_ptr<GameActions::IGameAction> StunAction() const override { return _stunAction.Value(); }
-    void SetStunAction(std::shared_ptr<GameActions::IGameAction> value) override { _stunAction.SetValue(std::move(value)); }
+    void SetStunAction(std::shared_ptr<GameActions::IGameAction> value) override {
+        _stunAction.SetValue(std::move(value));
+    }
     bool IsSelected() const override { return _isSelected.Value(); }
     void SetIsSelected(bool value) override { _isSelected.SetValue(value); }
     bool IsBusy() const override { return _isBusy.Value(); }

@@ -9,8 +9,8 @@ namespace Quorvel::Countries {
 
 // What stands on a piece of land. Saved as its integer value.
 enum class CountryState : std::int32_t {
-    Free = 0,      // no superpower owns it
-    Nation = 1,    // a nation of a superpower stands on it
+    Free = 0,    // no superpower owns it
+    Nation = 1,  // a nation of a superpower stands on it
     Destroyed = 2,
     DirtyBomb = 3,  // blocked for the rest of the match
     Cobalt = 4,     // stunned for a time
@@ -23,6 +23,8 @@ inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<Country
     {CountryState::DirtyBomb, "DirtyBomb"},
     {CountryState::Cobalt, "Cobalt"},
 }};
-constexpr const auto& EnumNames(CountryState) { return CountryStateNames; }
+constexpr const auto& EnumNames(CountryState) {
+    return CountryStateNames;
+}
 
 }  // namespace Quorvel::Countries

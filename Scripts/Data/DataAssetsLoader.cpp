@@ -15,11 +15,12 @@ std::vector<TextAsset> DataAssetsLoader::Load(const std::filesystem::path& folde
     return LoadFiles(folder, ".csv", MaxDocumentBytes);
 }
 
-std::vector<TextAsset> DataAssetsLoader::LoadFiles(const std::filesystem::path& folder, std::string_view extension,
-                                                   std::uintmax_t maxBytes) {
+std::vector<TextAsset> DataAssetsLoader::LoadFiles(const std::filesystem::path& folder,
+                                                   std::string_view extension, std::uintmax_t maxBytes) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
         if (it->path().extension() == extension && it->is_regular_file(error)) {
             files.push_back(it->path());
         }

@@ -13,9 +13,8 @@ using namespace Quor::DataManagement;
 
 void DataRepositoryInstaller::InstallBindings(Quor::DI::Container& container) {
     // The binding keeps its own installer copy: the container may outlive this object.
-    container.BindInterfaces<DataRepository>()
-        .As<IDataRepositoryReader>()
-        .AsSingle([installer = *this](Quor::DI::Container&) { return installer.Initialize(); });
+    container.BindInterfaces<DataRepository>().As<IDataRepositoryReader>().AsSingle(
+        [installer = *this](Quor::DI::Container&) { return installer.Initialize(); });
     container.Bind<StaticData>()
         .AsSingle([](Quor::DI::Container& c) {
             return std::make_shared<StaticData>(*c.Resolve<IDataRepositoryReader>());
@@ -28,8 +27,9 @@ std::shared_ptr<DataRepository> DataRepositoryInstaller::Initialize() const {
     for (const auto& asset : *assets_) {
         auto status = Parsers::CsvDataParser::Parse(*repository, asset.Name, asset.Text);
         if (status != Parsers::ParseStatus::Ok) {
-            Utilities::Logging::QuorLog::Error(fmt::format("DataRepositoryInstaller encountered an error when parsing {0}: {1}",
-                                                           asset.Name, Parsers::ToString(status)));
+            Utilities::Logging::QuorLog::Error(
+                fmt::format("DataRepositoryInstaller encountered an error when parsing {0}: {1}", asset.Name,
+                            Parsers::ToString(status)));
         }
     }
     return repository;

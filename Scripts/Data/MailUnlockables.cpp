@@ -11,7 +11,8 @@ using Quor::DataManagement::Generated::Tables;
 
 MailUnlockables::MailUnlockables(const Quor::DataManagement::IDataRepositoryReader& reader)
     : superpowerNames_([&reader] {
-          const auto values = reader.Read(Tables::INITIAL_VALUES, Tables::InitialValues::Headers::MAIL_SUPERPOWERS).Values();
+          const auto values =
+              reader.Read(Tables::INITIAL_VALUES, Tables::InitialValues::Headers::MAIL_SUPERPOWERS).Values();
           return std::vector<std::string>(values.begin(), values.end());
       }()) {
     for (const auto& value :
@@ -19,7 +20,8 @@ MailUnlockables::MailUnlockables(const Quor::DataManagement::IDataRepositoryRead
         if (auto type = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Rockets::WeaponType>(value)) {
             superweaponsNames_.push_back(*type);
         } else {
-            Utilities::Logging::QuorLog::Error("Failed to parse unlockable superweapon: " + std::string(value));
+            Utilities::Logging::QuorLog::Error("Failed to parse unlockable superweapon: " +
+                                               std::string(value));
         }
     }
 }

@@ -5,7 +5,8 @@
 
 namespace Quorvel::Easings {
 
-std::pair<glm::vec3, glm::quat> EasingExtensions::SampleWithTangentOrientation(const Easing& easing, float t) {
+std::pair<glm::vec3, glm::quat> EasingExtensions::SampleWithTangentOrientation(const Easing& easing,
+                                                                               float t) {
     using Quor::QuorUtilities::Science::QuaternionMath;
     using Quor::QuorUtilities::Science::VectorMath;
     constexpr float step = 1e-4f;

@@ -23,6 +23,8 @@ inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<EasingT
     {EasingType::CubicBezier, "CubicBezier"},
     {EasingType::QuadraticBezier, "QuadraticBezier"},
 }};
-constexpr const auto& EnumNames(EasingType) { return EasingTypeNames; }
+constexpr const auto& EnumNames(EasingType) {
+    return EasingTypeNames;
+}
 
 }  // namespace Quorvel::Easings

@@ -43,7 +43,9 @@ ExpandCommand::ExpandCommand(std::shared_ptr<Countries::ICountryController> coun
     }));
 }
 
-bool ExpandCommand::IsNeighbour(int graphId) const { return globe_->AreNeighbours(graphId_, graphId); }
+bool ExpandCommand::IsNeighbour(int graphId) const {
+    return globe_->AreNeighbours(graphId_, graphId);
+}
 
 void ExpandCommand::AddCandidate(int graphId) {
     if (candidates_.Contains(graphId)) {
@@ -52,8 +54,9 @@ void ExpandCommand::AddCandidate(int graphId) {
     const bool wasEmpty = candidates_.Empty();
     auto& watch = candidates_.At(graphId);
     if (auto country = countries_->GetCountry(graphId)) {
-        watch += Quor::Reactive::SubscribeToChanges(country->GetProperty<Countries::CountryState>("State"),
-                                                    [this](const Countries::CountryState&) { NotifyCanExecuteChanged(); });
+        watch += Quor::Reactive::SubscribeToChanges(
+            country->GetProperty<Countries::CountryState>("State"),
+            [this](const Countries::CountryState&) { NotifyCanExecuteChanged(); });
     }
     if (wasEmpty) {
         NotifyCanExecuteChanged();
@@ -69,7 +72,9 @@ void ExpandCommand::RemoveCandidate(int graphId) {
     }
 }
 
-std::vector<int> ExpandCommand::Candidates() const { return candidates_.Keys(); }
+std::vector<int> ExpandCommand::Candidates() const {
+    return candidates_.Keys();
+}
 
 bool ExpandCommand::IsAvailable() {
     for (const int id : Candidates()) {
@@ -82,7 +87,8 @@ bool ExpandCommand::IsAvailable() {
 
 bool ExpandCommand::CanExecute() {
     auto nation = nation_.lock();
-    return nation && !nation->IsDisposing() && !nation->Activity() && controller_->CanExpandTo(*nation, Value);
+    return nation && !nation->IsDisposing() && !nation->Activity() &&
+           controller_->CanExpandTo(*nation, Value);
 }
 
 void ExpandCommand::ExecuteImpl() {

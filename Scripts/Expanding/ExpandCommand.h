@@ -29,7 +29,8 @@ public:
     ExpandCommand(std::shared_ptr<Countries::ICountryController> countries,
                   std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>> nations,
                   std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IExpansion>> expansions,
-                  std::shared_ptr<const Globe::IGlobeInfo> globe, std::shared_ptr<IExpansionController> controller,
+                  std::shared_ptr<const Globe::IGlobeInfo> globe,
+                  std::shared_ptr<IExpansionController> controller,
                   const std::shared_ptr<Nations::INation>& nation);
     ~ExpandCommand() override { Dispose(); }
 

@@ -19,17 +19,19 @@ using Quor::MVRP::Storage::StorageExtensions;
 namespace {
 
 bool Approximately(float a, float b) {
-    const float tolerance =
-        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8.0f);
+    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                     std::numeric_limits<float>::denorm_min() * 8.0f);
     return std::fabs(b - a) < tolerance;
 }
 
 }  // namespace
 
 ExpansionController::ExpansionController(
-    Storage<IExpansion> expansions, std::shared_ptr<ExpansionFactory> expansionFactory, Storage<Nations::INation> nations,
-    Storage<Superpowers::ISuperpower> superpowers, std::shared_ptr<Countries::ICountryController> countries,
-    std::shared_ptr<Nations::INationsController> nationsController, std::shared_ptr<const Globe::IGlobeInfo> globe,
+    Storage<IExpansion> expansions, std::shared_ptr<ExpansionFactory> expansionFactory,
+    Storage<Nations::INation> nations, Storage<Superpowers::ISuperpower> superpowers,
+    std::shared_ptr<Countries::ICountryController> countries,
+    std::shared_ptr<Nations::INationsController> nationsController,
+    std::shared_ptr<const Globe::IGlobeInfo> globe,
     std::shared_ptr<GameActions::GameActionFactory> actionFactory,
     std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>> stateOfWar,
     std::shared_ptr<const Data::StaticData> staticData, std::shared_ptr<Nations::StunSlowdowns> slowdowns)
@@ -51,13 +53,16 @@ ExpansionController::ExpansionController(
         [this](const std::shared_ptr<Superpowers::ISuperpower>& p) { OnSuperpowerAdded(p); }));
     storageEvents_.Add(superpowers_->Removed().Subscribe(
         [this](const std::shared_ptr<Superpowers::ISuperpower>& p) { OnSuperpowerRemoved(p); }));
-    storageEvents_.Add(expansions_->Added().Subscribe([this](const std::shared_ptr<IExpansion>& e) { OnExpansionAdded(e); }));
+    storageEvents_.Add(expansions_->Added().Subscribe(
+        [this](const std::shared_ptr<IExpansion>& e) { OnExpansionAdded(e); }));
     for (const auto& expansion : expansions_->Entities()) {
         OnExpansionAdded(expansion);
     }
 }
 
-ExpansionController::~ExpansionController() { Dispose(); }
+ExpansionController::~ExpansionController() {
+    Dispose();
+}
 
 void ExpansionController::Dispose() {
     storageEvents_.Dispose();
@@ -83,18 +88,20 @@ bool ExpansionController::CanExpandTo(const Nations::INation& nation, int target
     if (nationsController_->GetNationByCountryId(target)) {
         return false;
     }
-    const auto rival = StorageExtensions::FirstOrDefault(*expansions_, [&](const std::shared_ptr<IExpansion>& e) {
-        return e && e->TargetCountryId() == target && e->ExpandingNation().get() != &nation;
-    });
+    const auto rival =
+        StorageExtensions::FirstOrDefault(*expansions_, [&](const std::shared_ptr<IExpansion>& e) {
+            return e && e->TargetCountryId() == target && e->ExpandingNation().get() != &nation;
+        });
     return rival == nullptr;
 }
 
-std::shared_ptr<IGameAction> ExpansionController::Expand(const std::shared_ptr<Nations::INation>& expandingNation,
-                                                         int countryId, int superpowerId) {
+std::shared_ptr<IGameAction> ExpansionController::Expand(
+    const std::shared_ptr<Nations::INation>& expandingNation, int countryId, int superpowerId) {
     if (auto war = stateOfWar_ ? stateOfWar_->Value() : nullptr) {
         war->SetIsPeacePossible(false);
     }
-    auto action = actionFactory_->Create(superpowerId, staticData_->ExpansionTime(), GameActionType::Expand, false);
+    auto action =
+        actionFactory_->Create(superpowerId, staticData_->ExpansionTime(), GameActionType::Expand, false);
     const auto watcher = watchers_.find(superpowerId);
     action->SetSpeedMultiplier(watcher != watchers_.end() ? watcher->second.Multiplier : 1.0f);
     expansionFactory_->Create(expandingNation, action, countryId, superpowerId);
@@ -175,12 +182,14 @@ void ExpansionController::OnExpansionAdded(const std::shared_ptr<IExpansion>& ex
     const int id = expansion->Id();
     auto& watch = completions_.Renew(id);
     std::weak_ptr<IExpansion> weak = expansion;
-    watch.Add(GameActions::GameActionExtensions::SubscribeToStateCompleted(*expand, [this, weak](IGameAction&) {
-        if (auto e = weak.lock()) {
-            OnActionFinished(e);
-        }
-    }));
-    watch.Add(expansion->SubscribeDisposing([this, id](Quor::MVRP::Model::IModel&) { completions_.End(id); }));
+    watch.Add(
+        GameActions::GameActionExtensions::SubscribeToStateCompleted(*expand, [this, weak](IGameAction&) {
+            if (auto e = weak.lock()) {
+                OnActionFinished(e);
+            }
+        }));
+    watch.Add(
+        expansion->SubscribeDisposing([this, id](Quor::MVRP::Model::IModel&) { completions_.End(id); }));
 }
 
 void ExpansionController::OnActionFinished(const std::shared_ptr<IExpansion>& expansion) {

@@ -24,8 +24,8 @@ namespace Quorvel::Expanding {
 class IExpansionController {
 public:
     virtual ~IExpansionController() = default;
-    virtual std::shared_ptr<GameActions::IGameAction> Expand(const std::shared_ptr<Nations::INation>& expandingNation,
-                                                             int countryId, int superpowerId) = 0;
+    virtual std::shared_ptr<GameActions::IGameAction> Expand(
+        const std::shared_ptr<Nations::INation>& expandingNation, int countryId, int superpowerId) = 0;
     virtual bool CanExpandTo(const Nations::INation& nation, int countryId) = 0;
 };
 
@@ -34,20 +34,22 @@ public:
 // taken.
 class ExpansionController final : public IExpansionController, public Quor::Reactive::IDisposable {
 public:
-    using ExpansionFactory = Quor::MVRP::Model::IModelFactory<IExpansion, std::shared_ptr<Nations::INation>,
-                                                              std::shared_ptr<GameActions::IGameAction>, int, int>;
+    using ExpansionFactory =
+        Quor::MVRP::Model::IModelFactory<IExpansion, std::shared_ptr<Nations::INation>,
+                                         std::shared_ptr<GameActions::IGameAction>, int, int>;
     template <class T>
     using Storage = std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<T>>;
 
-    ExpansionController(Storage<IExpansion> expansions, std::shared_ptr<ExpansionFactory> expansionFactory,
-                        Storage<Nations::INation> nations, Storage<Superpowers::ISuperpower> superpowers,
-                        std::shared_ptr<Countries::ICountryController> countries,
-                        std::shared_ptr<Nations::INationsController> nationsController,
-                        std::shared_ptr<const Globe::IGlobeInfo> globe,
-                        std::shared_ptr<GameActions::GameActionFactory> actionFactory,
-                        std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>> stateOfWar,
-                        std::shared_ptr<const Data::StaticData> staticData,
-                        std::shared_ptr<Nations::StunSlowdowns> slowdowns);
+    ExpansionController(
+        Storage<IExpansion> expansions, std::shared_ptr<ExpansionFactory> expansionFactory,
+        Storage<Nations::INation> nations, Storage<Superpowers::ISuperpower> superpowers,
+        std::shared_ptr<Countries::ICountryController> countries,
+        std::shared_ptr<Nations::INationsController> nationsController,
+        std::shared_ptr<const Globe::IGlobeInfo> globe,
+        std::shared_ptr<GameActions::GameActionFactory> actionFactory,
+        std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>> stateOfWar,
+        std::shared_ptr<const Data::StaticData> staticData,
+        std::shared_ptr<Nations::StunSlowdowns> slowdowns);
     ~ExpansionController() override;
     ExpansionController(const ExpansionController&) = delete;
     ExpansionController& operator=(const ExpansionController&) = delete;

@@ -17,7 +17,8 @@ void ExpansionInstaller::InstallBindings(Container& container) {
         .AsSingle([](Container& c) {
             return std::make_shared<ExpansionController>(
                 c.Resolve<IEntitiesStorage<IExpansion>>(), c.Resolve<ExpansionController::ExpansionFactory>(),
-                c.Resolve<IEntitiesStorage<Nations::INation>>(), c.Resolve<IEntitiesStorage<Superpowers::ISuperpower>>(),
+                c.Resolve<IEntitiesStorage<Nations::INation>>(),
+                c.Resolve<IEntitiesStorage<Superpowers::ISuperpower>>(),
                 c.Resolve<Countries::ICountryController>(), c.Resolve<Nations::INationsController>(),
                 c.Resolve<Globe::IGlobeInfo>(), c.Resolve<GameActions::GameActionFactory>(),
                 c.TryResolve<Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>>(),

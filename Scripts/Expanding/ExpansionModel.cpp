@@ -7,8 +7,8 @@
 namespace Quorvel::Expanding {
 
 ExpansionModel::ExpansionModel(int id, std::shared_ptr<Nations::INation> nation,
-                               std::shared_ptr<GameActions::IGameAction> action, int targetCountryId, int superpowerId,
-                               const std::shared_ptr<NationReferences>& nationReferences,
+                               std::shared_ptr<GameActions::IGameAction> action, int targetCountryId,
+                               int superpowerId, const std::shared_ptr<NationReferences>& nationReferences,
                                const std::shared_ptr<ActionReferences>& actionReferences)
     : SerializableModel(id) {
     _expandingNation.SetValue(std::move(nation));
@@ -18,7 +18,8 @@ ExpansionModel::ExpansionModel(int id, std::shared_ptr<Nations::INation> nation,
     // Goes with its nation; goes with its action, and takes the action along.
     Cascade(_expandingNation, Quor::MVRP::Attributes::CascadeDirection::Upstream);
     Cascade(_action, Quor::MVRP::Attributes::CascadeDirection::Both);
-    Save(Serialization::SavedReference<Nations::INation>("ExpandingNation", nationReferences, _expandingNation));
+    Save(Serialization::SavedReference<Nations::INation>("ExpandingNation", nationReferences,
+                                                         _expandingNation));
     Save(Serialization::SavedReference<GameActions::IGameAction>("Action", actionReferences, _action));
     Save("TargetCountryId", _targetCountryId);
     Save("SuperpowerId", _superpowerId);

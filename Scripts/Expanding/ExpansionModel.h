@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "Expanding/IExpansion.h"
+#include "Expanding/Visuals/ExpansionReactivePresenter.h"
 #include "Nations/INation.h"
 #include "Serialization/PropertySerializationFactory.h"
 #include "di/Container.h"
 #include "mvrp/Installer/ModelKind.h"
 #include "mvrp/Model/SingleModelProperty.h"
 #include "mvrp/Model/SingleProperty.h"
-#include "Expanding/Visuals/ExpansionReactivePresenter.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
 #include "mvrp/Serialization/SerializableModel.h"
 
@@ -23,8 +23,9 @@ public:
     using ActionReferences = Serialization::IPropertySerializationFactory<GameActions::IGameAction>;
 
     explicit ExpansionModel(int id = 0, std::shared_ptr<Nations::INation> nation = nullptr,
-                            std::shared_ptr<GameActions::IGameAction> action = nullptr, int targetCountryId = 0,
-                            int superpowerId = 0, const std::shared_ptr<NationReferences>& nationReferences = nullptr,
+                            std::shared_ptr<GameActions::IGameAction> action = nullptr,
+                            int targetCountryId = 0, int superpowerId = 0,
+                            const std::shared_ptr<NationReferences>& nationReferences = nullptr,
                             const std::shared_ptr<ActionReferences>& actionReferences = nullptr);
 
     std::shared_ptr<Nations::INation> ExpandingNation() const override { return _expandingNation.Value(); }
@@ -44,17 +45,20 @@ struct ExpansionKind
     : Quor::MVRP::Installer::ModelKindDefinition<IExpansion, ExpansionModel, ExpansionReactivePresenter,
                                                  std::shared_ptr<Nations::INation>,
                                                  std::shared_ptr<GameActions::IGameAction>, int, int> {
-    static std::shared_ptr<ExpansionModel> MakeModel(Quor::DI::Container& c, int id, std::shared_ptr<Nations::INation> nation,
-                                                     std::shared_ptr<GameActions::IGameAction> action, int target,
-                                                     int superpowerId) {
-        return std::make_shared<ExpansionModel>(id, std::move(nation), std::move(action), target, superpowerId,
+    static std::shared_ptr<ExpansionModel> MakeModel(Quor::DI::Container& c, int id,
+                                                     std::shared_ptr<Nations::INation> nation,
+                                                     std::shared_ptr<GameActions::IGameAction> action,
+                                                     int target, int superpowerId) {
+        return std::make_shared<ExpansionModel>(id, std::move(nation), std::move(action), target,
+                                                superpowerId,
                                                 c.TryResolve<ExpansionModel::NationReferences>(),
                                                 c.TryResolve<ExpansionModel::ActionReferences>());
     }
-    static std::shared_ptr<ExpansionReactivePresenter> MakePresenter(Quor::DI::Container& c,
-                                                                     const std::shared_ptr<ExpansionModel>& model) {
+    static std::shared_ptr<ExpansionReactivePresenter> MakePresenter(
+        Quor::DI::Container& c, const std::shared_ptr<ExpansionModel>& model) {
         return std::make_shared<ExpansionReactivePresenter>(
-            model, c.TryResolve<Visuals::ExpansionView::Factory>(), c.TryResolve<Countries::ICountryController>(),
+            model, c.TryResolve<Visuals::ExpansionView::Factory>(),
+            c.TryResolve<Countries::ICountryController>(),
             c.TryResolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>());
     }
 };

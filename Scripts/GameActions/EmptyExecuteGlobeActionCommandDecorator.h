@@ -19,10 +19,13 @@ public:
     bool CanExecute(GlobeActionPayload payload) override { return wrapped_->CanExecute(payload); }
     void Execute() override {}
     void Execute(GlobeActionPayload) override {}
-    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(Quor::MVRP::Command::CommandChangeNotification handler) override {
+    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(
+        Quor::MVRP::Command::CommandChangeNotification handler) override {
         return wrapped_->SubscribeCanExecuteChanged(std::move(handler));
     }
-    void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId id) override { wrapped_->UnsubscribeCanExecuteChanged(id); }
+    void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId id) override {
+        wrapped_->UnsubscribeCanExecuteChanged(id);
+    }
     void NotifyCanExecuteChanged() override { wrapped_->NotifyCanExecuteChanged(); }
 
 private:

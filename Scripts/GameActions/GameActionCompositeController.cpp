@@ -8,11 +8,14 @@ GameActionCompositeController::GameActionCompositeController(
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IGameAction>> storage,
     std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop)
     : storage_(std::move(storage)), loop_(std::move(loop)) {
-    added_ = storage_->Added().Subscribe([this](const std::shared_ptr<IGameAction>& action) { OnActionAdded(action); });
-    removed_ = storage_->Removed().Subscribe([this](const std::shared_ptr<IGameAction>& action) { OnActionRemoved(action); });
+    added_ = storage_->Added().Subscribe(
+        [this](const std::shared_ptr<IGameAction>& action) { OnActionAdded(action); });
+    removed_ = storage_->Removed().Subscribe(
+        [this](const std::shared_ptr<IGameAction>& action) { OnActionRemoved(action); });
     loop_->Subscribe(*this);
     // A copy: setting up a composite may finish it, and nothing here may change the list.
-    auto existing = std::vector<std::shared_ptr<IGameAction>>(storage_->Entities().begin(), storage_->Entities().end());
+    auto existing =
+        std::vector<std::shared_ptr<IGameAction>>(storage_->Entities().begin(), storage_->Entities().end());
     for (const auto& action : existing) {
         OnActionAdded(action);
     }

@@ -6,7 +6,8 @@
 
 namespace Quorvel::GameActions {
 
-Quor::Reactive::Subscription GameActionExtensions::SubscribeToState(IGameAction& action, GameActionState state,
+Quor::Reactive::Subscription GameActionExtensions::SubscribeToState(IGameAction& action,
+                                                                    GameActionState state,
                                                                     StateHandler onNext) {
     // The observer lives in the action's own property, so it never outlives the action.
     IGameAction* target = &action;
@@ -30,7 +31,8 @@ Quor::Reactive::Subscription GameActionExtensions::SubscribeToState(IGameAction&
         });
 }
 
-Quor::Reactive::Subscription GameActionExtensions::SubscribeToStateCompleted(IGameAction& action, StateHandler onNext) {
+Quor::Reactive::Subscription GameActionExtensions::SubscribeToStateCompleted(IGameAction& action,
+                                                                             StateHandler onNext) {
     return SubscribeToState(action, GameActionState::Completed, std::move(onNext));
 }
 
@@ -48,7 +50,8 @@ void GameActionExtensions::ReactToStateChange(IGameActionView& view, GameActionS
         case GameActionState::Paused:
             return;
     }
-    throw std::out_of_range("state: " + std::to_string(static_cast<int>(state)) + " is not a game action state");
+    throw std::out_of_range("state: " + std::to_string(static_cast<int>(state)) +
+                            " is not a game action state");
 }
 
 }  // namespace Quorvel::GameActions

@@ -14,9 +14,11 @@ struct GameActionExtensions {
     using StateHandler = std::function<void(IGameAction&)>;
 
     // Calls `onNext` each time the action's state takes `state`, and at once when it has it.
-    static Quor::Reactive::Subscription SubscribeToState(IGameAction& action, GameActionState state, StateHandler onNext);
+    static Quor::Reactive::Subscription SubscribeToState(IGameAction& action, GameActionState state,
+                                                         StateHandler onNext);
     // The same for any of `states`.
-    static Quor::Reactive::Subscription SubscribeToState(IGameAction& action, std::vector<GameActionState> states,
+    static Quor::Reactive::Subscription SubscribeToState(IGameAction& action,
+                                                         std::vector<GameActionState> states,
                                                          StateHandler onNext);
     static Quor::Reactive::Subscription SubscribeToStateCompleted(IGameAction& action, StateHandler onNext);
 

@@ -4,11 +4,13 @@
 
 namespace Quorvel::GameActions {
 
-std::shared_ptr<IGameAction> GameActionFactory::Create(int owner, float duration, GameActionType type, bool isChild) {
+std::shared_ptr<IGameAction> GameActionFactory::Create(int owner, float duration, GameActionType type,
+                                                       bool isChild) {
     return Create(owner, duration, type, GameActionList{}, isChild);
 }
 
-std::shared_ptr<IGameAction> GameActionFactory::Create(const std::vector<GameActionInitializationData>& steps) {
+std::shared_ptr<IGameAction> GameActionFactory::Create(
+    const std::vector<GameActionInitializationData>& steps) {
     if (steps.empty()) {
         throw std::invalid_argument("A composite action needs at least one step");
     }

@@ -12,11 +12,11 @@ namespace Quorvel::GameActions {
 
 // Creates timed actions and adds them to the action storage; rebuilds saved ones.
 class GameActionFactory final
-    : public Quor::MVRP::Serialization::SerializableModelFactory<IGameAction, GameActionModel, int, float, GameActionType,
-                                                                 GameActionList, bool> {
+    : public Quor::MVRP::Serialization::SerializableModelFactory<IGameAction, GameActionModel, int, float,
+                                                                 GameActionType, GameActionList, bool> {
 public:
-    using SerializableModelFactory::SerializableModelFactory;
     using SerializableModelFactory::Create;
+    using SerializableModelFactory::SerializableModelFactory;
 
     // A plain action with a fresh id.
     std::shared_ptr<IGameAction> Create(int owner, float duration, GameActionType type, bool isChild);

@@ -35,7 +35,8 @@ void GameActionInstaller::InstallBindings(Container& container) {
         .As<Quor::Reactive::IDisposable>()
         .NonLazy();
 
-    Serialization::BindPropertySerializationFactory<GameActionPropertySerializationFactory, IGameAction>(container);
+    Serialization::BindPropertySerializationFactory<GameActionPropertySerializationFactory, IGameAction>(
+        container);
 }
 
 }  // namespace Quorvel::GameActions

@@ -12,18 +12,20 @@ namespace Quorvel::GameActions {
 using GameActionReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<GameActionModel>;
 
 struct GameActionKind
-    : Quor::MVRP::Installer::ModelKindDefinition<IGameAction, GameActionModel, GameActionReactivePresenter, int, float,
-                                                 GameActionType, GameActionList, bool> {
+    : Quor::MVRP::Installer::ModelKindDefinition<IGameAction, GameActionModel, GameActionReactivePresenter,
+                                                 int, float, GameActionType, GameActionList, bool> {
     using Factory = GameActionFactory;
-    static std::shared_ptr<GameActionModel> MakeModel(Quor::DI::Container& c, int id, int owner, float duration,
-                                                      GameActionType type, GameActionList innerActions, bool isChild) {
+    static std::shared_ptr<GameActionModel> MakeModel(Quor::DI::Container& c, int id, int owner,
+                                                      float duration, GameActionType type,
+                                                      GameActionList innerActions, bool isChild) {
         return std::make_shared<GameActionModel>(id, owner, duration, type, std::move(innerActions), isChild,
                                                  c.Resolve<GameActionModel::ReferenceFactory>());
     }
 };
 
 // Saves references to actions as their ids.
-class GameActionPropertySerializationFactory final : public Serialization::PropertySerializationFactory<IGameAction> {
+class GameActionPropertySerializationFactory final
+    : public Serialization::PropertySerializationFactory<IGameAction> {
 public:
     using PropertySerializationFactory::PropertySerializationFactory;
 };

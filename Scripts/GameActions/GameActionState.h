@@ -16,13 +16,16 @@ enum class GameActionState : std::int32_t {
     Paused = 3,
 };
 
-inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<GameActionState>, 4> GameActionStateNames{{
-    {GameActionState::Started, "Started"},
-    {GameActionState::Completed, "Completed"},
-    {GameActionState::Cancelled, "Cancelled"},
-    {GameActionState::Paused, "Paused"},
-}};
-constexpr const auto& EnumNames(GameActionState) { return GameActionStateNames; }
+inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<GameActionState>, 4>
+    GameActionStateNames{{
+        {GameActionState::Started, "Started"},
+        {GameActionState::Completed, "Completed"},
+        {GameActionState::Cancelled, "Cancelled"},
+        {GameActionState::Paused, "Paused"},
+    }};
+constexpr const auto& EnumNames(GameActionState) {
+    return GameActionStateNames;
+}
 
 constexpr bool IsFinished(GameActionState state) {
     return state == GameActionState::Completed || state == GameActionState::Cancelled;

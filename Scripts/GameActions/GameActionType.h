@@ -24,22 +24,25 @@ enum class GameActionType : std::int32_t {
     Spawn = 4096,
 };
 
-inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<GameActionType>, 13> GameActionTypeNames{{
-    {GameActionType::None, "None"},
-    {GameActionType::Attack, "Attack"},
-    {GameActionType::Defend, "Defend"},
-    {GameActionType::Expand, "Expand"},
-    {GameActionType::Construct, "Construct"},
-    {GameActionType::Deconstruct, "Deconstruct"},
-    {GameActionType::Cooldown, "Cooldown"},
-    {GameActionType::Research, "Research"},
-    {GameActionType::Negotiate, "Negotiate"},
-    {GameActionType::Stun, "Stun"},
-    {GameActionType::Return, "Return"},
-    {GameActionType::Composite, "Composite"},
-    {GameActionType::Spawn, "Spawn"},
-}};
-constexpr const auto& EnumNames(GameActionType) { return GameActionTypeNames; }
+inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<GameActionType>, 13>
+    GameActionTypeNames{{
+        {GameActionType::None, "None"},
+        {GameActionType::Attack, "Attack"},
+        {GameActionType::Defend, "Defend"},
+        {GameActionType::Expand, "Expand"},
+        {GameActionType::Construct, "Construct"},
+        {GameActionType::Deconstruct, "Deconstruct"},
+        {GameActionType::Cooldown, "Cooldown"},
+        {GameActionType::Research, "Research"},
+        {GameActionType::Negotiate, "Negotiate"},
+        {GameActionType::Stun, "Stun"},
+        {GameActionType::Return, "Return"},
+        {GameActionType::Composite, "Composite"},
+        {GameActionType::Spawn, "Spawn"},
+    }};
+constexpr const auto& EnumNames(GameActionType) {
+    return GameActionTypeNames;
+}
 
 constexpr GameActionType operator|(GameActionType a, GameActionType b) {
     return static_cast<GameActionType>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));

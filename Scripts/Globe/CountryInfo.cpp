@@ -2,7 +2,8 @@
 
 namespace Quorvel::Globe {
 
-CountryInfo::CountryInfo(CountryInfoData data) : data_(std::move(data)), chileFactor_(ComputeChileFactor(data_.TileMesh)) {}
+CountryInfo::CountryInfo(CountryInfoData data)
+    : data_(std::move(data)), chileFactor_(ComputeChileFactor(data_.TileMesh)) {}
 
 float CountryInfo::ComputeChileFactor(const Procedural::MeshData& mesh) {
     const auto [low, high] = mesh.Bounds();

@@ -10,7 +10,8 @@
 
 namespace Quorvel::Globe {
 
-GlobeInfo::GlobeInfo(TileList tiles, Quor::QuorUtilities::Structures::Graph::UndirectedAdjacencyListGraph graph,
+GlobeInfo::GlobeInfo(TileList tiles,
+                     Quor::QuorUtilities::Structures::Graph::UndirectedAdjacencyListGraph graph,
                      glm::vec3 position)
     : tiles_(std::move(tiles)), graph_(std::move(graph)), position_(position) {
     if (graph_.NodeCount() != static_cast<int>(tiles_.size())) {

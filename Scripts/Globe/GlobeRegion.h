@@ -28,6 +28,8 @@ inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<GlobeRe
     {GlobeRegion::Asia, "Asia"},
     {GlobeRegion::Oceania, "Oceania"},
 }};
-constexpr const auto& EnumNames(GlobeRegion) { return GlobeRegionNames; }
+constexpr const auto& EnumNames(GlobeRegion) {
+    return GlobeRegionNames;
+}
 
 }  // namespace Quorvel::Globe

@@ -22,8 +22,9 @@ void GlobeRegionProvider::Initialize() {
 std::vector<int> GlobeRegionProvider::GetCountriesOfRegion(GlobeRegion region) const {
     const auto found = countriesLookup_.find(region);
     if (found == countriesLookup_.end()) {
-        Utilities::Logging::QuorLog::Error(fmt::format(
-            "No country has {0}! Check if it's assigned on the globe prefab", Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(region)));
+        Utilities::Logging::QuorLog::Error(
+            fmt::format("No country has {0}! Check if it's assigned on the globe prefab",
+                        Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(region)));
         return {};
     }
     return found->second;

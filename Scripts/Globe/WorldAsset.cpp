@@ -8,7 +8,8 @@ std::shared_ptr<GlobeInfo> WorldAsset::CreateGlobeInfo() const {
     for (const auto& tile : Tiles) {
         tiles.push_back(std::make_shared<CountryInfo>(tile));
     }
-    Quor::QuorUtilities::Structures::Graph::UndirectedAdjacencyListGraph graph(static_cast<int>(Tiles.size()));
+    Quor::QuorUtilities::Structures::Graph::UndirectedAdjacencyListGraph graph(
+        static_cast<int>(Tiles.size()));
     for (const auto& [a, b] : NeighbourEdges) {
         graph.AddEdge(a, b);
     }

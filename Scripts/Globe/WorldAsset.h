@@ -19,7 +19,7 @@ struct WorldAsset {
     static constexpr std::uint32_t FormatVersion = 1;
 
     float Radius = 0.0f;
-    std::vector<CountryInfoData> Tiles;                 // in graph-id order
+    std::vector<CountryInfoData> Tiles;               // in graph-id order
     std::vector<std::pair<int, int>> NeighbourEdges;  // in the order they are added to the graph
     std::vector<Countries::DamageSystem::DamagePoint> DamagePoints;
     std::vector<Cities::CityData> Cities;

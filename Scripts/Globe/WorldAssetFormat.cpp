@@ -35,9 +35,21 @@ public:
         }
         return v;
     }
-    glm::vec2 Vec2() { const float x = F32(); return {x, F32()}; }
-    glm::vec3 Vec3() { const float x = F32(); const float y = F32(); return {x, y, F32()}; }
-    glm::vec4 Vec4() { const float x = F32(); const float y = F32(); const float z = F32(); return {x, y, z, F32()}; }
+    glm::vec2 Vec2() {
+        const float x = F32();
+        return {x, F32()};
+    }
+    glm::vec3 Vec3() {
+        const float x = F32();
+        const float y = F32();
+        return {x, y, F32()};
+    }
+    glm::vec4 Vec4() {
+        const float x = F32();
+        const float y = F32();
+        const float z = F32();
+        return {x, y, z, F32()};
+    }
     std::string String() {
         const std::size_t n = Count(1);
         if (n > WorldAssetFormat::MaxStringBytes) {
@@ -209,14 +221,15 @@ std::optional<WorldAsset> WorldAssetFormat::Load(const std::filesystem::path& pa
     try {
         bytes = Engine::FileSystem::ReadWholeFile(path, MaxFileSize);
     } catch (const std::exception& error) {
-        Utilities::Logging::QuorLog::Error(
-            fmt::format("Failed to load the world asset {}: cannot open it: {}", path.string(), error.what()));
+        Utilities::Logging::QuorLog::Error(fmt::format(
+            "Failed to load the world asset {}: cannot open it: {}", path.string(), error.what()));
         return std::nullopt;
     }
     try {
         return Read(bytes);
     } catch (const WorldAssetException& error) {
-        Utilities::Logging::QuorLog::Error(fmt::format("Failed to load the world asset {}: {}", path.string(), error.what()));
+        Utilities::Logging::QuorLog::Error(
+            fmt::format("Failed to load the world asset {}: {}", path.string(), error.what()));
         return std::nullopt;
     }
 }

@@ -42,7 +42,8 @@ void StandaloneZoomInput::OnUpdate(float) {
     }
 }
 
-MergedZoomInput::MergedZoomInput(std::shared_ptr<IObservableInput<float>> pinch, std::shared_ptr<IObservableInput<float>> wheel)
+MergedZoomInput::MergedZoomInput(std::shared_ptr<IObservableInput<float>> pinch,
+                                 std::shared_ptr<IObservableInput<float>> wheel)
     : pinch_(std::move(pinch)), wheel_(std::move(wheel)) {
     fromPinch_ = pinch_->Observable().Subscribe([this](const float& v) { stream_.OnNext(v); });
     fromWheel_ = wheel_->Observable().Subscribe([this](const float& v) { stream_.OnNext(v); });

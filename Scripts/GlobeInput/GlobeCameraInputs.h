@@ -18,7 +18,8 @@ namespace Quorvel::GlobeInput {
 // camera resumes it once its start position is set.
 class GestureRotationInput final : public IObservableInput<glm::vec2> {
 public:
-    explicit GestureRotationInput(std::shared_ptr<PointerGestures> gestures) : gestures_(std::move(gestures)) {}
+    explicit GestureRotationInput(std::shared_ptr<PointerGestures> gestures)
+        : gestures_(std::move(gestures)) {}
     Quor::Reactive::IObservable<glm::vec2>& Observable() override { return stream_; }
     void Suspend() override { subscription_.Dispose(); }
     void Resume() override;
@@ -32,7 +33,9 @@ private:
 // The change of the distance between two touches per pinch update (positive: spreading).
 class GestureZoomInput final : public IObservableInput<float> {
 public:
-    explicit GestureZoomInput(std::shared_ptr<PointerGestures> gestures) : gestures_(std::move(gestures)) { Resume(); }
+    explicit GestureZoomInput(std::shared_ptr<PointerGestures> gestures) : gestures_(std::move(gestures)) {
+        Resume();
+    }
     Quor::Reactive::IObservable<float>& Observable() override { return stream_; }
     void Suspend() override { subscription_.Dispose(); }
     void Resume() override;
@@ -51,7 +54,8 @@ public:
     static constexpr float SCROLL_THRESHOLD = 0.01f;
     static constexpr const char* MOUSE_SCROLL_WHEEL = "Mouse ScrollWheel";
 
-    StandaloneZoomInput(std::shared_ptr<const Engine::Input> input, std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop);
+    StandaloneZoomInput(std::shared_ptr<const Engine::Input> input,
+                        std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop);
     ~StandaloneZoomInput() override { loop_->Detach(*this); }
     Quor::Reactive::IObservable<float>& Observable() override { return stream_; }
     void Suspend() override { loop_->Unsubscribe(*this); }
@@ -67,7 +71,8 @@ private:
 // One zoom stream of the pinch and the wheel, for a desktop with a touch screen.
 class MergedZoomInput final : public IObservableInput<float> {
 public:
-    MergedZoomInput(std::shared_ptr<IObservableInput<float>> pinch, std::shared_ptr<IObservableInput<float>> wheel);
+    MergedZoomInput(std::shared_ptr<IObservableInput<float>> pinch,
+                    std::shared_ptr<IObservableInput<float>> wheel);
     Quor::Reactive::IObservable<float>& Observable() override { return stream_; }
     void Suspend() override {
         pinch_->Suspend();

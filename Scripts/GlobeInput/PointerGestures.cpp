@@ -10,7 +10,9 @@ PointerGestures::PointerGestures(std::shared_ptr<const Engine::Input> input,
     loop_->Subscribe(*this);
 }
 
-PointerGestures::~PointerGestures() { loop_->Detach(*this); }
+PointerGestures::~PointerGestures() {
+    loop_->Detach(*this);
+}
 
 void PointerGestures::OnUpdate(float) {
     UpdatePan();

@@ -20,7 +20,8 @@ class PointerGestures final : public Quor::QuorTime::Update::IUpdateable {
 public:
     static constexpr float PanThresholdPixels = 4.0f;
 
-    PointerGestures(std::shared_ptr<const Engine::Input> input, std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop);
+    PointerGestures(std::shared_ptr<const Engine::Input> input,
+                    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop);
     ~PointerGestures() override;
     PointerGestures(const PointerGestures&) = delete;
     PointerGestures& operator=(const PointerGestures&) = delete;

@@ -32,9 +32,10 @@ enum class HotkeyAction : int {
 
 inline constexpr std::size_t HotkeyActionCount = 19;
 inline constexpr std::array<std::string_view, HotkeyActionCount> HotkeyActionNames{
-    "None",        "Pause",      "FastForward", "Dravel",    "FirstSuperweapon", "SecondSuperweapon", "Scan",
-    "DiplomacyMenu", "BuildCruise", "BuildIRBM", "BuildICBM", "Deconstruct",     "Research",          "Expand",
-    "Attack",      "QuickDefend", "RotateLeft", "RotateRight", "Deselect"};
+    "None",     "Pause",         "FastForward", "Dravel",      "FirstSuperweapon", "SecondSuperweapon",
+    "Scan",     "DiplomacyMenu", "BuildCruise", "BuildIRBM",   "BuildICBM",        "Deconstruct",
+    "Research", "Expand",        "Attack",      "QuickDefend", "RotateLeft",       "RotateRight",
+    "Deselect"};
 
 // Which shortcuts are live: the group follows the window on screen.
 enum class HotkeyGroup : int { None = 0, Game = 1, Pause = 2, Diplomacy = 3, Research = 4 };
@@ -47,7 +48,8 @@ struct HotkeyActionGroup {
 
 struct HotkeyActionGroupHash {
     std::size_t operator()(const HotkeyActionGroup& key) const {
-        return static_cast<std::size_t>(static_cast<unsigned>(key.Group) ^ (static_cast<unsigned>(key.Action) * 397u));
+        return static_cast<std::size_t>(static_cast<unsigned>(key.Group) ^
+                                        (static_cast<unsigned>(key.Action) * 397u));
     }
 };
 

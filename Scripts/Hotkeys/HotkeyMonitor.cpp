@@ -39,7 +39,9 @@ HotkeyMonitor::HotkeyMonitor(HotkeyConfig config, std::shared_ptr<const Engine::
     loopManager_->Subscribe(*this);
 }
 
-HotkeyMonitor::~HotkeyMonitor() { Dispose(); }
+HotkeyMonitor::~HotkeyMonitor() {
+    Dispose();
+}
 
 void HotkeyMonitor::RegisterCommand(HotkeyAction action, HotkeyGroup hotkeyGroup,
                                     std::shared_ptr<Quor::MVRP::Command::ICommand> command) {

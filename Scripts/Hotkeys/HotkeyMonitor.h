@@ -22,8 +22,12 @@ public:
     // character; unknown names are logged and left out; a later entry for an action wins.
     static HotkeyConfig FromAuthoredValues(const nlohmann::json& defaults);
 
-    Engine::KeyCode GetBindingForAction(HotkeyAction action) const { return bindings_[static_cast<std::size_t>(action)]; }
-    void RebindAction(HotkeyAction action, Engine::KeyCode key) { bindings_[static_cast<std::size_t>(action)] = key; }
+    Engine::KeyCode GetBindingForAction(HotkeyAction action) const {
+        return bindings_[static_cast<std::size_t>(action)];
+    }
+    void RebindAction(HotkeyAction action, Engine::KeyCode key) {
+        bindings_[static_cast<std::size_t>(action)] = key;
+    }
 
 private:
     std::array<Engine::KeyCode, HotkeyActionCount> bindings_{};
@@ -31,7 +35,9 @@ private:
 
 // Every real-time frame, runs the command registered for the current group of each action
 // whose key went down, in action order (also while the match is paused).
-class HotkeyMonitor final : public IHotkeyMonitor, public Quor::QuorTime::Update::IUpdateable, public Quor::Reactive::IDisposable {
+class HotkeyMonitor final : public IHotkeyMonitor,
+                            public Quor::QuorTime::Update::IUpdateable,
+                            public Quor::Reactive::IDisposable {
 public:
     HotkeyMonitor(HotkeyConfig config, std::shared_ptr<const Engine::Input> input,
                   std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager);
@@ -51,7 +57,9 @@ private:
     HotkeyConfig config_;
     std::shared_ptr<const Engine::Input> input_;
     std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager_;
-    std::unordered_map<HotkeyActionGroup, std::shared_ptr<Quor::MVRP::Command::ICommand>, HotkeyActionGroupHash> commands_;
+    std::unordered_map<HotkeyActionGroup, std::shared_ptr<Quor::MVRP::Command::ICommand>,
+                       HotkeyActionGroupHash>
+        commands_;
     HotkeyGroup group_ = HotkeyGroup::None;
     bool disposed_ = false;
 };

@@ -7,6 +7,7 @@
 namespace Quorvel::Constructions {
 
 // A nation's construction of rockets of one type.
-class IBuildCommand : public GameActions::IActionCommand<Rockets::WeaponType>, public Quor::Reactive::IDisposable {};
+class IBuildCommand : public GameActions::IActionCommand<Rockets::WeaponType>,
+                      public Quor::Reactive::IDisposable {};
 
 }  // namespace Quorvel::Constructions

@@ -5,9 +5,9 @@
 #include "Data/StaticData.h"
 #include "Nations/INation.h"
 #include "Nations/NationModel.h"
+#include "Nations/Visuals/NationReactivePresenter.h"
 #include "Serialization/PropertySerializationFactory.h"
 #include "di/Container.h"
-#include "Nations/Visuals/NationReactivePresenter.h"
 #include "mvrp/Installer/ModelKind.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
 
@@ -15,16 +15,16 @@ namespace Quorvel::Nations {
 
 using Visuals::NationReactivePresenter;
 
-struct NationKind
-    : Quor::MVRP::Installer::ModelKindDefinition<INation, NationModel, NationReactivePresenter,
-                                                 std::shared_ptr<Countries::ICountry>, std::shared_ptr<NationSilos>, int> {
-    static std::shared_ptr<NationModel> MakeModel(Quor::DI::Container& c, int id, std::shared_ptr<Countries::ICountry> country,
+struct NationKind : Quor::MVRP::Installer::ModelKindDefinition<INation, NationModel, NationReactivePresenter,
+                                                               std::shared_ptr<Countries::ICountry>,
+                                                               std::shared_ptr<NationSilos>, int> {
+    static std::shared_ptr<NationModel> MakeModel(Quor::DI::Container& c, int id,
+                                                  std::shared_ptr<Countries::ICountry> country,
                                                   std::shared_ptr<NationSilos> silos, int owner) {
-        return std::make_shared<NationModel>(id, std::move(country), std::move(silos), owner,
-                                             c.TryResolve<NationModel::SuperpowerStorage>(),
-                                             c.TryResolve<Data::StaticData>(),
-                                             c.TryResolve<NationModel::CountryReferences>(),
-                                             c.TryResolve<NationModel::ActionReferences>());
+        return std::make_shared<NationModel>(
+            id, std::move(country), std::move(silos), owner, c.TryResolve<NationModel::SuperpowerStorage>(),
+            c.TryResolve<Data::StaticData>(), c.TryResolve<NationModel::CountryReferences>(),
+            c.TryResolve<NationModel::ActionReferences>());
     }
     static std::shared_ptr<NationReactivePresenter> MakePresenter(Quor::DI::Container& c,
                                                                   const std::shared_ptr<NationModel>& model) {

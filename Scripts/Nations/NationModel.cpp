@@ -12,8 +12,9 @@ namespace Quorvel::Nations {
 
 namespace MS = Quor::MVRP::Serialization;
 
-NationModel::NationModel(int id, std::shared_ptr<Countries::ICountry> country, std::shared_ptr<NationSilos> silos,
-                         int owner, std::shared_ptr<SuperpowerStorage> superpowers,
+NationModel::NationModel(int id, std::shared_ptr<Countries::ICountry> country,
+                         std::shared_ptr<NationSilos> silos, int owner,
+                         std::shared_ptr<SuperpowerStorage> superpowers,
                          std::shared_ptr<const Data::StaticData> staticData,
                          std::shared_ptr<CountryReferences> countryReferences,
                          std::shared_ptr<ActionReferences> actionReferences)
@@ -36,7 +37,8 @@ NationModel::NationModel(int id, std::shared_ptr<Countries::ICountry> country, s
     Save({"SiloCapacity", [this] { return MS::Bytes::OfInt(_siloCapacity.Value()); },
           [this](MS::ByteArrayConverter& c) { _siloCapacity.SetValue(ReadSavedCount(c, "silo capacity")); }});
     Save(Serialization::SavedReference<GameActions::IGameAction>("Activity", actionReferences, _activity));
-    Save(Serialization::SavedReference<GameActions::IGameAction>("StunSlowed", actionReferences, _stunSlowed));
+    Save(
+        Serialization::SavedReference<GameActions::IGameAction>("StunSlowed", actionReferences, _stunSlowed));
 
     RegisterDataStreams({Quor::MVRP::Model::Single("_activity", &_activity),
                          Quor::MVRP::Model::Single("_siloCapacity", &_siloCapacity),
@@ -50,7 +52,8 @@ std::shared_ptr<Superpowers::ISuperpower> NationModel::OwnerSuperpower() const {
 
 bool NationModel::IsCapital() const {
     const auto owner = OwnerSuperpower();
-    return owner && owner->StaticData() && country_ && owner->StaticData()->CapitalCountry() == country_->GraphId();
+    return owner && owner->StaticData() && country_ &&
+           owner->StaticData()->CapitalCountry() == country_->GraphId();
 }
 
 int NationModel::GetMaxSiloCapacity() const {

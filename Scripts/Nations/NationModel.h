@@ -38,23 +38,37 @@ public:
     const std::shared_ptr<NationSilos>& Silos() const override { return silos_; }
     int Owner() const override { return owner_; }
     std::shared_ptr<GameActions::IGameAction> Activity() const override { return _activity.Value(); }
-    void SetActivity(std::shared_ptr<GameActions::IGameAction> value) override { _activity.SetValue(std::move(value)); }
+    void SetActivity(std::shared_ptr<GameActions::IGameAction> value) override {
+        _activity.SetValue(std::move(value));
+    }
 
     std::shared_ptr<Expanding::IExpandCommand> ExpandCommand() const override { return expand_; }
-    void SetExpandCommand(std::shared_ptr<Expanding::IExpandCommand> value) override { expand_ = std::move(value); }
+    void SetExpandCommand(std::shared_ptr<Expanding::IExpandCommand> value) override {
+        expand_ = std::move(value);
+    }
     std::shared_ptr<Rockets::IAttackCommand> AttackCommand() const override { return attack_; }
-    void SetAttackCommand(std::shared_ptr<Rockets::IAttackCommand> value) override { attack_ = std::move(value); }
+    void SetAttackCommand(std::shared_ptr<Rockets::IAttackCommand> value) override {
+        attack_ = std::move(value);
+    }
     std::shared_ptr<Constructions::IBuildCommand> BuildCommand() const override { return build_; }
-    void SetBuildCommand(std::shared_ptr<Constructions::IBuildCommand> value) override { build_ = std::move(value); }
-    std::shared_ptr<Quor::MVRP::Command::IValidatingCommand> QuickDefendCommand() const override { return quickDefend_; }
+    void SetBuildCommand(std::shared_ptr<Constructions::IBuildCommand> value) override {
+        build_ = std::move(value);
+    }
+    std::shared_ptr<Quor::MVRP::Command::IValidatingCommand> QuickDefendCommand() const override {
+        return quickDefend_;
+    }
     void SetQuickDefendCommand(std::shared_ptr<Quor::MVRP::Command::IValidatingCommand> value) override {
         quickDefend_ = std::move(value);
     }
-    std::shared_ptr<Rockets::IManualDefendCommand> ManualDefendCommand() const override { return manualDefend_; }
+    std::shared_ptr<Rockets::IManualDefendCommand> ManualDefendCommand() const override {
+        return manualDefend_;
+    }
     void SetManualDefendCommand(std::shared_ptr<Rockets::IManualDefendCommand> value) override {
         manualDefend_ = std::move(value);
     }
-    std::shared_ptr<Quor::MVRP::Command::ICommand> DeconstructCommand() const override { return deconstruct_; }
+    std::shared_ptr<Quor::MVRP::Command::ICommand> DeconstructCommand() const override {
+        return deconstruct_;
+    }
     void SetDeconstructCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> value) override {
         deconstruct_ = std::move(value);
     }
@@ -65,7 +79,9 @@ public:
     int GetMaxSiloCapacity() const override;
     bool IsCapital() const override;
     std::shared_ptr<GameActions::IGameAction> StunSlowed() const override { return _stunSlowed.Value(); }
-    void SetStunSlowed(std::shared_ptr<GameActions::IGameAction> value) override { _stunSlowed.SetValue(std::move(value)); }
+    void SetStunSlowed(std::shared_ptr<GameActions::IGameAction> value) override {
+        _stunSlowed.SetValue(std::move(value));
+    }
 
     // The first superpower whose catalogue id is Owner(), or null.
     std::shared_ptr<Superpowers::ISuperpower> OwnerSuperpower() const;

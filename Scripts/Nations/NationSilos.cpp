@@ -12,7 +12,8 @@ namespace Quorvel::Nations {
 using Rockets::WeaponType;
 
 NationSilos::NationSilos()
-    : silos_{std::make_shared<Rockets::Silo>(WeaponType::Cruise), std::make_shared<Rockets::Silo>(WeaponType::IRBM),
+    : silos_{std::make_shared<Rockets::Silo>(WeaponType::Cruise),
+             std::make_shared<Rockets::Silo>(WeaponType::IRBM),
              std::make_shared<Rockets::Silo>(WeaponType::ICBM)} {}
 
 const Rockets::Silo& NationSilos::GetRockets(WeaponType type) const {
@@ -28,7 +29,8 @@ Rockets::Silo& NationSilos::GetRockets(WeaponType type) {
     return const_cast<Rockets::Silo&>(std::as_const(*this).GetRockets(type));
 }
 
-void NationSilos::SubscribeChanged(Quor::Reactive::CompositeDisposable& into, const std::function<void()>& onChanged) {
+void NationSilos::SubscribeChanged(Quor::Reactive::CompositeDisposable& into,
+                                   const std::function<void()>& onChanged) {
     for (const auto& silo : silos_) {
         silo->SubscribeChanged(into, onChanged);
     }
@@ -101,7 +103,8 @@ void NationSilos::Deserialize(Quor::MVRP::Serialization::ByteArrayConverter& con
         const std::string type(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(silo->Type()));
         silo->ModifyReadyCount(ReadSavedCount(converter, type + " ready count", true));
         silo->ModifyConstructionCount(ReadSavedCount(converter, type + " under-construction count", true));
-        silo->ModifyDeconstructionCount(ReadSavedCount(converter, type + " under-deconstruction count", true));
+        silo->ModifyDeconstructionCount(
+            ReadSavedCount(converter, type + " under-deconstruction count", true));
     }
 }
 

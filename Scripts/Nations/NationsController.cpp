@@ -20,7 +20,8 @@ using GameActions::IGameAction;
 using Quorvel::Utilities::Logging::QuorLog;
 
 NationsController::NationsController(
-    std::shared_ptr<NationFactory> factory, std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<INation>> nations,
+    std::shared_ptr<NationFactory> factory,
+    std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<INation>> nations,
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> superpowers,
     std::shared_ptr<Countries::ICountryController> countries, NationCommandFactories commands,
     std::shared_ptr<StunSlowdowns> slowdowns)
@@ -31,10 +32,13 @@ NationsController::NationsController(
       commands_(std::move(commands)),
       slowdowns_(slowdowns ? std::move(slowdowns) : std::make_shared<StunSlowdowns>()) {
     added_ = nations_->Added().Subscribe([this](const std::shared_ptr<INation>& n) { OnNationAdded(n); });
-    removed_ = nations_->Removed().Subscribe([this](const std::shared_ptr<INation>& n) { OnNationRemoved(n); });
+    removed_ =
+        nations_->Removed().Subscribe([this](const std::shared_ptr<INation>& n) { OnNationRemoved(n); });
 }
 
-NationsController::~NationsController() { Dispose(); }
+NationsController::~NationsController() {
+    Dispose();
+}
 
 void NationsController::Dispose() {
     added_.Dispose();
@@ -43,14 +47,17 @@ void NationsController::Dispose() {
 }
 
 std::shared_ptr<INation> NationsController::GetNationByCountryId(int countryId) {
-    return Quor::MVRP::Storage::StorageExtensions::FirstOrDefault(*nations_, [countryId](const std::shared_ptr<INation>& n) {
-        return n && n->Country() && n->Country()->GraphId() == countryId;
-    });
+    return Quor::MVRP::Storage::StorageExtensions::FirstOrDefault(
+        *nations_, [countryId](const std::shared_ptr<INation>& n) {
+            return n && n->Country() && n->Country()->GraphId() == countryId;
+        });
 }
 
 std::optional<int> NationsController::OwnerOfNationOn(int graphId) const {
     const auto nation = Quor::MVRP::Storage::StorageExtensions::FirstOrDefault(
-        *nations_, [graphId](const std::shared_ptr<INation>& n) { return n && n->Country() && n->Country()->GraphId() == graphId; });
+        *nations_, [graphId](const std::shared_ptr<INation>& n) {
+            return n && n->Country() && n->Country()->GraphId() == graphId;
+        });
     return nation ? std::optional<int>(nation->Owner()) : std::nullopt;
 }
 
@@ -68,8 +75,9 @@ std::shared_ptr<INation> NationsController::ClaimCapital(int superpowerId, int c
 
 std::shared_ptr<INation> NationsController::Claim(int superpowerId, int countryId, bool asCapital) {
     if (auto standing = GetNationByCountryId(countryId)) {
-        QuorLog::Warning(fmt::format("Player {0} tried to claim country {1} that was already claimed by power: {2}",
-                                     superpowerId, countryId, standing->Owner()));
+        QuorLog::Warning(
+            fmt::format("Player {0} tried to claim country {1} that was already claimed by power: {2}",
+                        superpowerId, countryId, standing->Owner()));
         return nullptr;
     }
     auto country = countries_->PrepareForNation(countryId, asCapital, superpowerId);
@@ -136,20 +144,21 @@ void NationsController::OnNationAdded(const std::shared_ptr<INation>& nation) {
 
     // The stun present now is no change.
     OnStunLoaded(*nation);
-    watch.Add(Quor::Reactive::SubscribeToChanges(
-        country->GetProperty<std::shared_ptr<IGameAction>>("StunAction"), [this, weak](const std::shared_ptr<IGameAction>& stun) {
-            if (auto n = weak.lock()) {
-                OnStunChanged(*n, stun);
-            }
-        }));
+    watch.Add(
+        Quor::Reactive::SubscribeToChanges(country->GetProperty<std::shared_ptr<IGameAction>>("StunAction"),
+                                           [this, weak](const std::shared_ptr<IGameAction>& stun) {
+                                               if (auto n = weak.lock()) {
+                                                   OnStunChanged(*n, stun);
+                                               }
+                                           }));
 
     std::weak_ptr<Countries::ICountry> weakCountry = country;
-    watch.Add(nation->GetProperty<std::shared_ptr<IGameAction>>("Activity").Subscribe(
-        [weakCountry](const std::shared_ptr<IGameAction>& activity) {
-            if (auto c = weakCountry.lock()) {
-                c->SetIsBusy(activity != nullptr);
-            }
-        }));
+    watch.Add(nation->GetProperty<std::shared_ptr<IGameAction>>("Activity")
+                  .Subscribe([weakCountry](const std::shared_ptr<IGameAction>& activity) {
+                      if (auto c = weakCountry.lock()) {
+                          c->SetIsBusy(activity != nullptr);
+                      }
+                  }));
 
     auto owner = Superpowers::SuperpowerExtensions::Find(*superpowers_, nation->Owner());
     if (!owner) {
@@ -193,7 +202,8 @@ void NationsController::OnStunLoaded(INation& nation) {
         return;
     }
     if (!nation.Country()->StunAction()) {
-        QuorLog::Error("Nation " + std::to_string(nation.GraphId()) + " was saved slowed by a stun that no longer runs");
+        QuorLog::Error("Nation " + std::to_string(nation.GraphId()) +
+                       " was saved slowed by a stun that no longer runs");
         nation.SetStunSlowed(nullptr);
         return;
     }
@@ -203,7 +213,8 @@ void NationsController::OnStunLoaded(INation& nation) {
 
 void NationsController::RefreshCapacity(INation& nation, const Superpowers::ISuperpower& owner) {
     const auto country = nation.Country();
-    nation.SetSiloCapacity(CapacityFor(owner.SiloCapacity(), nation.IsCapital(), country->HitPoints(), country->MaxHitPoints()));
+    nation.SetSiloCapacity(
+        CapacityFor(owner.SiloCapacity(), nation.IsCapital(), country->HitPoints(), country->MaxHitPoints()));
 }
 
 void NationsController::OnNationRemoved(const std::shared_ptr<INation>& nation) {

@@ -40,14 +40,15 @@ class NationsController final : public INationsController,
                                 public Countries::Visuals::INationOwners,
                                 public Quor::Reactive::IDisposable {
 public:
-    using NationFactory =
-        Quor::MVRP::Model::IModelFactory<INation, std::shared_ptr<Countries::ICountry>, std::shared_ptr<NationSilos>, int>;
+    using NationFactory = Quor::MVRP::Model::IModelFactory<INation, std::shared_ptr<Countries::ICountry>,
+                                                           std::shared_ptr<NationSilos>, int>;
 
-    NationsController(std::shared_ptr<NationFactory> factory,
-                      std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<INation>> nations,
-                      std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> superpowers,
-                      std::shared_ptr<Countries::ICountryController> countries, NationCommandFactories commands,
-                      std::shared_ptr<StunSlowdowns> slowdowns);
+    NationsController(
+        std::shared_ptr<NationFactory> factory,
+        std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<INation>> nations,
+        std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> superpowers,
+        std::shared_ptr<Countries::ICountryController> countries, NationCommandFactories commands,
+        std::shared_ptr<StunSlowdowns> slowdowns);
     ~NationsController() override;
     NationsController(const NationsController&) = delete;
     NationsController& operator=(const NationsController&) = delete;

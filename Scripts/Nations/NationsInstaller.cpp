@@ -23,7 +23,9 @@ NationCommandFactories::Maker<TContract> MakerOf(Container& c) {
     if (!factory) {
         return {};
     }
-    return [factory](const std::shared_ptr<INation>& nation) -> std::shared_ptr<TContract> { return factory->Create(nation); };
+    return [factory](const std::shared_ptr<INation>& nation) -> std::shared_ptr<TContract> {
+        return factory->Create(nation);
+    };
 }
 
 }  // namespace
@@ -35,18 +37,20 @@ void NationsInstaller::InstallBindings(Container& container) {
     container.Bind<Countries::DamageSystem::PointMeshCountDamageDealer>()
         .AsSingle([](Container& c) {
             return std::make_shared<Countries::DamageSystem::PointMeshCountDamageDealer>(
-                c.Resolve<Countries::DamageSystem::IDamagePointMesh>(), c.Resolve<Countries::ICountryController>());
+                c.Resolve<Countries::DamageSystem::IDamagePointMesh>(),
+                c.Resolve<Countries::ICountryController>());
         })
         .As<Countries::DamageSystem::IDamageDealer>()
         .NonLazy();
     container.Bind<Countries::CountryController>()
         .AsSingle([](Container& c) {
             return std::make_shared<Countries::CountryController>(
-                c.Resolve<IEntitiesStorage<Countries::ICountry>>(), c.Resolve<IEntitiesStorage<Superpowers::ISuperpower>>(),
+                c.Resolve<IEntitiesStorage<Countries::ICountry>>(),
+                c.Resolve<IEntitiesStorage<Superpowers::ISuperpower>>(),
                 c.TryResolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>(),
-                c.Resolve<Countries::DamageSystem::IDamagePointMesh>(), c.Resolve<GameActions::GameActionFactory>(),
-                c.Resolve<Globe::IGlobeInfo>(), c.Resolve<Data::StaticData>(),
-                c.Resolve<Countries::CountryController::CountryFactory>());
+                c.Resolve<Countries::DamageSystem::IDamagePointMesh>(),
+                c.Resolve<GameActions::GameActionFactory>(), c.Resolve<Globe::IGlobeInfo>(),
+                c.Resolve<Data::StaticData>(), c.Resolve<Countries::CountryController::CountryFactory>());
         })
         .As<Countries::ICountryController>()
         .As<Countries::ICountryInitialization>()
@@ -59,14 +63,15 @@ void NationsInstaller::InstallBindings(Container& container) {
             commands.Attack = MakerOf<Rockets::IAttackCommand, Rockets::IAttackCommand>(c);
             commands.Expand = MakerOf<Expanding::ExpandCommand, Expanding::IExpandCommand>(c);
             commands.Build = MakerOf<Constructions::ConstructCommand, Constructions::IBuildCommand>(c);
-            commands.Deconstruct = MakerOf<Constructions::DeconstructCommand, Quor::MVRP::Command::ICommand>(c);
+            commands.Deconstruct =
+                MakerOf<Constructions::DeconstructCommand, Quor::MVRP::Command::ICommand>(c);
             commands.QuickDefend =
                 MakerOf<Quor::MVRP::Command::IValidatingCommand, Quor::MVRP::Command::IValidatingCommand>(c);
             commands.ManualDefend = MakerOf<Rockets::IManualDefendCommand, Rockets::IManualDefendCommand>(c);
             return std::make_shared<NationsController>(
                 c.Resolve<NationsController::NationFactory>(), c.Resolve<IEntitiesStorage<INation>>(),
-                c.Resolve<IEntitiesStorage<Superpowers::ISuperpower>>(), c.Resolve<Countries::ICountryController>(),
-                std::move(commands), c.Resolve<StunSlowdowns>());
+                c.Resolve<IEntitiesStorage<Superpowers::ISuperpower>>(),
+                c.Resolve<Countries::ICountryController>(), std::move(commands), c.Resolve<StunSlowdowns>());
         })
         .As<INationsController>()
         .As<Countries::Visuals::INationOwners>()

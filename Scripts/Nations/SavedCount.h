@@ -18,8 +18,8 @@ inline constexpr std::int32_t MaxSavedCount = 10000;
 
 // Reads a saved count; one above MaxSavedCount, or below 0 unless `negativeAllowed`, fails the
 // read, which refuses the whole load.
-inline std::int32_t ReadSavedCount(Quor::MVRP::Serialization::ByteArrayConverter& converter, std::string_view what,
-                                   bool negativeAllowed = false) {
+inline std::int32_t ReadSavedCount(Quor::MVRP::Serialization::ByteArrayConverter& converter,
+                                   std::string_view what, bool negativeAllowed = false) {
     const std::int32_t value = converter.ReadInt();
     if (value > MaxSavedCount) {
         throw std::out_of_range(fmt::format("A saved {0} of {1} is above {2}", what, value, MaxSavedCount));

@@ -21,7 +21,8 @@ public:
             return false;
         }
         const int id = action.Id();
-        slowed_.Renew(id) += action.SubscribeDisposing([this, id](Quor::MVRP::Model::IModel&) { slowed_.End(id); });
+        slowed_.Renew(id) +=
+            action.SubscribeDisposing([this, id](Quor::MVRP::Model::IModel&) { slowed_.End(id); });
         return true;
     }
     void Restore(GameActions::IGameAction& action) {

@@ -57,15 +57,22 @@ void WriteValue(Sink& sink, const void* value, const TypeInfo& type) {
     switch (type.kind) {
         case ValueKind::Int32: {
             char digits[16];
-            auto end = std::to_chars(digits, digits + sizeof digits, *static_cast<const std::int32_t*>(value)).ptr;
+            auto end =
+                std::to_chars(digits, digits + sizeof digits, *static_cast<const std::int32_t*>(value)).ptr;
             sink.Put('"');
             sink.Put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
             sink.Put('"');
             return;
         }
-        case ValueKind::Float: PutQuoted(sink, JsonConverter::FloatText(*static_cast<const float*>(value))); return;
-        case ValueKind::Bool: sink.Put(*static_cast<const bool*>(value) ? "\"true\"" : "\"false\""); return;
-        case ValueKind::String: PutQuoted(sink, *static_cast<const std::string*>(value)); return;
+        case ValueKind::Float:
+            PutQuoted(sink, JsonConverter::FloatText(*static_cast<const float*>(value)));
+            return;
+        case ValueKind::Bool:
+            sink.Put(*static_cast<const bool*>(value) ? "\"true\"" : "\"false\"");
+            return;
+        case ValueKind::String:
+            PutQuoted(sink, *static_cast<const std::string*>(value));
+            return;
         case ValueKind::OptionalString: {
             const auto& text = *static_cast<const std::optional<std::string>*>(value);
             if (text) {
@@ -75,7 +82,9 @@ void WriteValue(Sink& sink, const void* value, const TypeInfo& type) {
             }
             return;
         }
-        case ValueKind::Enum: PutQuoted(sink, EnumName(type, value)); return;
+        case ValueKind::Enum:
+            PutQuoted(sink, EnumName(type, value));
+            return;
         case ValueKind::List: {
             sink.Put("[ ");
             std::size_t count = type.listSize(value);
@@ -191,12 +200,22 @@ void JsonConverter::JsonToObject(const JsonNode* node, const TypeInfo& type, voi
     static const std::string none;
     const std::string& text = node != nullptr ? node->Value() : none;
     switch (type.kind) {
-        case ValueKind::Int32: *static_cast<std::int32_t*>(target) = ReadInt(text); return;
-        case ValueKind::Float: *static_cast<float*>(target) = ReadFloat(text); return;
-        case ValueKind::Bool: *static_cast<bool*>(target) = ReadBool(text); return;
-        case ValueKind::String: *static_cast<std::string*>(target) = text; return;
+        case ValueKind::Int32:
+            *static_cast<std::int32_t*>(target) = ReadInt(text);
+            return;
+        case ValueKind::Float:
+            *static_cast<float*>(target) = ReadFloat(text);
+            return;
+        case ValueKind::Bool:
+            *static_cast<bool*>(target) = ReadBool(text);
+            return;
+        case ValueKind::String:
+            *static_cast<std::string*>(target) = text;
+            return;
         // Read back, a text is never absent.
-        case ValueKind::OptionalString: *static_cast<std::optional<std::string>*>(target) = text; return;
+        case ValueKind::OptionalString:
+            *static_cast<std::optional<std::string>*>(target) = text;
+            return;
         case ValueKind::Enum: {
             if (type.enumEntries.empty()) {
                 return;
@@ -223,7 +242,8 @@ void JsonConverter::JsonToObject(const JsonNode* node, const TypeInfo& type, voi
         }
         case ValueKind::Object:
             for (const auto& field : type.fields) {
-                JsonToObject(node != nullptr ? node->Find(field.name) : nullptr, *field.type, field.Get(target));
+                JsonToObject(node != nullptr ? node->Find(field.name) : nullptr, *field.type,
+                             field.Get(target));
             }
             return;
     }
@@ -243,8 +263,8 @@ std::vector<std::uint8_t> JsonConverter::ConvertToBytes(const IPersistentData& d
     return bytes;
 }
 
-std::unique_ptr<JsonConverter::IPersistentData> JsonConverter::ConvertFromBytes(std::span<const std::uint8_t> buffer,
-                                                                                const TypeInfo& dataType) const {
+std::unique_ptr<JsonConverter::IPersistentData> JsonConverter::ConvertFromBytes(
+    std::span<const std::uint8_t> buffer, const TypeInfo& dataType) const {
     if (!dataType.createRecord) {
         throw std::invalid_argument("Not a container record type: " + dataType.name);
     }

@@ -13,8 +13,12 @@ JsonNode JsonNode::MakeString(std::string value) {
     return node;
 }
 
-JsonNode JsonNode::MakeObject() { return JsonNode(Kind::Object); }
-JsonNode JsonNode::MakeArray() { return JsonNode(Kind::Array); }
+JsonNode JsonNode::MakeObject() {
+    return JsonNode(Kind::Object);
+}
+JsonNode JsonNode::MakeArray() {
+    return JsonNode(Kind::Array);
+}
 
 JsonNode::~JsonNode() {
     // Iterative, so a deeply nested text cannot exhaust the stack on destruction.
@@ -120,7 +124,9 @@ std::string JsonNode::ToText() const {
 
 namespace {
 
-std::string Trimmed(const std::string& text) { return std::string(Quorvel::Text::Trim(text)); }
+std::string Trimmed(const std::string& text) {
+    return std::string(Quorvel::Text::Trim(text));
+}
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
     if (code < 0x80) {
@@ -169,17 +175,25 @@ std::string ValidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        std::size_t length = c < 0x80           ? 1
+                             : (c >> 5) == 0x6  ? 2
+                             : (c >> 4) == 0xE  ? 3
+                             : (c >> 3) == 0x1E ? 4
+                                                : 0;
         bool valid = length > 0 && i + length <= text.size();
-        std::uint32_t code = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
+        std::uint32_t code = length == 1   ? c
+                             : length == 2 ? (c & 0x1F)
+                             : length == 3 ? (c & 0x0F)
+                                           : (c & 0x07);
         for (std::size_t k = 1; valid && k < length; ++k) {
             auto next = static_cast<unsigned char>(text[i + k]);
             valid = (next & 0xC0) == 0x80;
             code = (code << 6) | (next & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are not valid either.
-        if (valid && ((length == 2 && code < 0x80) || (length == 3 && code < 0x800) ||
-                      (length == 4 && (code < 0x10000 || code > 0x10FFFF)) || (code >= 0xD800 && code <= 0xDFFF))) {
+        if (valid &&
+            ((length == 2 && code < 0x80) || (length == 3 && code < 0x800) ||
+             (length == 4 && (code < 0x10000 || code > 0x10FFFF)) || (code >= 0xD800 && code <= 0xDFFF))) {
             valid = false;
         }
         if (valid) {
@@ -323,11 +337,21 @@ private:
 
     std::size_t Escape(std::string_view text, std::size_t i) {
         switch (text[i]) {
-            case 't': token_ += '\t'; return i;
-            case 'r': token_ += '\r'; return i;
-            case 'n': token_ += '\n'; return i;
-            case 'b': token_ += '\b'; return i;
-            case 'f': token_ += '\f'; return i;
+            case 't':
+                token_ += '\t';
+                return i;
+            case 'r':
+                token_ += '\r';
+                return i;
+            case 'n':
+                token_ += '\n';
+                return i;
+            case 'b':
+                token_ += '\b';
+                return i;
+            case 'f':
+                token_ += '\f';
+                return i;
             case 'u': {
                 auto unit = HexUnit(text, i + 1);
                 if (!unit) {
@@ -347,7 +371,9 @@ private:
                 AppendUtf8(token_, code >= 0xD800 && code <= 0xDFFF ? 0xFFFD : code);
                 return i;
             }
-            default: token_ += text[i]; return i;
+            default:
+                token_ += text[i];
+                return i;
         }
     }
 
@@ -361,14 +387,18 @@ private:
     bool quoted_ = false;
 };
 
-bool IsJsonBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-bool IsBareWordChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' ||
-           c == '.';
+bool IsJsonBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-[[noreturn]] void Refuse(const char* what) { throw JsonParseError(std::string("JSON Parse: ") + what); }
+bool IsBareWordChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
+           c == '-' || c == '.';
+}
+
+[[noreturn]] void Refuse(const char* what) {
+    throw JsonParseError(std::string("JSON Parse: ") + what);
+}
 
 // The position after the quoted text that starts at `i`.
 std::size_t SkipQuoted(std::string_view text, std::size_t i) {
@@ -408,7 +438,8 @@ void CheckWellFormed(std::string_view text) {
             continue;
         }
         switch (expect) {
-            case Expect::Nothing: Refuse("Text after the end of the document");
+            case Expect::Nothing:
+                Refuse("Text after the end of the document");
             case Expect::Document:
                 if (c != '{' && c != '[') {
                     Refuse("The text is no object or array");

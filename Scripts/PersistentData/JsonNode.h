@@ -68,14 +68,22 @@ private:
 // The container format's escape of `c`, or nothing where `c` stands as it is.
 constexpr std::string_view EscapeOf(char c) {
     switch (c) {
-        case '\\': return "\\\\";
-        case '"': return "\\\"";
-        case '\n': return "\\n";
-        case '\r': return "\\r";
-        case '\t': return "\\t";
-        case '\b': return "\\b";
-        case '\f': return "\\f";
-        default: return {};
+        case '\\':
+            return "\\\\";
+        case '"':
+            return "\\\"";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        case '\b':
+            return "\\b";
+        case '\f':
+            return "\\f";
+        default:
+            return {};
     }
 }
 

@@ -20,8 +20,9 @@ PersistentDataInstaller::PersistentDataInstaller(std::filesystem::path persisten
     : persistentDataPath_(std::move(persistentDataPath)), mainThread_(std::move(mainThread)) {}
 
 void PersistentDataInstaller::InstallBindings(Container& container) {
-    container.Bind<IO::PersistentDataHelper>().AsSingle(
-        [path = persistentDataPath_](Container&) { return std::make_shared<IO::PersistentDataHelper>(path); });
+    container.Bind<IO::PersistentDataHelper>().AsSingle([path = persistentDataPath_](Container&) {
+        return std::make_shared<IO::PersistentDataHelper>(path);
+    });
     container.BindInterfaces<IO::LocalFileIO>().As<IO::IPersistentDataIO>().AsSingle([](Container& c) {
         return std::make_shared<IO::LocalFileIO>(c.Resolve<IO::PersistentDataHelper>());
     });

@@ -20,7 +20,8 @@ public:
 
     // How the syncer reaches the main thread, made from the container being installed.
     using MainThreadQueueFactory =
-        std::function<Quorvel::PersistentData::Threading::ThreadedExecutor::MainThreadQueue(Quor::DI::Container&)>;
+        std::function<Quorvel::PersistentData::Threading::ThreadedExecutor::MainThreadQueue(
+            Quor::DI::Container&)>;
 
     PersistentDataInstaller(std::filesystem::path persistentDataPath, MainThreadQueueFactory mainThread);
 

@@ -102,7 +102,8 @@ public:
             LogFailure("Failed to write data to " + id + " container", std::current_exception());
             return;
         }
-        HandleError(io_->WriteDataAsync(id, std::move(bytes)).get(), "Failed to write data to " + id + " container");
+        HandleError(io_->WriteDataAsync(id, std::move(bytes)).get(),
+                    "Failed to write data to " + id + " container");
     }
 
     Quor::Reactive::ReactiveProperty<float> progress_{0.0f};
@@ -244,8 +245,8 @@ private:
 
     void LoadContainer(PersistentDataManager& manager, const BytesResult& read) {
         const std::string& id = manager.ContainerId();
-        const std::string failed =
-            "Error occured while loading data from " + id + " container. Will try to initialize it with empty data";
+        const std::string failed = "Error occured while loading data from " + id +
+                                   " container. Will try to initialize it with empty data";
         std::unique_ptr<Quorvel::PersistentData::IPersistentData> data;
         switch (read.Status()) {
             case Status::Error:
@@ -271,7 +272,8 @@ private:
     void SetAside(const std::string& id) {
         Result result = io_->SetAsideData(id);
         if (result.Status() == Status::Ok) {
-            QuorLog::Error("The unreadable data of the " + id + " container was set aside and kept for recovery");
+            QuorLog::Error("The unreadable data of the " + id +
+                           " container was set aside and kept for recovery");
         }
         HandleError(result, "Failed to set aside the unreadable data of the " + id + " container");
     }
@@ -292,22 +294,33 @@ PersistentDataSyncer::PersistentDataSyncer(std::vector<std::shared_ptr<Persisten
                                            std::shared_ptr<IPersistentDataIO> io,
                                            std::shared_ptr<const IPersistentDataConverter> converter,
                                            std::shared_ptr<IExecutor> executor)
-    : core_(std::make_shared<Core>(std::move(dataManagers), std::move(io), std::move(converter), std::move(executor))) {
+    : core_(std::make_shared<Core>(std::move(dataManagers), std::move(io), std::move(converter),
+                                   std::move(executor))) {
     core_->Register();
 }
 
-PersistentDataSyncer::~PersistentDataSyncer() { core_->Unregister(); }
+PersistentDataSyncer::~PersistentDataSyncer() {
+    core_->Unregister();
+}
 
-Quor::Reactive::IObservable<float>& PersistentDataSyncer::Progress() { return core_->progress_; }
+Quor::Reactive::IObservable<float>& PersistentDataSyncer::Progress() {
+    return core_->progress_;
+}
 
-float PersistentDataSyncer::ProgressValue() const { return core_->progress_.Value(); }
+float PersistentDataSyncer::ProgressValue() const {
+    return core_->progress_.Value();
+}
 
 AsyncLoading::AsyncOperation<AsyncLoading::Result> PersistentDataSyncer::InitializeAsync() {
     return core_->InitializeAsync();
 }
 
-Quor::Reactive::IObservable<bool>& PersistentDataSyncer::ObserveIsSynchronizing() { return core_->isSynchronizing_; }
+Quor::Reactive::IObservable<bool>& PersistentDataSyncer::ObserveIsSynchronizing() {
+    return core_->isSynchronizing_;
+}
 
-void PersistentDataSyncer::Dispose() { core_->Unregister(); }
+void PersistentDataSyncer::Dispose() {
+    core_->Unregister();
+}
 
 }  // namespace Quorvel::Game::PersistentData

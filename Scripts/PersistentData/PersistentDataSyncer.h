@@ -36,7 +36,8 @@ public:
 
     // Throws std::invalid_argument when two managers share a container id.
     PersistentDataSyncer(std::vector<std::shared_ptr<PersistentDataManager>> dataManagers,
-                         std::shared_ptr<IPersistentDataIO> io, std::shared_ptr<const IPersistentDataConverter> converter,
+                         std::shared_ptr<IPersistentDataIO> io,
+                         std::shared_ptr<const IPersistentDataConverter> converter,
                          std::shared_ptr<IExecutor> executor);
     ~PersistentDataSyncer() override;
     PersistentDataSyncer(const PersistentDataSyncer&) = delete;

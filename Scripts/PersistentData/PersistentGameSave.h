@@ -12,7 +12,8 @@ struct PersistentGameSave : Quorvel::PersistentData::PersistentRecord<Persistent
     std::optional<std::string> Base64GameData;
 
     PersistentGameSave() = default;
-    explicit PersistentGameSave(std::optional<std::string> base64GameData) : Base64GameData(std::move(base64GameData)) {}
+    explicit PersistentGameSave(std::optional<std::string> base64GameData)
+        : Base64GameData(std::move(base64GameData)) {}
 
     // An absent text is stored as "{}" and reads back empty, so only a non-empty text is a
     // saved match.

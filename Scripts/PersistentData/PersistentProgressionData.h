@@ -32,7 +32,8 @@ struct PersistentProgressionData : Quorvel::PersistentData::PersistentRecord<Per
         return wins;
     }
 
-    static void DescribeFields(Quorvel::PersistentData::Converters::FieldList<PersistentProgressionData>& fields) {
+    static void DescribeFields(
+        Quorvel::PersistentData::Converters::FieldList<PersistentProgressionData>& fields) {
         using P = PersistentProgressionData;
         fields.Add("GamesPlayed", &P::GamesPlayed);
         fields.Add("WorldPeaceAchieved", &P::WorldPeaceAchieved);

@@ -26,8 +26,8 @@ public:
     // The current screen size in pixels, the default of the stored resolution.
     using ScreenDimension = std::function<int()>;
 
-    PreferencesOptionsContainer(std::shared_ptr<Engine::IPreferencesStore> preferences, ScreenDimension screenWidth,
-                                ScreenDimension screenHeight);
+    PreferencesOptionsContainer(std::shared_ptr<Engine::IPreferencesStore> preferences,
+                                ScreenDimension screenWidth, ScreenDimension screenHeight);
 
     float MusicVolume() const override;
     void SetMusicVolume(float value) override;

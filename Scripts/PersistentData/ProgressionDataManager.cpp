@@ -9,7 +9,9 @@ const std::string& ProgressionDataManager::ContainerId() const {
     return id;
 }
 
-PersistentProgressionData ProgressionDataManager::CreateEmpty() const { return PersistentProgressionData(); }
+PersistentProgressionData ProgressionDataManager::CreateEmpty() const {
+    return PersistentProgressionData();
+}
 
 void ProgressionDataManager::ClearData() {
     auto& data = ConcreteData;

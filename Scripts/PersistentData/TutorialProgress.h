@@ -13,7 +13,8 @@ struct TutorialProgress : Quorvel::PersistentData::PersistentRecord<TutorialProg
     std::vector<TutorialStepId> PassedSteps;
 
     TutorialProgress() = default;
-    explicit TutorialProgress(std::vector<TutorialStepId> passedSteps) : PassedSteps(std::move(passedSteps)) {}
+    explicit TutorialProgress(std::vector<TutorialStepId> passedSteps)
+        : PassedSteps(std::move(passedSteps)) {}
 
     static void DescribeFields(Quorvel::PersistentData::Converters::FieldList<TutorialProgress>& fields) {
         fields.Add("PassedSteps", &TutorialProgress::PassedSteps);

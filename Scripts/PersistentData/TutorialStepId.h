@@ -36,36 +36,39 @@ enum class TutorialStepId {
     MultiNationSelect = 25,
 };
 
-inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<TutorialStepId>, 26> TutorialStepIdNames{{
-    {TutorialStepId::Welcome, "Welcome"},
-    {TutorialStepId::Controls1, "Controls1"},
-    {TutorialStepId::Controls2, "Controls2"},
-    {TutorialStepId::Build, "Build"},
-    {TutorialStepId::Attack1, "Attack1"},
-    {TutorialStepId::Attack2, "Attack2"},
-    {TutorialStepId::Time, "Time"},
-    {TutorialStepId::Defend1, "Defend1"},
-    {TutorialStepId::Defend2, "Defend2"},
-    {TutorialStepId::Expand1, "Expand1"},
-    {TutorialStepId::Expand2, "Expand2"},
-    {TutorialStepId::Research1, "Research1"},
-    {TutorialStepId::Research2, "Research2"},
-    {TutorialStepId::Debuild, "Debuild"},
-    {TutorialStepId::Dravel1, "Dravel1"},
-    {TutorialStepId::Dravel2, "Dravel2"},
-    {TutorialStepId::Unlockables, "Unlockables"},
-    {TutorialStepId::ThankYou, "ThankYou"},
-    {TutorialStepId::Superweapons, "Superweapons"},
-    {TutorialStepId::Trident, "Trident"},
-    {TutorialStepId::Alliances, "Alliances"},
-    {TutorialStepId::Save, "Save"},
-    {TutorialStepId::Load, "Load"},
-    {TutorialStepId::CapitalNations, "CapitalNations"},
-    {TutorialStepId::Shortcuts, "Shortcuts"},
-    {TutorialStepId::MultiNationSelect, "MultiNationSelect"},
-}};
+inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<TutorialStepId>, 26>
+    TutorialStepIdNames{{
+        {TutorialStepId::Welcome, "Welcome"},
+        {TutorialStepId::Controls1, "Controls1"},
+        {TutorialStepId::Controls2, "Controls2"},
+        {TutorialStepId::Build, "Build"},
+        {TutorialStepId::Attack1, "Attack1"},
+        {TutorialStepId::Attack2, "Attack2"},
+        {TutorialStepId::Time, "Time"},
+        {TutorialStepId::Defend1, "Defend1"},
+        {TutorialStepId::Defend2, "Defend2"},
+        {TutorialStepId::Expand1, "Expand1"},
+        {TutorialStepId::Expand2, "Expand2"},
+        {TutorialStepId::Research1, "Research1"},
+        {TutorialStepId::Research2, "Research2"},
+        {TutorialStepId::Debuild, "Debuild"},
+        {TutorialStepId::Dravel1, "Dravel1"},
+        {TutorialStepId::Dravel2, "Dravel2"},
+        {TutorialStepId::Unlockables, "Unlockables"},
+        {TutorialStepId::ThankYou, "ThankYou"},
+        {TutorialStepId::Superweapons, "Superweapons"},
+        {TutorialStepId::Trident, "Trident"},
+        {TutorialStepId::Alliances, "Alliances"},
+        {TutorialStepId::Save, "Save"},
+        {TutorialStepId::Load, "Load"},
+        {TutorialStepId::CapitalNations, "CapitalNations"},
+        {TutorialStepId::Shortcuts, "Shortcuts"},
+        {TutorialStepId::MultiNationSelect, "MultiNationSelect"},
+    }};
 
 // Names in value order, for texts and saved containers.
-constexpr const auto& EnumNames(TutorialStepId) { return TutorialStepIdNames; }
+constexpr const auto& EnumNames(TutorialStepId) {
+    return TutorialStepIdNames;
+}
 
 }  // namespace Quorvel::Tutorial

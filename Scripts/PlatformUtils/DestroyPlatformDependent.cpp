@@ -5,11 +5,14 @@
 
 namespace Quorvel::PlatformUtils {
 
-void DestroyPlatformDependent::Override() { GetGameObject().Destroy(); }
+void DestroyPlatformDependent::Override() {
+    GetGameObject().Destroy();
+}
 
 void DestroyPlatformDependent::OverrideEditor() {
     auto& object = GetGameObject();
-    Utilities::Logging::QuorLog::Debug("Turning off: " + object.Name() + ", because off platform dependent script.");
+    Utilities::Logging::QuorLog::Debug("Turning off: " + object.Name() +
+                                       ", because off platform dependent script.");
     object.SetActive(false);
 }
 

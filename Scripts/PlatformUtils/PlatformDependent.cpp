@@ -13,7 +13,9 @@ bool PlatformDependent::OnPlatform() const {
     return std::find(platforms_.begin(), platforms_.end(), currentPlatform_) != platforms_.end();
 }
 
-void PlatformDependent::Apply() { Apply(Preprocessor::CurrentFlags()); }
+void PlatformDependent::Apply() {
+    Apply(Preprocessor::CurrentFlags());
+}
 
 void PlatformDependent::Apply(PreprocessorSymbols flags) {
     switch (validateMode_) {

@@ -16,6 +16,8 @@ constexpr PreprocessorSymbols operator&(PreprocessorSymbols a, PreprocessorSymbo
 constexpr bool HasAny(PreprocessorSymbols value, PreprocessorSymbols flags) {
     return (value & flags) != PreprocessorSymbols::None;
 }
-constexpr bool HasAll(PreprocessorSymbols value, PreprocessorSymbols flags) { return (value & flags) == flags; }
+constexpr bool HasAll(PreprocessorSymbols value, PreprocessorSymbols flags) {
+    return (value & flags) == flags;
+}
 
 }  // namespace Quorvel::PlatformUtils

@@ -9,14 +9,15 @@
 
 namespace Quorvel::Procedural {
 
-std::optional<RuntimeMesh> GlobeVisualGenerator::GenerateBorder(const MeshData& tileMesh, const std::string& meshName,
-                                                                float width, const glm::vec3& faceDirection) {
+std::optional<RuntimeMesh> GlobeVisualGenerator::GenerateBorder(const MeshData& tileMesh,
+                                                                const std::string& meshName, float width,
+                                                                const glm::vec3& faceDirection) {
     std::vector<std::vector<int>> loops;
     try {
         MeshBorder::GetBorderIndicesNonAlloc(tileMesh.Triangles, loops);
     } catch (const MalformedMeshException& error) {
-        Utilities::Logging::QuorLog::Error(
-            fmt::format("Wrong mesh: {0}. Mesh: {1}. Vertex Index: {2}", error.what(), meshName, error.ErrorIndex()));
+        Utilities::Logging::QuorLog::Error(fmt::format("Wrong mesh: {0}. Mesh: {1}. Vertex Index: {2}",
+                                                       error.what(), meshName, error.ErrorIndex()));
         return std::nullopt;
     }
     MeshData border;

@@ -18,7 +18,8 @@ public:
     // Index: {2}" and gives no mesh.
     static std::optional<RuntimeMesh> GenerateBorder(const MeshData& tileMesh, const std::string& meshName,
                                                      float width,
-                                                     const glm::vec3& faceDirection = glm::vec3(-1.0f, 0.0f, 0.0f));
+                                                     const glm::vec3& faceDirection = glm::vec3(-1.0f, 0.0f,
+                                                                                                0.0f));
 };
 
 }  // namespace Quorvel::Procedural

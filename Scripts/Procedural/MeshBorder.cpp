@@ -35,12 +35,14 @@ public:
 
 private:
     std::list<MeshBorder::UndirectedEdge> order_;
-    std::unordered_map<MeshBorder::UndirectedEdge, std::list<MeshBorder::UndirectedEdge>::iterator, EdgeHash> index_;
+    std::unordered_map<MeshBorder::UndirectedEdge, std::list<MeshBorder::UndirectedEdge>::iterator, EdgeHash>
+        index_;
 };
 
 }  // namespace
 
-void MeshBorder::GetBorderIndicesNonAlloc(std::span<const int> indices, std::vector<std::vector<int>>& result) {
+void MeshBorder::GetBorderIndicesNonAlloc(std::span<const int> indices,
+                                          std::vector<std::vector<int>>& result) {
     if (indices.size() <= 2) {
         throw std::invalid_argument("GetBorderIndicesNonAlloc needs more than two indices");
     }

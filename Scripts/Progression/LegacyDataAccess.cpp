@@ -7,8 +7,9 @@ namespace Quorvel::Game::Migration {
 using Quor::DataManagement::Generated::Tables;
 using Quorvel::Game::PersistentData::SuperpowerPlayStats;
 
-LegacyDataAccess::LegacyDataAccess(std::shared_ptr<const Quor::DataManagement::IDataRepositoryReader> dataReader,
-                                   std::shared_ptr<const Engine::IPreferencesStore> preferences)
+LegacyDataAccess::LegacyDataAccess(
+    std::shared_ptr<const Quor::DataManagement::IDataRepositoryReader> dataReader,
+    std::shared_ptr<const Engine::IPreferencesStore> preferences)
     : dataReader_(std::move(dataReader)), preferences_(std::move(preferences)) {}
 
 bool LegacyDataAccess::GetBoolValue(std::string_view column) const {

@@ -14,8 +14,10 @@ using Utilities::Logging::QuorLog;
 
 LegacyMigrationManager::LegacyMigrationManager(
     std::shared_ptr<Quorvel::PersistentData::Migration::IMigrationLock> migrationLock,
-    std::shared_ptr<const ILegacyDataAccess> legacyDataAccess, std::shared_ptr<ProgressionAccess> persistentDataAccess,
-    std::shared_ptr<const Superpowers::ISuperpowersReader> superpowersReader, std::filesystem::path progressionFile)
+    std::shared_ptr<const ILegacyDataAccess> legacyDataAccess,
+    std::shared_ptr<ProgressionAccess> persistentDataAccess,
+    std::shared_ptr<const Superpowers::ISuperpowersReader> superpowersReader,
+    std::filesystem::path progressionFile)
     : migrationLock_(std::move(migrationLock)),
       legacyDataAccess_(std::move(legacyDataAccess)),
       persistentDataAccess_(std::move(persistentDataAccess)),

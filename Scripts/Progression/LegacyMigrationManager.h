@@ -19,8 +19,8 @@ namespace Quorvel::Game::Migration {
 // the marker is set and nothing is read. Always completes at once with Ok.
 class LegacyMigrationManager final : public AsyncLoading::IAsyncInitializable {
 public:
-    using ProgressionAccess =
-        Quorvel::PersistentData::IPersistentDataAccess<Quorvel::Game::PersistentData::PersistentProgressionData>;
+    using ProgressionAccess = Quorvel::PersistentData::IPersistentDataAccess<
+        Quorvel::Game::PersistentData::PersistentProgressionData>;
 
     LegacyMigrationManager(std::shared_ptr<Quorvel::PersistentData::Migration::IMigrationLock> migrationLock,
                            std::shared_ptr<const ILegacyDataAccess> legacyDataAccess,

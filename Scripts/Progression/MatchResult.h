@@ -17,7 +17,9 @@ inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<GameRes
     {GameResult::Win, "Win"},
     {GameResult::TrueWin, "TrueWin"},
 }};
-constexpr const auto& EnumNames(GameResult) { return GameResultNames; }
+constexpr const auto& EnumNames(GameResult) {
+    return GameResultNames;
+}
 
 // What the end of one match hands to progression.
 struct MatchResult {

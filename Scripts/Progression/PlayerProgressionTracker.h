@@ -15,8 +15,8 @@ namespace Quorvel::Progression {
 // conquering achievements into it and announces every write.
 class PlayerProgressionTracker final : public IProgressionNotifier {
 public:
-    using ProgressionAccess =
-        Quorvel::PersistentData::IPersistentDataAccess<Quorvel::Game::PersistentData::PersistentProgressionData>;
+    using ProgressionAccess = Quorvel::PersistentData::IPersistentDataAccess<
+        Quorvel::Game::PersistentData::PersistentProgressionData>;
 
     explicit PlayerProgressionTracker(std::shared_ptr<ProgressionAccess> persistentDataAccess);
 

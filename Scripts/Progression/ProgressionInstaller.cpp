@@ -10,7 +10,8 @@ void ProgressionInstaller::InstallBindings(Quor::DI::Container& container) {
     container.Bind<PlayerProgressionTracker>()
         .As<IProgressionNotifier>()
         .AsSingle([](Quor::DI::Container& c) {
-            return std::make_shared<PlayerProgressionTracker>(c.Resolve<PlayerProgressionTracker::ProgressionAccess>());
+            return std::make_shared<PlayerProgressionTracker>(
+                c.Resolve<PlayerProgressionTracker::ProgressionAccess>());
         })
         .NonLazy();
 }

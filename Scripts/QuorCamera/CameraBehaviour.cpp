@@ -29,7 +29,8 @@ Engine::Routine CameraBehaviour::LookRoutine(glm::vec3 lookAt, float time) {
     Engine::Transform& rig = cameraData_->RigTransform();
     const glm::quat start = rig.LocalRotation();
     const glm::quat target = Engine::Rotations::LookRotation(-lookAt);
-    auto steps = Steps(time, [&rig, start, target](float t) { rig.SetLocalRotation(glm::slerp(start, target, t)); });
+    auto steps =
+        Steps(time, [&rig, start, target](float t) { rig.SetLocalRotation(glm::slerp(start, target, t)); });
     while (steps.Step()) {
         co_yield steps.Current();
     }
@@ -114,6 +115,8 @@ void CameraBehaviour::StopJobs() {
     }
 }
 
-void CameraBehaviour::OnDestroy() { StopJobs(); }
+void CameraBehaviour::OnDestroy() {
+    StopJobs();
+}
 
 }  // namespace Quorvel::QuorCamera

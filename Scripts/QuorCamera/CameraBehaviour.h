@@ -21,7 +21,8 @@ namespace Quorvel::QuorCamera {
 class CameraBehaviour : public Engine::Component, public ICameraController {
 public:
     // Injection, before the component wakes.
-    void Init(std::shared_ptr<CameraData> cameraData, std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> routines,
+    void Init(std::shared_ptr<CameraData> cameraData,
+              std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> routines,
               std::shared_ptr<const Engine::FrameLoop> frames);
 
     void LookAt(const glm::vec3& lookAt, float time) override;

@@ -36,16 +36,19 @@ void GameCameraController::Init(Collaborators c) {
     globeRadius_ = c.GlobeRadius;
     SetControlEnabled(true);
     if (rotationInput_) {
-        subscriptions_.Add(rotationInput_->Observable().Subscribe([this](const glm::vec2& d) { HandleRotation(d); }));
+        subscriptions_.Add(
+            rotationInput_->Observable().Subscribe([this](const glm::vec2& d) { HandleRotation(d); }));
     }
     if (zoomInput_) {
         subscriptions_.Add(zoomInput_->Observable().Subscribe([this](const float& d) { HandleZoom(d); }));
     }
     if (hotkeys_) {
-        hotkeys_->RegisterCommand(Hotkeys::HotkeyAction::RotateLeft, Hotkeys::HotkeyGroup::Game,
-                                  std::make_shared<Hotkeys::ConfigurableCommand>([this] { QuickRotate(1.0f); }));
-        hotkeys_->RegisterCommand(Hotkeys::HotkeyAction::RotateRight, Hotkeys::HotkeyGroup::Game,
-                                  std::make_shared<Hotkeys::ConfigurableCommand>([this] { QuickRotate(-1.0f); }));
+        hotkeys_->RegisterCommand(
+            Hotkeys::HotkeyAction::RotateLeft, Hotkeys::HotkeyGroup::Game,
+            std::make_shared<Hotkeys::ConfigurableCommand>([this] { QuickRotate(1.0f); }));
+        hotkeys_->RegisterCommand(
+            Hotkeys::HotkeyAction::RotateRight, Hotkeys::HotkeyGroup::Game,
+            std::make_shared<Hotkeys::ConfigurableCommand>([this] { QuickRotate(-1.0f); }));
     }
 }
 

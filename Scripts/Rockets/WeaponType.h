@@ -66,6 +66,8 @@ inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<WeaponT
     {WeaponType::KaliStormDome, "KaliStormDome"},
     {WeaponType::SolarLaser_DUMMY, "SolarLaser_DUMMY"},
 }};
-constexpr const auto& EnumNames(WeaponType) { return WeaponTypeNames; }
+constexpr const auto& EnumNames(WeaponType) {
+    return WeaponTypeNames;
+}
 
 }  // namespace Quorvel::Rockets

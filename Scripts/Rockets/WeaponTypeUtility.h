@@ -12,10 +12,12 @@ struct WeaponTypeUtility {
                                                               WeaponType::ICBM};
     // The twelve superweapons, 200 to 211 in ascending order.
     static constexpr std::array<WeaponType, 12> Superweapons{
-        WeaponType::Trident,       WeaponType::Infiltrators, WeaponType::StealthBomber,
-        WeaponType::SolarLaser,    WeaponType::IronDome,     WeaponType::CobaltBomb,
-        WeaponType::Tsar,          WeaponType::SemeyLauncher, WeaponType::KaliStorm,
-        WeaponType::HypersonicMissile, WeaponType::DirtyBomb, WeaponType::Damascus};
+        WeaponType::Trident,       WeaponType::Infiltrators,
+        WeaponType::StealthBomber, WeaponType::SolarLaser,
+        WeaponType::IronDome,      WeaponType::CobaltBomb,
+        WeaponType::Tsar,          WeaponType::SemeyLauncher,
+        WeaponType::KaliStorm,     WeaponType::HypersonicMissile,
+        WeaponType::DirtyBomb,     WeaponType::Damascus};
 };
 
 }  // namespace Quorvel::Rockets

@@ -24,11 +24,12 @@ namespace Quorvel::Serialization {
 class ModelSerializer : public Quor::Reactive::IDisposable {
 public:
     // `writeGameSave` stores the text in the saved-match container before it returns.
-    ModelSerializer(std::vector<std::shared_ptr<MS::ISerializedStorage>> storages,
-                    std::vector<std::shared_ptr<MS::ISerializableModelFactory>> factories,
-                    std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> sessionStorage,
-                    std::function<void(const std::string&)> writeGameSave, std::shared_ptr<SerializationRequest> request,
-                    std::shared_ptr<SerializationUtility> utility);
+    ModelSerializer(
+        std::vector<std::shared_ptr<MS::ISerializedStorage>> storages,
+        std::vector<std::shared_ptr<MS::ISerializableModelFactory>> factories,
+        std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> sessionStorage,
+        std::function<void(const std::string&)> writeGameSave, std::shared_ptr<SerializationRequest> request,
+        std::shared_ptr<SerializationUtility> utility);
     ~ModelSerializer() override { Dispose(); }
 
     // Saves into the saved-match container; a failed save writes nothing and throws.

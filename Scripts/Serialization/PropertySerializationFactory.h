@@ -75,21 +75,21 @@ public:
         auto storage = storage_;
         auto utility = utility_;
         std::weak_ptr<List> weakList = list;
-        return MS::PropertySerialization{
-            std::move(name),
-            [weakList] {
-                auto l = weakList.lock();
-                return l ? GetCollectionBytes(*l) : MS::Bytes::OfInt(0);
-            },
-            [storage, utility, weakList](MS::ByteArrayConverter& c) {
-                auto s = storage.lock();
-                auto u = utility.lock();
-                auto l = weakList.lock();
-                if (!s || !u || !l) {
-                    throw Quor::MVRP::Exceptions::QuorMVRPException("A saved reference list outlived its match");
-                }
-                u->ReadIdsCollection<TModel>(c, s, l);
-            }};
+        return MS::PropertySerialization{std::move(name),
+                                         [weakList] {
+                                             auto l = weakList.lock();
+                                             return l ? GetCollectionBytes(*l) : MS::Bytes::OfInt(0);
+                                         },
+                                         [storage, utility, weakList](MS::ByteArrayConverter& c) {
+                                             auto s = storage.lock();
+                                             auto u = utility.lock();
+                                             auto l = weakList.lock();
+                                             if (!s || !u || !l) {
+                                                 throw Quor::MVRP::Exceptions::QuorMVRPException(
+                                                     "A saved reference list outlived its match");
+                                             }
+                                             u->ReadIdsCollection<TModel>(c, s, l);
+                                         }};
     }
 
 private:

@@ -22,22 +22,22 @@ namespace Detail {
 // The saved entry of a model reference: the referenced model's id, or -1. Without a reference
 // factory (a model made outside any match) it is written the same but cannot be read back.
 template <class TModel>
-MS::PropertySerialization SavedReference(std::string name,
-                                         const std::shared_ptr<IPropertySerializationFactory<TModel>>& references,
-                                         std::function<std::shared_ptr<TModel>()> getter,
-                                         std::function<void(std::shared_ptr<TModel>)> setter) {
+MS::PropertySerialization SavedReference(
+    std::string name, const std::shared_ptr<IPropertySerializationFactory<TModel>>& references,
+    std::function<std::shared_ptr<TModel>()> getter, std::function<void(std::shared_ptr<TModel>)> setter) {
     if (references) {
         return references->Create(std::move(name), std::move(getter), std::move(setter));
     }
-    return {std::move(name), [getter] { return PropertySerializationFactory<TModel>::GetSinglePropertyBytes(getter); },
+    return {std::move(name),
+            [getter] { return PropertySerializationFactory<TModel>::GetSinglePropertyBytes(getter); },
             Detail::ReadWithoutMatch};
 }
 
 // The same for a reference held in a model property.
 template <class TModel>
-MS::PropertySerialization SavedReference(std::string name,
-                                         const std::shared_ptr<IPropertySerializationFactory<TModel>>& references,
-                                         Quor::MVRP::Model::SingleModelProperty<TModel>& property) {
+MS::PropertySerialization SavedReference(
+    std::string name, const std::shared_ptr<IPropertySerializationFactory<TModel>>& references,
+    Quor::MVRP::Model::SingleModelProperty<TModel>& property) {
     return SavedReference<TModel>(
         std::move(name), references, [&property] { return property.Value(); },
         [&property](std::shared_ptr<TModel> model) { property.SetValue(std::move(model)); });
@@ -45,9 +45,9 @@ MS::PropertySerialization SavedReference(std::string name,
 
 // The same for a reference held in a plain member.
 template <class TModel>
-MS::PropertySerialization SavedReference(std::string name,
-                                         const std::shared_ptr<IPropertySerializationFactory<TModel>>& references,
-                                         std::shared_ptr<TModel>& member) {
+MS::PropertySerialization SavedReference(
+    std::string name, const std::shared_ptr<IPropertySerializationFactory<TModel>>& references,
+    std::shared_ptr<TModel>& member) {
     return SavedReference<TModel>(
         std::move(name), references, [&member] { return member; },
         [&member](std::shared_ptr<TModel> model) { member = std::move(model); });
@@ -56,13 +56,14 @@ MS::PropertySerialization SavedReference(std::string name,
 // A list of references: its count, then each id (-1 for an empty slot); read back by appending
 // to the (fresh, empty) list.
 template <class TModel>
-MS::PropertySerialization SavedReferenceList(std::string name,
-                                             const std::shared_ptr<IPropertySerializationFactory<TModel>>& references,
-                                             std::shared_ptr<typename IPropertySerializationFactory<TModel>::List> list) {
+MS::PropertySerialization SavedReferenceList(
+    std::string name, const std::shared_ptr<IPropertySerializationFactory<TModel>>& references,
+    std::shared_ptr<typename IPropertySerializationFactory<TModel>::List> list) {
     if (references) {
         return references->Create(std::move(name), std::move(list));
     }
-    return {std::move(name), [list] { return PropertySerializationFactory<TModel>::GetCollectionBytes(*list); },
+    return {std::move(name),
+            [list] { return PropertySerializationFactory<TModel>::GetCollectionBytes(*list); },
             Detail::ReadWithoutMatch};
 }
 

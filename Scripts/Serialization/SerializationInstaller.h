@@ -18,7 +18,8 @@ public:
     void InstallBindings(Quor::DI::Container& container) override {
         container.Bind<SerializationUtility>()
             .AsSingle([](Quor::DI::Container& c) {
-                return std::make_shared<SerializationUtility>(c.TryResolve<Superpowers::ISuperpowersReader>());
+                return std::make_shared<SerializationUtility>(
+                    c.TryResolve<Superpowers::ISuperpowersReader>());
             })
             .As<Quor::Reactive::IDisposable>();
         container.Bind<SerializationRequest>()

@@ -42,7 +42,8 @@ public:
     }
 
     template <class TModel>
-    void ReadSingleId(MS::ByteArrayConverter& c, const std::shared_ptr<MS::ISerializedEntitiesStorage<TModel>>& storage,
+    void ReadSingleId(MS::ByteArrayConverter& c,
+                      const std::shared_ptr<MS::ISerializedEntitiesStorage<TModel>>& storage,
                       std::function<void(std::shared_ptr<TModel>)> setter) {
         int id = c.ReadInt();
         if (auto found = Find(*storage, id)) {
@@ -60,9 +61,9 @@ public:
     // Appends the models read to `target`; a saved id not listed yet leaves an empty slot
     // that its expectation fills.
     template <class TModel>
-    void ReadIdsCollection(MS::ByteArrayConverter& c,
-                           const std::shared_ptr<MS::ISerializedEntitiesStorage<TModel>>& storage,
-                           const std::shared_ptr<Quor::Reactive::ReactiveCollection<std::shared_ptr<TModel>>>& target) {
+    void ReadIdsCollection(
+        MS::ByteArrayConverter& c, const std::shared_ptr<MS::ISerializedEntitiesStorage<TModel>>& storage,
+        const std::shared_ptr<Quor::Reactive::ReactiveCollection<std::shared_ptr<TModel>>>& target) {
         std::int32_t count = c.ReadInt();
         if (count > 0 && static_cast<std::size_t>(count) > c.Remaining() / 4) {
             throw MS::EndOfDataException("A reference list of " + std::to_string(count) +
@@ -88,7 +89,8 @@ public:
         }
     }
 
-    std::shared_ptr<const Superpowers::ISuperpowerData> GetSuperpowerStaticDataBySuperpowerId(int superpowerId) const {
+    std::shared_ptr<const Superpowers::ISuperpowerData> GetSuperpowerStaticDataBySuperpowerId(
+        int superpowerId) const {
         return powersReader_ ? powersReader_->GetById(superpowerId) : nullptr;
     }
 
@@ -100,7 +102,8 @@ public:
 
 private:
     template <class TModel>
-    static std::shared_ptr<TModel> Find(const Quor::MVRP::Storage::IEntitiesStorage<TModel>& storage, int id) {
+    static std::shared_ptr<TModel> Find(const Quor::MVRP::Storage::IEntitiesStorage<TModel>& storage,
+                                        int id) {
         return Quor::MVRP::Storage::StorageExtensions::FirstOrDefault(
             storage, [id](const std::shared_ptr<TModel>& m) { return m && m->Id() == id; });
     }
@@ -108,12 +111,13 @@ private:
     // Resolves once, when the storage announces the end of a load, then is released.
     void Expect(MS::ISerializedStorage& storage, std::function<void()> resolve) {
         std::uint64_t key = ++nextKey_;
-        pending_.At(key) += storage.DeserializationFinished().Subscribe([this, key, resolve = std::move(resolve)] {
-            // The raise keeps this handler alive; release the subscription first, then resolve.
-            if (pending_.End(key)) {
-                resolve();
-            }
-        });
+        pending_.At(key) +=
+            storage.DeserializationFinished().Subscribe([this, key, resolve = std::move(resolve)] {
+                // The raise keeps this handler alive; release the subscription first, then resolve.
+                if (pending_.End(key)) {
+                    resolve();
+                }
+            });
     }
 
     std::shared_ptr<const Superpowers::ISuperpowersReader> powersReader_;

@@ -8,7 +8,8 @@
 
 namespace Quorvel::SpatialTargetActions {
 
-using SpatialTargetActionReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<SpatialTargetActionModel>;
+using SpatialTargetActionReactivePresenter =
+    Quor::MVRP::Presenter::EmptyReactivePresenter<SpatialTargetActionModel>;
 
 struct SpatialTargetActionKind
     : Quor::MVRP::Installer::ModelKindDefinition<ISpatialTargetAction, SpatialTargetActionModel,
@@ -16,8 +17,8 @@ struct SpatialTargetActionKind
                                                  SpatialTargetActionInitializationData> {
     static std::shared_ptr<SpatialTargetActionModel> MakeModel(Quor::DI::Container& c, int id,
                                                                SpatialTargetActionInitializationData data) {
-        return std::make_shared<SpatialTargetActionModel>(id, data,
-                                                          c.Resolve<SpatialTargetActionModel::ReferenceFactory>());
+        return std::make_shared<SpatialTargetActionModel>(
+            id, data, c.Resolve<SpatialTargetActionModel::ReferenceFactory>());
     }
 };
 

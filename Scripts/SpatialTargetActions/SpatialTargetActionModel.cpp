@@ -11,7 +11,11 @@ namespace Quorvel::SpatialTargetActions {
 
 SpatialTargetActionModel::SpatialTargetActionModel(int id, const SpatialTargetActionInitializationData& data,
                                                    const std::shared_ptr<ReferenceFactory>& references)
-    : SerializableModel(id), start_(data.Start), target_(data.Target), owner_(data.OwnerId), spawnType_(data.SpawnType) {
+    : SerializableModel(id),
+      start_(data.Start),
+      target_(data.Target),
+      owner_(data.OwnerId),
+      spawnType_(data.SpawnType) {
     _action.SetValue(data.Action);
     Cascade(_action, Quor::MVRP::Attributes::CascadeDirection::Both);
     Save("Start", start_);
@@ -24,4 +28,5 @@ SpatialTargetActionModel::SpatialTargetActionModel(int id, const SpatialTargetAc
 
 }  // namespace Quorvel::SpatialTargetActions
 
-template class Quor::MVRP::Installer::ModelKind<Quorvel::SpatialTargetActions::SpatialTargetActionKind>::Installer;
+template class Quor::MVRP::Installer::ModelKind<
+    Quorvel::SpatialTargetActions::SpatialTargetActionKind>::Installer;

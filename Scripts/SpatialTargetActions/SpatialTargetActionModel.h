@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "Serialization/PropertySerializationFactory.h"
 #include "SpatialTargetActions/ISpatialTargetAction.h"
 #include "SpatialTargetActions/SpatialTargetActionInitializationData.h"
-#include "Serialization/PropertySerializationFactory.h"
 #include "mvrp/Model/SingleModelProperty.h"
 #include "mvrp/Serialization/SerializableModel.h"
 
@@ -26,7 +26,9 @@ public:
     int Owner() const override { return owner_; }
     SpatialTargetActions::SpawnType SpawnType() const override { return spawnType_; }
     std::shared_ptr<GameActions::IGameAction> Action() const override { return _action.Value(); }
-    void SetAction(std::shared_ptr<GameActions::IGameAction> action) override { _action.SetValue(std::move(action)); }
+    void SetAction(std::shared_ptr<GameActions::IGameAction> action) override {
+        _action.SetValue(std::move(action));
+    }
 
     Quor::MVRP::Model::SingleModelProperty<GameActions::IGameAction> _action;
 

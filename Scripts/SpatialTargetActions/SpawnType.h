@@ -17,6 +17,8 @@ inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<SpawnTy
     {SpawnType::SemeyChild, "SemeyChild"},
     {SpawnType::InfiltratorPod, "InfiltratorPod"},
 }};
-constexpr const auto& EnumNames(SpawnType) { return SpawnTypeNames; }
+constexpr const auto& EnumNames(SpawnType) {
+    return SpawnTypeNames;
+}
 
 }  // namespace Quorvel::SpatialTargetActions

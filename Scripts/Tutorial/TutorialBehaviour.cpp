@@ -12,7 +12,9 @@ TutorialBehaviour::~TutorialBehaviour() {
     }
 }
 
-void TutorialBehaviour::Init() { subscribed_ = loopManager_->SubscribeTimeDependant(*this) || subscribed_; }
+void TutorialBehaviour::Init() {
+    subscribed_ = loopManager_->SubscribeTimeDependant(*this) || subscribed_;
+}
 
 void TutorialBehaviour::OnUpdate(float deltaTime) {
     timer_ += deltaTime;

@@ -28,10 +28,11 @@ TutorialSequenceRepository TutorialSequenceRepository::FromDataTable(
         std::optional<TutorialStepId> following;
         const auto record = reader.Read(Tables::TUTORIAL, instance, Tables::Tutorial::Headers::NEXT);
         if (!record.Values().empty() && !record.Values().front().empty()) {
-            following = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<TutorialStepId>(record.Values().front());
+            following = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<TutorialStepId>(
+                record.Values().front());
             if (!following) {
-                QuorLog::Error("Tutorial table: unknown next page " + std::string(record.Values().front()) + " of " +
-                               instance);
+                QuorLog::Error("Tutorial table: unknown next page " + std::string(record.Values().front()) +
+                               " of " + instance);
             }
         }
         if (next.emplace(*page, following).second) {
@@ -60,10 +61,12 @@ TutorialSequenceRepository TutorialSequenceRepository::FromDataTable(
     return TutorialSequenceRepository(std::move(sequences));
 }
 
-std::vector<TutorialStepId> TutorialSequenceRepository::GetSequenceByFirstElement(TutorialStepId firstElement) const {
-    auto found = std::find_if(sequences_.begin(), sequences_.end(), [&](const TutorialSequenceHolder& holder) {
-        return !holder.Value().empty() && holder.Value().front() == firstElement;
-    });
+std::vector<TutorialStepId> TutorialSequenceRepository::GetSequenceByFirstElement(
+    TutorialStepId firstElement) const {
+    auto found =
+        std::find_if(sequences_.begin(), sequences_.end(), [&](const TutorialSequenceHolder& holder) {
+            return !holder.Value().empty() && holder.Value().front() == firstElement;
+        });
     return found == sequences_.end() ? std::vector<TutorialStepId>{} : found->Value();
 }
 

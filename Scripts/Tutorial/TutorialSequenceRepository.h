@@ -17,7 +17,8 @@ public:
     // ("Next", empty at the end); a page that no other page names as next starts a
     // sequence. Sequences keep the table order of their first pages. A page name that is
     // not a tutorial page is logged and ends its sequence; a loop is cut where it closes.
-    static TutorialSequenceRepository FromDataTable(const Quor::DataManagement::IDataRepositoryReader& reader);
+    static TutorialSequenceRepository FromDataTable(
+        const Quor::DataManagement::IDataRepositoryReader& reader);
 
     // The pages of the first sequence whose first page is `firstElement`; empty when none.
     std::vector<TutorialStepId> GetSequenceByFirstElement(TutorialStepId firstElement) const;

@@ -11,7 +11,8 @@ namespace Quorvel::UiSystem {
 class IWindowVisibilityManager {
 public:
     virtual ~IWindowVisibilityManager() = default;
-    virtual void OpenWindow(const std::string& windowId, std::shared_ptr<const IWindowProperties> properties) = 0;
+    virtual void OpenWindow(const std::string& windowId,
+                            std::shared_ptr<const IWindowProperties> properties) = 0;
 };
 
 }  // namespace Quorvel::UiSystem

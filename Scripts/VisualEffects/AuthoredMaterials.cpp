@@ -40,10 +40,12 @@ std::map<std::string, std::shared_ptr<Engine::Material>> LoadAuthoredMaterials(
             glm::vec4 color = ColorPalette::ColorPalettePreset::Fallback;
             if (c.is_string()) {
                 color = palette.GetColor(c.get<std::string>());
-            } else if (c.is_array() && c.size() == 4 && std::all_of(c.begin(), c.end(), [](const auto& v) { return v.is_number(); })) {
+            } else if (c.is_array() && c.size() == 4 &&
+                       std::all_of(c.begin(), c.end(), [](const auto& v) { return v.is_number(); })) {
                 color = glm::vec4(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>());
             } else {
-                QuorLog::Error("Material " + name + ": colour " + property + " is neither a palette id nor four numbers");
+                QuorLog::Error("Material " + name + ": colour " + property +
+                               " is neither a palette id nor four numbers");
             }
             material->SetVector(Engine::ShaderProperty::ToId(property), color);
         }

@@ -74,11 +74,15 @@ void MaterialReplacer::Dispose() {
 }
 
 DetachObject::DetachObject(Engine::Transform& transform)
-    : currentTransform_(&transform), originalParent_(transform.GetGameObject().Parent()),
-      originalPos_(transform.LocalPosition()), originalRotation_(transform.LocalRotation()),
+    : currentTransform_(&transform),
+      originalParent_(transform.GetGameObject().Parent()),
+      originalPos_(transform.LocalPosition()),
+      originalRotation_(transform.LocalRotation()),
       originalScale_(transform.LocalScale()) {}
 
-void DetachObject::Detach() { currentTransform_->GetGameObject().SetParent(nullptr, true); }
+void DetachObject::Detach() {
+    currentTransform_->GetGameObject().SetParent(nullptr, true);
+}
 
 void DetachObject::Reattach() {
     currentTransform_->GetGameObject().SetParent(originalParent_, false);
@@ -93,7 +97,8 @@ Billboard::~Billboard() {
     }
 }
 
-void Billboard::Init(Engine::Camera* camera, std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager) {
+void Billboard::Init(Engine::Camera* camera,
+                     std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager) {
     if (camera) {
         camera_ = camera;
     }
@@ -138,7 +143,8 @@ void Rotate::OnUpdate(float deltaTime) {
     auto& t = GetGameObject().GetTransform();
     const float length = glm::length(axis_);
     if (length > 0.0f) {
-        t.SetLocalRotation(t.LocalRotation() * glm::angleAxis(glm::radians(speed_ * deltaTime), axis_ / length));
+        t.SetLocalRotation(t.LocalRotation() *
+                           glm::angleAxis(glm::radians(speed_ * deltaTime), axis_ / length));
     }
 }
 
@@ -235,7 +241,8 @@ std::shared_ptr<IAnimationParameterSnapshot> AnimationParameterSnapshotData::Cre
         case AnimatorParameterType::Float:
             return std::make_shared<FloatSnapshot>(hash, value_);
         case AnimatorParameterType::Int:
-            return std::make_shared<IntSnapshot>(hash, Quor::QuorUtilities::Science::CheckedFloatToInt(std::nearbyint(value_)));
+            return std::make_shared<IntSnapshot>(
+                hash, Quor::QuorUtilities::Science::CheckedFloatToInt(std::nearbyint(value_)));
         case AnimatorParameterType::Bool:
             return std::make_shared<BooleanSnapshot>(hash, value_ != 0.0f);
         case AnimatorParameterType::Trigger:

@@ -33,7 +33,8 @@ public:
 
 class MaterialReplacer final : public IMaterialReplacer, public Quor::Reactive::IDisposable {
 public:
-    explicit MaterialReplacer(std::string replacementShader) : replacementShader_(std::move(replacementShader)) {}
+    explicit MaterialReplacer(std::string replacementShader)
+        : replacementShader_(std::move(replacementShader)) {}
 
     void Replace(const std::vector<Engine::Renderer*>& renderers) override;
     // A material that is no replacement is left and logged as a warning.
@@ -65,7 +66,8 @@ private:
 // An authored list of mesh renderers.
 class RenderersCache final : public Engine::Component {
 public:
-    explicit RenderersCache(std::vector<Engine::MeshRenderer*> renderers) : renderers_(std::move(renderers)) {}
+    explicit RenderersCache(std::vector<Engine::MeshRenderer*> renderers)
+        : renderers_(std::move(renderers)) {}
     const std::vector<Engine::MeshRenderer*>& Renderers() const { return renderers_; }
 
 private:
@@ -93,7 +95,9 @@ class Rotate final : public Engine::Component, public Quor::QuorTime::Update::IU
 public:
     Rotate(float speed, glm::vec3 axis) : speed_(speed), axis_(axis) {}
     ~Rotate() override;
-    void Init(std::shared_ptr<Quor::QuorTime::Update::ILoopManager> updateManager) { updateManager_ = std::move(updateManager); }
+    void Init(std::shared_ptr<Quor::QuorTime::Update::ILoopManager> updateManager) {
+        updateManager_ = std::move(updateManager);
+    }
     void OnUpdate(float deltaTime) override;
 
 protected:

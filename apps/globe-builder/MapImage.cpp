@@ -28,26 +28,34 @@ void WriteMapImage(const Globe::WorldAsset& asset, const std::filesystem::path& 
             tileAt[static_cast<std::size_t>(y * width + x)] = hit ? hit->TileIndex : -1;
         }
     }
-    static constexpr std::array<std::array<int, 3>, 8> regionColours = {{
-        {150, 150, 150}, {214, 96, 77}, {120, 190, 90}, {90, 140, 220},
-        {230, 180, 70}, {200, 120, 200}, {240, 140, 60}, {80, 200, 190}}};
+    static constexpr std::array<std::array<int, 3>, 8> regionColours = {{{150, 150, 150},
+                                                                         {214, 96, 77},
+                                                                         {120, 190, 90},
+                                                                         {90, 140, 220},
+                                                                         {230, 180, 70},
+                                                                         {200, 120, 200},
+                                                                         {240, 140, 60},
+                                                                         {80, 200, 190}}};
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 3));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int tile = tileAt[static_cast<std::size_t>(y * width + x)];
             std::array<int, 3> colour{24, 42, 78};
             if (tile >= 0) {
-                const auto region = static_cast<std::size_t>(asset.Tiles[static_cast<std::size_t>(tile)].Region);
+                const auto region =
+                    static_cast<std::size_t>(asset.Tiles[static_cast<std::size_t>(tile)].Region);
                 const double shade = 0.75 + 0.25 * std::fmod(tile * 0.618034, 1.0);
                 const int right = tileAt[static_cast<std::size_t>(y * width + (x + 1) % width)];
-                const int below = y + 1 < height ? tileAt[static_cast<std::size_t>((y + 1) * width + x)] : tile;
+                const int below =
+                    y + 1 < height ? tileAt[static_cast<std::size_t>((y + 1) * width + x)] : tile;
                 const double edge = (right != tile || below != tile) ? 0.35 : 1.0;
                 for (std::size_t c = 0; c < 3; ++c) {
                     colour[c] = static_cast<int>(regionColours[region][c] * shade * edge);
                 }
             }
             for (std::size_t c = 0; c < 3; ++c) {
-                pixels[static_cast<std::size_t>((y * width + x) * 3) + c] = static_cast<std::uint8_t>(colour[c]);
+                pixels[static_cast<std::size_t>((y * width + x) * 3) + c] =
+                    static_cast<std::uint8_t>(colour[c]);
             }
         }
     }

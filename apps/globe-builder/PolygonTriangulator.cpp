@@ -70,7 +70,8 @@ void Bridge(const std::vector<Point2>& pts, std::vector<int>& outer, const std::
     }
     const std::size_t ia = bestEdge;
     const std::size_t ib = (bestEdge + 1) % outer.size();
-    std::size_t pick = pts[static_cast<std::size_t>(outer[ia])].X > pts[static_cast<std::size_t>(outer[ib])].X ? ia : ib;
+    std::size_t pick =
+        pts[static_cast<std::size_t>(outer[ia])].X > pts[static_cast<std::size_t>(outer[ib])].X ? ia : ib;
     const Point2 hit{bestX, m.Y};
     const Point2 p = pts[static_cast<std::size_t>(outer[pick])];
     // A reflex vertex inside the triangle (m, hit, p) would block the bridge: take the one

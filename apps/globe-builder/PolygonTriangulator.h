@@ -15,7 +15,8 @@ struct Point2 {
 // counter-clockwise, as triples of point indices.
 class PolygonTriangulator {
 public:
-    static std::vector<std::array<int, 3>> Triangulate(const std::vector<Point2>& points, std::vector<int> outer,
+    static std::vector<std::array<int, 3>> Triangulate(const std::vector<Point2>& points,
+                                                       std::vector<int> outer,
                                                        const std::vector<std::vector<int>>& holes);
 
     // Twice the signed area (positive counter-clockwise).

@@ -84,8 +84,8 @@ bool SphereMesher::Contains(const std::vector<glm::dvec3>& ring, const glm::dvec
     return inside;
 }
 
-SphereMesh SphereMesher::Mesh(const std::vector<glm::dvec3>& outer, const std::vector<std::vector<glm::dvec3>>& holes,
-                              double maxEdge) {
+SphereMesh SphereMesher::Mesh(const std::vector<glm::dvec3>& outer,
+                              const std::vector<std::vector<glm::dvec3>>& holes, double maxEdge) {
     const Plane plane(outer);
     SphereMesh mesh;
     std::vector<Point2> points;
@@ -131,7 +131,8 @@ void SphereMesher::Refine(SphereMesh& mesh, double maxEdge) {
             if (length(a, b) <= maxEdge) {
                 return -1;
             }
-            const auto [it, added] = midpoints.try_emplace(EdgeKey(a, b), static_cast<int>(mesh.Vertices.size()));
+            const auto [it, added] =
+                midpoints.try_emplace(EdgeKey(a, b), static_cast<int>(mesh.Vertices.size()));
             if (added) {
                 mesh.Vertices.push_back(glm::normalize(mesh.Vertices[static_cast<std::size_t>(a)] +
                                                        mesh.Vertices[static_cast<std::size_t>(b)]));
@@ -155,9 +156,11 @@ void SphereMesher::Refine(SphereMesh& mesh, double maxEdge) {
             // splits the unsplit edge last.
             std::size_t r = 0;
             if (splits == 1) {
-                while (mids[r] < 0) ++r;
+                while (mids[r] < 0)
+                    ++r;
             } else if (splits == 2) {
-                while (mids[(r + 2) % 3] >= 0) ++r;
+                while (mids[(r + 2) % 3] >= 0)
+                    ++r;
             }
             const int a = tri[r], b = tri[(r + 1) % 3], c = tri[(r + 2) % 3];
             const int mab = mids[r], mbc = mids[(r + 1) % 3], mca = mids[(r + 2) % 3];

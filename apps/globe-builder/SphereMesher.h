@@ -17,8 +17,8 @@ struct SphereMesh {
 // and refines it until no edge spans more than maxEdge radians, so the mesh follows the sphere.
 class SphereMesher {
 public:
-    static SphereMesh Mesh(const std::vector<glm::dvec3>& outer, const std::vector<std::vector<glm::dvec3>>& holes,
-                           double maxEdge);
+    static SphereMesh Mesh(const std::vector<glm::dvec3>& outer,
+                           const std::vector<std::vector<glm::dvec3>>& holes, double maxEdge);
 
     // Splits the longest edges (with every triangle that shares them) until none is longer than
     // maxEdge; new vertices lie on the sphere. Keeps the mesh conforming.

@@ -9,8 +9,8 @@ namespace Quorvel::GlobeBuilder {
 // A TopoJSON topology of country outlines: shared arcs and the polygons made of them.
 struct Topology {
     struct Arc {
-        std::vector<long long> X, Y;    // quantized positions, for exact matching of end points
-        std::vector<double> Lon, Lat;   // degrees
+        std::vector<long long> X, Y;   // quantized positions, for exact matching of end points
+        std::vector<double> Lon, Lat;  // degrees
     };
     // A ring is a list of arc references: i is arc i forwards, ~i (negative) arc i backwards.
     using Ring = std::vector<int>;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <numbers>
 #include <set>
@@ -89,7 +89,8 @@ std::pair<long long, long long> ArcEnd(const Topology& topology, int ref) {
 }
 
 // Polygons of a tile whose sources share arcs: the shared arcs go, the rest are chained again.
-std::vector<Topology::Polygon> MergePolygons(const Topology& topology, const TileSpec& tile, double exteriorSign) {
+std::vector<Topology::Polygon> MergePolygons(const Topology& topology, const TileSpec& tile,
+                                             double exteriorSign) {
     std::map<int, int> uses;
     for (const auto& ring : tile.Rings) {
         for (const int ref : ring) {
@@ -171,7 +172,8 @@ glm::dvec3 InteriorDirection(const std::vector<SphereMesh>& parts) {
     for (const auto& part : parts) {
         double area = 0;
         for (const auto& t : part.Triangles) {
-            area += TriangleArea(part.Vertices[static_cast<std::size_t>(t[0])], part.Vertices[static_cast<std::size_t>(t[1])],
+            area += TriangleArea(part.Vertices[static_cast<std::size_t>(t[0])],
+                                 part.Vertices[static_cast<std::size_t>(t[1])],
                                  part.Vertices[static_cast<std::size_t>(t[2])]);
         }
         if (area > largestArea) {
@@ -355,7 +357,8 @@ Globe::WorldAsset BuildWorld(const BuildOptions& options) {
                 holes.push_back(RingPoints(topology, polygon.Rings[r]));
             }
             try {
-                parts.push_back(SphereMesher::Mesh(RingPoints(topology, polygon.Rings.front()), holes, maxEdge));
+                parts.push_back(
+                    SphereMesher::Mesh(RingPoints(topology, polygon.Rings.front()), holes, maxEdge));
                 if (std::getenv("QUORVEL_GLOBE_DEBUG")) {
                     fmt::print(stderr, "{} part: {} ring points, {} holes -> {} triangles\n", spec->Name,
                                polygon.Rings.front().size(), holes.size(), parts.back().Triangles.size());
@@ -373,13 +376,16 @@ Globe::WorldAsset BuildWorld(const BuildOptions& options) {
         for (const auto& part : parts) {
             const int base = static_cast<int>(tile.TileMesh.Vertices.size());
             for (const auto& v : part.Vertices) {
-                tile.TileMesh.Vertices.push_back(Globe::TileFrame::ToLocal(tile.Transform, glm::vec3(v) * options.Radius));
+                tile.TileMesh.Vertices.push_back(
+                    Globe::TileFrame::ToLocal(tile.Transform, glm::vec3(v) * options.Radius));
             }
             for (const auto& t : part.Triangles) {
-                tile.TileMesh.Triangles.insert(tile.TileMesh.Triangles.end(), {base + t[0], base + t[1], base + t[2]});
+                tile.TileMesh.Triangles.insert(tile.TileMesh.Triangles.end(),
+                                               {base + t[0], base + t[1], base + t[2]});
             }
         }
-        const auto border = Procedural::GlobeVisualGenerator::GenerateBorder(tile.TileMesh, tile.Name, options.BorderWidth);
+        const auto border =
+            Procedural::GlobeVisualGenerator::GenerateBorder(tile.TileMesh, tile.Name, options.BorderWidth);
         if (!border) {
             throw std::runtime_error("the border of " + tile.Name + " cannot be built");
         }
@@ -405,7 +411,8 @@ Globe::WorldAsset BuildWorld(const BuildOptions& options) {
             offLand += " " + Field(row, cName);
         }
         asset.Cities.push_back({"Tabellenblatt1/" + Field(row, cName),
-                                static_cast<int>(Number(Field(row, cPopulation))), direction * options.Radius});
+                                static_cast<int>(Number(Field(row, cPopulation))),
+                                direction * options.Radius});
     }
     if (!offLand.empty()) {
         throw std::runtime_error("these cities stand on no tile:" + offLand);

@@ -5,14 +5,14 @@
 #include <iostream>
 #include <map>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "Globe/DamageSystem/DamagePointMesh.h"
-#include "logging/QuorLog.h"
 #include "Globe/WorldAssetFormat.h"
 #include "globe-builder/MapImage.h"
 #include "globe-builder/WorldBuilder.h"
+#include "logging/QuorLog.h"
 
 namespace {
 
@@ -28,8 +28,10 @@ void WriteTileIndex(const Quorvel::Globe::WorldAsset& asset, const std::filesyst
     out << "GraphId,Name,ISO,Region,DamagePoints,Neighbours\n";
     for (std::size_t i = 0; i < asset.Tiles.size(); ++i) {
         const auto& tile = asset.Tiles[i];
-        out << fmt::format("{},{},{},{},{},{}\n", i, tile.Name, tile.IsoCode, Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(tile.Region),
-                           points.GetCountryPointCount(static_cast<int>(i)), neighbours[static_cast<int>(i)].substr(1));
+        out << fmt::format("{},{},{},{},{},{}\n", i, tile.Name, tile.IsoCode,
+                           Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(tile.Region),
+                           points.GetCountryPointCount(static_cast<int>(i)),
+                           neighbours[static_cast<int>(i)].substr(1));
     }
 }
 
@@ -63,13 +65,15 @@ int main(int argc, char** argv) {
 
     // The builder's warnings (points forced off their tile, malformed outlines) go to stderr.
     Quorvel::Utilities::Logging::QuorLog::Input().AddHandler(
-        [](auto&, const Quorvel::Utilities::Logging::LogEntry& entry) { std::cerr << entry.Message << "\n"; });
+        [](auto&, const Quorvel::Utilities::Logging::LogEntry& entry) {
+            std::cerr << entry.Message << "\n";
+        });
 
     try {
         const auto asset = Quorvel::GlobeBuilder::BuildWorld(options);
         const auto bytes = Quorvel::Globe::WorldAssetFormat::Write(asset);
-        std::ofstream(output, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(output, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         WriteTileIndex(asset, tileIndex);
         if (!image.empty()) {
             Quorvel::GlobeBuilder::WriteMapImage(asset, image, imageWidth);
@@ -78,9 +82,10 @@ int main(int argc, char** argv) {
         for (const auto& tile : asset.Tiles) {
             triangles += tile.TileMesh.Triangles.size() / 3;
         }
-        std::cout << fmt::format("{} tiles, {} neighbour edges, {} triangles, {} damage points, {} cities, {} bytes\n",
-                                 asset.Tiles.size(), asset.NeighbourEdges.size(), triangles, asset.DamagePoints.size(),
-                                 asset.Cities.size(), bytes.size());
+        std::cout << fmt::format(
+            "{} tiles, {} neighbour edges, {} triangles, {} damage points, {} cities, {} bytes\n",
+            asset.Tiles.size(), asset.NeighbourEdges.size(), triangles, asset.DamagePoints.size(),
+            asset.Cities.size(), bytes.size());
     } catch (const std::exception& error) {
         std::cerr << "globe builder: " << error.what() << "\n";
         return 1;

@@ -14,7 +14,8 @@ bool IsFolder(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::filesystem::path FindAssetsFolder(const std::filesystem::path& executableFolder, const std::string& requested,
+std::filesystem::path FindAssetsFolder(const std::filesystem::path& executableFolder,
+                                       const std::string& requested,
                                        const std::filesystem::path& installedFromExecutable) {
     if (!requested.empty()) {
         if (!IsFolder(requested)) {
@@ -23,7 +24,8 @@ std::filesystem::path FindAssetsFolder(const std::filesystem::path& executableFo
         return requested;
     }
     const std::filesystem::path beside = executableFolder / "Assets";
-    const std::filesystem::path installed = (executableFolder / installedFromExecutable / "Assets").lexically_normal();
+    const std::filesystem::path installed =
+        (executableFolder / installedFromExecutable / "Assets").lexically_normal();
     for (const auto& candidate : {beside, installed}) {
         if (IsFolder(candidate)) {
             return candidate;

@@ -11,7 +11,8 @@ namespace Quorvel::App {
 // `<executable folder>/<installedFromExecutable>/Assets` (an installed game, where
 // `installedFromExecutable` leads from the bin folder to the prefix's share folder).
 // Throws std::runtime_error naming the places it looked when none is a folder.
-std::filesystem::path FindAssetsFolder(const std::filesystem::path& executableFolder, const std::string& requested,
+std::filesystem::path FindAssetsFolder(const std::filesystem::path& executableFolder,
+                                       const std::string& requested,
                                        const std::filesystem::path& installedFromExecutable);
 
 // The folder of the running executable (from /proc/self/exe, else from argv[0]).

@@ -1,5 +1,5 @@
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <atomic>
 #include <csignal>
@@ -20,7 +20,9 @@ namespace {
 
 std::atomic<bool> stopRequested{false};
 
-extern "C" void RequestStop(int) { stopRequested.store(true); }
+extern "C" void RequestStop(int) {
+    stopRequested.store(true);
+}
 
 }  // namespace
 
@@ -40,9 +42,12 @@ int main(int argc, char** argv) {
                  "instead of 60 a second in real time")
         ->needs(headlessFlag);
     app.add_option("--data-dir", dataDir, "Folder for saved progress, the saved match and the log");
-    app.add_option("--assets", assetsDir,
-                   "Folder of the game's content (default: Assets beside the executable, else the installed one)");
-    app.add_option("--frames", frames, "Stop after this many frames and exit (otherwise run until interrupted)")->check(CLI::NonNegativeNumber);
+    app.add_option(
+        "--assets", assetsDir,
+        "Folder of the game's content (default: Assets beside the executable, else the installed one)");
+    app.add_option("--frames", frames,
+                   "Stop after this many frames and exit (otherwise run until interrupted)")
+        ->check(CLI::NonNegativeNumber);
 
     CLI11_PARSE(app, argc, argv);
 
@@ -74,7 +79,8 @@ int main(int argc, char** argv) {
         std::string error;
         window = Quorvel::Engine::Desktop::DesktopPlatform::Open(settings, error);
         if (!window) {
-            fmt::print(stderr, "quorvel: cannot open a window: {}. Run with --headless to play without one\n", error);
+            fmt::print(stderr, "quorvel: cannot open a window: {}. Run with --headless to play without one\n",
+                       error);
             return EXIT_FAILURE;
         }
     }
@@ -113,7 +119,8 @@ int main(int argc, char** argv) {
     const bool interrupted = stopRequested.load() || run.IsQuitRequested();
     run.Shutdown();
     if (!menuOpen && !interrupted) {
-        fmt::print(stderr, "quorvel: start-up did not reach the main menu within {} frames\n", run.FrameCount());
+        fmt::print(stderr, "quorvel: start-up did not reach the main menu within {} frames\n",
+                   run.FrameCount());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -66,9 +66,10 @@ BENCHMARK(BM_ParseWholeDataSet_Floor)->Unit(benchmark::kMicrosecond);
 void BM_ReadOneValue(benchmark::State& state) {
     auto repository = Quorvel::Data::DataRepositoryInstaller(ShippedDocuments()).Initialize();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            repository->Read(Tables::OFFENDERS, Tables::Offenders::Instances::ICBM, Tables::Offenders::Headers::DELIVERY_TIME)
-                .GetFloat(0));
+        benchmark::DoNotOptimize(repository
+                                     ->Read(Tables::OFFENDERS, Tables::Offenders::Instances::ICBM,
+                                            Tables::Offenders::Headers::DELIVERY_TIME)
+                                     .GetFloat(0));
     }
 }
 BENCHMARK(BM_ReadOneValue);

@@ -40,8 +40,12 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -65,7 +69,8 @@ struct Desktop {
         if (!window) {
             return;
         }
-        palette = ColorPalette::ColorPalettePreset::FromAuthoredValues(Read(Assets / "Palette" / "ColorPalette.json"));
+        palette = ColorPalette::ColorPalettePreset::FromAuthoredValues(
+            Read(Assets / "Palette" / "ColorPalette.json"));
         registry->Register("Environment", [this](Engine::Scene& scene, const nlohmann::json&) {
             Application::BuildEnvironmentScene(scene, Read(Assets / "Scenes" / "Environment.json"), Assets,
                                                palette);
@@ -74,7 +79,8 @@ struct Desktop {
         });
         auto scene = scenes.LoadFirstScene("Environment");
         auto* globe = scene->Find("Globe")->GetComponent<Globe::GlobeObject>();
-        auto font = Engine::UI::Font::FromAuthoredValues(Read(Assets / "Fonts" / "Icons.json"), Assets / "Fonts", "Icons");
+        auto font = Engine::UI::Font::FromAuthoredValues(Read(Assets / "Fonts" / "Icons.json"),
+                                                         Assets / "Fonts", "Icons");
         auto arsenals = scene->CreateObject("Arsenals");
         const auto& tiles = globe->Info()->Tiles();
         for (std::size_t i = 0; i < tiles.size(); ++i) {
@@ -86,7 +92,8 @@ struct Desktop {
             auto& arsenal = Nations::Visuals::NationView::Build(*arsenals, font, 6, {});
             const glm::vec3 at = tiles[i]->ArsenalLocatorWorldPosition() * 1.02f;
             arsenal.GetGameObject().GetTransform().SetPosition(at);
-            arsenal.GetGameObject().GetTransform().SetRotation(Engine::Rotations::LookRotation(-glm::normalize(at)));
+            arsenal.GetGameObject().GetTransform().SetRotation(
+                Engine::Rotations::LookRotation(-glm::normalize(at)));
             for (std::size_t k = 0; k < 3; ++k) {
                 arsenal.Elements().Rockets[k]->SetEnabled(true);
             }

@@ -41,7 +41,8 @@ void Report(benchmark::State& state, int count, long long allocated) {
     const auto actions = static_cast<double>(state.iterations()) * count;
     state.counters["ns_per_action"] =
         benchmark::Counter(actions, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_update"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_update"] =
+        static_cast<double>(allocated) / static_cast<double>(state.iterations());
 }
 
 // One game-time update of the busy match.
@@ -83,10 +84,11 @@ void BM_ControllerUpdate_Floor(benchmark::State& state) {
         BusyMatch match(count);
         const auto& entities = match.world.storage->Entities();
         for (const auto& action : entities) {
-            flat.push_back(Flat{action->Progress(), action->Progress(), action->SpeedMultiplier(), action->Duration(),
-                                action->IsParent() ? std::numeric_limits<float>::infinity() : 0.5f, action->Owner(),
-                                -1, action->IsParent(),
-                                action->State() == GameActionState::Started && action->IsActive(), action->IsChild()});
+            flat.push_back(
+                Flat{action->Progress(), action->Progress(), action->SpeedMultiplier(), action->Duration(),
+                     action->IsParent() ? std::numeric_limits<float>::infinity() : 0.5f, action->Owner(), -1,
+                     action->IsParent(), action->State() == GameActionState::Started && action->IsActive(),
+                     action->IsChild()});
         }
         for (std::size_t i = 0; i < entities.size(); ++i) {
             for (const auto& child : entities[i]->InnerActions()) {
@@ -109,7 +111,8 @@ void BM_ControllerUpdate_Floor(benchmark::State& state) {
             if (a.parent) {
                 continue;
             }
-            const double step = static_cast<double>(turbo && a.owner == local ? 100.0f : 1.0f) * a.speed * dt / a.duration;
+            const double step =
+                static_cast<double>(turbo && a.owner == local ? 100.0f : 1.0f) * a.speed * dt / a.duration;
             if (a.running && !std::isnan(step)) {
                 a.exact += step;
                 a.progress = static_cast<float>(a.exact);

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <string>
 #include <fstream>
 #include <iterator>
 #include <numbers>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -25,12 +25,13 @@ using namespace Quorvel::Globe;
 
 const std::vector<std::uint8_t>& AssetBytes() {
     static const std::vector<std::uint8_t> bytes = [] {
-        std::ifstream file(std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets" / "Globe" / "world.qvw", std::ios::binary);
-        return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::ifstream file(std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets" / "Globe" / "world.qvw",
+                           std::ios::binary);
+        return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(file)),
+                                         std::istreambuf_iterator<char>());
     }();
     return bytes;
 }
-
 
 // The floor's form of the asset: plain structs decoded from the same bytes with no checks.
 struct BareTile {
@@ -99,7 +100,8 @@ BareWorld BareDecode(const std::vector<std::uint8_t>& bytes) {
         r.Array(tile.indices);
         r.Array(tile.borderVertices);
         tile.borderAttributes.resize(tile.borderVertices.size());
-        std::memcpy(tile.borderAttributes.data(), r.at, tile.borderAttributes.size() * sizeof(tile.borderAttributes[0]));
+        std::memcpy(tile.borderAttributes.data(), r.at,
+                    tile.borderAttributes.size() * sizeof(tile.borderAttributes[0]));
         r.at += tile.borderAttributes.size() * sizeof(tile.borderAttributes[0]);
         r.Array(tile.borderIndices);
     }
@@ -128,7 +130,8 @@ std::vector<glm::vec3> UnitDirections(const std::vector<BarePoint>& points) {
     std::vector<glm::vec3> units;
     units.reserve(points.size());
     for (const auto& p : points) {
-        units.emplace_back(std::sin(p.polar) * std::cos(p.azimuth), std::cos(p.polar), std::sin(p.polar) * std::sin(p.azimuth));
+        units.emplace_back(std::sin(p.polar) * std::cos(p.azimuth), std::cos(p.polar),
+                           std::sin(p.polar) * std::sin(p.azimuth));
     }
     return units;
 }

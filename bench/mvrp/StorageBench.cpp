@@ -13,8 +13,10 @@ static void BM_CreateAddDispose10k(benchmark::State& state) {
     constexpr int kModels = 10000;
     auto trail = std::make_shared<EventTrail>();
     for (auto _ : state) {
-        auto storage = std::make_shared<TestUnitStorage>(std::make_shared<TestUnitPresenterFactory>(
-            [](const std::shared_ptr<TestUnitModel>& m) { return std::make_shared<TestUnitPresenter>(m, nullptr); }));
+        auto storage = std::make_shared<TestUnitStorage>(
+            std::make_shared<TestUnitPresenterFactory>([](const std::shared_ptr<TestUnitModel>& m) {
+                return std::make_shared<TestUnitPresenter>(m, nullptr);
+            }));
         Quor::MVRP::Model::ModelFactory<ITestUnit, TestUnitModel, int> factory(storage);
         std::vector<std::shared_ptr<ITestUnit>> units;
         units.reserve(kModels);
@@ -27,8 +29,9 @@ static void BM_CreateAddDispose10k(benchmark::State& state) {
         benchmark::DoNotOptimize(storage->Entities().size());
     }
     state.SetItemsProcessed(state.iterations() * kModels);
-    state.counters["ns_per_model"] = benchmark::Counter(static_cast<double>(state.iterations() * kModels),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_model"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * kModels),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CreateAddDispose10k)->Unit(benchmark::kMillisecond);
 

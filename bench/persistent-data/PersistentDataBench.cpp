@@ -84,7 +84,8 @@ struct Fixture {
             [this](std::function<void()> job) { mainQueue.Post(std::move(job)); });
         syncer = std::make_unique<PersistentDataSyncer>(
             std::vector<std::shared_ptr<Managers::PersistentDataManager>>{
-                progression, std::make_shared<GameSaveDataManager>(), std::make_shared<TutorialProgressDataManager>()},
+                progression, std::make_shared<GameSaveDataManager>(),
+                std::make_shared<TutorialProgressDataManager>()},
             io, std::make_shared<JsonConverter>(), executor);
         watch = syncer->ObserveIsSynchronizing().Subscribe([this](const bool& v) { synchronizing = v; });
         auto loaded = syncer->InitializeAsync();
@@ -96,8 +97,8 @@ struct Fixture {
 void BareCrashSafeWrite(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::string temporary = (path.parent_path() / ".floor.XXXXXX").string();
     int fd = ::mkstemp(temporary.data());
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0 ||
-        ::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
         std::abort();
     }
     int folder = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
@@ -139,8 +140,12 @@ void SaveFloor(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 
-void BM_DeferredSave_Floor(benchmark::State& state) { SaveFloor(state); }
-void BM_ImmediateSave_Floor(benchmark::State& state) { SaveFloor(state); }
+void BM_DeferredSave_Floor(benchmark::State& state) {
+    SaveFloor(state);
+}
+void BM_ImmediateSave_Floor(benchmark::State& state) {
+    SaveFloor(state);
+}
 
 void BM_LoadContainer(benchmark::State& state) {
     Fixture fixture;
@@ -187,7 +192,8 @@ void BM_LoadContainer_Floor(benchmark::State& state) {
     for (auto _ : state) {
         int fd = ::open(path.c_str(), O_RDONLY);
         std::vector<char> bytes(static_cast<std::size_t>(std::filesystem::file_size(path)));
-        if (fd < 0 || ::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::close(fd) != 0) {
+        if (fd < 0 || ::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::close(fd) != 0) {
             std::abort();
         }
         const std::string_view text(bytes.data(), bytes.size());

@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <string>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -25,7 +25,6 @@ using Quorvel::Application::ApplicationRun;
 using Quorvel::Engine::FramePhase;
 
 const std::filesystem::path Assets = std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets";
-
 
 // What the floors of start-up read and write: every file start-up reads (the data documents,
 // the authored scene values, the world asset, the data folder's files) and the files it writes
@@ -48,7 +47,8 @@ std::vector<char> ReadAll(const std::filesystem::path& path) {
 void BareCrashSafeWrite(const std::filesystem::path& path, const std::vector<char>& bytes) {
     const auto temporary = path.parent_path() / ("." + path.filename().string() + ".tmp");
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0) {
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::fsync(fd) != 0) {
         throw std::runtime_error("bare write failed");
     }
     ::close(fd);
@@ -91,7 +91,8 @@ void BareStartup(const std::filesystem::path& folder, const std::vector<Written>
     for (const auto& entry : std::filesystem::directory_iterator(Assets / "Data")) {
         if (entry.path().extension() == ".csv") {
             const auto text = ReadAll(entry.path());
-            fields += static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return c == ',' || c == '\n'; }));
+            fields += static_cast<std::size_t>(
+                std::count_if(text.begin(), text.end(), [](char c) { return c == ',' || c == '\n'; }));
         }
     }
     for (const auto& entry : std::filesystem::directory_iterator(Assets / "Scenes")) {
@@ -190,8 +191,10 @@ void BM_UnpacedHeadlessFrame(benchmark::State& state) {
     for (auto _ : state) {
         run.Step();
     }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_UnpacedHeadlessFrame)->Unit(benchmark::kNanosecond)->UseRealTime();
 
@@ -210,8 +213,10 @@ void BM_UnpacedHeadlessFrame_Floor(benchmark::State& state) {
         frames.RunFrame();
     }
     benchmark::DoNotOptimize(sum);
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_UnpacedHeadlessFrame_Floor)->Unit(benchmark::kNanosecond)->UseRealTime();
 

@@ -4,8 +4,8 @@
 // repetitions is used when there are repetitions.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 #include <map>
 #include <ostream>
 #include <string>
@@ -24,10 +24,14 @@ struct Figure {
 
 double InNanoseconds(const Figure& f) {
     switch (f.unit) {
-        case benchmark::kSecond: return f.time * 1e9;
-        case benchmark::kMillisecond: return f.time * 1e6;
-        case benchmark::kMicrosecond: return f.time * 1e3;
-        default: return f.time;
+        case benchmark::kSecond:
+            return f.time * 1e9;
+        case benchmark::kMillisecond:
+            return f.time * 1e6;
+        case benchmark::kMicrosecond:
+            return f.time * 1e3;
+        default:
+            return f.time;
     }
 }
 
@@ -94,7 +98,8 @@ public:
             const double bare = InNanoseconds(floor->second);
             char ratio[32];
             std::snprintf(ratio, sizeof ratio, "%.2fx", bare > 0.0 ? ours / bare : 0.0);
-            out << key << ": ours " << Readable(ours) << ", floor " << Readable(bare) << ", ratio " << ratio << "\n";
+            out << key << ": ours " << Readable(ours) << ", floor " << Readable(bare) << ", ratio " << ratio
+                << "\n";
         }
     }
 

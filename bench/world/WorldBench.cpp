@@ -23,7 +23,8 @@ struct Shipped {
     Shipped() {
         const auto root = std::filesystem::path(QUORVEL_SOURCE_DIR);
         asset = *Globe::WorldAssetFormat::Load(root / "Assets" / "Globe" / "world.qvw");
-        data = Data::DataRepositoryInstaller(Data::DataAssetsLoader::Load(root / "Assets" / "Data")).Initialize();
+        data = Data::DataRepositoryInstaller(Data::DataAssetsLoader::Load(root / "Assets" / "Data"))
+                   .Initialize();
         staticData = std::make_shared<Data::StaticData>(*data);
     }
     Globe::WorldAsset asset;
@@ -61,7 +62,8 @@ void BM_DealDamageInArea_ICBM_Floor(benchmark::State& state) {
     for (const auto& point : shipped.asset.DamagePoints) {
         const float polar = point.Position.Polar;
         const float azimuth = point.Position.Azimuth;
-        units.emplace_back(std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth));
+        units.emplace_back(std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                           std::sin(polar) * std::sin(azimuth));
         countries.push_back(point.CountryId);
         highest = std::max(highest, point.CountryId);
     }

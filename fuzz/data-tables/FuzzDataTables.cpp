@@ -46,7 +46,8 @@ std::vector<std::string> SomeFields(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     std::string_view first = input.substr(0, input.find('\0'));
-    std::string_view second = first.size() < input.size() ? input.substr(first.size() + 1) : std::string_view();
+    std::string_view second =
+        first.size() < input.size() ? input.substr(first.size() + 1) : std::string_view();
 
     DataRepository repository;
     Parsers::CsvDataParser::Parse(repository, "Doc", first);

@@ -7,10 +7,10 @@
 // storage empty and announcing; a match that loads saves again.
 #include <cstddef>
 #include <cstdint>
-#include <exception>
-#include <stdexcept>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 
@@ -24,10 +24,9 @@ namespace {
 using Quor::MVRP::Serialization::EndOfDataException;
 using Quor::MVRP::Serialization::SerializationException;
 
-struct FuzzChronicleKind
-    : Quor::MVRP::Installer::ModelKindDefinition<SavedWorld::IChronicle, SavedWorld::ChronicleModel,
-                                                 Quor::MVRP::Presenter::EmptyReactivePresenter<SavedWorld::ChronicleModel>> {
-};
+struct FuzzChronicleKind : Quor::MVRP::Installer::ModelKindDefinition<
+                               SavedWorld::IChronicle, SavedWorld::ChronicleModel,
+                               Quor::MVRP::Presenter::EmptyReactivePresenter<SavedWorld::ChronicleModel>> {};
 
 bool Documented(const std::exception_ptr& inner) {
     if (!inner) {
@@ -56,8 +55,8 @@ bool Documented(const std::exception_ptr& inner) {
 // The catalogue entries of the superpowers a saved match names.
 struct FuzzMatch : Quorvel::Testing::MatchWorld {
     FuzzMatch()
-        : MatchWorld(Quorvel::Testing::OctantGlobe(), StaticData(), false, Quorvel::Testing::TestRockets(), 0, {},
-                     [](Quor::DI::Container& c) {
+        : MatchWorld(Quorvel::Testing::OctantGlobe(), StaticData(), false, Quorvel::Testing::TestRockets(), 0,
+                     {}, [](Quor::DI::Container& c) {
                          c.Install(Quor::MVRP::Installer::ModelKind<FuzzChronicleKind>::Installer{});
                      }) {
         Entry(1, {0});
@@ -91,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FuzzMatch match;
     try {
-        match.Load(mode == 0 ? std::string(bytes.begin(), bytes.end()) : Quorvel::Serialization::Base64::Encode(bytes));
+        match.Load(mode == 0 ? std::string(bytes.begin(), bytes.end())
+                             : Quorvel::Serialization::Base64::Encode(bytes));
     } catch (const SerializationException& e) {
         if (!Documented(e.InnerException())) {
             throw;

@@ -11,11 +11,13 @@ std::shared_ptr<IAdsRequest> AdsAnalyticsDecorator::RequestAds(AdsCallbacks call
         }
         api->TriggerEvent(AnalyticsEventID::AdsShow);
     };
-    callbacks.AdsFinish = [finish = std::move(callbacks.AdsFinish), api = analyticsApi_](AdsFinishStatus status) {
+    callbacks.AdsFinish = [finish = std::move(callbacks.AdsFinish),
+                           api = analyticsApi_](AdsFinishStatus status) {
         if (finish) {
             finish(status);
         }
-        api->TriggerEvent(status == AdsFinishStatus::Ok ? AnalyticsEventID::AdsWatched : AnalyticsEventID::AdsFailure);
+        api->TriggerEvent(status == AdsFinishStatus::Ok ? AnalyticsEventID::AdsWatched
+                                                        : AnalyticsEventID::AdsFailure);
     };
     return provider_->RequestAds(std::move(callbacks));
 }

@@ -11,7 +11,8 @@ namespace Quorvel::Ads {
 // AdsFailure when it finishes, each after the caller's own callback.
 class AdsAnalyticsDecorator final : public IAdsProvider {
 public:
-    AdsAnalyticsDecorator(std::shared_ptr<IAdsProvider> provider, std::shared_ptr<Analytics::IAnalyticsApi> analyticsApi)
+    AdsAnalyticsDecorator(std::shared_ptr<IAdsProvider> provider,
+                          std::shared_ptr<Analytics::IAnalyticsApi> analyticsApi)
         : provider_(std::move(provider)), analyticsApi_(std::move(analyticsApi)) {}
 
     std::shared_ptr<IAdsRequest> RequestAds(AdsCallbacks callbacks) override;

@@ -14,11 +14,13 @@ public:
     // execute. Executability and its change notifications are the wrapped command's.
     class AnalyticsDecorator final : public Quor::MVRP::Command::ICommand {
     public:
-        AnalyticsDecorator(std::shared_ptr<Quor::MVRP::Command::ICommand> command, Analytics::AnalyticsEventID eventID,
+        AnalyticsDecorator(std::shared_ptr<Quor::MVRP::Command::ICommand> command,
+                           Analytics::AnalyticsEventID eventID,
                            std::shared_ptr<Analytics::IAnalyticsApi> analyticsApi)
             : command_(std::move(command)), eventID_(eventID), analyticsApi_(std::move(analyticsApi)) {}
 
-        Quor::Reactive::HandlerId SubscribeCanExecuteChanged(Quor::MVRP::Command::CommandChangeNotification handler) override {
+        Quor::Reactive::HandlerId SubscribeCanExecuteChanged(
+            Quor::MVRP::Command::CommandChangeNotification handler) override {
             return command_->SubscribeCanExecuteChanged(std::move(handler));
         }
         void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId id) override {

@@ -31,9 +31,11 @@ void AdsInstaller::InstallBindings(Container& container) {
 void AdsInstaller::InstallFreeAds(Container& container, Quor::DI::IInstaller& adNetworkInstaller) {
     InstallCommands(container);
     container.Install(adNetworkInstaller);
-    container.Decorate<IAdsProvider>([](Container& c, std::shared_ptr<IAdsProvider> inner) -> std::shared_ptr<IAdsProvider> {
-        return std::make_shared<AdsAnalyticsDecorator>(std::move(inner), c.Resolve<Analytics::IAnalyticsApi>());
-    });
+    container.Decorate<IAdsProvider>(
+        [](Container& c, std::shared_ptr<IAdsProvider> inner) -> std::shared_ptr<IAdsProvider> {
+            return std::make_shared<AdsAnalyticsDecorator>(std::move(inner),
+                                                           c.Resolve<Analytics::IAnalyticsApi>());
+        });
 }
 
 }  // namespace Quorvel::Ads

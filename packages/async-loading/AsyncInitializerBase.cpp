@@ -41,8 +41,9 @@ void AsyncInitializerBase::RunStep(std::size_t index) {
         try {
             late->Initialize();
         } catch (...) {
-            ResultExtensions::HandleError(Result(std::current_exception()),
-                                          fmt::format("Failed to initialize {0}", Utilities::Logging::TypeNameOf(*late)));
+            ResultExtensions::HandleError(
+                Result(std::current_exception()),
+                fmt::format("Failed to initialize {0}", Utilities::Logging::TypeNameOf(*late)));
         }
     }
     complete_ = true;

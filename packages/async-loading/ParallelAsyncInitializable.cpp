@@ -4,7 +4,8 @@
 
 namespace Quorvel::AsyncLoading {
 
-ParallelAsyncInitializable::ParallelAsyncInitializable(std::vector<std::shared_ptr<IAsyncInitializable>> initializables)
+ParallelAsyncInitializable::ParallelAsyncInitializable(
+    std::vector<std::shared_ptr<IAsyncInitializable>> initializables)
     : initializables_(std::move(initializables)),
       progress_(std::make_unique<ProgressReactiveProperty>(initializables_)) {}
 

@@ -11,7 +11,8 @@ bool ReachedOne(float value) {
     if (value > 1.0f) {
         return true;
     }
-    const float tolerance = std::max(1e-6f * std::max(std::fabs(value), 1.0f), 8.0f * std::numeric_limits<float>::denorm_min());
+    const float tolerance =
+        std::max(1e-6f * std::max(std::fabs(value), 1.0f), 8.0f * std::numeric_limits<float>::denorm_min());
     return std::fabs(1.0f - value) < tolerance;
 }
 }  // namespace
@@ -28,7 +29,8 @@ ProgressReactiveProperty::ProgressReactiveProperty(
     subscriptions_.reserve(initializables.size());
     for (std::size_t i = 0; i < initializables.size(); ++i) {
         // Completion of an item's stream is ignored.
-        subscriptions_.push_back(initializables[i]->Progress().Subscribe([this, i](const float& p) { OnItemProgress(i, p); }));
+        subscriptions_.push_back(
+            initializables[i]->Progress().Subscribe([this, i](const float& p) { OnItemProgress(i, p); }));
     }
 }
 

@@ -14,9 +14,11 @@ namespace Quorvel::AsyncLoading {
 // change gives the sum of item progress x (1 / item count), in item order. The stream
 // completes when the value reaches 1 (within a relative 1e-6). Items report on the main
 // thread, so subscribers hear on it too. An empty list stands at 1 and is complete.
-class ProgressReactiveProperty final : public Quor::Reactive::IObservable<float>, public Quor::Reactive::IDisposable {
+class ProgressReactiveProperty final : public Quor::Reactive::IObservable<float>,
+                                       public Quor::Reactive::IDisposable {
 public:
-    explicit ProgressReactiveProperty(const std::vector<std::shared_ptr<IAsyncInitializable>>& initializables);
+    explicit ProgressReactiveProperty(
+        const std::vector<std::shared_ptr<IAsyncInitializable>>& initializables);
     ProgressReactiveProperty(const ProgressReactiveProperty&) = delete;
     ProgressReactiveProperty& operator=(const ProgressReactiveProperty&) = delete;
     ~ProgressReactiveProperty() override { Dispose(); }

@@ -20,13 +20,13 @@ class Container;
 template <class T>
 class BindingBuilder {
 public:
-    BindingBuilder(Detail::BindingTable& table, Detail::Binding& binding) : table_(table), binding_(binding) {}
+    BindingBuilder(Detail::BindingTable& table, Detail::Binding& binding)
+        : table_(table), binding_(binding) {}
 
     // One instance for the scope, built by `create(Container&)` on first use (or at
     // Start with NonLazy). The container owns it and disposes it when the scope ends.
     template <class F>
-        requires std::is_invocable_v<F&, Container&>
-    BindingBuilder& AsSingle(F create) {
+    requires std::is_invocable_v<F&, Container&> BindingBuilder& AsSingle(F create) {
         SetCreator(Detail::Lifetime::Single, std::move(create));
         return *this;
     }
@@ -34,8 +34,7 @@ public:
     // A new instance on every resolution; the caller owns it, the container does not
     // dispose it.
     template <class F>
-        requires std::is_invocable_v<F&, Container&>
-    BindingBuilder& AsTransient(F create) {
+    requires std::is_invocable_v<F&, Container&> BindingBuilder& AsTransient(F create) {
         SetCreator(Detail::Lifetime::Transient, std::move(create));
         return *this;
     }
@@ -72,8 +71,9 @@ private:
     template <class F>
     void SetCreator(Detail::Lifetime lifetime, F create) {
         using Result = std::invoke_result_t<F&, Container&>;
-        static_assert(std::is_convertible_v<Result, std::shared_ptr<T>>,
-                      "the construction lambda must return a shared_ptr to the bound type or one derived from it");
+        static_assert(
+            std::is_convertible_v<Result, std::shared_ptr<T>>,
+            "the construction lambda must return a shared_ptr to the bound type or one derived from it");
         table_.SetLifetime(binding_, lifetime);
         binding_.create = [create = std::move(create)](Container& container) mutable -> Detail::ErasedPtr {
             std::shared_ptr<T> made = create(container);

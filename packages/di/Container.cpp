@@ -65,7 +65,9 @@ Container::Container(Passkey, std::string name, std::shared_ptr<Container> paren
       stack_(parent_ ? parent_->stack_ : std::make_shared<ResolutionStack>()),
       table_(name_) {}
 
-Container::~Container() { Dispose(); }
+Container::~Container() {
+    Dispose();
+}
 
 std::shared_ptr<Container> Container::CreateRoot(std::string name) {
     return std::make_shared<Container>(Passkey{}, std::move(name), nullptr);
@@ -81,9 +83,12 @@ std::shared_ptr<Container> Container::CreateChild(std::string name) {
     return child;
 }
 
-std::string Container::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
+std::string Container::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
 
-std::shared_ptr<Container> Container::LockScope(const std::weak_ptr<Container>& scope, const std::string& product) {
+std::shared_ptr<Container> Container::LockScope(const std::weak_ptr<Container>& scope,
+                                                const std::string& product) {
     auto container = scope.lock();
     if (!container || container->disposed_) {
         throw ContainerException(fmt::format("The factory of '{}' was used after its scope ended", product));
@@ -101,16 +106,17 @@ ErasedPtr Container::ResolveOne(std::type_index contract, NameOf name, bool requ
             continue;
         }
         if (found->entries.size() > 1) {
-            throw ContainerException(fmt::format("'{}' is bound {} times in scope '{}'; resolve it as a list{}",
-                                                 found->name, found->entries.size(), scope->Path(),
-                                                 WhileConstructing()));
+            throw ContainerException(
+                fmt::format("'{}' is bound {} times in scope '{}'; resolve it as a list{}", found->name,
+                            found->entries.size(), scope->Path(), WhileConstructing()));
         }
         return scope->ResolveEntry(*found, *found->entries.front());
     }
     if (!required) {
         return nullptr;
     }
-    throw ContainerException(fmt::format("No binding for '{}' in scope '{}'{}", name(), Path(), WhileConstructing()));
+    throw ContainerException(
+        fmt::format("No binding for '{}' in scope '{}'{}", name(), Path(), WhileConstructing()));
 }
 
 std::vector<ErasedPtr> Container::ResolveMany(std::type_index contract, NameOf name, bool withAncestors) {
@@ -188,7 +194,8 @@ ErasedPtr Container::Produce(Binding& binding) {
     ConstructionGuard guard(*stack_, &binding, binding.typeName, binding.constructing);
     ErasedPtr made = binding.create(*this);
     if (!made) {
-        throw ContainerException(fmt::format("Creating '{}' in scope '{}' gave no object", binding.typeName, Path()));
+        throw ContainerException(
+            fmt::format("Creating '{}' in scope '{}' gave no object", binding.typeName, Path()));
     }
     if (binding.lifetime == Lifetime::Single) {
         binding.instance = made;
@@ -239,15 +246,16 @@ void Container::Start() {
             Produce(*binding);  // throws the message for a binding with no way to create it
         }
         if (binding->eager && binding->lifetime == Lifetime::Transient) {
-            throw ContainerException(
-                fmt::format("'{}' in scope '{}' is transient and cannot be NonLazy", binding->typeName, Path()));
+            throw ContainerException(fmt::format("'{}' in scope '{}' is transient and cannot be NonLazy",
+                                                 binding->typeName, Path()));
         }
     }
     for (const auto& [type, contract] : table_.Contracts()) {
         if (!contract.decorators.empty() && contract.entries.empty()) {
-            throw ContainerException(fmt::format("Scope '{}' decorates '{}' but binds none: decorators wrap the "
-                                                 "bindings of their own scope",
-                                                 Path(), contract.name));
+            throw ContainerException(
+                fmt::format("Scope '{}' decorates '{}' but binds none: decorators wrap the "
+                            "bindings of their own scope",
+                            Path(), contract.name));
         }
     }
     started_ = true;
@@ -258,7 +266,8 @@ void Container::Start() {
         }
     }
     std::unordered_set<const void*> initialized;
-    for (auto& erased : ResolveMany(std::type_index(typeid(IInitializable)), &TypeName<IInitializable>, false)) {
+    for (auto& erased :
+         ResolveMany(std::type_index(typeid(IInitializable)), &TypeName<IInitializable>, false)) {
         auto* initializable = static_cast<IInitializable*>(erased.get());
         if (initialized.insert(dynamic_cast<const void*>(initializable)).second) {
             initializable->Initialize();
@@ -323,8 +332,8 @@ void Container::DisposeInstances() {
     std::unordered_set<const void*> disposed;
     for (const auto& item : items) {
         const void* address = item.identity->address;
-        if (!item.identity->disposable || earliest[address] != item.position || !disposed.insert(address).second ||
-            OwnedByAncestor(address)) {
+        if (!item.identity->disposable || earliest[address] != item.position ||
+            !disposed.insert(address).second || OwnedByAncestor(address)) {
             continue;
         }
         try {

@@ -78,15 +78,18 @@ public:
     // `create(Container&, Args...)` with this scope and returns its new object.
     template <class T, class... Args, class F>
     void BindFactory(F create) {
-        static_assert(std::is_convertible_v<std::invoke_result_t<F&, Container&, Args...>, std::shared_ptr<T>>,
-                      "the factory lambda must return a shared_ptr to the product type");
+        static_assert(
+            std::is_convertible_v<std::invoke_result_t<F&, Container&, Args...>, std::shared_ptr<T>>,
+            "the factory lambda must return a shared_ptr to the product type");
         std::function<std::shared_ptr<T>(Args...)> make =
-            [scope = weak_from_this(), create = std::move(create)](Args... args) mutable -> std::shared_ptr<T> {
+            [scope = weak_from_this(),
+             create = std::move(create)](Args... args) mutable -> std::shared_ptr<T> {
             std::shared_ptr<Container> container = LockScope(scope, TypeName<T>());
             return create(*container, std::forward<Args>(args)...);
         };
         BindInterfaces<Factory<T, Args...>>()
-            .AsSingle([make = std::move(make)](Container&) { return std::make_shared<Factory<T, Args...>>(make); })
+            .AsSingle(
+                [make = std::move(make)](Container&) { return std::make_shared<Factory<T, Args...>>(make); })
             .template As<IFactory<T, Args...>>();
     }
 
@@ -94,12 +97,14 @@ public:
     // `decorate(Container&, inner)`. Several decorators nest in the order declared.
     template <class T, class F>
     void Decorate(F decorate) {
-        static_assert(std::is_convertible_v<std::invoke_result_t<F&, Container&, std::shared_ptr<T>>, std::shared_ptr<T>>,
+        static_assert(std::is_convertible_v<std::invoke_result_t<F&, Container&, std::shared_ptr<T>>,
+                                            std::shared_ptr<T>>,
                       "the decorator must return a shared_ptr to the decorated type");
         table_.AddDecorator(std::type_index(typeid(T)), TypeName<T>(),
-                            [decorate = std::move(decorate)](Container& c, Detail::ErasedPtr inner) mutable
-                            -> Detail::ErasedPtr {
-                                std::shared_ptr<T> decorated = decorate(c, std::static_pointer_cast<T>(inner));
+                            [decorate = std::move(decorate)](
+                                Container& c, Detail::ErasedPtr inner) mutable -> Detail::ErasedPtr {
+                                std::shared_ptr<T> decorated =
+                                    decorate(c, std::static_pointer_cast<T>(inner));
                                 return decorated;
                             });
     }
@@ -142,7 +147,8 @@ private:
     struct ResolutionStack;
     class ConstructionGuard;
 
-    static std::shared_ptr<Container> LockScope(const std::weak_ptr<Container>& scope, const std::string& product);
+    static std::shared_ptr<Container> LockScope(const std::weak_ptr<Container>& scope,
+                                                const std::string& product);
 
     Detail::ErasedPtr ResolveOne(std::type_index contract, NameOf name, bool required);
     std::vector<Detail::ErasedPtr> ResolveMany(std::type_index contract, NameOf name, bool withAncestors);

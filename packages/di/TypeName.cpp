@@ -4,6 +4,8 @@
 
 namespace Quor::DI {
 
-std::string Demangle(const char* mangled) { return Quorvel::Utilities::Logging::DemangledName(mangled); }
+std::string Demangle(const char* mangled) {
+    return Quorvel::Utilities::Logging::DemangledName(mangled);
+}
 
 }  // namespace Quor::DI

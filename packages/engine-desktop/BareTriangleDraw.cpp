@@ -15,12 +15,14 @@ unsigned Compile(GLenum kind, const char* text) {
 
 }  // namespace
 
-BareTriangleDraw::BareTriangleDraw(const std::vector<float>& positions) : vertices_(static_cast<int>(positions.size() / 3)) {
+BareTriangleDraw::BareTriangleDraw(const std::vector<float>& positions)
+    : vertices_(static_cast<int>(positions.size() / 3)) {
     const unsigned vs = Compile(GL_VERTEX_SHADER,
                                 "#version 330 core\nin vec3 a_Position;\nuniform mat4 u_WorldToClip;\n"
                                 "void main() { gl_Position = u_WorldToClip * vec4(a_Position, 1.0); }\n");
-    const unsigned fs = Compile(GL_FRAGMENT_SHADER,
-                                "#version 330 core\nout vec4 color;\nvoid main() { color = vec4(0.5, 0.5, 0.4, 1.0); }\n");
+    const unsigned fs =
+        Compile(GL_FRAGMENT_SHADER,
+                "#version 330 core\nout vec4 color;\nvoid main() { color = vec4(0.5, 0.5, 0.4, 1.0); }\n");
     program_ = glCreateProgram();
     glAttachShader(program_, vs);
     glAttachShader(program_, fs);
@@ -33,7 +35,8 @@ BareTriangleDraw::BareTriangleDraw(const std::vector<float>& positions) : vertic
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * sizeof(float)), positions.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * sizeof(float)), positions.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
     glBindVertexArray(0);

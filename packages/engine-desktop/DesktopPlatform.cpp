@@ -1,10 +1,10 @@
 #include "DesktopPlatform.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
 
 #include <string>
 
@@ -21,14 +21,17 @@ namespace Quorvel::Engine::Desktop {
 
 namespace {
 
-SDL_Window* AsWindow(void* w) { return static_cast<SDL_Window*>(w); }
+SDL_Window* AsWindow(void* w) {
+    return static_cast<SDL_Window*>(w);
+}
 
 KeyCode ToKeyCode(SDL_Keycode key) {
     if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9) || key == SDLK_SPACE ||
-        key == SDLK_RETURN || key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_TAB || key == SDLK_DELETE ||
-        key == SDLK_QUOTE || key == SDLK_COMMA || key == SDLK_MINUS || key == SDLK_PERIOD || key == SDLK_SLASH ||
-        key == SDLK_SEMICOLON || key == SDLK_EQUALS || key == SDLK_LEFTBRACKET || key == SDLK_BACKSLASH ||
-        key == SDLK_RIGHTBRACKET || key == SDLK_BACKQUOTE) {
+        key == SDLK_RETURN || key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_TAB ||
+        key == SDLK_DELETE || key == SDLK_QUOTE || key == SDLK_COMMA || key == SDLK_MINUS ||
+        key == SDLK_PERIOD || key == SDLK_SLASH || key == SDLK_SEMICOLON || key == SDLK_EQUALS ||
+        key == SDLK_LEFTBRACKET || key == SDLK_BACKSLASH || key == SDLK_RIGHTBRACKET ||
+        key == SDLK_BACKQUOTE) {
         return static_cast<KeyCode>(key);
     }
     if (key >= SDLK_F1 && key <= SDLK_F12) {
@@ -38,39 +41,67 @@ KeyCode ToKeyCode(SDL_Keycode key) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (key - SDLK_KP_1));
     }
     switch (key) {
-        case SDLK_KP_0: return KeyCode::Keypad0;
-        case SDLK_KP_PERIOD: return KeyCode::KeypadPeriod;
-        case SDLK_KP_DIVIDE: return KeyCode::KeypadDivide;
-        case SDLK_KP_MULTIPLY: return KeyCode::KeypadMultiply;
-        case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
-        case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
-        case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_INSERT: return KeyCode::Insert;
-        case SDLK_HOME: return KeyCode::Home;
-        case SDLK_END: return KeyCode::End;
-        case SDLK_PAGEUP: return KeyCode::PageUp;
-        case SDLK_PAGEDOWN: return KeyCode::PageDown;
-        case SDLK_PAUSE: return KeyCode::Pause;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        default: return KeyCode::None;
+        case SDLK_KP_0:
+            return KeyCode::Keypad0;
+        case SDLK_KP_PERIOD:
+            return KeyCode::KeypadPeriod;
+        case SDLK_KP_DIVIDE:
+            return KeyCode::KeypadDivide;
+        case SDLK_KP_MULTIPLY:
+            return KeyCode::KeypadMultiply;
+        case SDLK_KP_MINUS:
+            return KeyCode::KeypadMinus;
+        case SDLK_KP_PLUS:
+            return KeyCode::KeypadPlus;
+        case SDLK_KP_ENTER:
+            return KeyCode::KeypadEnter;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_INSERT:
+            return KeyCode::Insert;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDLK_PAUSE:
+            return KeyCode::Pause;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        default:
+            return KeyCode::None;
     }
 }
 
 int ToMouseButton(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -96,8 +127,8 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(const WindowSettings& set
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     std::unique_ptr<DesktopPlatform> platform(new DesktopPlatform());
-    platform->window_ = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         settings.Width, settings.Height,
+    platform->window_ = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, settings.Width, settings.Height,
                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!platform->window_) {
         error = SDL_GetError();
@@ -161,10 +192,14 @@ void DesktopPlatform::UpdateSize() {
 }
 
 void DesktopPlatform::PumpEvents(Input& input, Application& application) {
-    const float sx = windowWidth_ > 0 ? static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth_) : 1.0f;
-    const float sy = windowHeight_ > 0 ? static_cast<float>(drawableHeight_) / static_cast<float>(windowHeight_) : 1.0f;
+    const float sx =
+        windowWidth_ > 0 ? static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth_) : 1.0f;
+    const float sy =
+        windowHeight_ > 0 ? static_cast<float>(drawableHeight_) / static_cast<float>(windowHeight_) : 1.0f;
     // Window points from the top-left corner to drawable pixels from the bottom-left.
-    auto toPixels = [&](float x, float y) { return glm::vec2(x * sx, static_cast<float>(drawableHeight_) - y * sy); };
+    auto toPixels = [&](float x, float y) {
+        return glm::vec2(x * sx, static_cast<float>(drawableHeight_) - y * sy);
+    };
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         ImGui_ImplSDL2_ProcessEvent(&event);
@@ -174,31 +209,51 @@ void DesktopPlatform::PumpEvents(Input& input, Application& application) {
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: application.SetFocused(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: application.SetFocused(false); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: application.SetPaused(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: application.SetPaused(false); break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        application.SetFocused(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        application.SetFocused(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        application.SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        application.SetPaused(false);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateSize();
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: application.SetPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: application.SetPaused(false); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                application.SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                application.SetPaused(false);
+                break;
             case SDL_KEYDOWN:
                 if (!event.key.repeat) {
                     input.PressKey(ToKeyCode(event.key.keysym.sym));
                 }
                 break;
-            case SDL_KEYUP: input.ReleaseKey(ToKeyCode(event.key.keysym.sym)); break;
+            case SDL_KEYUP:
+                input.ReleaseKey(ToKeyCode(event.key.keysym.sym));
+                break;
             case SDL_MOUSEMOTION:
-                input.MoveMouse(toPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                input.MoveMouse(
+                    toPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                input.MoveMouse(toPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                input.MoveMouse(
+                    toPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
                 input.PressMouseButton(ToMouseButton(event.button.button));
                 break;
             case SDL_MOUSEBUTTONUP:
-                input.MoveMouse(toPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                input.MoveMouse(
+                    toPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
                 input.ReleaseMouseButton(ToMouseButton(event.button.button));
                 break;
             case SDL_MOUSEWHEEL:
@@ -219,7 +274,8 @@ void DesktopPlatform::PumpEvents(Input& input, Application& application) {
                 }
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -229,20 +285,27 @@ void DesktopPlatform::Present(float time) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    const float px = drawableWidth_ > 0 ? static_cast<float>(windowWidth_) / static_cast<float>(drawableWidth_) : 1.0f;
-    const float py = drawableHeight_ > 0 ? static_cast<float>(windowHeight_) / static_cast<float>(drawableHeight_) : 1.0f;
+    const float px =
+        drawableWidth_ > 0 ? static_cast<float>(windowWidth_) / static_cast<float>(drawableWidth_) : 1.0f;
+    const float py =
+        drawableHeight_ > 0 ? static_cast<float>(windowHeight_) / static_cast<float>(drawableHeight_) : 1.0f;
     canvases_->Draw(*renderer_, px, py);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     SDL_GL_SwapWindow(AsWindow(window_));
 }
 
-void DesktopPlatform::Swap() { SDL_GL_SwapWindow(AsWindow(window_)); }
+void DesktopPlatform::Swap() {
+    SDL_GL_SwapWindow(AsWindow(window_));
+}
 
-void DesktopPlatform::Finish() { glFinish(); }
+void DesktopPlatform::Finish() {
+    glFinish();
+}
 
 std::string DesktopPlatform::ReadPixels() const {
-    std::string pixels(static_cast<std::size_t>(drawableWidth_) * static_cast<std::size_t>(drawableHeight_) * 4u, '\0');
+    std::string pixels(
+        static_cast<std::size_t>(drawableWidth_) * static_cast<std::size_t>(drawableHeight_) * 4u, '\0');
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, drawableWidth_, drawableHeight_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

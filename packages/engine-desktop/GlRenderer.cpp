@@ -46,8 +46,9 @@ void SetupAttributes() {
     const GLint sizes[5] = {3, 3, 4, 2, 4};
     for (GLuint i = 0; i < 5; ++i) {
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, Stride,
-                              reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offsets[i]) * sizeof(float)));
+        glVertexAttribPointer(
+            i, sizes[i], GL_FLOAT, GL_FALSE, Stride,
+            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offsets[i]) * sizeof(float)));
     }
 }
 
@@ -74,13 +75,15 @@ GlRenderer::GlRenderer(std::filesystem::path shaderFolder) : shaders_(std::move(
     std::vector<float> quad(4 * FloatsPerVertex, 0.0f);
     const glm::vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}};
     for (std::size_t i = 0; i < 4; ++i) {
-        Put(quad, i, glm::vec3(corners[i], 0.0f), glm::vec3(0.0f, 0.0f, -1.0f), glm::vec4(1.0f), corners[i] + 0.5f, glm::vec4(0.0f));
+        Put(quad, i, glm::vec3(corners[i], 0.0f), glm::vec3(0.0f, 0.0f, -1.0f), glm::vec4(1.0f),
+            corners[i] + 0.5f, glm::vec4(0.0f));
     }
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(float)), quad.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(float)), quad.data(),
+                 GL_STATIC_DRAW);
     SetupAttributes();
     glBindVertexArray(0);
     const unsigned char white[4] = {255, 255, 255, 255};
@@ -128,7 +131,8 @@ void GlRenderer::Render(int width, int height, float time) {
 
 void GlRenderer::DrawCamera(Camera& camera, int width, int height, float time) {
     const Geometry::Rect r = camera.PixelRect();
-    glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
+    glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width),
+               static_cast<GLsizei>(r.height));
     (void)width;
     (void)height;
     if (camera.GetClearFlags() == Camera::ClearFlags::SolidColor) {
@@ -192,8 +196,8 @@ void GlRenderer::DrawCamera(Camera& camera, int width, int height, float time) {
     glBindVertexArray(0);
 }
 
-void GlRenderer::Draw(const DrawItem& item, const glm::mat4& worldToClip, const glm::vec3& cameraPosition, float time,
-                      const glm::vec3&) {
+void GlRenderer::Draw(const DrawItem& item, const glm::mat4& worldToClip, const glm::vec3& cameraPosition,
+                      float time, const glm::vec3&) {
     Renderer& renderer = *item.Item;
     switch (renderer.GetKind()) {
         case Renderer::Kind::Mesh: {
@@ -203,7 +207,8 @@ void GlRenderer::Draw(const DrawItem& item, const glm::mat4& worldToClip, const 
                 return;
             }
             GpuMesh* gpu = Upload(*mesh);
-            if (!gpu || !BindMaterial(*item.With, renderer, renderer.GetGameObject().GetTransform().LocalToWorldMatrix(),
+            if (!gpu || !BindMaterial(*item.With, renderer,
+                                      renderer.GetGameObject().GetTransform().LocalToWorldMatrix(),
                                       worldToClip, cameraPosition, time)) {
                 return;
             }
@@ -218,7 +223,8 @@ void GlRenderer::Draw(const DrawItem& item, const glm::mat4& worldToClip, const 
             }
             return;
         case Renderer::Kind::Sprite:
-            if (auto* variant = BindMaterial(*item.With, renderer, renderer.GetGameObject().GetTransform().LocalToWorldMatrix(),
+            if (auto* variant = BindMaterial(*item.With, renderer,
+                                             renderer.GetGameObject().GetTransform().LocalToWorldMatrix(),
                                              worldToClip, cameraPosition, time)) {
                 DrawSprite(static_cast<SpriteRenderer&>(renderer), *variant);
             }
@@ -227,7 +233,8 @@ void GlRenderer::Draw(const DrawItem& item, const glm::mat4& worldToClip, const 
 }
 
 GlShaderLibrary::Shader::Variant* GlRenderer::BindMaterial(Material& material, const Renderer& renderer,
-                                                           const glm::mat4& objectToWorld, const glm::mat4& worldToClip,
+                                                           const glm::mat4& objectToWorld,
+                                                           const glm::mat4& worldToClip,
                                                            const glm::vec3& cameraPosition, float time) {
     auto& shader = shaders_.Get(material.ShaderName());
     if (!shader.Valid) {
@@ -235,7 +242,8 @@ GlShaderLibrary::Shader::Variant* GlRenderer::BindMaterial(Material& material, c
     }
     std::uint32_t mask = 0;
     for (std::size_t i = 0; i < shader.Keywords.size(); ++i) {
-        if (material.IsKeywordEnabled(shader.Keywords[i]) || ShaderGlobals::IsKeywordEnabled(shader.Keywords[i])) {
+        if (material.IsKeywordEnabled(shader.Keywords[i]) ||
+            ShaderGlobals::IsKeywordEnabled(shader.Keywords[i])) {
             mask |= 1u << i;
         }
     }
@@ -355,8 +363,8 @@ unsigned GlRenderer::TextureHandle(const Texture& texture) {
         const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, texture.Pixels().data());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -387,10 +395,10 @@ void GlRenderer::DrawLine(LineRenderer& line, const glm::vec3& cameraPosition) {
         side = length > 1e-9f ? side / length : glm::vec3(0.0f);
         const float width = line.StartWidth() + (line.EndWidth() - line.StartWidth()) * t;
         const glm::vec4 color = line.ColorGradient().Evaluate(t);
-        Put(staging_, static_cast<std::size_t>(i) * 2, p + side * (width * 0.5f), glm::vec3(0.0f), color, {t, 0.0f},
-            glm::vec4(0.0f));
-        Put(staging_, static_cast<std::size_t>(i) * 2 + 1, p - side * (width * 0.5f), glm::vec3(0.0f), color, {t, 1.0f},
-            glm::vec4(0.0f));
+        Put(staging_, static_cast<std::size_t>(i) * 2, p + side * (width * 0.5f), glm::vec3(0.0f), color,
+            {t, 0.0f}, glm::vec4(0.0f));
+        Put(staging_, static_cast<std::size_t>(i) * 2 + 1, p - side * (width * 0.5f), glm::vec3(0.0f), color,
+            {t, 1.0f}, glm::vec4(0.0f));
     }
     glBindVertexArray(streamVao_);
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);

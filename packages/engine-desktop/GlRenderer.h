@@ -67,8 +67,10 @@ private:
     void Draw(const DrawItem& item, const glm::mat4& worldToClip, const glm::vec3& cameraPosition, float time,
               const glm::vec3& cameraForward);
     // The bound program variant, or nullptr when the material's shader cannot be used.
-    GlShaderLibrary::Shader::Variant* BindMaterial(Material& material, const Renderer& renderer, const glm::mat4& objectToWorld,
-                                                   const glm::mat4& worldToClip, const glm::vec3& cameraPosition, float time);
+    GlShaderLibrary::Shader::Variant* BindMaterial(Material& material, const Renderer& renderer,
+                                                   const glm::mat4& objectToWorld,
+                                                   const glm::mat4& worldToClip,
+                                                   const glm::vec3& cameraPosition, float time);
     GpuMesh* Upload(const Mesh& mesh);
     void DrawLine(LineRenderer& line, const glm::vec3& cameraPosition);
     void DrawSprite(SpriteRenderer& sprite, GlShaderLibrary::Shader::Variant& variant);

@@ -29,7 +29,8 @@ bool ReadText(const std::filesystem::path& path, std::string& text) {
 }
 
 // Keeps the "#version" line first and puts the keyword defines after it.
-std::string WithDefines(const std::string& source, const std::vector<std::string>& keywords, std::uint32_t mask) {
+std::string WithDefines(const std::string& source, const std::vector<std::string>& keywords,
+                        std::uint32_t mask) {
     std::string defines;
     for (std::size_t i = 0; i < keywords.size(); ++i) {
         if (mask & (1u << i)) {
@@ -84,7 +85,8 @@ GlShaderLibrary::Shader& GlShaderLibrary::Get(const std::string& name) {
     shader->Name = name;
     if (!ReadText(folder_ / (name + ".vert"), shader->VertexSource) ||
         !ReadText(folder_ / (name + ".frag"), shader->FragmentSource)) {
-        QuorLog::Error(fmt::format("Shader {} is missing from {}; what uses it is not drawn", name, folder_.string()));
+        QuorLog::Error(
+            fmt::format("Shader {} is missing from {}; what uses it is not drawn", name, folder_.string()));
         return *shader;
     }
     for (const std::string* source : {&shader->VertexSource, &shader->FragmentSource}) {
@@ -117,9 +119,12 @@ GlShaderLibrary::Shader::Variant* GlShaderLibrary::Variant(Shader& shader, std::
     }
     std::string log;
     unsigned program = 0;
-    const unsigned vs = Compile(GL_VERTEX_SHADER, WithDefines(shader.VertexSource, shader.Keywords, mask), shader.Name, log);
+    const unsigned vs =
+        Compile(GL_VERTEX_SHADER, WithDefines(shader.VertexSource, shader.Keywords, mask), shader.Name, log);
     const unsigned fs =
-        vs ? Compile(GL_FRAGMENT_SHADER, WithDefines(shader.FragmentSource, shader.Keywords, mask), shader.Name, log) : 0;
+        vs ? Compile(GL_FRAGMENT_SHADER, WithDefines(shader.FragmentSource, shader.Keywords, mask),
+                     shader.Name, log)
+           : 0;
     if (vs && fs) {
         program = glCreateProgram();
         glAttachShader(program, vs);
@@ -147,7 +152,8 @@ GlShaderLibrary::Shader::Variant* GlShaderLibrary::Variant(Shader& shader, std::
         glDeleteShader(fs);
     }
     if (!program) {
-        QuorLog::Error(fmt::format("Shader {} does not compile; what uses it is not drawn. {}", shader.Name, log));
+        QuorLog::Error(
+            fmt::format("Shader {} does not compile; what uses it is not drawn. {}", shader.Name, log));
     }
     shader.Variants.push_back({mask, program, {}});
     return program ? &shader.Variants.back() : nullptr;

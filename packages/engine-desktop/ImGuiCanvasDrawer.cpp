@@ -68,16 +68,16 @@ void ImGuiCanvasDrawer::Draw(GlRenderer& renderer, float pointScaleX, float poin
                     continue;
                 }
                 const float right = r.x + r.width * fill;
-                const ImVec2 a = toScreen(r.x, r.y), b = toScreen(right, r.y), c = toScreen(right, r.y + r.height),
-                             d = toScreen(r.x, r.y + r.height);
+                const ImVec2 a = toScreen(r.x, r.y), b = toScreen(right, r.y),
+                             c = toScreen(right, r.y + r.height), d = toScreen(r.x, r.y + r.height);
                 const auto& sprite = image->GetSprite();
                 if (sprite && sprite->SourceTexture) {
                     const glm::vec4 uv = sprite->UvRect;
                     const float u1 = uv.x + uv.z * fill;
                     const auto id = reinterpret_cast<ImTextureID>(
                         static_cast<std::uintptr_t>(renderer.TextureHandle(*sprite->SourceTexture)));
-                    list->AddImageQuad(id, a, b, c, d, ImVec2(uv.x, uv.y), ImVec2(u1, uv.y), ImVec2(u1, uv.y + uv.w),
-                                       ImVec2(uv.x, uv.y + uv.w), color);
+                    list->AddImageQuad(id, a, b, c, d, ImVec2(uv.x, uv.y), ImVec2(u1, uv.y),
+                                       ImVec2(u1, uv.y + uv.w), ImVec2(uv.x, uv.y + uv.w), color);
                 } else {
                     list->AddQuadFilled(a, b, c, d, color);
                 }
@@ -90,7 +90,8 @@ void ImGuiCanvasDrawer::Draw(GlRenderer& renderer, float pointScaleX, float poin
                 const std::string& s = text->GetText();
                 float penX = r.x + (r.width - font->MeasureWidth(s) * scale) * 0.5f;
                 const float baseline = r.y + (r.height - font->Ascent() * scale) * 0.5f;
-                const auto id = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(renderer.TextureHandle(*font->Atlas())));
+                const auto id = reinterpret_cast<ImTextureID>(
+                    static_cast<std::uintptr_t>(renderer.TextureHandle(*font->Atlas())));
                 for (std::size_t i = 0; i < s.size();) {
                     const auto* glyph = font->Find(UI::Font::NextCodePoint(s, i));
                     if (!glyph) {
@@ -99,8 +100,8 @@ void ImGuiCanvasDrawer::Draw(GlRenderer& renderer, float pointScaleX, float poin
                     const float x0 = penX + glyph->Offset.x * scale, y0 = baseline + glyph->Offset.y * scale;
                     const float x1 = x0 + glyph->Size.x * scale, y1 = y0 + glyph->Size.y * scale;
                     const glm::vec4 uv = glyph->UvRect;
-                    list->AddImageQuad(id, toScreen(x0, y0), toScreen(x1, y0), toScreen(x1, y1), toScreen(x0, y1),
-                                       ImVec2(uv.x, uv.y), ImVec2(uv.x + uv.z, uv.y),
+                    list->AddImageQuad(id, toScreen(x0, y0), toScreen(x1, y0), toScreen(x1, y1),
+                                       toScreen(x0, y1), ImVec2(uv.x, uv.y), ImVec2(uv.x + uv.z, uv.y),
                                        ImVec2(uv.x + uv.z, uv.y + uv.w), ImVec2(uv.x, uv.y + uv.w), color);
                     penX += glyph->Advance * scale;
                 }

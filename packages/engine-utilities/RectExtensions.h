@@ -12,7 +12,7 @@ public:
     // points.size() + 1 rectangles side by side; points are ascending split positions as
     // fractions of the width. All share the rectangle's bottom edge and height.
     static std::vector<Geometry::Rect> SplitHorizontally(const Geometry::Rect& rect,
-                                                       std::span<const float> points) {
+                                                         std::span<const float> points) {
         std::vector<Geometry::Rect> parts;
         parts.reserve(points.size() + 1);
         float previous = 0.0f;

@@ -9,11 +9,14 @@ namespace Quorvel::Utilities::Logging {
 
 std::string DemangledName(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
-std::string DemangledName(const std::type_info& type) { return DemangledName(type.name()); }
+std::string DemangledName(const std::type_info& type) {
+    return DemangledName(type.name());
+}
 
 std::string ExceptionText(const std::exception_ptr& failure) {
     if (!failure) {

@@ -14,11 +14,16 @@ namespace Quorvel::Utilities::Logging {
 
 std::string_view ToString(LogSeverity severity) {
     switch (severity) {
-        case LogSeverity::Debug: return "Debug";
-        case LogSeverity::Info: return "Info";
-        case LogSeverity::Warning: return "Warning";
-        case LogSeverity::Error: return "Error";
-        case LogSeverity::Fatal: return "Fatal";
+        case LogSeverity::Debug:
+            return "Debug";
+        case LogSeverity::Info:
+            return "Info";
+        case LogSeverity::Warning:
+            return "Warning";
+        case LogSeverity::Error:
+            return "Error";
+        case LogSeverity::Fatal:
+            return "Fatal";
     }
     throw std::out_of_range("LogSeverity out of range: " + std::to_string(static_cast<int>(severity)));
 }
@@ -38,10 +43,14 @@ namespace {
 LogSeverity FromEngineType(Platform::EngineLogType type) {
     switch (type) {
         case Platform::EngineLogType::Error:
-        case Platform::EngineLogType::Assert: return LogSeverity::Error;
-        case Platform::EngineLogType::Warning: return LogSeverity::Warning;
-        case Platform::EngineLogType::Exception: return LogSeverity::Fatal;
-        case Platform::EngineLogType::Log: break;
+        case Platform::EngineLogType::Assert:
+            return LogSeverity::Error;
+        case Platform::EngineLogType::Warning:
+            return LogSeverity::Warning;
+        case Platform::EngineLogType::Exception:
+            return LogSeverity::Fatal;
+        case Platform::EngineLogType::Log:
+            break;
     }
     return LogSeverity::Debug;
 }
@@ -93,7 +102,9 @@ std::shared_ptr<Input::QuorLogInput> QuorLog::SharedInput() {
     return input;
 }
 
-Input::QuorLogInput& QuorLog::Input() { return *SharedInput(); }
+Input::QuorLogInput& QuorLog::Input() {
+    return *SharedInput();
+}
 
 void QuorLog::Log(std::string message, LogSeverity severity) {
     // Taking the stack is the costly part; an entry nobody listens to is dropped anyway.

@@ -13,12 +13,13 @@ QuorvelLogger::QuorvelLogger(LogSeverity loggingLevel, LoggerConfig loggerConfig
     entriesQueue_->level = loggingLevel_;
     dispatcher_ = frames_->Add(Engine::FramePhase::Update, [this](float) { DeliverQueue(); });
     for (const auto& route : loggerConfig_) {
-        handlerIds_.push_back(route.input->AddHandler(
-            [queue = entriesQueue_](Input::ILogInput& input, const LogEntry& entry) {
+        handlerIds_.push_back(
+            route.input->AddHandler([queue = entriesQueue_](Input::ILogInput& input, const LogEntry& entry) {
                 queue->OnMessageReceived(input, entry);
             }));
         for (const auto& output : route.outputs) {
-            if (std::find(distinctOutputs_.begin(), distinctOutputs_.end(), output) == distinctOutputs_.end()) {
+            if (std::find(distinctOutputs_.begin(), distinctOutputs_.end(), output) ==
+                distinctOutputs_.end()) {
                 distinctOutputs_.push_back(output);
             }
         }
@@ -35,7 +36,8 @@ void QuorvelLogger::Queue::OnMessageReceived(Input::ILogInput& input, const LogE
     }
 }
 
-const std::vector<std::shared_ptr<Output::ILogOutput>>* QuorvelLogger::OutputsOf(const Input::ILogInput* input) const {
+const std::vector<std::shared_ptr<Output::ILogOutput>>* QuorvelLogger::OutputsOf(
+    const Input::ILogInput* input) const {
     for (const auto& route : loggerConfig_) {
         if (route.input.get() == input) {
             return &route.outputs;

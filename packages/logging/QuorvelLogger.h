@@ -33,7 +33,8 @@ public:
         const Input::ILogInput* LogInput;
     };
 
-    QuorvelLogger(LogSeverity loggingLevel, LoggerConfig loggerConfig, std::shared_ptr<Engine::FrameLoop> frames);
+    QuorvelLogger(LogSeverity loggingLevel, LoggerConfig loggerConfig,
+                  std::shared_ptr<Engine::FrameLoop> frames);
     QuorvelLogger(const QuorvelLogger&) = delete;
     QuorvelLogger& operator=(const QuorvelLogger&) = delete;
     ~QuorvelLogger() override { Dispose(); }
@@ -46,7 +47,9 @@ public:
     // Delivers the queue until it is empty (the frame callback's work).
     void DeliverQueue();
     // Takes an entry as if `input` had just raised it: for entries made before the logger listened.
-    void Receive(Input::ILogInput& input, const LogEntry& entry) { entriesQueue_->OnMessageReceived(input, entry); }
+    void Receive(Input::ILogInput& input, const LogEntry& entry) {
+        entriesQueue_->OnMessageReceived(input, entry);
+    }
 
 private:
     // What the inputs' handlers touch, on any thread. The handlers share it, so an entry

@@ -35,7 +35,8 @@ public:
         if (!handlers_) {
             return false;
         }
-        auto it = std::find_if(handlers_->begin(), handlers_->end(), [id](const Entry& e) { return e.id == id; });
+        auto it =
+            std::find_if(handlers_->begin(), handlers_->end(), [id](const Entry& e) { return e.id == id; });
         if (it == handlers_->end()) {
             return false;
         }

@@ -73,22 +73,22 @@ ObservablePtr<T> MakeObservable(typename FunctionObservable<T>::Body body) {
 // Each value mapped through `map`.
 template <class T, class Map, class U = std::decay_t<std::invoke_result_t<Map, const T&>>>
 ObservablePtr<U> Select(ObservablePtr<T> source, Map map) {
-    return detail::MakeObservable<U>([source = std::move(source), map = std::move(map)](Observer<U> observer) {
-        auto link = std::make_shared<detail::OperatorLink>();
-        auto out = std::make_shared<Observer<U>>(std::move(observer));
-        link->Hold(source->Subscribe(Observer<T>{
-            [link, out, map](const T& value) {
-                if (link->Alive() && out->onNext) {
-                    out->onNext(map(value));
-                }
-            },
-            [link, out] {
-                if (link->Alive() && out->onCompleted) {
-                    out->onCompleted();
-                }
-            }}));
-        return detail::OperatorLink::Handle(link);
-    });
+    return detail::MakeObservable<U>(
+        [source = std::move(source), map = std::move(map)](Observer<U> observer) {
+            auto link = std::make_shared<detail::OperatorLink>();
+            auto out = std::make_shared<Observer<U>>(std::move(observer));
+            link->Hold(source->Subscribe(Observer<T>{[link, out, map](const T& value) {
+                                                         if (link->Alive() && out->onNext) {
+                                                             out->onNext(map(value));
+                                                         }
+                                                     },
+                                                     [link, out] {
+                                                         if (link->Alive() && out->onCompleted) {
+                                                             out->onCompleted();
+                                                         }
+                                                     }}));
+            return detail::OperatorLink::Handle(link);
+        });
 }
 
 // Values equal (ValueEquals) to the one delivered just before are dropped.
@@ -98,21 +98,21 @@ ObservablePtr<T> DistinctUntilChanged(ObservablePtr<T> source) {
         auto link = std::make_shared<detail::OperatorLink>();
         auto out = std::make_shared<Observer<T>>(std::move(observer));
         auto last = std::make_shared<std::optional<T>>();
-        link->Hold(source->Subscribe(Observer<T>{
-            [link, out, last](const T& value) {
-                if (!link->Alive() || (*last && ValueEquals<T>{}(**last, value))) {
-                    return;
-                }
-                *last = value;
-                if (out->onNext) {
-                    out->onNext(value);
-                }
-            },
-            [link, out] {
-                if (link->Alive() && out->onCompleted) {
-                    out->onCompleted();
-                }
-            }}));
+        link->Hold(source->Subscribe(Observer<T>{[link, out, last](const T& value) {
+                                                     if (!link->Alive() ||
+                                                         (*last && ValueEquals<T>{}(**last, value))) {
+                                                         return;
+                                                     }
+                                                     *last = value;
+                                                     if (out->onNext) {
+                                                         out->onNext(value);
+                                                     }
+                                                 },
+                                                 [link, out] {
+                                                     if (link->Alive() && out->onCompleted) {
+                                                         out->onCompleted();
+                                                     }
+                                                 }}));
         return detail::OperatorLink::Handle(link);
     });
 }
@@ -123,46 +123,50 @@ namespace detail {
 // delivers the combination. Completes when every source has completed.
 template <class U, class Combine, class... Ts>
 ObservablePtr<U> CombineLatestOf(Combine combine, ObservablePtr<Ts>... sources) {
-    return MakeObservable<U>([combine = std::move(combine), ... sources = std::move(sources)](Observer<U> observer) {
-        struct State {
-            std::tuple<std::optional<Ts>...> latest;
-            std::size_t completed = 0;
-        };
-        auto link = std::make_shared<OperatorLink>();
-        auto out = std::make_shared<Observer<U>>(std::move(observer));
-        auto state = std::make_shared<State>();
-        auto emit = [link, out, state, combine] {
-            if (!link->Alive() || !out->onNext) {
-                return;
+    return MakeObservable<U>(
+        [combine = std::move(combine), ... sources = std::move(sources)](Observer<U> observer) {
+            struct State {
+                std::tuple<std::optional<Ts>...> latest;
+                std::size_t completed = 0;
+            };
+            auto link = std::make_shared<OperatorLink>();
+            auto out = std::make_shared<Observer<U>>(std::move(observer));
+            auto state = std::make_shared<State>();
+            auto emit = [link, out, state, combine] {
+                if (!link->Alive() || !out->onNext) {
+                    return;
+                }
+                const bool ready =
+                    std::apply([](const auto&... v) { return (v.has_value() && ...); }, state->latest);
+                if (ready) {
+                    out->onNext(std::apply([&](const auto&... v) { return combine(*v...); }, state->latest));
+                }
+            };
+            auto complete = [link, out, state] {
+                if (link->Alive() && ++state->completed == sizeof...(Ts) && out->onCompleted) {
+                    out->onCompleted();
+                }
+            };
+            auto subscribeAt = [&]<std::size_t I, class T>(std::integral_constant<std::size_t, I>,
+                                                           const ObservablePtr<T>& source) {
+                link->Hold(source->Subscribe(Observer<T>{[state, emit](const T& value) {
+                                                             std::get<I>(state->latest) = value;
+                                                             emit();
+                                                         },
+                                                         complete}));
+            };
+            [&]<std::size_t... Is>(std::index_sequence<Is...>) {
+                (subscribeAt(std::integral_constant<std::size_t, Is>{}, sources), ...);
             }
-            const bool ready = std::apply([](const auto&... v) { return (v.has_value() && ...); }, state->latest);
-            if (ready) {
-                out->onNext(std::apply([&](const auto&... v) { return combine(*v...); }, state->latest));
-            }
-        };
-        auto complete = [link, out, state] {
-            if (link->Alive() && ++state->completed == sizeof...(Ts) && out->onCompleted) {
-                out->onCompleted();
-            }
-        };
-        auto subscribeAt = [&]<std::size_t I, class T>(std::integral_constant<std::size_t, I>, const ObservablePtr<T>& source) {
-            link->Hold(source->Subscribe(Observer<T>{
-                [state, emit](const T& value) {
-                    std::get<I>(state->latest) = value;
-                    emit();
-                },
-                complete}));
-        };
-        [&]<std::size_t... Is>(std::index_sequence<Is...>) {
-            (subscribeAt(std::integral_constant<std::size_t, Is>{}, sources), ...);
-        }(std::index_sequence_for<Ts...>{});
-        return OperatorLink::Handle(link);
-    });
+            (std::index_sequence_for<Ts...>{});
+            return OperatorLink::Handle(link);
+        });
 }
 
 }  // namespace detail
 
-template <class A, class B, class Combine, class U = std::decay_t<std::invoke_result_t<Combine, const A&, const B&>>>
+template <class A, class B, class Combine,
+          class U = std::decay_t<std::invoke_result_t<Combine, const A&, const B&>>>
 ObservablePtr<U> CombineLatest(ObservablePtr<A> a, ObservablePtr<B> b, Combine combine) {
     return detail::CombineLatestOf<U, Combine, A, B>(std::move(combine), std::move(a), std::move(b));
 }
@@ -170,7 +174,8 @@ ObservablePtr<U> CombineLatest(ObservablePtr<A> a, ObservablePtr<B> b, Combine c
 template <class A, class B, class C, class Combine,
           class U = std::decay_t<std::invoke_result_t<Combine, const A&, const B&, const C&>>>
 ObservablePtr<U> CombineLatest(ObservablePtr<A> a, ObservablePtr<B> b, ObservablePtr<C> c, Combine combine) {
-    return detail::CombineLatestOf<U, Combine, A, B, C>(std::move(combine), std::move(a), std::move(b), std::move(c));
+    return detail::CombineLatestOf<U, Combine, A, B, C>(std::move(combine), std::move(a), std::move(b),
+                                                        std::move(c));
 }
 
 }  // namespace Quor::Reactive

@@ -9,10 +9,14 @@ namespace Quorvel::Text {
 // blanks only and keep every other byte (UTF-8 included) as it is.
 
 // Space, tab, line feed, vertical tab, form feed or carriage return.
-constexpr bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // One byte: A-Z lower-cased, every other byte kept.
-constexpr char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // A-Z lower-cased.
 std::string ToLowerAscii(std::string_view text);

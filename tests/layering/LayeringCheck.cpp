@@ -33,9 +33,13 @@ using Table = std::map<std::string, Row>;
 
 std::vector<std::string> faults;
 
-void Fault(const std::string& text) { faults.push_back(text); }
+void Fault(const std::string& text) {
+    faults.push_back(text);
+}
 
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 
 Table ReadTable(const fs::path& path) {
     Table table;
@@ -58,7 +62,8 @@ Table ReadTable(const fs::path& path) {
         row.line = number;
         std::string colon;
         if (!(words >> row.target >> colon) || colon != ":") {
-            Fault(path.filename().string() + ":" + std::to_string(number) + ": expected '<unit> <target> : <units>'");
+            Fault(path.filename().string() + ":" + std::to_string(number) +
+                  ": expected '<unit> <target> : <units>'");
             continue;
         }
         for (std::string word; words >> word;) {
@@ -69,7 +74,8 @@ Table ReadTable(const fs::path& path) {
             }
         }
         if (!table.emplace(unit, row).second) {
-            Fault(path.filename().string() + ":" + std::to_string(number) + ": " + unit + " has a second row");
+            Fault(path.filename().string() + ":" + std::to_string(number) + ": " + unit +
+                  " has a second row");
         }
     }
     return table;
@@ -85,8 +91,8 @@ std::map<std::string, std::set<std::string>> Reach(const Table& table) {
                       ", which has no row");
             }
             if (StartsWith(unit, "packages/") && StartsWith(other, "Scripts/")) {
-                Fault("layering.txt:" + std::to_string(row.line) + ": " + unit + " may not include the game (" +
-                      other + ")");
+                Fault("layering.txt:" + std::to_string(row.line) + ": " + unit +
+                      " may not include the game (" + other + ")");
             }
         }
     }
@@ -155,7 +161,8 @@ int main(int argc, char** argv) {
         }
         for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
             const auto extension = entry.path().extension();
-            if (entry.is_regular_file() && (extension == ".h" || extension == ".hpp" || extension == ".cpp")) {
+            if (entry.is_regular_file() &&
+                (extension == ".h" || extension == ".hpp" || extension == ".cpp")) {
                 files.push_back(fs::relative(entry.path(), root).generic_string());
             }
         }

@@ -15,7 +15,9 @@ CapturingLog::CapturingLog() {
     });
 }
 
-CapturingLog::~CapturingLog() { QuorLog::Input().RemoveHandler(handler_); }
+CapturingLog::~CapturingLog() {
+    QuorLog::Input().RemoveHandler(handler_);
+}
 
 std::vector<LogEntry> CapturingLog::Entries() const {
     std::lock_guard lock(mutex_);

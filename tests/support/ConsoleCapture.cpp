@@ -6,8 +6,12 @@ namespace Quorvel::Testing {
 
 using Utilities::Logging::Platform::EngineConsole;
 
-ConsoleCapture::ConsoleCapture() { EngineConsole::SetStream(&stream_); }
+ConsoleCapture::ConsoleCapture() {
+    EngineConsole::SetStream(&stream_);
+}
 
-ConsoleCapture::~ConsoleCapture() { EngineConsole::SetStream(nullptr); }
+ConsoleCapture::~ConsoleCapture() {
+    EngineConsole::SetStream(nullptr);
+}
 
 }  // namespace Quorvel::Testing

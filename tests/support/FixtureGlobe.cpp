@@ -77,8 +77,8 @@ Globe::WorldAsset FixtureGlobe::Create(int pointDensity) {
         }
     }
     auto globe = asset.CreateGlobeInfo();
-    Countries::DamageSystem::DamagePointMeshBuilder builder(globe,
-                                                            std::make_shared<Globe::TileMeshRaycaster>(*globe));
+    Countries::DamageSystem::DamagePointMeshBuilder builder(
+        globe, std::make_shared<Globe::TileMeshRaycaster>(*globe));
     builder.GeneratePoints(pointDensity);
     asset.DamagePoints = builder.Result().Points();
     asset.Cities = {{"Tabellenblatt1/Northtown", 1200000, glm::normalize(glm::vec3(1, 1, 1)) * Radius},

@@ -65,12 +65,15 @@ private:
     std::shared_ptr<EventTrail> trail_;
 };
 
-using TestUnitPresenterFactory = Quor::MVRP::Presenter::ReactivePresenterFactory<TestUnitModel, TestUnitPresenter>;
+using TestUnitPresenterFactory =
+    Quor::MVRP::Presenter::ReactivePresenterFactory<TestUnitModel, TestUnitPresenter>;
 using TestUnitStorage = Quor::MVRP::Storage::EntitiesStorage<ITestUnit, TestUnitModel, TestUnitPresenter>;
 
-inline std::shared_ptr<TestUnitPresenterFactory> MakeTestUnitPresenterFactory(std::shared_ptr<EventTrail> trail) {
-    return std::make_shared<TestUnitPresenterFactory>(
-        [trail](const std::shared_ptr<TestUnitModel>& m) { return std::make_shared<TestUnitPresenter>(m, trail); });
+inline std::shared_ptr<TestUnitPresenterFactory> MakeTestUnitPresenterFactory(
+    std::shared_ptr<EventTrail> trail) {
+    return std::make_shared<TestUnitPresenterFactory>([trail](const std::shared_ptr<TestUnitModel>& m) {
+        return std::make_shared<TestUnitPresenter>(m, trail);
+    });
 }
 
 class ITestMatch : public IModel {
@@ -84,6 +87,7 @@ public:
 };
 
 using TestMatchPresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<TestMatchModel>;
-using TestMatchStorage = Quor::MVRP::Storage::SingletonEntityStorage<ITestMatch, TestMatchModel, TestMatchPresenter>;
+using TestMatchStorage =
+    Quor::MVRP::Storage::SingletonEntityStorage<ITestMatch, TestMatchModel, TestMatchPresenter>;
 
 }  // namespace Quorvel::Testing

@@ -8,11 +8,12 @@ std::shared_ptr<Quor::DataManagement::DataRepository> TestDataRepository(const s
     return Data::DataRepositoryInstaller({Data::TextAsset{"Globals", globals}}).Initialize();
 }
 
-std::string WorldGlobals(float capitalMultiplier, float destroyedPenalty, int maxSiloCapacity, float expansionTime,
-                         float deconstructionTime) {
+std::string WorldGlobals(float capitalMultiplier, float destroyedPenalty, int maxSiloCapacity,
+                         float expansionTime, float deconstructionTime) {
     return "> Construction\nDeconstruction Time," + std::to_string(deconstructionTime) +
-           "\n> Superpowers\nExpansion Time," + std::to_string(expansionTime) + "\n> Nations\nMax Silo Capacity," +
-           std::to_string(maxSiloCapacity) + "\nCapital Hitpoints Multiplier," + std::to_string(capitalMultiplier) +
+           "\n> Superpowers\nExpansion Time," + std::to_string(expansionTime) +
+           "\n> Nations\nMax Silo Capacity," + std::to_string(maxSiloCapacity) +
+           "\nCapital Hitpoints Multiplier," + std::to_string(capitalMultiplier) +
            "\nDestroyed Hitpoints Penalty," + std::to_string(destroyedPenalty) + "\n";
 }
 

@@ -2,7 +2,8 @@
 
 namespace Quorvel::Countries::DamageSystem {
 
-DamageDistribution PointMeshCountDamageDealer::ForecastDamageDistribution(const glm::vec3& center, float size) {
+DamageDistribution PointMeshCountDamageDealer::ForecastDamageDistribution(const glm::vec3& center,
+                                                                          float size) {
     pointMesh_->GetInRangeNonAlloc(center, size, damagePoints_);
     DamageDistribution distribution;
     for (const auto& found : damagePoints_) {

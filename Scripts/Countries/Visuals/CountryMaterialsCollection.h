@@ -11,11 +11,17 @@ class CountryMaterialsCollection {
 public:
     using MaterialPtr = std::shared_ptr<Engine::Material>;
 
-    CountryMaterialsCollection(MaterialPtr country, MaterialPtr capital, MaterialPtr selected, MaterialPtr destroyed,
-                               MaterialPtr dirtyBomb, MaterialPtr cobalt, float busyDarken, float capitalLighten)
-        : country_(std::move(country)), capital_(std::move(capital)), selected_(std::move(selected)),
-          destroyed_(std::move(destroyed)), dirtyBomb_(std::move(dirtyBomb)), cobalt_(std::move(cobalt)),
-          busyDarken_(busyDarken), capitalLighten_(capitalLighten) {}
+    CountryMaterialsCollection(MaterialPtr country, MaterialPtr capital, MaterialPtr selected,
+                               MaterialPtr destroyed, MaterialPtr dirtyBomb, MaterialPtr cobalt,
+                               float busyDarken, float capitalLighten)
+        : country_(std::move(country)),
+          capital_(std::move(capital)),
+          selected_(std::move(selected)),
+          destroyed_(std::move(destroyed)),
+          dirtyBomb_(std::move(dirtyBomb)),
+          cobalt_(std::move(cobalt)),
+          busyDarken_(busyDarken),
+          capitalLighten_(capitalLighten) {}
 
     const MaterialPtr& CountryMaterial() const { return country_; }
     const MaterialPtr& CapitalMaterial() const { return capital_; }

@@ -11,7 +11,8 @@ using Quor::Reactive::Borrow;
 
 namespace {
 
-int PlayerSuperpowerId(const std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>& storage) {
+int PlayerSuperpowerId(
+    const std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>& storage) {
     const auto session = storage ? storage->Value() : nullptr;
     const auto& description = session ? session->GameSessionDescription() : nullptr;
     return description ? description->SelectedSuperpower() : -1;
@@ -19,7 +20,8 @@ int PlayerSuperpowerId(const std::shared_ptr<Quor::MVRP::Storage::ISingletonStor
 
 }  // namespace
 
-CountryReactivePresenter::CountryReactivePresenter(const std::shared_ptr<CountryModel>& model, Collaborators c)
+CountryReactivePresenter::CountryReactivePresenter(const std::shared_ptr<CountryModel>& model,
+                                                   Collaborators c)
     : ReactivePresenter(model),
       view_(c.Views && model ? c.Views->GetViewForCountry(model->GraphId()) : nullptr),
       nationsStorage_(std::move(c.Nations)),
@@ -28,8 +30,8 @@ CountryReactivePresenter::CountryReactivePresenter(const std::shared_ptr<Country
       playerSuperpowerId_(PlayerSuperpowerId(c.Session)),
       graphId_(model ? model->GraphId() : -1) {}
 
-std::shared_ptr<CountryReactivePresenter> CountryReactivePresenter::Make(Quor::DI::Container& c,
-                                                                         const std::shared_ptr<CountryModel>& model) {
+std::shared_ptr<CountryReactivePresenter> CountryReactivePresenter::Make(
+    Quor::DI::Container& c, const std::shared_ptr<CountryModel>& model) {
     Collaborators with;
     with.Views = c.TryResolve<Globe::ICountriesViewRepository>();
     with.Nations = c.TryResolve<INationOwners>();
@@ -47,8 +49,8 @@ void CountryReactivePresenter::BindDataSourceImpl(const std::shared_ptr<CountryM
     }
     auto& state = model->GetProperty<CountryState>("State");
     Subscriptions().Add(state.Subscribe([this](const CountryState& s) { view_->SetState(s); }));
-    auto isCobalt = Quor::Reactive::DistinctUntilChanged(
-        Quor::Reactive::Select(Borrow<CountryState>(state), [](CountryState s) { return s == CountryState::Cobalt; }));
+    auto isCobalt = Quor::Reactive::DistinctUntilChanged(Quor::Reactive::Select(
+        Borrow<CountryState>(state), [](CountryState s) { return s == CountryState::Cobalt; }));
     Subscriptions().Add(isCobalt->Subscribe([this](const bool& cobalt) {
         if (cobalt) {
             StartCobaltSound();
@@ -59,10 +61,13 @@ void CountryReactivePresenter::BindDataSourceImpl(const std::shared_ptr<CountryM
     struct ViewState {
         bool busy, selected, stunned;
     };
-    auto combined = Quor::Reactive::CombineLatest(
-        Borrow<bool>(model->GetProperty<bool>("IsBusy")), Borrow<bool>(model->GetProperty<bool>("IsSelected")), isCobalt,
-        [](bool busy, bool selected, bool stunned) { return ViewState{busy, selected, stunned}; });
-    Subscriptions().Add(combined->Subscribe([this](const ViewState& v) { UpdateViewState(v.busy, v.selected, v.stunned); }));
+    auto combined = Quor::Reactive::CombineLatest(Borrow<bool>(model->GetProperty<bool>("IsBusy")),
+                                                  Borrow<bool>(model->GetProperty<bool>("IsSelected")),
+                                                  isCobalt, [](bool busy, bool selected, bool stunned) {
+                                                      return ViewState{busy, selected, stunned};
+                                                  });
+    Subscriptions().Add(
+        combined->Subscribe([this](const ViewState& v) { UpdateViewState(v.busy, v.selected, v.stunned); }));
 }
 
 void CountryReactivePresenter::UpdateViewState(bool busy, bool selected, bool stunned) {
@@ -78,8 +83,9 @@ void CountryReactivePresenter::UpdateViewState(bool busy, bool selected, bool st
 }
 
 bool CountryReactivePresenter::DetailsAvailable() const {
-    auto local = superpowersStorage_ ? Superpowers::SuperpowerExtensions::Find(*superpowersStorage_, playerSuperpowerId_)
-                                     : nullptr;
+    auto local = superpowersStorage_
+                     ? Superpowers::SuperpowerExtensions::Find(*superpowersStorage_, playerSuperpowerId_)
+                     : nullptr;
     if (!local) {
         return true;
     }
@@ -103,6 +109,8 @@ void CountryReactivePresenter::StopCobaltSound() {
     }
 }
 
-void CountryReactivePresenter::DisposeImpl() { StopCobaltSound(); }
+void CountryReactivePresenter::DisposeImpl() {
+    StopCobaltSound();
+}
 
 }  // namespace Quorvel::Countries::Visuals

@@ -6,10 +6,10 @@
 #include <glm/vec3.hpp>
 
 #include "Countries/CountryModel.h"
-#include "Countries/Visuals/TileView.h"
-#include "Game/Session/ISession.h"
 #include "Countries/Visuals/ICountriesViewRepository.h"
 #include "Countries/Visuals/INationOwners.h"
+#include "Countries/Visuals/TileView.h"
+#include "Game/Session/ISession.h"
 #include "Superpowers/ISuperpower.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
 #include "mvrp/Storage/IStorage.h"

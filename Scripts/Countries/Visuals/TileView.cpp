@@ -36,7 +36,9 @@ void TileView::Awake() {
     borderColors_.assign(borderMesh_ ? borderMesh_->VertexCount() : 0u, glm::vec4(0.0f));
 }
 
-void TileView::OnDestroy() { SetColor(Transparent, Transparent); }
+void TileView::OnDestroy() {
+    SetColor(Transparent, Transparent);
+}
 
 void TileView::SetColor(const glm::vec4& color, const glm::vec4& nightColor) {
     const glm::vec4 d = color - lastColor_;
@@ -52,16 +54,18 @@ void TileView::SetColor(const glm::vec4& color, const glm::vec4& nightColor) {
     }
 }
 
-void TileView::SetIdentity(const glm::vec4& superpowerColor, const glm::vec4& superpowerNightColor, bool isCapital) {
+void TileView::SetIdentity(const glm::vec4& superpowerColor, const glm::vec4& superpowerNightColor,
+                           bool isCapital) {
     SetColor(superpowerColor, superpowerNightColor);
     if (borderMesh_) {
         std::fill(borderColors_.begin(), borderColors_.end(), superpowerColor);
         borderMesh_->SetColors(borderColors_);
     }
     const float l = isCapital && materials_ ? materials_->CapitalLighten() : 1.0f;
-    superpowerNightColor_ =
-        glm::vec4(superpowerNightColor.r * l, superpowerNightColor.g * l, superpowerNightColor.b * l, superpowerNightColor.a);
-    superpowerColor_ = glm::vec4(superpowerColor.r * l, superpowerColor.g * l, superpowerColor.b * l, superpowerColor.a);
+    superpowerNightColor_ = glm::vec4(superpowerNightColor.r * l, superpowerNightColor.g * l,
+                                      superpowerNightColor.b * l, superpowerNightColor.a);
+    superpowerColor_ =
+        glm::vec4(superpowerColor.r * l, superpowerColor.g * l, superpowerColor.b * l, superpowerColor.a);
     isCapital_ = isCapital;
     const float darken = materials_ ? materials_->BusyDarken() : 1.0f;
     busyColor_ = glm::vec4(superpowerColor.r * darken, superpowerColor.g * darken, superpowerColor.b * darken,
@@ -72,7 +76,9 @@ const std::shared_ptr<Engine::Material>& TileView::NationMaterial() const {
     return isCapital_ ? materials_->CapitalMaterial() : materials_->CountryMaterial();
 }
 
-void TileView::SetMaterial(const std::shared_ptr<Engine::Material>& material) { countryRenderer_->SetSharedMaterial(material); }
+void TileView::SetMaterial(const std::shared_ptr<Engine::Material>& material) {
+    countryRenderer_->SetSharedMaterial(material);
+}
 
 void TileView::SetState(CountryState state) {
     if (!Quor::QuorUtilities::DataUtilities::EnumUtils::IsDefined(state)) {
@@ -120,7 +126,9 @@ void TileView::SetBusy(bool isBusy) {
     }
 }
 
-void TileView::ToggleBorder(bool isVisible) { borderAnimator_->SetBool(BorderVisibleProperty(), isVisible); }
+void TileView::ToggleBorder(bool isVisible) {
+    borderAnimator_->SetBool(BorderVisibleProperty(), isVisible);
+}
 
 void TileView::SetDravelCount(int rocketCount) {
     countryRenderer_->GetPropertyBlock(propertyBlock_);

@@ -22,9 +22,11 @@ public:
     static constexpr const char* BORDER_VISIBLE = "IsVisible";
     static int BorderVisibleProperty();
 
-    TileView(Engine::MeshFilter& countryMesh, Engine::MeshRenderer& countryRenderer, Engine::Animator& borderAnimator,
-             Engine::MeshFilter* borderMesh)
-        : countryMesh_(&countryMesh), countryRenderer_(&countryRenderer), borderAnimator_(&borderAnimator),
+    TileView(Engine::MeshFilter& countryMesh, Engine::MeshRenderer& countryRenderer,
+             Engine::Animator& borderAnimator, Engine::MeshFilter* borderMesh)
+        : countryMesh_(&countryMesh),
+          countryRenderer_(&countryRenderer),
+          borderAnimator_(&borderAnimator),
           borderMeshFilter_(borderMesh) {}
 
     // Injection, before the view wakes.

@@ -6,7 +6,8 @@
 namespace Quorvel::Data::ScriptableData {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.Time < b.Time; });
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.Time < b.Time; });
 }
 
 float AnimationCurve::Evaluate(float time) const {

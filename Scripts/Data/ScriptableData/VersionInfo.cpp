@@ -9,6 +9,8 @@
 
 namespace Quorvel::Data::ScriptableData {
 
-VersionInfo VersionInfo::FromBuild() { return VersionInfo(QUORVEL_VERSION, QUORVEL_COMMIT_HASH); }
+VersionInfo VersionInfo::FromBuild() {
+    return VersionInfo(QUORVEL_VERSION, QUORVEL_COMMIT_HASH);
+}
 
 }  // namespace Quorvel::Data::ScriptableData

@@ -8,7 +8,8 @@ namespace Quorvel::Expanding::Visuals {
 void ExpansionReactivePresenter::BindDataSourceImpl(const std::shared_ptr<ExpansionModel>& model) {
     const auto session = session_ ? session_->Value() : nullptr;
     const auto& description = session ? session->GameSessionDescription() : nullptr;
-    if (!factory_ || !countries_ || !model || !description || model->SuperpowerId() != description->SelectedSuperpower()) {
+    if (!factory_ || !countries_ || !model || !description ||
+        model->SuperpowerId() != description->SelectedSuperpower()) {
         return;
     }
     const auto nation = model->ExpandingNation();

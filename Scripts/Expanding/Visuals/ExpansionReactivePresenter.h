@@ -18,10 +18,14 @@ namespace Quorvel::Expanding::Visuals {
 // target; other superpowers' expansions get none. The arrow goes back when the expansion ends.
 class ExpansionReactivePresenter final : public Quor::MVRP::Presenter::ReactivePresenter<ExpansionModel> {
 public:
-    ExpansionReactivePresenter(const std::shared_ptr<ExpansionModel>& model, std::shared_ptr<ExpansionView::Factory> factory,
-                               std::shared_ptr<Countries::ICountryController> countries,
-                               std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> session)
-        : ReactivePresenter(model), factory_(std::move(factory)), countries_(std::move(countries)), session_(std::move(session)) {}
+    ExpansionReactivePresenter(
+        const std::shared_ptr<ExpansionModel>& model, std::shared_ptr<ExpansionView::Factory> factory,
+        std::shared_ptr<Countries::ICountryController> countries,
+        std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> session)
+        : ReactivePresenter(model),
+          factory_(std::move(factory)),
+          countries_(std::move(countries)),
+          session_(std::move(session)) {}
 
     void BindDataSourceImpl(const std::shared_ptr<ExpansionModel>& model) override;
     ExpansionView* Arrow() const { return arrow_; }

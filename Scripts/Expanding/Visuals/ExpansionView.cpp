@@ -39,18 +39,19 @@ void ExpansionView::Return() {
     }
 }
 
-ExpansionView& ExpansionView::Build(Engine::GameObject& parent, std::shared_ptr<const Engine::Sprite> arrow, const glm::vec4& color,
-                                    float thickness) {
+ExpansionView& ExpansionView::Build(Engine::GameObject& parent, std::shared_ptr<const Engine::Sprite> arrow,
+                                    const glm::vec4& color, float thickness) {
     constexpr float scale = 0.01f;
     auto root = parent.CreateChild("Expansion");
     // The canvas lies flat on the globe: its X along the arrow (the view's forward), facing out.
     auto plane = root->CreateChild("Arrow");
-    plane->GetTransform().SetLocalRotation(
-        glm::quat_cast(glm::mat3(glm::vec3(0.0f, 0.0f, 1.0f), glm::vec3(-1.0f, 0.0f, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f))));
+    plane->GetTransform().SetLocalRotation(glm::quat_cast(
+        glm::mat3(glm::vec3(0.0f, 0.0f, 1.0f), glm::vec3(-1.0f, 0.0f, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f))));
     plane->GetTransform().SetLocalScale(glm::vec3(scale));
     plane->AddComponent<Engine::UI::Canvas>(Engine::UI::Canvas::RenderMode::WorldSpace);
     auto picture = plane->CreateChild("Length");
-    auto& rect = picture->AddComponent<Engine::UI::RectTransform>(glm::vec2(0.0f), glm::vec2(100.0f, thickness / scale));
+    auto& rect = picture->AddComponent<Engine::UI::RectTransform>(glm::vec2(0.0f),
+                                                                  glm::vec2(100.0f, thickness / scale));
     auto& image = picture->AddComponent<Engine::UI::Image>();
     image.SetSprite(std::move(arrow));
     image.SetColor(color);

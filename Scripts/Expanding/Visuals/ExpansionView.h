@@ -15,12 +15,15 @@
 namespace Quorvel::Expanding::Visuals {
 
 // The arrow of an expansion, lying on the globe between the two countries.
-class ExpansionView final : public Engine::Component, public GameActions::IGameActionView, public Quor::Reactive::IDisposable {
+class ExpansionView final : public Engine::Component,
+                            public GameActions::IGameActionView,
+                            public Quor::Reactive::IDisposable {
 public:
     using Factory = Engine::Pooling::ComponentPool<ExpansionView>;
 
     // `length` is the arrow's rectangle; `layoutScale` the world size of one layout unit.
-    ExpansionView(Engine::UI::RectTransform& length, float layoutScale) : length_(&length), layoutScale_(layoutScale) {}
+    ExpansionView(Engine::UI::RectTransform& length, float layoutScale)
+        : length_(&length), layoutScale_(layoutScale) {}
 
     void Setup(const glm::vec3& origin, const glm::vec3& target);
 
@@ -39,8 +42,8 @@ public:
     float Width() const { return length_->Size().x * layoutScale_; }
 
     // An arrow under `parent`: a picture `thickness` world units wide, coloured `color`.
-    static ExpansionView& Build(Engine::GameObject& parent, std::shared_ptr<const Engine::Sprite> arrow, const glm::vec4& color,
-                                float thickness);
+    static ExpansionView& Build(Engine::GameObject& parent, std::shared_ptr<const Engine::Sprite> arrow,
+                                const glm::vec4& color, float thickness);
 
 private:
     void Return();

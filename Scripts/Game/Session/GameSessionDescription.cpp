@@ -38,8 +38,10 @@ ByteBuffer GameSessionDescriptionExtensions::GetDescriptionBytes(const IGameSess
     ByteBuffer out;
     const auto& weapons = description.SelectedSuperweapons();
     Bytes::AppendInt(out, description.SelectedSuperpower());
-    Bytes::AppendInt(out, static_cast<std::int32_t>(weapons.size() > 0 ? weapons[0] : Rockets::WeaponType::None));
-    Bytes::AppendInt(out, static_cast<std::int32_t>(weapons.size() > 1 ? weapons[1] : Rockets::WeaponType::None));
+    Bytes::AppendInt(out,
+                     static_cast<std::int32_t>(weapons.size() > 0 ? weapons[0] : Rockets::WeaponType::None));
+    Bytes::AppendInt(out,
+                     static_cast<std::int32_t>(weapons.size() > 1 ? weapons[1] : Rockets::WeaponType::None));
     Bytes::AppendBool(out, description.HardcoreMode());
     Bytes::AppendInt(out, static_cast<std::int32_t>(description.BotsSetup().size()));
     for (const auto& bot : description.BotsSetup()) {
@@ -53,8 +55,8 @@ void GameSessionDescriptionExtensions::SetDescriptionBytes(IGameSessionDescripti
     constexpr std::size_t kFixed = 17;
     constexpr std::size_t kPerBot = 20;
     if (buffer.size() < kFixed) {
-        throw EndOfDataException("The saved match ends inside its description (" + std::to_string(buffer.size()) +
-                                 " bytes)");
+        throw EndOfDataException("The saved match ends inside its description (" +
+                                 std::to_string(buffer.size()) + " bytes)");
     }
     ByteArrayConverter reader(ByteBuffer(buffer.begin(), buffer.begin() + kFixed));
     int superpower = reader.ReadInt();
@@ -67,7 +69,8 @@ void GameSessionDescriptionExtensions::SetDescriptionBytes(IGameSessionDescripti
                                  " opponents that its bytes cannot hold");
     }
     std::size_t total = kFixed + kPerBot * static_cast<std::size_t>(count);
-    ByteArrayConverter bots(ByteBuffer(buffer.begin() + kFixed, buffer.begin() + static_cast<std::ptrdiff_t>(total)));
+    ByteArrayConverter bots(
+        ByteBuffer(buffer.begin() + kFixed, buffer.begin() + static_cast<std::ptrdiff_t>(total)));
     std::vector<RemotePlayerSetup> setups;
     setups.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) {

@@ -12,8 +12,9 @@ namespace Quorvel::Game::Session {
 class GameSessionDescription final : public IGameSessionDescription {
 public:
     GameSessionDescription() : selectedSuperweapons_{Rockets::WeaponType::None, Rockets::WeaponType::None} {}
-    GameSessionDescription(int selectedSuperpower, bool hardcoreMode, std::vector<RemotePlayerSetup> botsSetup,
-                           std::optional<std::string> gameSave, std::vector<int> bonusResearch,
+    GameSessionDescription(int selectedSuperpower, bool hardcoreMode,
+                           std::vector<RemotePlayerSetup> botsSetup, std::optional<std::string> gameSave,
+                           std::vector<int> bonusResearch,
                            std::vector<Rockets::WeaponType> selectedSuperweapons, glm::vec3 cameraPosition)
         : selectedSuperpower_(selectedSuperpower),
           hardcoreMode_(hardcoreMode),
@@ -31,7 +32,9 @@ public:
     void SetBotsSetup(std::vector<RemotePlayerSetup> value) override { botsSetup_ = std::move(value); }
     const std::optional<std::string>& GameSave() const override { return gameSave_; }
     const std::vector<int>& BonusResearch() const override { return bonusResearch_; }
-    const std::vector<Rockets::WeaponType>& SelectedSuperweapons() const override { return selectedSuperweapons_; }
+    const std::vector<Rockets::WeaponType>& SelectedSuperweapons() const override {
+        return selectedSuperweapons_;
+    }
     void SetSelectedSuperweapons(std::vector<Rockets::WeaponType> value) override {
         selectedSuperweapons_ = std::move(value);
     }

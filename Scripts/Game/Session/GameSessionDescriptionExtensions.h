@@ -11,7 +11,8 @@ namespace Quorvel::Game::Session {
 // superpower, two superweapons, hardcore byte, opponent count, then each opponent's five
 // integers. The saved match text, bonus research and camera position are not part of it.
 struct GameSessionDescriptionExtensions {
-    static Quor::MVRP::Serialization::ByteBuffer GetDescriptionBytes(const IGameSessionDescription& description);
+    static Quor::MVRP::Serialization::ByteBuffer GetDescriptionBytes(
+        const IGameSessionDescription& description);
     // Reads the layout from the start of `buffer` into `description` and adds the bytes it
     // read to `index`. A buffer too short for the layout (or an opponent count it cannot
     // hold) throws EndOfDataException and leaves `description` unchanged.

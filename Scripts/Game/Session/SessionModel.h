@@ -35,7 +35,8 @@ public:
 
 using SessionReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<SessionModel>;
 
-struct SessionKind : Quor::MVRP::Installer::ModelKindDefinition<ISession, SessionModel, SessionReactivePresenter> {};
+struct SessionKind
+    : Quor::MVRP::Installer::ModelKindDefinition<ISession, SessionModel, SessionReactivePresenter> {};
 
 namespace Generated {
 using SessionFactory = Quor::MVRP::Installer::ModelKind<SessionKind>::Factory;

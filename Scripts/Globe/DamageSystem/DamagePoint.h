@@ -20,7 +20,8 @@ struct DamagePointDistance {
     float AngleDistance = 0.0f;
 
     DamagePointDistance() = default;
-    DamagePointDistance(DamagePoint point, float angleDistance) : Point(point), AngleDistance(angleDistance) {}
+    DamagePointDistance(DamagePoint point, float angleDistance)
+        : Point(point), AngleDistance(angleDistance) {}
 };
 
 }  // namespace Quorvel::Countries::DamageSystem

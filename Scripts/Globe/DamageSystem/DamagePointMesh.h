@@ -17,7 +17,8 @@ public:
     void GetInRangeNonAlloc(const glm::vec3& position, float angleRadius,
                             std::vector<DamagePointDistance>& damagePoints) const override;
     int GetCountryPointCount(int countryID) const override;
-    DamagePoint GetNearestPointTo(const Quor::QuorUtilities::Science::Coordinates::Spherical& point) const override;
+    DamagePoint GetNearestPointTo(
+        const Quor::QuorUtilities::Science::Coordinates::Spherical& point) const override;
     void Add(const Quor::QuorUtilities::Science::Coordinates::Spherical& point, int countryID) override;
     void Remove(const Quor::QuorUtilities::Science::Coordinates::Spherical& point) override;
     void RemoveAt(int index) override;

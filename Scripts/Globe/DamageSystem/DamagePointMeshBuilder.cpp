@@ -92,8 +92,9 @@ void DamagePointMeshBuilder::AddPoint(const glm::vec3& point, int countryID) {
             const std::string actual = hit->TileIndex >= 0 && hit->TileIndex < static_cast<int>(tiles.size())
                                            ? tiles[static_cast<std::size_t>(hit->TileIndex)]->Name()
                                            : std::to_string(hit->TileIndex);
-            QuorLog::Warning(fmt::format("Added point {0} is not over the chosen country {1}. It's actually over {2}",
-                                         PointText(point), chosen, actual));
+            QuorLog::Warning(
+                fmt::format("Added point {0} is not over the chosen country {1}. It's actually over {2}",
+                            PointText(point), chosen, actual));
         }
         placed = hit->Point;
     } else {
@@ -132,7 +133,9 @@ void DamagePointMeshBuilder::EnsureEachCountryHasPoints(int minimum, int pointDe
         const glm::vec3 centre = VectorMath::Normalize(tile.Transform().LocalPosition);
         float cosCap = 1.0f;
         for (const auto& v : tile.TileMesh().Vertices) {
-            cosCap = std::min(cosCap, glm::dot(centre, VectorMath::Normalize(Globe::TileFrame::ToWorld(tile.Transform(), v))));
+            cosCap = std::min(
+                cosCap,
+                glm::dot(centre, VectorMath::Normalize(Globe::TileFrame::ToWorld(tile.Transform(), v))));
         }
         const float cap = cosCap > 0.0f ? std::acos(cosCap) + 1e-3f : Pi;
         const float centrePolar = CoordinatesConversions::ToSpherical(centre).Polar;
@@ -140,16 +143,19 @@ void DamagePointMeshBuilder::EnsureEachCountryHasPoints(int minimum, int pointDe
         for (int k = 2; k <= MaxLatticeRefinement && static_cast<int>(finer.size()) < minimum; ++k) {
             finer.clear();
             const float minCos = std::cos(cap);
-            ForEachLatticePoint(pointDensity * k * k, centrePolar - cap, centrePolar + cap, [&](float polar, float azimuth) {
-                const Spherical point(radius, polar, azimuth);
-                if (glm::dot(VectorMath::Normalize(CoordinatesConversions::ToCartesian(point)), centre) >= minCos &&
-                    TileUnder(point) == id) {
-                    finer.push_back(point);
-                }
-            });
+            ForEachLatticePoint(
+                pointDensity * k * k, centrePolar - cap, centrePolar + cap, [&](float polar, float azimuth) {
+                    const Spherical point(radius, polar, azimuth);
+                    if (glm::dot(VectorMath::Normalize(CoordinatesConversions::ToCartesian(point)), centre) >=
+                            minCos &&
+                        TileUnder(point) == id) {
+                        finer.push_back(point);
+                    }
+                });
         }
         if (static_cast<int>(finer.size()) <= had) {
-            QuorLog::Warning(fmt::format("Country {0} keeps {1} damage points, fewer than {2}", tile.Name(), had, minimum));
+            QuorLog::Warning(fmt::format("Country {0} keeps {1} damage points, fewer than {2}", tile.Name(),
+                                         had, minimum));
             continue;
         }
         const auto& points = result_.Points();

@@ -19,7 +19,8 @@ public:
     // A country without points throws std::out_of_range.
     virtual int GetCountryPointCount(int countryID) const = 0;
     // The earliest point with the smallest angle; an empty mesh throws std::out_of_range.
-    virtual DamagePoint GetNearestPointTo(const Quor::QuorUtilities::Science::Coordinates::Spherical& point) const = 0;
+    virtual DamagePoint GetNearestPointTo(
+        const Quor::QuorUtilities::Science::Coordinates::Spherical& point) const = 0;
     virtual void Add(const Quor::QuorUtilities::Science::Coordinates::Spherical& point, int countryID) = 0;
     // Removes every point approximately equal to point.
     virtual void Remove(const Quor::QuorUtilities::Science::Coordinates::Spherical& point) = 0;

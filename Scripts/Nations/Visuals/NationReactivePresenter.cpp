@@ -13,7 +13,8 @@ using GameActions::IGameAction;
 
 namespace {
 
-int PlayerSuperpowerId(const std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>& storage) {
+int PlayerSuperpowerId(
+    const std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>& storage) {
     const auto session = storage ? storage->Value() : nullptr;
     const auto& description = session ? session->GameSessionDescription() : nullptr;
     return description ? description->SelectedSuperpower() : -1;
@@ -34,11 +35,12 @@ Quor::Reactive::Subscription OnChange(Quor::Reactive::IObservable<T>& source, Ha
 
 }  // namespace
 
-NationReactivePresenter::NationReactivePresenter(const std::shared_ptr<NationModel>& model, Collaborators collaborators)
+NationReactivePresenter::NationReactivePresenter(const std::shared_ptr<NationModel>& model,
+                                                 Collaborators collaborators)
     : ReactivePresenter(model), c_(std::move(collaborators)) {}
 
-std::shared_ptr<NationReactivePresenter> NationReactivePresenter::Make(Quor::DI::Container& c,
-                                                                       const std::shared_ptr<NationModel>& model) {
+std::shared_ptr<NationReactivePresenter> NationReactivePresenter::Make(
+    Quor::DI::Container& c, const std::shared_ptr<NationModel>& model) {
     Collaborators with;
     with.Pool = c.TryResolve<NationView::Pool>();
     with.Superpowers = c.TryResolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>();
@@ -68,7 +70,8 @@ void NationReactivePresenter::BindDataSourceImpl(const std::shared_ptr<NationMod
 
 void NationReactivePresenter::BindArsenal(NationModel& nation) {
     const int playerId = PlayerSuperpowerId(c_.Session);
-    const auto player = c_.Superpowers ? Superpowers::SuperpowerExtensions::Find(*c_.Superpowers, playerId) : nullptr;
+    const auto player =
+        c_.Superpowers ? Superpowers::SuperpowerExtensions::Find(*c_.Superpowers, playerId) : nullptr;
     bool visible = nation.Owner() == playerId || (player && player->Effects().Get<bool>("StatusColoring"));
     nationView_ = c_.Pool->Spawn();
     if (!nationView_) {
@@ -76,19 +79,21 @@ void NationReactivePresenter::BindArsenal(NationModel& nation) {
     }
     if (!visible && player) {
         std::weak_ptr<Superpowers::ISuperpower> weakPlayer = player;
-        waitForStatusColoring_ = player->Effects().ValueModified().Subscribe([this, weakPlayer](Superpowers::EffectsBlackboard& b) {
-            if (b.Get<bool>("StatusColoring")) {
-                waitForStatusColoring_.Dispose();
-                if (nationView_) {
-                    nationView_->SetActionVisible(true);
+        waitForStatusColoring_ = player->Effects().ValueModified().Subscribe(
+            [this, weakPlayer](Superpowers::EffectsBlackboard& b) {
+                if (b.Get<bool>("StatusColoring")) {
+                    waitForStatusColoring_.Dispose();
+                    if (nationView_) {
+                        nationView_->SetActionVisible(true);
+                    }
                 }
-            }
-        });
+            });
     }
     nationView_->SetActionVisible(visible);
     nationView_->SetupForNation(nation);
-    Subscriptions().Add(nation.GetProperty<std::shared_ptr<IGameAction>>("Activity").Subscribe(
-        [this](const std::shared_ptr<IGameAction>& action) { OnActivity(action); }));
+    Subscriptions().Add(
+        nation.GetProperty<std::shared_ptr<IGameAction>>("Activity")
+            .Subscribe([this](const std::shared_ptr<IGameAction>& action) { OnActivity(action); }));
 
     // Silo display: once now, then on every change of a count or of a research level.
     auto refresh = [this] {
@@ -97,7 +102,8 @@ void NationReactivePresenter::BindArsenal(NationModel& nation) {
         }
     };
     if (silos_) {
-        for (const auto type : {Rockets::WeaponType::Cruise, Rockets::WeaponType::IRBM, Rockets::WeaponType::ICBM}) {
+        for (const auto type :
+             {Rockets::WeaponType::Cruise, Rockets::WeaponType::IRBM, Rockets::WeaponType::ICBM}) {
             auto& silo = silos_->GetRockets(type);
             Subscriptions().Add(OnChange(silo.ReadyCount(), refresh));
             Subscriptions().Add(OnChange(silo.ConstructionCount(), refresh));
@@ -127,10 +133,15 @@ void NationReactivePresenter::OnActivity(const std::shared_ptr<IGameAction>& act
         return;
     }
     nationView_->SetActionType(action->Type());
-    actionHandlers_.push_back(action->GetProperty<float>("Progress").Subscribe([this](const float& p) { nationView_->OnProgress(p); }));
+    actionHandlers_.push_back(action->GetProperty<float>("Progress").Subscribe([this](const float& p) {
+        nationView_->OnProgress(p);
+    }));
     actionHandlers_.push_back(action->GetProperty<GameActions::GameActionState>("State").Subscribe(
-        [this](const GameActions::GameActionState& s) { GameActions::GameActionExtensions::ReactToStateChange(*nationView_, s); }));
-    actionHandlers_.push_back(action->SubscribeDisposing([this](Quor::MVRP::Model::IModel&) { EndActionHandlers(); }));
+        [this](const GameActions::GameActionState& s) {
+            GameActions::GameActionExtensions::ReactToStateChange(*nationView_, s);
+        }));
+    actionHandlers_.push_back(
+        action->SubscribeDisposing([this](Quor::MVRP::Model::IModel&) { EndActionHandlers(); }));
 }
 
 void NationReactivePresenter::EndActionHandlers() {

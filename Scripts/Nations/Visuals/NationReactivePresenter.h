@@ -2,15 +2,15 @@
 
 #include <memory>
 
+#include <vector>
+#include "Countries/Visuals/ICountriesViewRepository.h"
 #include "Game/Session/ISession.h"
 #include "GameActions/IGameAction.h"
-#include "Countries/Visuals/ICountriesViewRepository.h"
 #include "Nations/NationModel.h"
 #include "Nations/Visuals/NationView.h"
 #include "Superpowers/ISuperpower.h"
 #include "Superpowers/ISuperpowersReader.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
-#include <vector>
 
 #include "reactive/Subscription.h"
 
@@ -41,7 +41,8 @@ public:
 
     void BindDataSourceImpl(const std::shared_ptr<NationModel>& model) override;
 
-    static std::shared_ptr<NationReactivePresenter> Make(Quor::DI::Container& container, const std::shared_ptr<NationModel>& model);
+    static std::shared_ptr<NationReactivePresenter> Make(Quor::DI::Container& container,
+                                                         const std::shared_ptr<NationModel>& model);
 
     NationView* View() const { return nationView_; }
 

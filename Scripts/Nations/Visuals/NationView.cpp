@@ -36,16 +36,18 @@ void NationView::SetupForNation(const INation& nation) {
     glm::vec3 position(0.0f);
     if (services_.Globe && nation.GraphId() >= 0 &&
         static_cast<std::size_t>(nation.GraphId()) < services_.Globe->Tiles().size()) {
-        position = services_.Globe->Tiles()[static_cast<std::size_t>(nation.GraphId())]->ArsenalLocatorWorldPosition(
-                       services_.Globe->Position()) *
-                   1.02f;
+        position =
+            services_.Globe->Tiles()[static_cast<std::size_t>(nation.GraphId())]->ArsenalLocatorWorldPosition(
+                services_.Globe->Position()) *
+            1.02f;
     }
     auto& t = GetGameObject().GetTransform();
     t.SetPosition(position);
     const float length = glm::length(position);
     t.SetRotation(Engine::Rotations::LookRotation(length > 1e-5f ? -position / length : glm::vec3(0.0f)));
-    localSuperpower_ = services_.Superpowers ? Superpowers::SuperpowerExtensions::Find(*services_.Superpowers, nation.Owner())
-                                             : nullptr;
+    localSuperpower_ = services_.Superpowers
+                           ? Superpowers::SuperpowerExtensions::Find(*services_.Superpowers, nation.Owner())
+                           : nullptr;
     if (nation.Silos()) {
         OnSiloModified(*nation.Silos());
     }
@@ -56,10 +58,14 @@ void NationView::OnSiloModified(const NationSilos& silos) {
     const std::size_t count = std::min(parts_.Rockets.size(), parts_.Slots.size());
     for (const WeaponType type : {WeaponType::Cruise, WeaponType::IRBM, WeaponType::ICBM}) {
         const auto& silo = silos.GetRockets(type);
-        const int level = localSuperpower_ ? Superpowers::SuperpowerExtensions::GetRocketLevelIndex(*localSuperpower_, type) : 0;
-        const auto sprite = services_.Repository ? services_.Repository->GetVisual(type, level).Sprite : nullptr;
-        const std::pair<int, glm::vec4> groups[] = {
-            {silo.Ready(), ReadyColor}, {silo.UnderConstruction(), ConstructionColor}, {silo.UnderDeconstruction(), DeconstructionColor}};
+        const int level =
+            localSuperpower_ ? Superpowers::SuperpowerExtensions::GetRocketLevelIndex(*localSuperpower_, type)
+                             : 0;
+        const auto sprite =
+            services_.Repository ? services_.Repository->GetVisual(type, level).Sprite : nullptr;
+        const std::pair<int, glm::vec4> groups[] = {{silo.Ready(), ReadyColor},
+                                                    {silo.UnderConstruction(), ConstructionColor},
+                                                    {silo.UnderDeconstruction(), DeconstructionColor}};
         for (const auto& [n, color] : groups) {
             for (int i = 0; i < n && k < count; ++i, ++k) {
                 auto* rocket = parts_.Rockets[k];
@@ -70,7 +76,8 @@ void NationView::OnSiloModified(const NationSilos& silos) {
             }
         }
     }
-    const std::size_t max = std::min<std::size_t>(count, static_cast<std::size_t>(std::max(services_.MaxSiloCapacity, 0)));
+    const std::size_t max =
+        std::min<std::size_t>(count, static_cast<std::size_t>(std::max(services_.MaxSiloCapacity, 0)));
     for (; k < max; ++k) {
         parts_.Rockets[k]->SetEnabled(false);
         parts_.Slots[k]->SetColor(defaultSlotColor_);
@@ -79,7 +86,8 @@ void NationView::OnSiloModified(const NationSilos& silos) {
 
 void NationView::OnSiloCapacityChanged(int capacity) {
     siloCapacity_ = capacity;
-    const std::size_t max = std::min<std::size_t>(parts_.Slots.size(), static_cast<std::size_t>(std::max(services_.MaxSiloCapacity, 0)));
+    const std::size_t max = std::min<std::size_t>(
+        parts_.Slots.size(), static_cast<std::size_t>(std::max(services_.MaxSiloCapacity, 0)));
     for (std::size_t i = 0; i < max; ++i) {
         parts_.Slots[i]->SetEnabled(static_cast<int>(i) < capacity);
     }
@@ -91,8 +99,8 @@ void NationView::SetActionType(GameActions::GameActionType type) {
         parts_.ActionSymbol->SetText(std::string(GameActions::GameActionTypeExtensions::GetSymbol(type)));
     }
     if (parts_.RocketsArea) {
-        parts_.RocketsArea->SetActive(type == GameActionType::Construct || type == GameActionType::Deconstruct ||
-                                      type == GameActionType::None);
+        parts_.RocketsArea->SetActive(type == GameActionType::Construct ||
+                                      type == GameActionType::Deconstruct || type == GameActionType::None);
     }
     if (parts_.ProgressArea) {
         parts_.ProgressArea->SetActive(!(type == GameActionType::Defend || type == GameActionType::None ||
@@ -118,10 +126,12 @@ void NationView::OnCompleted() {
     }
 }
 
-void NationView::OnInterrupted() { OnCompleted(); }
+void NationView::OnInterrupted() {
+    OnCompleted();
+}
 
-NationView& NationView::Build(Engine::GameObject& parent, std::shared_ptr<const Engine::UI::Font> iconFont, int maxSiloCapacity,
-                              const Look& look) {
+NationView& NationView::Build(Engine::GameObject& parent, std::shared_ptr<const Engine::UI::Font> iconFont,
+                              int maxSiloCapacity, const Look& look) {
     using Engine::UI::Image;
     using Engine::UI::RectTransform;
     auto root = parent.CreateChild("Arsenal");
@@ -130,7 +140,8 @@ NationView& NationView::Build(Engine::GameObject& parent, std::shared_ptr<const 
     root->AddComponent<RectTransform>(glm::vec2(0.0f), glm::vec2(80.0f, 40.0f));
     Parts parts;
     auto rockets = root->CreateChild("Rockets");
-    rockets->AddComponent<RectTransform>(glm::vec2(0.0f, 4.0f), glm::vec2(12.0f * static_cast<float>(maxSiloCapacity), 26.0f));
+    rockets->AddComponent<RectTransform>(glm::vec2(0.0f, 4.0f),
+                                         glm::vec2(12.0f * static_cast<float>(maxSiloCapacity), 26.0f));
     parts.RocketsArea = rockets.get();
     for (int i = 0; i < maxSiloCapacity; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(maxSiloCapacity - 1) * 0.5f) * 12.0f;

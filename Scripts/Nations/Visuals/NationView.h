@@ -76,8 +76,8 @@ public:
         float Scale = 0.006f;  // world units per layout unit
     };
     // A view built under `parent` from the layout of the arsenal template.
-    static NationView& Build(Engine::GameObject& parent, std::shared_ptr<const Engine::UI::Font> iconFont, int maxSiloCapacity,
-                             const Look& look);
+    static NationView& Build(Engine::GameObject& parent, std::shared_ptr<const Engine::UI::Font> iconFont,
+                             int maxSiloCapacity, const Look& look);
 
 private:
     Parts parts_;

@@ -44,7 +44,40 @@ struct Tables {
     static constexpr DataName TUTORIAL{"Tutorial"};
     static constexpr DataName SUPERWEAPONS{"Superweapons"};
     static constexpr DataName MIGRATIONS{"Migrations"};
-    static constexpr std::array<DataName, 34> All{CONSTRUCTION, SUPERPOWERS, NATIONS, BOTS, INPUT, ABILITIES, GAME_SETTINGS, DIPLOMACY, INITIAL_VALUES, MIGRATION_OTHERS, ADS, WORLD_POPULATION, ROCKETS, RESEARCH, OFFENDERS, DEFENDERS, EFFECTS, VARIABLES, IRBMCHILDREN, COBALT_BOMB, SEMEY_LAUNCHER, INFILTRATORS, STEALTH_BOMBER, TSAR, DIRTY_BOMB, HYPERSONIC, IRON_DOME, KALI_STORM, DAMASCUS_BURNER, TRIDENT, SOLAR_LASER, TUTORIAL, SUPERWEAPONS, MIGRATIONS};
+    static constexpr std::array<DataName, 34> All{CONSTRUCTION,
+                                                  SUPERPOWERS,
+                                                  NATIONS,
+                                                  BOTS,
+                                                  INPUT,
+                                                  ABILITIES,
+                                                  GAME_SETTINGS,
+                                                  DIPLOMACY,
+                                                  INITIAL_VALUES,
+                                                  MIGRATION_OTHERS,
+                                                  ADS,
+                                                  WORLD_POPULATION,
+                                                  ROCKETS,
+                                                  RESEARCH,
+                                                  OFFENDERS,
+                                                  DEFENDERS,
+                                                  EFFECTS,
+                                                  VARIABLES,
+                                                  IRBMCHILDREN,
+                                                  COBALT_BOMB,
+                                                  SEMEY_LAUNCHER,
+                                                  INFILTRATORS,
+                                                  STEALTH_BOMBER,
+                                                  TSAR,
+                                                  DIRTY_BOMB,
+                                                  HYPERSONIC,
+                                                  IRON_DOME,
+                                                  KALI_STORM,
+                                                  DAMASCUS_BURNER,
+                                                  TRIDENT,
+                                                  SOLAR_LASER,
+                                                  TUTORIAL,
+                                                  SUPERWEAPONS,
+                                                  MIGRATIONS};
 
     struct Construction {
         struct Instances {
@@ -69,7 +102,9 @@ struct Tables {
             static constexpr DataName MAX_ENEMIES_COUNT{"Max Enemies Count"};
             static constexpr DataName DRAVEL_MIN_ROCKETS{"DravelMinRockets"};
             static constexpr DataName MIN_ENEMIES_HARDCORE{"Min Enemies Hardcore"};
-            static constexpr std::array<DataName, 6> All{EXPANSION_TIME, DEFAULT_ENEMY_SUPERPOWERS, MIN_ENEMIES_COUNT, MAX_ENEMIES_COUNT, DRAVEL_MIN_ROCKETS, MIN_ENEMIES_HARDCORE};
+            static constexpr std::array<DataName, 6> All{EXPANSION_TIME,     DEFAULT_ENEMY_SUPERPOWERS,
+                                                         MIN_ENEMIES_COUNT,  MAX_ENEMIES_COUNT,
+                                                         DRAVEL_MIN_ROCKETS, MIN_ENEMIES_HARDCORE};
         };
     };
 
@@ -83,7 +118,8 @@ struct Tables {
             static constexpr DataName CAPITAL_HITPOINTS_MULTIPLIER{"Capital Hitpoints Multiplier"};
             static constexpr DataName DESTROYED_HITPOINTS_PENALTY{"Destroyed Hitpoints Penalty"};
             static constexpr DataName RESEARCH_DURATION{"ResearchDuration"};
-            static constexpr std::array<DataName, 4> All{MAX_SILO_CAPACITY, CAPITAL_HITPOINTS_MULTIPLIER, DESTROYED_HITPOINTS_PENALTY, RESEARCH_DURATION};
+            static constexpr std::array<DataName, 4> All{MAX_SILO_CAPACITY, CAPITAL_HITPOINTS_MULTIPLIER,
+                                                         DESTROYED_HITPOINTS_PENALTY, RESEARCH_DURATION};
         };
     };
 
@@ -96,9 +132,12 @@ struct Tables {
             static constexpr DataName ACTIONS_PER_MINUTE{"Actions Per Minute"};
             static constexpr DataName HARDCORE_ACTIONS_PER_MINUTE{"Hardcore Actions Per Minute"};
             static constexpr DataName PERCEPTIONS_PER_MINUTE{"Perceptions Per Minute"};
-            static constexpr DataName RATIO_DESTRUCTION_CAUSING_SURRENDER{"Ratio Destruction Causing Surrender"};
-            static constexpr DataName RATIO_STRENGTH_OF_LEADER_CAUSING_SURRENDER{"Ratio Strength Of Leader Causing Surrender"};
-            static constexpr DataName RATIO_SIZE_REDUCTION_CAUSING_SURRENDER{"Ratio Size Reduction Causing Surrender"};
+            static constexpr DataName RATIO_DESTRUCTION_CAUSING_SURRENDER{
+                "Ratio Destruction Causing Surrender"};
+            static constexpr DataName RATIO_STRENGTH_OF_LEADER_CAUSING_SURRENDER{
+                "Ratio Strength Of Leader Causing Surrender"};
+            static constexpr DataName RATIO_SIZE_REDUCTION_CAUSING_SURRENDER{
+                "Ratio Size Reduction Causing Surrender"};
             static constexpr DataName EARLY_GAME_LENGTH{"Early Game Length"};
             static constexpr DataName EARLY_AND_MID_GAME_LENGTH{"Early And Mid Game Length"};
             static constexpr DataName MIN_AGGRESSIVE_DRAVEL_ROCKETS{"Min Aggressive Dravel Rockets"};
@@ -110,7 +149,23 @@ struct Tables {
             static constexpr DataName LATE_GAME_MIN_ROCKETS_RATIO{"Late Game Min Rockets Ratio"};
             static constexpr DataName PACT_ATTACK_INCENTIVE{"Pact Attack Incentive"};
             static constexpr DataName PACT_ATTACK_TIMEOUT{"Pact Attack Timeout"};
-            static constexpr std::array<DataName, 17> All{ACTIONS_PER_MINUTE, HARDCORE_ACTIONS_PER_MINUTE, PERCEPTIONS_PER_MINUTE, RATIO_DESTRUCTION_CAUSING_SURRENDER, RATIO_STRENGTH_OF_LEADER_CAUSING_SURRENDER, RATIO_SIZE_REDUCTION_CAUSING_SURRENDER, EARLY_GAME_LENGTH, EARLY_AND_MID_GAME_LENGTH, MIN_AGGRESSIVE_DRAVEL_ROCKETS, MIN_DEFENSIVE_DRAVEL_ROCKETS, COMMON_SENSE_MIN_NATIONS, LATE_GAME_MIN_NATIONS, COMMON_SENSE_MIN_RESEARCH_RATIO, COMMON_SENSE_MIN_ROCKETS_RATIO, LATE_GAME_MIN_ROCKETS_RATIO, PACT_ATTACK_INCENTIVE, PACT_ATTACK_TIMEOUT};
+            static constexpr std::array<DataName, 17> All{ACTIONS_PER_MINUTE,
+                                                          HARDCORE_ACTIONS_PER_MINUTE,
+                                                          PERCEPTIONS_PER_MINUTE,
+                                                          RATIO_DESTRUCTION_CAUSING_SURRENDER,
+                                                          RATIO_STRENGTH_OF_LEADER_CAUSING_SURRENDER,
+                                                          RATIO_SIZE_REDUCTION_CAUSING_SURRENDER,
+                                                          EARLY_GAME_LENGTH,
+                                                          EARLY_AND_MID_GAME_LENGTH,
+                                                          MIN_AGGRESSIVE_DRAVEL_ROCKETS,
+                                                          MIN_DEFENSIVE_DRAVEL_ROCKETS,
+                                                          COMMON_SENSE_MIN_NATIONS,
+                                                          LATE_GAME_MIN_NATIONS,
+                                                          COMMON_SENSE_MIN_RESEARCH_RATIO,
+                                                          COMMON_SENSE_MIN_ROCKETS_RATIO,
+                                                          LATE_GAME_MIN_ROCKETS_RATIO,
+                                                          PACT_ATTACK_INCENTIVE,
+                                                          PACT_ATTACK_TIMEOUT};
         };
     };
 
@@ -123,7 +178,8 @@ struct Tables {
             static constexpr DataName ATTACK_CONFIRM_TIME{"Attack Confirm Time"};
             static constexpr DataName DRAVEL_CONFIRM_TIME{"Dravel Confirm Time"};
             static constexpr DataName ATTACK_CONFIRM_DISTANCE{"Attack Confirm Distance"};
-            static constexpr std::array<DataName, 3> All{ATTACK_CONFIRM_TIME, DRAVEL_CONFIRM_TIME, ATTACK_CONFIRM_DISTANCE};
+            static constexpr std::array<DataName, 3> All{ATTACK_CONFIRM_TIME, DRAVEL_CONFIRM_TIME,
+                                                         ATTACK_CONFIRM_DISTANCE};
         };
     };
 
@@ -137,7 +193,8 @@ struct Tables {
             static constexpr DataName SCAN_COOLDOWN{"Scan Cooldown"};
             static constexpr DataName DRAVEL_SPREAD_DEGREES{"Dravel Spread Degrees"};
             static constexpr DataName DRAVEL_COOLDOWN{"Dravel Cooldown"};
-            static constexpr std::array<DataName, 4> All{SCAN_TIME, SCAN_COOLDOWN, DRAVEL_SPREAD_DEGREES, DRAVEL_COOLDOWN};
+            static constexpr std::array<DataName, 4> All{SCAN_TIME, SCAN_COOLDOWN, DRAVEL_SPREAD_DEGREES,
+                                                         DRAVEL_COOLDOWN};
         };
     };
 
@@ -161,7 +218,8 @@ struct Tables {
             static constexpr DataName MAX_TREATY_MEMBERS{"MaxTreatyMembers"};
             static constexpr DataName TALKS_DURATION{"TalksDuration"};
             static constexpr DataName MAX_NATION_DIFFERENCE{"MaxNationDifference"};
-            static constexpr std::array<DataName, 3> All{MAX_TREATY_MEMBERS, TALKS_DURATION, MAX_NATION_DIFFERENCE};
+            static constexpr std::array<DataName, 3> All{MAX_TREATY_MEMBERS, TALKS_DURATION,
+                                                         MAX_NATION_DIFFERENCE};
         };
     };
 
@@ -175,7 +233,8 @@ struct Tables {
             static constexpr DataName INITIAL_SUPERWEAPONS{"InitialSuperweapons"};
             static constexpr DataName MAIL_SUPERPOWERS{"MailSuperpowers"};
             static constexpr DataName MAIL_SUPERWEAPONS{"MailSuperweapons"};
-            static constexpr std::array<DataName, 4> All{INITIAL_SUPERPOWERS, INITIAL_SUPERWEAPONS, MAIL_SUPERPOWERS, MAIL_SUPERWEAPONS};
+            static constexpr std::array<DataName, 4> All{INITIAL_SUPERPOWERS, INITIAL_SUPERWEAPONS,
+                                                         MAIL_SUPERPOWERS, MAIL_SUPERWEAPONS};
         };
     };
 
@@ -190,7 +249,8 @@ struct Tables {
             static constexpr DataName WIN9_KEY{"Win9Key"};
             static constexpr DataName WIN10_KEY{"Win10Key"};
             static constexpr DataName MAIL_SUBMISSION_KEY{"MailSubmissionKey"};
-            static constexpr std::array<DataName, 5> All{WORLD_PEACE_KEY, WIN8_KEY, WIN9_KEY, WIN10_KEY, MAIL_SUBMISSION_KEY};
+            static constexpr std::array<DataName, 5> All{WORLD_PEACE_KEY, WIN8_KEY, WIN9_KEY, WIN10_KEY,
+                                                         MAIL_SUBMISSION_KEY};
         };
     };
 
@@ -230,7 +290,9 @@ struct Tables {
             static constexpr DataName HYPERSONIC_MISSILE{"HypersonicMissile"};
             static constexpr DataName SEMEY_CHILD{"Semey_CHILD"};
             static constexpr DataName IRON_DOME_CHILD{"IronDome_CHILD"};
-            static constexpr std::array<DataName, 12> All{CRUISE, IRBM, ICBM, IRBM_CHILD, TSAR, DIRTY_BOMB, COBALT_BOMB, STEALTH_BOMBER, INFILTRATORS, HYPERSONIC_MISSILE, SEMEY_CHILD, IRON_DOME_CHILD};
+            static constexpr std::array<DataName, 12> All{
+                CRUISE,      IRBM,           ICBM,         IRBM_CHILD,         TSAR,        DIRTY_BOMB,
+                COBALT_BOMB, STEALTH_BOMBER, INFILTRATORS, HYPERSONIC_MISSILE, SEMEY_CHILD, IRON_DOME_CHILD};
         };
         struct Headers {
             static constexpr DataName LOC_KEY{"LocKey"};
@@ -264,7 +326,10 @@ struct Tables {
             static constexpr DataName _09_TN_19{"09_TN_19"};
             static constexpr DataName SUPERWEAPON_1{"SUPERWEAPON_1"};
             static constexpr DataName SUPERWEAPON_2{"SUPERWEAPON_2"};
-            static constexpr std::array<DataName, 22> All{_09_TN_0, _09_TN_1, _09_TN_2, _09_TN_3, _09_TN_4, _09_TN_5, _09_TN_6, _09_TN_7, _09_TN_8, _09_TN_9, _09_TN_10, _09_TN_11, _09_TN_12, _09_TN_13, _09_TN_14, _09_TN_15, _09_TN_16, _09_TN_17, _09_TN_18, _09_TN_19, SUPERWEAPON_1, SUPERWEAPON_2};
+            static constexpr std::array<DataName, 22> All{
+                _09_TN_0,  _09_TN_1,  _09_TN_2,  _09_TN_3,  _09_TN_4,      _09_TN_5,     _09_TN_6,  _09_TN_7,
+                _09_TN_8,  _09_TN_9,  _09_TN_10, _09_TN_11, _09_TN_12,     _09_TN_13,    _09_TN_14, _09_TN_15,
+                _09_TN_16, _09_TN_17, _09_TN_18, _09_TN_19, SUPERWEAPON_1, SUPERWEAPON_2};
         };
         struct Headers {
             static constexpr DataName DESC{"Desc"};
@@ -275,7 +340,8 @@ struct Tables {
             static constexpr DataName OFFENSE{"Offense"};
             static constexpr DataName DEFENSE{"Defense"};
             static constexpr DataName PRODUCTION{"Production"};
-            static constexpr std::array<DataName, 8> All{DESC, TREE, LEVEL, BUTTON_ID, REQUIREMENT, OFFENSE, DEFENSE, PRODUCTION};
+            static constexpr std::array<DataName, 8> All{DESC,        TREE,    LEVEL,   BUTTON_ID,
+                                                         REQUIREMENT, OFFENSE, DEFENSE, PRODUCTION};
         };
     };
 
@@ -299,7 +365,11 @@ struct Tables {
             static constexpr DataName TRIDENT_CHILD{"Trident_CHILD"};
             static constexpr DataName TRIDENT_DECOY{"Trident_DECOY"};
             static constexpr DataName SOLAR_LASER{"SolarLaser"};
-            static constexpr std::array<DataName, 18> All{CRUISE, IRBM, IRBM_CHILD, ICBM, TSAR, DIRTY_BOMB, COBALT_BOMB, STEALTH_BOMBER, INFILTRATORS, HYPERSONIC_MISSILE, SEMEY_CHILD, KALI_STORM, DAMASCUS, DAMASCUS_CHILD, TRIDENT, TRIDENT_CHILD, TRIDENT_DECOY, SOLAR_LASER};
+            static constexpr std::array<DataName, 18> All{
+                CRUISE,        IRBM,          IRBM_CHILD,     ICBM,           TSAR,
+                DIRTY_BOMB,    COBALT_BOMB,   STEALTH_BOMBER, INFILTRATORS,   HYPERSONIC_MISSILE,
+                SEMEY_CHILD,   KALI_STORM,    DAMASCUS,       DAMASCUS_CHILD, TRIDENT,
+                TRIDENT_CHILD, TRIDENT_DECOY, SOLAR_LASER};
         };
         struct Headers {
             static constexpr DataName HIT_POINTS{"HitPoints"};
@@ -310,7 +380,9 @@ struct Tables {
             static constexpr DataName MAX_GLOBE_RANGE{"MaxGlobeRange"};
             static constexpr DataName EVADE_CHANCE{"EvadeChance"};
             static constexpr DataName TRAJECTORY{"Trajectory"};
-            static constexpr std::array<DataName, 8> All{HIT_POINTS, MIN_GLOBE_RANGE, IMPACT_RATIO, COUNTRY_DAMAGE, DELIVERY_TIME, MAX_GLOBE_RANGE, EVADE_CHANCE, TRAJECTORY};
+            static constexpr std::array<DataName, 8> All{HIT_POINTS,     MIN_GLOBE_RANGE, IMPACT_RATIO,
+                                                         COUNTRY_DAMAGE, DELIVERY_TIME,   MAX_GLOBE_RANGE,
+                                                         EVADE_CHANCE,   TRAJECTORY};
         };
     };
 
@@ -325,7 +397,8 @@ struct Tables {
             static constexpr DataName REACTION_TIME{"ReactionTime"};
             static constexpr DataName ROCKET_DAMAGE{"RocketDamage"};
             static constexpr DataName TRAJECTORY{"Trajectory"};
-            static constexpr std::array<DataName, 4> All{DEFENSE_RANGE, REACTION_TIME, ROCKET_DAMAGE, TRAJECTORY};
+            static constexpr std::array<DataName, 4> All{DEFENSE_RANGE, REACTION_TIME, ROCKET_DAMAGE,
+                                                         TRAJECTORY};
         };
     };
 
@@ -353,7 +426,10 @@ struct Tables {
             static constexpr DataName _09_TN_19{"09_TN_19"};
             static constexpr DataName SUPERWEAPON_1{"SUPERWEAPON_1"};
             static constexpr DataName SUPERWEAPON_2{"SUPERWEAPON_2"};
-            static constexpr std::array<DataName, 22> All{_09_TN_0, _09_TN_1, _09_TN_2, _09_TN_3, _09_TN_4, _09_TN_5, _09_TN_6, _09_TN_7, _09_TN_8, _09_TN_9, _09_TN_10, _09_TN_11, _09_TN_12, _09_TN_13, _09_TN_14, _09_TN_15, _09_TN_16, _09_TN_17, _09_TN_18, _09_TN_19, SUPERWEAPON_1, SUPERWEAPON_2};
+            static constexpr std::array<DataName, 22> All{
+                _09_TN_0,  _09_TN_1,  _09_TN_2,  _09_TN_3,  _09_TN_4,      _09_TN_5,     _09_TN_6,  _09_TN_7,
+                _09_TN_8,  _09_TN_9,  _09_TN_10, _09_TN_11, _09_TN_12,     _09_TN_13,    _09_TN_14, _09_TN_15,
+                _09_TN_16, _09_TN_17, _09_TN_18, _09_TN_19, SUPERWEAPON_1, SUPERWEAPON_2};
         };
         struct Headers {
             static constexpr DataName KEY{"Key"};
@@ -382,7 +458,23 @@ struct Tables {
             static constexpr DataName COOLDOWN_REDUCTION{"CooldownReduction"};
             static constexpr DataName SUPERWEAPON_1{"Superweapon_1"};
             static constexpr DataName SUPERWEAPON_2{"Superweapon_2"};
-            static constexpr std::array<DataName, 17> All{CRUISE, SILO_CAPACITY, FOG_OF_WAR, TACTICAL_HIGHLIGHT, WARNINGS, STATUS_COLORING, TRAJECTORIES, MENU_TIMESCALE, CRUISE_BUILD_INCREMENT, AUTO_DEFEND, IRBM, ICBM, EXPAND_MULTIPLIER, HITPOINTS_MULTIPLIER, COOLDOWN_REDUCTION, SUPERWEAPON_1, SUPERWEAPON_2};
+            static constexpr std::array<DataName, 17> All{CRUISE,
+                                                          SILO_CAPACITY,
+                                                          FOG_OF_WAR,
+                                                          TACTICAL_HIGHLIGHT,
+                                                          WARNINGS,
+                                                          STATUS_COLORING,
+                                                          TRAJECTORIES,
+                                                          MENU_TIMESCALE,
+                                                          CRUISE_BUILD_INCREMENT,
+                                                          AUTO_DEFEND,
+                                                          IRBM,
+                                                          ICBM,
+                                                          EXPAND_MULTIPLIER,
+                                                          HITPOINTS_MULTIPLIER,
+                                                          COOLDOWN_REDUCTION,
+                                                          SUPERWEAPON_1,
+                                                          SUPERWEAPON_2};
         };
         struct Headers {
             static constexpr DataName TYPE{"Type"};
@@ -427,7 +519,8 @@ struct Tables {
             static constexpr DataName SHOOT_TIME{"Shoot Time"};
             static constexpr DataName SPREAD_DEGREES{"Spread Degrees"};
             static constexpr DataName BUILD_TIME{"Build Time"};
-            static constexpr std::array<DataName, 5> All{ROCKET_AMOUNT, PREPARE_TIME, SHOOT_TIME, SPREAD_DEGREES, BUILD_TIME};
+            static constexpr std::array<DataName, 5> All{ROCKET_AMOUNT, PREPARE_TIME, SHOOT_TIME,
+                                                         SPREAD_DEGREES, BUILD_TIME};
         };
     };
 
@@ -528,7 +621,14 @@ struct Tables {
             static constexpr DataName CONSEQUENT_BURNING_DURATION{"ConsequentBurningDuration"};
             static constexpr DataName EXPLOSIONS_TO_DESTROY_NATION{"ExplosionsToDestroyNation"};
             static constexpr DataName CHILD_TRAVEL_TIME_VARIATION{"ChildTravelTimeVariation"};
-            static constexpr std::array<DataName, 8> All{BUILD_TIME, SPLIT_PROGRESS, CHILDREN_COUNT, CHILD_ANGLE_VARIATION, INITIAL_BURNING_DURATION, CONSEQUENT_BURNING_DURATION, EXPLOSIONS_TO_DESTROY_NATION, CHILD_TRAVEL_TIME_VARIATION};
+            static constexpr std::array<DataName, 8> All{BUILD_TIME,
+                                                         SPLIT_PROGRESS,
+                                                         CHILDREN_COUNT,
+                                                         CHILD_ANGLE_VARIATION,
+                                                         INITIAL_BURNING_DURATION,
+                                                         CONSEQUENT_BURNING_DURATION,
+                                                         EXPLOSIONS_TO_DESTROY_NATION,
+                                                         CHILD_TRAVEL_TIME_VARIATION};
         };
     };
 
@@ -547,7 +647,9 @@ struct Tables {
             static constexpr DataName SHOOT_DELAY{"ShootDelay"};
             static constexpr DataName INITIAL_ALTITUDE{"InitialAltitude"};
             static constexpr DataName FINAL_ALTITUDE{"FinalAltitude"};
-            static constexpr std::array<DataName, 9> All{BUILD_TIME, FLIGHT_TIME, SETUP_TIME, MISSILES_RANGE, ATTACKS_COUNT, DECOYS_COUNT, SHOOT_DELAY, INITIAL_ALTITUDE, FINAL_ALTITUDE};
+            static constexpr std::array<DataName, 9> All{BUILD_TIME,     FLIGHT_TIME,      SETUP_TIME,
+                                                         MISSILES_RANGE, ATTACKS_COUNT,    DECOYS_COUNT,
+                                                         SHOOT_DELAY,    INITIAL_ALTITUDE, FINAL_ALTITUDE};
         };
     };
 
@@ -565,7 +667,9 @@ struct Tables {
             static constexpr DataName DAMAGE{"Damage"};
             static constexpr DataName DAMAGE_RADIUS{"DamageRadius"};
             static constexpr DataName MOVE_SPEED{"MoveSpeed"};
-            static constexpr std::array<DataName, 8> All{BUILD_TIME, SETUP_TIME, TICK_INTERVAL, ATTACK_LENGTH_DEGREES, TARGET_ALTITUDE, DAMAGE, DAMAGE_RADIUS, MOVE_SPEED};
+            static constexpr std::array<DataName, 8> All{
+                BUILD_TIME,      SETUP_TIME, TICK_INTERVAL, ATTACK_LENGTH_DEGREES,
+                TARGET_ALTITUDE, DAMAGE,     DAMAGE_RADIUS, MOVE_SPEED};
         };
     };
 
@@ -593,7 +697,11 @@ struct Tables {
             static constexpr DataName LOAD{"Load"};
             static constexpr DataName UNLOCKABLES{"Unlockables"};
             static constexpr DataName THANK_YOU{"ThankYou"};
-            static constexpr std::array<DataName, 22> All{WELCOME, CONTROLS1, CONTROLS2, BUILD, ATTACK1, ATTACK2, TIME, DEFEND1, DEFEND2, EXPAND1, EXPAND2, RESEARCH1, RESEARCH2, SUPERWEAPONS, CAPITAL_NATIONS, DEBUILD, DRAVEL1, DRAVEL2, ALLIANCES, LOAD, UNLOCKABLES, THANK_YOU};
+            static constexpr std::array<DataName, 22> All{
+                WELCOME,   CONTROLS1,    CONTROLS2,       BUILD,    ATTACK1, ATTACK2,
+                TIME,      DEFEND1,      DEFEND2,         EXPAND1,  EXPAND2, RESEARCH1,
+                RESEARCH2, SUPERWEAPONS, CAPITAL_NATIONS, DEBUILD,  DRAVEL1, DRAVEL2,
+                ALLIANCES, LOAD,         UNLOCKABLES,     THANK_YOU};
         };
         struct Headers {
             static constexpr DataName NEXT{"Next"};
@@ -615,7 +723,9 @@ struct Tables {
             static constexpr DataName TRIDENT{"Trident"};
             static constexpr DataName SOLAR_LASER{"SolarLaser"};
             static constexpr DataName INFILTRATORS{"Infiltrators"};
-            static constexpr std::array<DataName, 12> All{COBALT_BOMB, SEMEY_LAUNCHER, DIRTY_BOMB, STEALTH_BOMBER, TSAR, HYPERSONIC_MISSILE, DAMASCUS, KALI_STORM, IRON_DOME, TRIDENT, SOLAR_LASER, INFILTRATORS};
+            static constexpr std::array<DataName, 12> All{
+                COBALT_BOMB, SEMEY_LAUNCHER, DIRTY_BOMB, STEALTH_BOMBER, TSAR,        HYPERSONIC_MISSILE,
+                DAMASCUS,    KALI_STORM,     IRON_DOME,  TRIDENT,        SOLAR_LASER, INFILTRATORS};
         };
         struct Headers {
             static constexpr DataName ATTACK{"Attack"};
@@ -639,14 +749,17 @@ struct Tables {
             static constexpr DataName CHINA{"china"};
             static constexpr DataName NORTHKOREA{"northkorea"};
             static constexpr DataName AUSTRALIA{"australia"};
-            static constexpr std::array<DataName, 12> All{USA, BRASIL, WESTERNEUROPE, SOUTHAFRICA, RUSSIA, ISRAEL, IRAN, KAZAKHSTAN, INDIAPAKISTAN, CHINA, NORTHKOREA, AUSTRALIA};
+            static constexpr std::array<DataName, 12> All{USA,           BRASIL, WESTERNEUROPE, SOUTHAFRICA,
+                                                          RUSSIA,        ISRAEL, IRAN,          KAZAKHSTAN,
+                                                          INDIAPAKISTAN, CHINA,  NORTHKOREA,    AUSTRALIA};
         };
         struct Headers {
             static constexpr DataName PLAY_COUNT_KEY{"PlayCountKey"};
             static constexpr DataName WIN_COUNT_KEY{"WinCountKey"};
             static constexpr DataName HARDCORE_MODE_KEY{"HardcoreModeKey"};
             static constexpr DataName CONQUER_KEY{"ConquerKey"};
-            static constexpr std::array<DataName, 4> All{PLAY_COUNT_KEY, WIN_COUNT_KEY, HARDCORE_MODE_KEY, CONQUER_KEY};
+            static constexpr std::array<DataName, 4> All{PLAY_COUNT_KEY, WIN_COUNT_KEY, HARDCORE_MODE_KEY,
+                                                         CONQUER_KEY};
         };
     };
 };

@@ -27,8 +27,8 @@ void BindingTable::AddContract(Binding& binding, std::type_index contract, std::
     }
     for (const auto& existing : entry.entries) {
         if (existing->binding == &binding) {
-            throw ContainerException(
-                fmt::format("'{}' is already bound as '{}' in scope '{}'", binding.typeName, entry.name, scopeName_));
+            throw ContainerException(fmt::format("'{}' is already bound as '{}' in scope '{}'",
+                                                 binding.typeName, entry.name, scopeName_));
         }
     }
     auto added = std::make_unique<ContractEntry>();
@@ -37,8 +37,9 @@ void BindingTable::AddContract(Binding& binding, std::type_index contract, std::
     added->inspect = inspect;
     binding.entries.push_back(added.get());
     // Keep binding order even when a builder kept aside adds a contract late.
-    auto at = std::upper_bound(entry.entries.begin(), entry.entries.end(), binding.position,
-                               [](std::size_t position, const auto& e) { return position < e->binding->position; });
+    auto at =
+        std::upper_bound(entry.entries.begin(), entry.entries.end(), binding.position,
+                         [](std::size_t position, const auto& e) { return position < e->binding->position; });
     entry.entries.insert(at, std::move(added));
 }
 
@@ -49,8 +50,8 @@ void BindingTable::AddDecorator(std::type_index contract, std::string contractNa
         entry.name = std::move(contractName);
     }
     if (entry.resolved) {
-        throw ContainerException(
-            fmt::format("Cannot decorate '{}' in scope '{}': it was already resolved", entry.name, scopeName_));
+        throw ContainerException(fmt::format("Cannot decorate '{}' in scope '{}': it was already resolved",
+                                             entry.name, scopeName_));
     }
     entry.decorators.push_back(std::move(wrap));
 }
@@ -82,7 +83,8 @@ void BindingTable::RecordOwned(const Identity& identity) {
 
 void BindingTable::CheckOpen(const std::string& what) const {
     if (sealed_) {
-        throw ContainerException(fmt::format("Cannot {} in scope '{}': the scope has started or ended", what, scopeName_));
+        throw ContainerException(
+            fmt::format("Cannot {} in scope '{}': the scope has started or ended", what, scopeName_));
     }
 }
 

@@ -39,7 +39,8 @@ template <class T>
 Identity Inspect(const ErasedPtr& erased) {
     auto typed = std::static_pointer_cast<T>(erased);
     if constexpr (std::is_polymorphic_v<T>) {
-        return {dynamic_cast<const void*>(typed.get()), std::dynamic_pointer_cast<Reactive::IDisposable>(typed)};
+        return {dynamic_cast<const void*>(typed.get()),
+                std::dynamic_pointer_cast<Reactive::IDisposable>(typed)};
     } else {
         return {typed.get(), nullptr};
     }

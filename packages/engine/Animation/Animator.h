@@ -30,9 +30,7 @@ public:
     void SetInteger(int id, int value) { Set(id, static_cast<float>(value)); }
     int GetInteger(int id) const { return static_cast<int>(Get(id)); }
     // A trigger is raised once; TriggerCount says how often it has been.
-    void SetTrigger(int id) {
-        Set(id, Get(id) + 1.0f);
-    }
+    void SetTrigger(int id) { Set(id, Get(id) + 1.0f); }
     int TriggerCount(int id) const { return static_cast<int>(Get(id)); }
     // Whether the animation keeps its state while its object is inactive.
     void SetKeepAnimatorStateOnDisable(bool keep) { keepStateOnDisable_ = keep; }

@@ -98,7 +98,8 @@ void FrameLoop::RunFrame() {
     using Clock = std::chrono::steady_clock;
     auto now = Clock::now();
     if (targetFrameRate_ > 0) {
-        const auto share = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate_));
+        const auto share = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1.0 / targetFrameRate_));
         if (deadline_) {
             std::this_thread::sleep_until(*deadline_);
             now = Clock::now();

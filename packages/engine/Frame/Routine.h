@@ -30,7 +30,8 @@ class RoutineRunner;
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    RoutineHandle(std::weak_ptr<RoutineRunner*> runner, std::uint64_t id) : runner_(std::move(runner)), id_(id) {}
+    RoutineHandle(std::weak_ptr<RoutineRunner*> runner, std::uint64_t id)
+        : runner_(std::move(runner)), id_(id) {}
     std::uint64_t Id() const { return id_; }
     bool IsRunning() const;
 
@@ -41,8 +42,8 @@ private:
 
 // What a routine waits for after a step. A wait object given by reference must live as
 // long as the wait (a local of the routine does); one given shared is kept alive by it.
-using YieldInstruction =
-    std::variant<NextFrame, WaitForSeconds, const IWaitObject*, std::shared_ptr<const IWaitObject>, RoutineHandle>;
+using YieldInstruction = std::variant<NextFrame, WaitForSeconds, const IWaitObject*,
+                                      std::shared_ptr<const IWaitObject>, RoutineHandle>;
 
 // A resumable routine: a C++20 coroutine that runs in steps. Each `co_yield` ends a step
 // and names what to wait for (NextFrame{} or nullptr, WaitForSeconds{s}, a wait object,
@@ -54,7 +55,9 @@ public:
         YieldInstruction current;
         std::exception_ptr failure;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
@@ -70,7 +73,9 @@ public:
         }
         std::suspend_always yield_value(RoutineHandle handle) noexcept { return Set(std::move(handle)); }
         // Hands on the wait of another routine's step unchanged.
-        std::suspend_always yield_value(const YieldInstruction& instruction) noexcept { return Set(instruction); }
+        std::suspend_always yield_value(const YieldInstruction& instruction) noexcept {
+            return Set(instruction);
+        }
 
     private:
         std::suspend_always Set(YieldInstruction instruction) noexcept {

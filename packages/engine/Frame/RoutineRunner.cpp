@@ -34,12 +34,12 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // True when a wait object or another routine no longer holds the routine.
 bool WaitIsOver(const YieldInstruction& wait) {
-    return std::visit(Overloaded{[](const NextFrame&) { return false; },
-                                 [](const WaitForSeconds&) { return false; },
-                                 [](const IWaitObject* w) { return w == nullptr || !w->KeepWaiting(); },
-                                 [](const std::shared_ptr<const IWaitObject>& w) { return !w || !w->KeepWaiting(); },
-                                 [](const RoutineHandle& h) { return !h.IsRunning(); }},
-                      wait);
+    return std::visit(
+        Overloaded{[](const NextFrame&) { return false; }, [](const WaitForSeconds&) { return false; },
+                   [](const IWaitObject* w) { return w == nullptr || !w->KeepWaiting(); },
+                   [](const std::shared_ptr<const IWaitObject>& w) { return !w || !w->KeepWaiting(); },
+                   [](const RoutineHandle& h) { return !h.IsRunning(); }},
+        wait);
 }
 
 }  // namespace
@@ -156,9 +156,8 @@ bool RoutineRunner::IsRunning(std::uint64_t id) const {
 }
 
 std::size_t RoutineRunner::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
-        return !e->finished && !e->stopRequested;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished && !e->stopRequested; }));
 }
 
 void RoutineRunner::Compact() {

@@ -19,7 +19,9 @@ void Input::PressKey(KeyCode key) {
     }
 }
 
-void Input::ReleaseKey(KeyCode key) { held_.erase(key); }
+void Input::ReleaseKey(KeyCode key) {
+    held_.erase(key);
+}
 
 void Input::PressMouseButton(int button) {
     if (button >= 0 && button < 8 && !Bit(mouseHeld_, button)) {
@@ -67,7 +69,8 @@ void Input::BeginFrame() {
         t.DeltaPosition = glm::vec2(0.0f);
     }
     for (const auto& e : pendingTouches_) {
-        auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.FingerId == e.FingerId; });
+        auto it = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const Touch& t) { return t.FingerId == e.FingerId; });
         if (e.Phase == TouchPhase::Began || it == touches_.end()) {
             if (it == touches_.end()) {
                 touches_.push_back(Touch{e.FingerId, e.Position, glm::vec2(0.0f), TouchPhase::Began});

@@ -71,7 +71,9 @@ private:
         glm::vec2 Position;
         TouchPhase Phase;
     };
-    static bool Bit(unsigned bits, int button) { return button >= 0 && button < 8 && (bits & (1u << button)) != 0u; }
+    static bool Bit(unsigned bits, int button) {
+        return button >= 0 && button < 8 && (bits & (1u << button)) != 0u;
+    }
     void BeginFrame();
 
     std::set<KeyCode> held_;

@@ -16,7 +16,8 @@ int LanguageSource::GetLanguageIndexFromCode(std::string_view code, bool ignoreR
         if (skipDisabled && !language.Enabled) {
             continue;
         }
-        const std::string candidate = ignoreRegion ? LanguageOfCode(language.Code) : Text::ToLowerAscii(language.Code);
+        const std::string candidate =
+            ignoreRegion ? LanguageOfCode(language.Code) : Text::ToLowerAscii(language.Code);
         if (candidate == wanted) {
             return static_cast<int>(i);
         }

@@ -14,7 +14,8 @@ namespace {
 
 void SortByDepth() {
     auto& all = LiveList<Camera>::Items();
-    std::stable_sort(all.begin(), all.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
 }
 
 }  // namespace
@@ -69,7 +70,9 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& worldPoint) const {
     return glm::vec3(r.x + (nx + 1.0f) * 0.5f * r.width, r.y + (ny + 1.0f) * 0.5f * r.height, -eye.z);
 }
 
-const std::vector<Camera*>& Camera::AllCameras() { return LiveList<Camera>::Items(); }
+const std::vector<Camera*>& Camera::AllCameras() {
+    return LiveList<Camera>::Items();
+}
 
 Camera* Camera::Main() {
     const auto& all = LiveList<Camera>::Items();
@@ -82,6 +85,8 @@ void Camera::OnEnable() {
     }
 }
 
-void Camera::OnDisable() { live_.Leave(); }
+void Camera::OnDisable() {
+    live_.Leave();
+}
 
 }  // namespace Quorvel::Engine

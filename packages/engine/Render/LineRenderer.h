@@ -31,8 +31,12 @@ public:
     const std::vector<glm::vec3>& Positions() const { return positions_; }
     int PositionCount() const { return static_cast<int>(positions_.size()); }
     void SetPositionCount(int count) { positions_.resize(count > 0 ? static_cast<std::size_t>(count) : 0u); }
-    void SetPosition(int index, const glm::vec3& position) { positions_.at(static_cast<std::size_t>(index)) = position; }
-    void SetPositions(std::span<const glm::vec3> positions) { positions_.assign(positions.begin(), positions.end()); }
+    void SetPosition(int index, const glm::vec3& position) {
+        positions_.at(static_cast<std::size_t>(index)) = position;
+    }
+    void SetPositions(std::span<const glm::vec3> positions) {
+        positions_.assign(positions.begin(), positions.end());
+    }
 
     bool UseWorldSpace() const { return useWorldSpace_; }
     void SetUseWorldSpace(bool value) { useWorldSpace_ = value; }
@@ -47,7 +51,9 @@ public:
     }
     const Gradient& ColorGradient() const { return gradient_; }
     void SetColorGradient(Gradient gradient) { gradient_ = std::move(gradient); }
-    void SetColors(const glm::vec4& start, const glm::vec4& end) { gradient_.Keys = {{0.0f, start}, {1.0f, end}}; }
+    void SetColors(const glm::vec4& start, const glm::vec4& end) {
+        gradient_.Keys = {{0.0f, start}, {1.0f, end}};
+    }
 
     // Point i in world space.
     glm::vec3 WorldPosition(int index) const;

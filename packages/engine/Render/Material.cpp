@@ -58,7 +58,9 @@ bool Material::IsKeywordEnabled(const std::string& keyword) const {
     return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();
 }
 
-glm::vec4 Material::Color() const { return GetVector(ColorId(), glm::vec4(1.0f)); }
+glm::vec4 Material::Color() const {
+    return GetVector(ColorId(), glm::vec4(1.0f));
+}
 
 void Material::SetFloat(int id, float value) {
     Put(floats_, id, value);
@@ -70,7 +72,9 @@ float Material::GetFloat(int id, float fallback) const {
     return it != floats_.end() ? it->Value : fallback;
 }
 
-bool Material::HasFloat(int id) const { return Find(floats_, id) != floats_.end(); }
+bool Material::HasFloat(int id) const {
+    return Find(floats_, id) != floats_.end();
+}
 
 void Material::SetVector(int id, const glm::vec4& value) {
     Put(vectors_, id, value);
@@ -82,7 +86,9 @@ glm::vec4 Material::GetVector(int id, const glm::vec4& fallback) const {
     return it != vectors_.end() ? it->Value : fallback;
 }
 
-bool Material::HasVector(int id) const { return Find(vectors_, id) != vectors_.end(); }
+bool Material::HasVector(int id) const {
+    return Find(vectors_, id) != vectors_.end();
+}
 
 void Material::SetTexture(int id, std::shared_ptr<const Texture> texture) {
     Put(textures_, id, std::move(texture));
@@ -94,13 +100,17 @@ std::shared_ptr<const Texture> Material::GetTexture(int id) const {
     return it != textures_.end() ? it->Value : nullptr;
 }
 
-void MaterialPropertyBlock::SetFloat(int id, float value) { Put(floats_, id, value); }
+void MaterialPropertyBlock::SetFloat(int id, float value) {
+    Put(floats_, id, value);
+}
 
 float MaterialPropertyBlock::GetFloat(int id, float fallback) const {
     auto it = Find(floats_, id);
     return it != floats_.end() ? it->Value : fallback;
 }
 
-bool MaterialPropertyBlock::HasFloat(int id) const { return Find(floats_, id) != floats_.end(); }
+bool MaterialPropertyBlock::HasFloat(int id) const {
+    return Find(floats_, id) != floats_.end();
+}
 
 }  // namespace Quorvel::Engine

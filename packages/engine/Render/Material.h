@@ -19,7 +19,8 @@ class Material {
 public:
     static int ColorId();  // "_Color"
 
-    Material(std::string name, std::string shaderName) : name_(std::move(name)), shader_(std::move(shaderName)) {}
+    Material(std::string name, std::string shaderName)
+        : name_(std::move(name)), shader_(std::move(shaderName)) {}
     Material(const Material& other) = default;
     Material& operator=(const Material& other) = default;
 

@@ -26,13 +26,15 @@ std::optional<float> RaySphere(const glm::vec3& o, const glm::vec3& d, const glm
     return std::max(0.0f, -b - std::sqrt(discriminant));
 }
 
-bool InsideTriangle(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& n) {
+bool InsideTriangle(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                    const glm::vec3& n) {
     return glm::dot(glm::cross(b - a, p - a), n) >= 0.0f && glm::dot(glm::cross(c - b, p - b), n) >= 0.0f &&
            glm::dot(glm::cross(a - c, p - c), n) >= 0.0f;
 }
 
 // Smallest t >= 0 at which the ray comes within r of segment a-b's interior.
-std::optional<float> RayCylinder(const glm::vec3& o, const glm::vec3& d, const glm::vec3& a, const glm::vec3& b, float r) {
+std::optional<float> RayCylinder(const glm::vec3& o, const glm::vec3& d, const glm::vec3& a,
+                                 const glm::vec3& b, float r) {
     const glm::vec3 axis = b - a;
     const float axisLength2 = glm::dot(axis, axis);
     if (axisLength2 <= 0.0f) {
@@ -67,18 +69,25 @@ std::optional<float> RayCylinder(const glm::vec3& o, const glm::vec3& d, const g
 
 }  // namespace
 
-const std::vector<Collider*>& Collider::AllColliders() { return LiveList<Collider>::Items(); }
+const std::vector<Collider*>& Collider::AllColliders() {
+    return LiveList<Collider>::Items();
+}
 
-void Collider::OnEnable() { live_.Join(this); }
+void Collider::OnEnable() {
+    live_.Join(this);
+}
 
-void Collider::OnDisable() { live_.Leave(); }
+void Collider::OnDisable() {
+    live_.Leave();
+}
 
-std::optional<float> Physics::CastSphere(const Ray& ray, float radius, const glm::vec3& center, float sphereRadius) {
+std::optional<float> Physics::CastSphere(const Ray& ray, float radius, const glm::vec3& center,
+                                         float sphereRadius) {
     return RaySphere(ray.Origin, ray.Direction, center, sphereRadius + radius);
 }
 
-std::optional<RaycastHit> Physics::CastTriangle(const Ray& ray, float radius, const glm::vec3& a, const glm::vec3& b,
-                                                const glm::vec3& c) {
+std::optional<RaycastHit> Physics::CastTriangle(const Ray& ray, float radius, const glm::vec3& a,
+                                                const glm::vec3& b, const glm::vec3& c) {
     const glm::vec3 o = ray.Origin;
     const glm::vec3 d = ray.Direction;
     glm::vec3 n = glm::cross(b - a, c - a);
@@ -143,7 +152,8 @@ std::optional<RaycastHit> MeshCollider::Cast(const Ray& ray, float radius, float
         return std::nullopt;
     }
     const glm::mat4 toLocal = glm::inverse(toWorld);
-    const Ray local(glm::vec3(toLocal * glm::vec4(ray.Origin, 1.0f)), glm::vec3(toLocal * glm::vec4(ray.Direction, 0.0f)));
+    const Ray local(glm::vec3(toLocal * glm::vec4(ray.Origin, 1.0f)),
+                    glm::vec3(toLocal * glm::vec4(ray.Direction, 0.0f)));
     const float localRadius = radius / scale;
     const Bounds& bounds = mesh_->GetBounds();
     const float reach = glm::length(bounds.Extents) + localRadius;
@@ -191,7 +201,8 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
     return SphereCast(ray, 0.0f, maxDistance, layerMask);
 }
 
-std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, int layerMask) {
+std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance,
+                                              int layerMask) {
     std::optional<RaycastHit> best;
     for (Collider* collider : Collider::AllColliders()) {
         const int layer = collider->Layer();

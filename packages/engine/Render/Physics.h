@@ -82,15 +82,17 @@ public:
     static constexpr float Infinity = std::numeric_limits<float>::max();
 
     // The nearest hit.
-    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Infinity, int layerMask = AllLayers);
+    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Infinity,
+                                             int layerMask = AllLayers);
     static std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance = Infinity,
                                                 int layerMask = AllLayers);
 
     // Contact of a moving sphere (or a ray, radius 0) with one triangle: the distance along
     // the ray and the contact point. Pure geometry, for colliders and tests.
-    static std::optional<RaycastHit> CastTriangle(const Ray& ray, float radius, const glm::vec3& a, const glm::vec3& b,
-                                                  const glm::vec3& c);
-    static std::optional<float> CastSphere(const Ray& ray, float radius, const glm::vec3& center, float sphereRadius);
+    static std::optional<RaycastHit> CastTriangle(const Ray& ray, float radius, const glm::vec3& a,
+                                                  const glm::vec3& b, const glm::vec3& c);
+    static std::optional<float> CastSphere(const Ray& ray, float radius, const glm::vec3& center,
+                                           float sphereRadius);
 };
 
 }  // namespace Quorvel::Engine

@@ -9,7 +9,8 @@ namespace Quorvel::Engine {
 struct Ray {
     Ray() = default;
     Ray(const glm::vec3& origin, const glm::vec3& direction)
-        : Origin(origin), Direction(glm::length(direction) > 0.0f ? glm::normalize(direction) : glm::vec3(0.0f)) {}
+        : Origin(origin),
+          Direction(glm::length(direction) > 0.0f ? glm::normalize(direction) : glm::vec3(0.0f)) {}
 
     glm::vec3 GetPoint(float distance) const { return Origin + Direction * distance; }
 

@@ -10,10 +10,16 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     }
 }
 
-const std::vector<Renderer*>& Renderer::ActiveRenderers() { return LiveList<Renderer>::Items(); }
+const std::vector<Renderer*>& Renderer::ActiveRenderers() {
+    return LiveList<Renderer>::Items();
+}
 
-void Renderer::OnEnable() { live_.Join(this); }
+void Renderer::OnEnable() {
+    live_.Join(this);
+}
 
-void Renderer::OnDisable() { live_.Leave(); }
+void Renderer::OnDisable() {
+    live_.Leave();
+}
 
 }  // namespace Quorvel::Engine

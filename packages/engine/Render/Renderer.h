@@ -23,8 +23,12 @@ public:
     virtual Bounds WorldBounds() const = 0;
 
     const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials_; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) { materials_ = std::move(materials); }
-    std::shared_ptr<Material> SharedMaterial() const { return materials_.empty() ? nullptr : materials_.front(); }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+        materials_ = std::move(materials);
+    }
+    std::shared_ptr<Material> SharedMaterial() const {
+        return materials_.empty() ? nullptr : materials_.front();
+    }
     // Replaces the first material (adds it when there is none).
     void SetSharedMaterial(std::shared_ptr<Material> material);
 

@@ -33,7 +33,9 @@ int ShaderProperty::ToId(std::string_view name) {
 const std::string& ShaderProperty::NameOf(int id) {
     static const std::string none;
     auto& table = Table();
-    return id >= 0 && static_cast<std::size_t>(id) < table.byId.size() ? table.byId[static_cast<std::size_t>(id)] : none;
+    return id >= 0 && static_cast<std::size_t>(id) < table.byId.size()
+               ? table.byId[static_cast<std::size_t>(id)]
+               : none;
 }
 
 }  // namespace Quorvel::Engine

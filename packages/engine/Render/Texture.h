@@ -16,9 +16,12 @@ public:
     enum class Format { RGBA8, R8 };
 
     Texture(std::string name, int width, int height, Format format = Format::RGBA8)
-        : name_(std::move(name)), width_(width), height_(height), format_(format),
-          pixels_(static_cast<std::size_t>(width > 0 ? width : 0) * static_cast<std::size_t>(height > 0 ? height : 0) *
-                  (format == Format::RGBA8 ? 4u : 1u)) {}
+        : name_(std::move(name)),
+          width_(width),
+          height_(height),
+          format_(format),
+          pixels_(static_cast<std::size_t>(width > 0 ? width : 0) *
+                  static_cast<std::size_t>(height > 0 ? height : 0) * (format == Format::RGBA8 ? 4u : 1u)) {}
 
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

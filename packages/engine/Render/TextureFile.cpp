@@ -27,7 +27,8 @@ std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file) {
     const std::size_t row = static_cast<std::size_t>(width) * 4u;
     // The file's rows run top to bottom, the texture's bottom to top.
     for (int y = 0; y < height; ++y) {
-        std::memcpy(target.data() + static_cast<std::size_t>(height - 1 - y) * row, pixels + static_cast<std::size_t>(y) * row, row);
+        std::memcpy(target.data() + static_cast<std::size_t>(height - 1 - y) * row,
+                    pixels + static_cast<std::size_t>(y) * row, row);
     }
     stbi_image_free(pixels);
     return texture;

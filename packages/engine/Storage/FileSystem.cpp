@@ -112,7 +112,8 @@ std::vector<std::uint8_t> ReadWholeFile(const fs::path& path, std::uintmax_t max
         ThrowErrno("cannot inspect", path);
     }
     if (!S_ISREG(info.st_mode)) {
-        throw fs::filesystem_error("not a regular file", path, std::make_error_code(std::errc::invalid_argument));
+        throw fs::filesystem_error("not a regular file", path,
+                                   std::make_error_code(std::errc::invalid_argument));
     }
     if (static_cast<std::uintmax_t>(info.st_size) > maxSize) {
         throw fs::filesystem_error("file too large", path, std::make_error_code(std::errc::file_too_large));
@@ -124,9 +125,11 @@ std::vector<std::uint8_t> ReadWholeFile(const fs::path& path, std::uintmax_t max
             // The file may have grown since fstat: keep reading until the end, one byte past
             // the cap at most, so a file of exactly the cap still reads.
             if (bytes.size() > maxSize) {
-                throw fs::filesystem_error("file too large", path, std::make_error_code(std::errc::file_too_large));
+                throw fs::filesystem_error("file too large", path,
+                                           std::make_error_code(std::errc::file_too_large));
             }
-            bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(bytes.size() + 4096, maxSize + 1)));
+            bytes.resize(
+                static_cast<std::size_t>(std::min<std::uintmax_t>(bytes.size() + 4096, maxSize + 1)));
         }
         ssize_t got = ::read(fd.Get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
@@ -183,7 +186,8 @@ std::size_t RemoveStaleTemporaries(const fs::path& folder, std::string_view targ
         const std::string name = it->path().filename().string();
         std::error_code typeError;
         if (IsTemporaryOf(name, targetExtension) &&
-            it->symlink_status(typeError).type() == fs::file_type::regular && ::unlink(it->path().c_str()) == 0) {
+            it->symlink_status(typeError).type() == fs::file_type::regular &&
+            ::unlink(it->path().c_str()) == 0) {
             ++removed;
         }
     }

@@ -11,7 +11,9 @@ namespace Quorvel::Engine {
 
 using Utilities::Logging::QuorLog;
 
-PreferencesStore::PreferencesStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+PreferencesStore::PreferencesStore(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
 PreferencesStore::~PreferencesStore() {
     try {
@@ -29,7 +31,8 @@ void PreferencesStore::Load() {
     std::string failure;
     try {
         auto bytes = FileSystem::ReadWholeFile(*file_, MaxFileSize);
-        contents = PreferencesFile::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        contents = PreferencesFile::Parse(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         if (!contents) {
             failure = "it is not a preferences document";
         }
@@ -65,7 +68,9 @@ void PreferencesStore::Save() {
     }
 }
 
-bool PreferencesStore::HasKey(const std::string& key) const { return entries_.contains(key); }
+bool PreferencesStore::HasKey(const std::string& key) const {
+    return entries_.contains(key);
+}
 
 void PreferencesStore::ReportTypeMismatch(const std::string& key, const char* wanted) const {
     // Getters run every frame in places; say it once per key.
@@ -117,9 +122,15 @@ void PreferencesStore::Set(const std::string& key, PreferenceValue value) {
     dirty_ = true;
 }
 
-void PreferencesStore::SetInt(const std::string& key, std::int32_t value) { Set(key, value); }
-void PreferencesStore::SetFloat(const std::string& key, float value) { Set(key, value); }
-void PreferencesStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void PreferencesStore::SetInt(const std::string& key, std::int32_t value) {
+    Set(key, value);
+}
+void PreferencesStore::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void PreferencesStore::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 void PreferencesStore::DeleteKey(const std::string& key) {
     if (entries_.erase(key) > 0) {

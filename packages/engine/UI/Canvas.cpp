@@ -25,7 +25,9 @@ glm::vec3 Canvas::LayoutToWorld(const glm::vec2& point) const {
     return GetGameObject().GetTransform().TransformPoint(glm::vec3(point, 0.0f));
 }
 
-const std::vector<Canvas*>& Canvas::AllCanvases() { return LiveList<Canvas>::Items(); }
+const std::vector<Canvas*>& Canvas::AllCanvases() {
+    return LiveList<Canvas>::Items();
+}
 
 void Canvas::OnEnable() {
     if (live_.Join(this)) {
@@ -33,6 +35,8 @@ void Canvas::OnEnable() {
     }
 }
 
-void Canvas::OnDisable() { live_.Leave(); }
+void Canvas::OnDisable() {
+    live_.Leave();
+}
 
 }  // namespace Quorvel::Engine::UI

@@ -73,7 +73,8 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, float pixelH
         const int index = stbtt_FindGlyphIndex(&info, static_cast<int>(request.Source));
         if (index == 0 && request.Source != U' ') {
             QuorLog::Error(fmt::format("Font {} has no glyph U+{:04X} for '{}'", font->name_,
-                                                static_cast<unsigned>(request.Source), static_cast<unsigned>(request.Shown)));
+                                       static_cast<unsigned>(request.Source),
+                                       static_cast<unsigned>(request.Shown)));
             continue;
         }
         Baked b{};
@@ -144,8 +145,8 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, float pixelH
     return font;
 }
 
-std::shared_ptr<Font> Font::FromAuthoredValues(const nlohmann::json& values, const std::filesystem::path& folder,
-                                               std::string name) {
+std::shared_ptr<Font> Font::FromAuthoredValues(const nlohmann::json& values,
+                                               const std::filesystem::path& folder, std::string name) {
     if (!values.is_object() || !values.contains("file") || !values["file"].is_string()) {
         QuorLog::Error("Font " + name + " names no file");
         return nullptr;
@@ -154,7 +155,9 @@ std::shared_ptr<Font> Font::FromAuthoredValues(const nlohmann::json& values, con
     if (file.is_relative()) {
         file = folder / file;
     }
-    const float height = values.contains("pixelHeight") && values["pixelHeight"].is_number() ? values["pixelHeight"].get<float>() : 32.0f;
+    const float height = values.contains("pixelHeight") && values["pixelHeight"].is_number()
+                             ? values["pixelHeight"].get<float>()
+                             : 32.0f;
     std::vector<GlyphRequest> glyphs;
     const auto it = values.find("glyphs");
     if (it != values.end() && it->is_object()) {
@@ -178,7 +181,8 @@ std::shared_ptr<Font> Font::FromAuthoredValues(const nlohmann::json& values, con
 }
 
 const Font::Glyph* Font::Find(char32_t character) const {
-    auto it = std::find_if(glyphs_.begin(), glyphs_.end(), [character](const Glyph& g) { return g.Character == character; });
+    auto it = std::find_if(glyphs_.begin(), glyphs_.end(),
+                           [character](const Glyph& g) { return g.Character == character; });
     return it != glyphs_.end() ? &*it : nullptr;
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
-#include <nlohmann/json_fwd.hpp>
 #include <glm/vec4.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Render/Texture.h"
 
@@ -43,7 +43,8 @@ public:
     // "glyphs": {"M": "U+2622", "E": "E", ...}}: each character shown with the glyph of the
     // code point (or the character) it names. A relative file is found in `folder`. What
     // cannot be read is logged; nullptr when there is no font to bake.
-    static std::shared_ptr<Font> FromAuthoredValues(const nlohmann::json& values, const std::filesystem::path& folder,
+    static std::shared_ptr<Font> FromAuthoredValues(const nlohmann::json& values,
+                                                    const std::filesystem::path& folder,
                                                     std::string name = {});
 
     const std::string& Name() const { return name_; }

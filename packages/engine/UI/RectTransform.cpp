@@ -15,9 +15,12 @@ Geometry::Rect RectTransform::LayoutRect() const {
         }
     }
     const glm::vec2 pivotPoint = parentCentre + anchoredPosition_;
-    return Geometry::Rect{pivotPoint.x - pivot_.x * size_.x, pivotPoint.y - pivot_.y * size_.y, size_.x, size_.y};
+    return Geometry::Rect{pivotPoint.x - pivot_.x * size_.x, pivotPoint.y - pivot_.y * size_.y, size_.x,
+                          size_.y};
 }
 
-Canvas* RectTransform::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(true); }
+Canvas* RectTransform::GetCanvas() const {
+    return GetGameObject().GetComponentInParent<Canvas>(true);
+}
 
 }  // namespace Quorvel::Engine::UI

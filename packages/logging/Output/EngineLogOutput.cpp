@@ -15,14 +15,22 @@ void EngineLogOutput::Log(const LogEntry& entry) {
     EngineLogType type = EngineLogType::Log;
     switch (entry.Severity) {
         case LogSeverity::Debug:
-        case LogSeverity::Info: type = EngineLogType::Log; break;
-        case LogSeverity::Warning: type = EngineLogType::Warning; break;
+        case LogSeverity::Info:
+            type = EngineLogType::Log;
+            break;
+        case LogSeverity::Warning:
+            type = EngineLogType::Warning;
+            break;
         case LogSeverity::Error:
-        case LogSeverity::Fatal: type = EngineLogType::Error; break;
+        case LogSeverity::Fatal:
+            type = EngineLogType::Error;
+            break;
         default:
-            throw std::out_of_range("LogSeverity out of range: " + std::to_string(static_cast<int>(entry.Severity)));
+            throw std::out_of_range("LogSeverity out of range: " +
+                                    std::to_string(static_cast<int>(entry.Severity)));
     }
-    Platform::EngineConsole::WriteQuiet(fmt::format(fmt::runtime(MESSAGE_FORMAT), entry.Message, entry.Stacktrace), type);
+    Platform::EngineConsole::WriteQuiet(
+        fmt::format(fmt::runtime(MESSAGE_FORMAT), entry.Message, entry.Stacktrace), type);
 }
 
 }  // namespace Quorvel::Utilities::Logging::Output

@@ -17,9 +17,15 @@ namespace {
 void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
     for (char c : Text::ValidUtf8(text)) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
             case '"':
                 out += attribute ? "&quot;" : "\"";
                 break;
@@ -52,7 +58,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 class HtmlWriter {
 public:
-    void Start(std::string_view name, std::initializer_list<std::pair<std::string_view, std::string_view>> attributes = {}) {
+    void Start(std::string_view name,
+               std::initializer_list<std::pair<std::string_view, std::string_view>> attributes = {}) {
         out_ += '<';
         out_ += name;
         for (const auto& [key, value] : attributes) {
@@ -119,7 +126,8 @@ std::string LocalClockTime(std::chrono::system_clock::time_point time) {
 
 }  // namespace
 
-HtmlLogOutput::HtmlLogOutput(std::string targetPath, std::string productName, std::string version, FileWriter write)
+HtmlLogOutput::HtmlLogOutput(std::string targetPath, std::string productName, std::string version,
+                             FileWriter write)
     : targetPath_(std::move(targetPath)),
       productName_(std::move(productName)),
       version_(std::move(version)),
@@ -131,11 +139,15 @@ HtmlLogOutput::HtmlLogOutput(std::string targetPath, std::string productName, st
 
 const char* HtmlLogOutput::GetBackgroundColor(LogSeverity severity) {
     switch (severity) {
-        case LogSeverity::Debug: return "#d5f5e3";
-        case LogSeverity::Info: return "#d4e6f1";
-        case LogSeverity::Warning: return "#fcf3cf";
+        case LogSeverity::Debug:
+            return "#d5f5e3";
+        case LogSeverity::Info:
+            return "#d4e6f1";
+        case LogSeverity::Warning:
+            return "#fcf3cf";
         case LogSeverity::Error:
-        case LogSeverity::Fatal: return "#fadbd8";
+        case LogSeverity::Fatal:
+            return "#fadbd8";
     }
     return "#ffffff";
 }
@@ -167,7 +179,8 @@ std::string HtmlLogOutput::Render() const {
     int id = 0;
     for (const auto& [entry, count] : entries_) {
         const std::string number = std::to_string(++id);
-        w.Start("tr", {{"bgcolor", GetBackgroundColor(entry.Severity)}, {"onclick", "toggle(" + number + ")"}});
+        w.Start("tr",
+                {{"bgcolor", GetBackgroundColor(entry.Severity)}, {"onclick", "toggle(" + number + ")"}});
         w.Element("td", SeverityName(entry.Severity), {{"style", "width: 5%;"}});
         w.LineBreak();
         w.Element("td", LocalClockTime(entry.Time), {{"style", "width: 5%;"}});

@@ -24,20 +24,29 @@ ConsoleState& State() {
 
 std::string_view Prefix(EngineLogType type) {
     switch (type) {
-        case EngineLogType::Error: return "[Error] ";
-        case EngineLogType::Assert: return "[Assert] ";
-        case EngineLogType::Warning: return "[Warning] ";
-        case EngineLogType::Log: return "";
-        case EngineLogType::Exception: return "[Exception] ";
+        case EngineLogType::Error:
+            return "[Error] ";
+        case EngineLogType::Assert:
+            return "[Assert] ";
+        case EngineLogType::Warning:
+            return "[Warning] ";
+        case EngineLogType::Log:
+            return "";
+        case EngineLogType::Exception:
+            return "[Exception] ";
     }
     return "";
 }
 
 }  // namespace
 
-std::uint64_t EngineConsole::AddLogCallback(LogCallback callback) { return State().callbacks.Add(std::move(callback)); }
+std::uint64_t EngineConsole::AddLogCallback(LogCallback callback) {
+    return State().callbacks.Add(std::move(callback));
+}
 
-void EngineConsole::RemoveLogCallback(std::uint64_t id) { State().callbacks.Remove(id); }
+void EngineConsole::RemoveLogCallback(std::uint64_t id) {
+    State().callbacks.Remove(id);
+}
 
 void EngineConsole::WriteQuiet(std::string_view text, EngineLogType type) {
     auto& state = State();
@@ -55,7 +64,9 @@ void EngineConsole::Write(std::string_view text, EngineLogType type) {
     }
 }
 
-void EngineConsole::LogException(std::exception_ptr failure) { Write(ExceptionText(failure), EngineLogType::Exception); }
+void EngineConsole::LogException(std::exception_ptr failure) {
+    Write(ExceptionText(failure), EngineLogType::Exception);
+}
 
 void EngineConsole::SetStream(std::ostream* stream) {
     auto& state = State();

@@ -16,7 +16,8 @@ namespace Quorvel::Utilities::Logging::Platform {
 // the writing thread. Unhandled failures of frame callbacks and routines arrive here.
 class EngineConsole {
 public:
-    using LogCallback = std::function<void(const std::string& text, const std::string& stackTrace, EngineLogType type)>;
+    using LogCallback =
+        std::function<void(const std::string& text, const std::string& stackTrace, EngineLogType type)>;
 
     // Thread-safe. Returns an id for RemoveLogCallback; 0 is never returned.
     static std::uint64_t AddLogCallback(LogCallback callback);

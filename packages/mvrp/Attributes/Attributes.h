@@ -23,8 +23,10 @@ constexpr bool HasFlag(CascadeDirection value, CascadeDirection flag) {
 struct SingletonAttribute {};
 
 template <class TInterface>
-concept IsSingletonKind = requires { typename TInterface::Singleton; } &&
-                          std::same_as<typename TInterface::Singleton, SingletonAttribute>;
+concept IsSingletonKind = requires {
+    typename TInterface::Singleton;
+}
+&&std::same_as<typename TInterface::Singleton, SingletonAttribute>;
 
 // A kind whose creation parameters end with one value of each listed type declares
 //     using AdditionalParameters = Quor::MVRP::Attributes::AdditionalParametersAttribute<Data>;

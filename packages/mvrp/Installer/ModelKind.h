@@ -46,8 +46,9 @@ struct ModelKindDefinition {
     using Presenter = TPresenter;
     static constexpr bool Singleton = Attributes::IsSingletonKind<TInterface>;
     static constexpr bool Saved = std::is_base_of_v<Serialization::ISerializableModel, TInterface>;
-    using Factory = std::conditional_t<Saved, Serialization::SerializableModelFactory<TInterface, TConcrete, TParams...>,
-                                       Model::ModelFactory<TInterface, TConcrete, TParams...>>;
+    using Factory =
+        std::conditional_t<Saved, Serialization::SerializableModelFactory<TInterface, TConcrete, TParams...>,
+                           Model::ModelFactory<TInterface, TConcrete, TParams...>>;
     using FactoryContract = Model::IModelFactory<TInterface, TParams...>;
 };
 
@@ -55,18 +56,21 @@ namespace detail {
 
 // The standard factory a kind's factory class derives from.
 template <class TInterface, class TConcrete, class... TParams>
-Model::ModelFactory<TInterface, TConcrete, TParams...>* StandardFactoryOf(Model::ModelFactory<TInterface, TConcrete, TParams...>*);
+Model::ModelFactory<TInterface, TConcrete, TParams...>* StandardFactoryOf(
+    Model::ModelFactory<TInterface, TConcrete, TParams...>*);
 
 // A kind may name a factory class of its own (`using Factory = ...;` in its definition)
 // that derives from the standard one and keeps its constructors; it is built the same way.
 template <class Def, class Factory>
 struct FactoryBuilder
-    : FactoryBuilder<Def, std::remove_pointer_t<decltype(StandardFactoryOf(static_cast<Factory*>(nullptr)))>> {};
+    : FactoryBuilder<Def,
+                     std::remove_pointer_t<decltype(StandardFactoryOf(static_cast<Factory*>(nullptr)))>> {};
 
 template <class Def, class TInterface, class TConcrete, class... TParams>
 struct FactoryBuilder<Def, Model::ModelFactory<TInterface, TConcrete, TParams...>> {
-    static typename Model::ModelFactory<TInterface, TConcrete, TParams...>::Builder Make(DI::Container& container) {
-        if constexpr (requires(DI::Container& c, int id, TParams... p) { Def::MakeModel(c, id, p...); }) {
+    static typename Model::ModelFactory<TInterface, TConcrete, TParams...>::Builder Make(
+        DI::Container& container) {
+        if constexpr (requires(DI::Container & c, int id, TParams... p) { Def::MakeModel(c, id, p...); }) {
             std::weak_ptr<DI::Container> scope = container.weak_from_this();
             return [scope](int id, TParams... params) {
                 auto c = scope.lock();
@@ -97,9 +101,10 @@ struct ModelKind {
     using PresenterFactory = Presenter::ReactivePresenterFactory<Concrete, PresenterType>;
     using Storage = std::conditional_t<
         Def::Saved,
-        std::conditional_t<Def::Singleton,
-                           Serialization::SerializedSingletonEntityStorage<Interface, Concrete, PresenterType>,
-                           Serialization::SerializedEntitiesStorage<Interface, Concrete, PresenterType>>,
+        std::conditional_t<
+            Def::Singleton,
+            Serialization::SerializedSingletonEntityStorage<Interface, Concrete, PresenterType>,
+            Serialization::SerializedEntitiesStorage<Interface, Concrete, PresenterType>>,
         std::conditional_t<Def::Singleton, Stores::SingletonEntityStorage<Interface, Concrete, PresenterType>,
                            Stores::EntitiesStorage<Interface, Concrete, PresenterType>>>;
 
@@ -129,7 +134,7 @@ void ModelKind<Def>::Installer::InstallBindings(DI::Container& container) {
     }
 
     container.template Bind<PresenterFactory>().AsSingle([](DI::Container& c) {
-        if constexpr (requires(DI::Container& d, const std::shared_ptr<Concrete>& m) {
+        if constexpr (requires(DI::Container & d, const std::shared_ptr<Concrete>& m) {
                           Def::MakePresenter(d, m);
                       }) {
             std::weak_ptr<DI::Container> scope = c.weak_from_this();
@@ -145,9 +150,8 @@ void ModelKind<Def>::Installer::InstallBindings(DI::Container& container) {
         }
     });
 
-    auto storage = container.template Bind<Storage>().AsSingle([](DI::Container& c) {
-        return std::make_shared<Storage>(c.Resolve<PresenterFactory>());
-    });
+    auto storage = container.template Bind<Storage>().AsSingle(
+        [](DI::Container& c) { return std::make_shared<Storage>(c.Resolve<PresenterFactory>()); });
     storage.template As<Stores::IEntitiesStorage<Interface>>()
         .template As<Stores::IStorage>()
         .template As<Reactive::IDisposable>();
@@ -167,5 +171,6 @@ void ModelKind<Def>::Installer::InstallBindings(DI::Container& container) {
 #if defined(__clang__)
 #define QUOR_EXTERN_KIND_INSTALLER(...) static_assert(true)
 #else
-#define QUOR_EXTERN_KIND_INSTALLER(...) extern template class Quor::MVRP::Installer::ModelKind<__VA_ARGS__>::Installer
+#define QUOR_EXTERN_KIND_INSTALLER(...) \
+    extern template class Quor::MVRP::Installer::ModelKind<__VA_ARGS__>::Installer
 #endif

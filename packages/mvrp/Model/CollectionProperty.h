@@ -35,7 +35,8 @@ public:
             [this](const Reactive::CollectionAddEvent<TItem>&) { NotifyValueChanged(); }));
         relays_.Add(collection_->ObserveRemove().Subscribe(
             [this](const Reactive::CollectionRemoveEvent<TItem>&) { NotifyValueChanged(); }));
-        relays_.Add(collection_->ObserveReset().Subscribe([this](const Reactive::Unit&) { NotifyValueChanged(); }));
+        relays_.Add(
+            collection_->ObserveReset().Subscribe([this](const Reactive::Unit&) { NotifyValueChanged(); }));
         relays_.Add(collection_->ObserveMove().Subscribe(
             [this](const Reactive::CollectionMoveEvent<TItem>&) { NotifyValueChanged(); }));
         relays_.Add(collection_->ObserveReplace().Subscribe(

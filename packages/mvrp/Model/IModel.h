@@ -42,14 +42,14 @@ public:
     Reactive::IObservable<TProperty>& GetProperty(std::string_view label) {
         Property* property = FindSingleProperty(label);
         if (property == nullptr) {
-            throw Exceptions::QuorMVRPException(
-                "The property you try to get (" + std::string(label) +
-                ") does not exist! Have you followed the convention (public T {set} Foo, private SingleProperty<T> _foo)?");
+            throw Exceptions::QuorMVRPException("The property you try to get (" + std::string(label) +
+                                                ") does not exist! Have you followed the convention (public "
+                                                "T {set} Foo, private SingleProperty<T> _foo)?");
         }
         auto* typed = dynamic_cast<SingleProperty<TProperty>*>(property);
         if (typed == nullptr) {
-            throw Exceptions::PropertyTypeMismatch("The property " + std::string(label) + " does not hold values of type " +
-                                                   TypeName<TProperty>());
+            throw Exceptions::PropertyTypeMismatch("The property " + std::string(label) +
+                                                   " does not hold values of type " + TypeName<TProperty>());
         }
         return *typed;
     }
@@ -59,9 +59,9 @@ public:
     Reactive::ReactiveCollection<TItemType>& GetCollection(std::string_view label) {
         Property* property = FindCollectionProperty(label);
         if (property == nullptr) {
-            throw Exceptions::QuorMVRPException(
-                "The collection you try to get (" + std::string(label) +
-                ") does not exist! Have you followed the convention (public IList<T> {set} Foo, private CollectionProperty<T> _foo)?");
+            throw Exceptions::QuorMVRPException("The collection you try to get (" + std::string(label) +
+                                                ") does not exist! Have you followed the convention (public "
+                                                "IList<T> {set} Foo, private CollectionProperty<T> _foo)?");
         }
         auto* typed = dynamic_cast<CollectionProperty<TItemType>*>(property);
         if (typed == nullptr) {

@@ -4,7 +4,8 @@ namespace Quor::MVRP::Model {
 
 std::string LabelOf(std::string_view memberName) {
     auto start = memberName.find_first_not_of('_');
-    return start == std::string_view::npos ? std::string() : Quorvel::Text::ToLowerAscii(memberName.substr(start));
+    return start == std::string_view::npos ? std::string()
+                                           : Quorvel::Text::ToLowerAscii(memberName.substr(start));
 }
 
 namespace detail {

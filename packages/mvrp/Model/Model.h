@@ -28,15 +28,14 @@ struct PropertyMember {
 
 // A model's single-property member.
 template <class P>
-    requires std::is_base_of_v<SinglePropertyBase, P>
-PropertyMember Single(std::string_view name, P* property) {
+requires std::is_base_of_v<SinglePropertyBase, P> PropertyMember Single(std::string_view name, P* property) {
     return PropertyMember{name, property, false};
 }
 
 // A model's collection member.
 template <class P>
-    requires std::is_base_of_v<CollectionPropertyBase, P>
-PropertyMember Collection(std::string_view name, P* property) {
+requires std::is_base_of_v<CollectionPropertyBase, P> PropertyMember Collection(std::string_view name,
+                                                                                P* property) {
     return PropertyMember{name, property, true};
 }
 
@@ -83,7 +82,9 @@ public:
     int Id() const override { return id_; }
     bool IsDisposing() const override { return isDisposing_; }
 
-    std::string ToString() const override { return SimpleTypeName(typeid(TModel)) + "#" + std::to_string(id_); }
+    std::string ToString() const override {
+        return SimpleTypeName(typeid(TModel)) + "#" + std::to_string(id_);
+    }
 
     using IModel::GetProperty;
     Property& GetProperty(std::string_view label) override {
@@ -126,9 +127,10 @@ protected:
         std::vector<PropertyMember> list(members);
         for (const auto& m : list) {
             if (m.property == nullptr) {
-                throw Exceptions::QuorMVRPException(
-                    std::string(m.isCollection ? "Failed to get a collection: " : "Failed to get a data stream: ") +
-                    std::string(m.name));
+                throw Exceptions::QuorMVRPException(std::string(m.isCollection
+                                                                    ? "Failed to get a collection: "
+                                                                    : "Failed to get a data stream: ") +
+                                                    std::string(m.name));
             }
         }
         auto& layout = Layout();
@@ -154,9 +156,10 @@ protected:
             Reactive::Subscription* held = slot.get();
             // The reference's own watch is added first, so it clears before this model goes.
             reference.AddReferenceHook([this, held](IModel* model) {
-                *held = model != nullptr
-                            ? model->SubscribeDisposing([this](IModel& disposing) { CascadeDispose(disposing); })
-                            : Reactive::Subscription();
+                *held =
+                    model != nullptr
+                        ? model->SubscribeDisposing([this](IModel& disposing) { CascadeDispose(disposing); })
+                        : Reactive::Subscription();
             });
         }
         if (Attributes::HasFlag(direction, CascadeDirection::Downstream)) {

@@ -17,10 +17,12 @@ public:
     using Pointer = std::shared_ptr<TModel>;
     using Base = CollectionProperty<Pointer>;
 
-    ModelCollectionProperty() : ModelCollectionProperty(std::make_shared<typename Base::CollectionType>(), {}) {}
+    ModelCollectionProperty()
+        : ModelCollectionProperty(std::make_shared<typename Base::CollectionType>(), {}) {}
     explicit ModelCollectionProperty(std::vector<Pointer> items)
         : ModelCollectionProperty(std::make_shared<typename Base::CollectionType>(), std::move(items)) {}
-    ModelCollectionProperty(std::shared_ptr<typename Base::CollectionType> collection, std::vector<Pointer> items)
+    ModelCollectionProperty(std::shared_ptr<typename Base::CollectionType> collection,
+                            std::vector<Pointer> items)
         : Base(std::move(collection), std::move(items)) {
         for (const auto& item : this->Collection()) {
             Hook(item);
@@ -31,10 +33,11 @@ public:
         streams_.Add(list.ObserveRemove().Subscribe(
             [this](const Reactive::CollectionRemoveEvent<Pointer>& e) { Unhook(AsModel(e.Value)); }));
         streams_.Add(list.ObserveReset().Subscribe([this](const Reactive::Unit&) { watches_.clear(); }));
-        streams_.Add(list.ObserveReplace().Subscribe([this](const Reactive::CollectionReplaceEvent<Pointer>& e) {
-            Unhook(AsModel(e.OldValue));
-            Hook(e.NewValue);
-        }));
+        streams_.Add(
+            list.ObserveReplace().Subscribe([this](const Reactive::CollectionReplaceEvent<Pointer>& e) {
+                Unhook(AsModel(e.OldValue));
+                Hook(e.NewValue);
+            }));
     }
 
     void Dispose() override {
@@ -53,8 +56,8 @@ private:
 
     void Hook(const Pointer& item) {
         if (IModel* model = AsModel(item)) {
-            watches_.push_back(
-                Watch{model, model->SubscribeDisposing([this](IModel& disposing) { OnDisposing(disposing); })});
+            watches_.push_back(Watch{
+                model, model->SubscribeDisposing([this](IModel& disposing) { OnDisposing(disposing); })});
         }
     }
 

@@ -29,8 +29,9 @@ public:
     using Builder = std::function<std::shared_ptr<TConcreteModel>(int id, TParams... params)>;
 
     explicit ModelFactory(std::shared_ptr<Storage::IEntitiesStorage<TModel>> storage)
-        : ModelFactory(std::move(storage),
-                       [](int id, TParams... params) { return std::make_shared<TConcreteModel>(id, params...); }) {}
+        : ModelFactory(std::move(storage), [](int id, TParams... params) {
+              return std::make_shared<TConcreteModel>(id, params...);
+          }) {}
     ModelFactory(std::shared_ptr<Storage::IEntitiesStorage<TModel>> storage, Builder builder)
         : Storage(std::move(storage)), builder_(std::move(builder)) {}
 

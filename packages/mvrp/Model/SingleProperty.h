@@ -45,7 +45,8 @@ private:
     // Every change raises ValueChanged before the cell's observers see it; a function rather
     // than a subscriber, so an unwatched property costs no observer list.
     void Relay() {
-        ValueStream.SetChangeRelay([](void* self) { static_cast<SingleProperty*>(self)->NotifyValueChanged(); }, this);
+        ValueStream.SetChangeRelay(
+            [](void* self) { static_cast<SingleProperty*>(self)->NotifyValueChanged(); }, this);
     }
 };
 

@@ -7,9 +7,13 @@
 
 namespace Quor::MVRP::Model {
 
-std::string DemangledName(const char* mangled) { return Quorvel::Utilities::Logging::DemangledName(mangled); }
+std::string DemangledName(const char* mangled) {
+    return Quorvel::Utilities::Logging::DemangledName(mangled);
+}
 
-std::string DemangledTypeName(const std::type_info& type) { return DemangledName(type.name()); }
+std::string DemangledTypeName(const std::type_info& type) {
+    return DemangledName(type.name());
+}
 
 std::string SimpleTypeName(const std::type_info& type) {
     std::string full = DemangledTypeName(type);
@@ -36,7 +40,11 @@ std::string ShortestText(F value) {
 }
 }  // namespace
 
-std::string FloatText(float value) { return ShortestText(value); }
-std::string FloatText(double value) { return ShortestText(value); }
+std::string FloatText(float value) {
+    return ShortestText(value);
+}
+std::string FloatText(double value) {
+    return ShortestText(value);
+}
 
 }  // namespace Quor::MVRP::Model

@@ -18,7 +18,8 @@ public:
     // refers to the model without owning it; that keeps a never-disposed model collectable.
     explicit ReactivePresenter(const std::shared_ptr<TModel>& model) : model_(model.get()) {
         if (model_ != nullptr) {
-            ownHook_ = static_cast<Model::IModel&>(*model_).SubscribeDisposing([this](Model::IModel&) { Dispose(); });
+            ownHook_ = static_cast<Model::IModel&>(*model_).SubscribeDisposing(
+                [this](Model::IModel&) { Dispose(); });
         }
     }
     ReactivePresenter(const ReactivePresenter&) = delete;
@@ -78,7 +79,8 @@ public:
     using Builder = std::function<std::shared_ptr<TPresenter>(const std::shared_ptr<TConcrete>&)>;
 
     ReactivePresenterFactory()
-        : builder_([](const std::shared_ptr<TConcrete>& model) { return std::make_shared<TPresenter>(model); }) {}
+        : builder_(
+              [](const std::shared_ptr<TConcrete>& model) { return std::make_shared<TPresenter>(model); }) {}
     explicit ReactivePresenterFactory(Builder builder) : builder_(std::move(builder)) {}
     virtual ~ReactivePresenterFactory() = default;
 

@@ -13,7 +13,8 @@ public:
 };
 
 template <class TEntity>
-class ISerializedEntitiesStorage : public virtual Storage::IEntitiesStorage<TEntity>, public ISerializedStorage {};
+class ISerializedEntitiesStorage : public virtual Storage::IEntitiesStorage<TEntity>,
+                                   public ISerializedStorage {};
 
 template <class TEntity>
 class ISerializedSingletonStorage : public Storage::ISingletonStorage<TEntity>,

@@ -20,8 +20,8 @@ public:
     virtual const std::type_info& ModelType() const = 0;
     // Builds a model with the saved id and default creation parameters, applies its
     // record (index at the patch-length field) and returns it without adding it anywhere.
-    virtual std::shared_ptr<ISerializableModel> CreateFromRecord(int id, const ByteBuffer& buffer, std::size_t& index,
-                                                                 std::string* log) = 0;
+    virtual std::shared_ptr<ISerializableModel> CreateFromRecord(int id, const ByteBuffer& buffer,
+                                                                 std::size_t& index, std::string* log) = 0;
 };
 
 template <class TSerializableModel, class TConcreteModel, class... TParams>
@@ -40,7 +40,8 @@ public:
         return Create(id, buffer, index, log);
     }
 
-    std::shared_ptr<TConcreteModel> Create(int id, const ByteBuffer& buffer, std::size_t& index, std::string* log) {
+    std::shared_ptr<TConcreteModel> Create(int id, const ByteBuffer& buffer, std::size_t& index,
+                                           std::string* log) {
         std::shared_ptr<TConcreteModel> model = this->Instantiate(id, TParams{}...);
         Serializer::Deserialize(*model, buffer, index, log);
         return model;

@@ -23,8 +23,8 @@ private:
 };
 
 template <class TEntity, class TConcrete, class TPresenter>
-using SerializedEntitiesStorage =
-    SerializedStorageOf<Storage::EntitiesStorage<TEntity, TConcrete, TPresenter, ISerializedEntitiesStorage<TEntity>>>;
+using SerializedEntitiesStorage = SerializedStorageOf<
+    Storage::EntitiesStorage<TEntity, TConcrete, TPresenter, ISerializedEntitiesStorage<TEntity>>>;
 
 template <class TEntity, class TConcrete, class TPresenter>
 using SerializedSingletonEntityStorage = SerializedStorageOf<

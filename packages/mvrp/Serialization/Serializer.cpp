@@ -14,7 +14,9 @@ namespace Quor::MVRP::Serialization {
 
 namespace {
 
-std::string ClassName(const ISerializableModel& model) { return Model::DemangledTypeName(typeid(model)); }
+std::string ClassName(const ISerializableModel& model) {
+    return Model::DemangledTypeName(typeid(model));
+}
 
 [[noreturn]] void Fail(const std::string& message, std::string* log) {
     if (log != nullptr) {
@@ -65,7 +67,8 @@ void Serializer::Deserialize(ISerializableModel& model, const ByteBuffer& stream
     }
     try {
         // Read where it lies in the stream, not copied out.
-        auto converter = ByteArrayConverter::Over(std::span(stream).subspan(index, static_cast<std::size_t>(length)));
+        auto converter =
+            ByteArrayConverter::Over(std::span(stream).subspan(index, static_cast<std::size_t>(length)));
         model.ApplyPatch(AllEntries, converter, log);
     } catch (...) {
         Fail(fmt::format("Error while applying patch for {0}.", ClassName(model)), log);

@@ -13,7 +13,8 @@ struct Serializer {
     static void Serialize(ISerializableModel& model, ByteBuffer& buffer, std::string* log);
     // Reads the patch length and patch of one record at `index` (the id was read by the
     // caller), applies it and moves `index` past the record.
-    static void Deserialize(ISerializableModel& model, const ByteBuffer& stream, std::size_t& index, std::string* log);
+    static void Deserialize(ISerializableModel& model, const ByteBuffer& stream, std::size_t& index,
+                            std::string* log);
 };
 
 }  // namespace Quor::MVRP::Serialization

@@ -39,7 +39,8 @@ private:
             this->Remove(last);
         }
         throw Exceptions::QuorMVRPException("Attempted to create multiple singletons of model type " +
-                                            Model::TypeName<TModel>() + " (" + Model::TypeName<TConcrete>() + ").");
+                                            Model::TypeName<TModel>() + " (" + Model::TypeName<TConcrete>() +
+                                            ").");
     }
 };
 

@@ -42,8 +42,8 @@ public:
     // The command must outlive its registration.
     CommandAction RegisterCommand(const std::string& label, Command::ICommand& command) {
         if (commands_.contains(label)) {
-            throw Exceptions::QuorMVRPException("Tried to add more than one Command under the label " + label + " in " +
-                                                Model::DemangledTypeName(typeid(*this)));
+            throw Exceptions::QuorMVRPException("Tried to add more than one Command under the label " +
+                                                label + " in " + Model::DemangledTypeName(typeid(*this)));
         }
         auto& entry = commands_.emplace(label, Entry{CommandAction(&command), nullptr, 0}).first->second;
         return entry.action;

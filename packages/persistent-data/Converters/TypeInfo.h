@@ -74,8 +74,9 @@ public:
 
     template <class M>
     void Add(std::string name, M T::*member) {
-        fields_.push_back(FieldInfo{std::move(name), &TypeOf<M>(),
-                                    [member](void* record) -> void* { return &(static_cast<T*>(record)->*member); }});
+        fields_.push_back(FieldInfo{std::move(name), &TypeOf<M>(), [member](void* record) -> void* {
+                                        return &(static_cast<T*>(record)->*member);
+                                    }});
     }
 
 private:
@@ -121,7 +122,9 @@ TypeInfo Describe() {
         info.name = "list";
         info.element = &TypeOf<E>();
         info.listSize = [](const void* v) { return static_cast<const T*>(v)->size(); };
-        info.listAt = [](const void* v, std::size_t i) -> const void* { return &(*static_cast<const T*>(v))[i]; };
+        info.listAt = [](const void* v, std::size_t i) -> const void* {
+            return &(*static_cast<const T*>(v))[i];
+        };
         info.listAppend = [](void* v) -> void* { return &static_cast<T*>(v)->emplace_back(); };
         info.listClear = [](void* v) { static_cast<T*>(v)->clear(); };
     } else {

@@ -18,7 +18,8 @@ class IPersistentDataIO {
 public:
     virtual ~IPersistentDataIO() = default;
     virtual std::future<BytesResult> ReadDataAsync(const std::string& containerId) = 0;
-    virtual std::future<Result> WriteDataAsync(const std::string& containerId, std::vector<std::uint8_t> buffer) = 0;
+    virtual std::future<Result> WriteDataAsync(const std::string& containerId,
+                                               std::vector<std::uint8_t> buffer) = 0;
     virtual std::future<Result> RemoveDataAsync(const std::string& containerId) = 0;
     // Keeps a blob that could not be read out of the way of the next save, so it can
     // still be recovered; NotFound when there is none.

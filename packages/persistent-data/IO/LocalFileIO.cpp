@@ -22,9 +22,11 @@ LocalFileIO::LocalFileIO(std::shared_ptr<const PersistentDataHelper> helper, std
     : helper_(std::move(helper)), workers_(workerThreads) {
     // Nothing of ours writes yet: a temporary still there is what a killed save left.
     try {
-        FileSystem::RemoveStaleTemporaries(helper_->LocalDataPath(), std::string(".") + PersistentDataHelper::FILE_EXTENSION);
+        FileSystem::RemoveStaleTemporaries(helper_->LocalDataPath(),
+                                           std::string(".") + PersistentDataHelper::FILE_EXTENSION);
     } catch (const std::exception& e) {
-        Utilities::Logging::QuorLog::Error(std::string("Failed to remove the temporaries of interrupted saves: ") + e.what());
+        Utilities::Logging::QuorLog::Error(
+            std::string("Failed to remove the temporaries of interrupted saves: ") + e.what());
     }
 }
 
@@ -50,7 +52,8 @@ std::future<BytesResult> LocalFileIO::ReadDataAsync(const std::string& container
     return future;
 }
 
-std::future<Result> LocalFileIO::WriteDataAsync(const std::string& containerId, std::vector<std::uint8_t> buffer) {
+std::future<Result> LocalFileIO::WriteDataAsync(const std::string& containerId,
+                                                std::vector<std::uint8_t> buffer) {
     auto promise = std::make_shared<std::promise<Result>>();
     auto future = promise->get_future();
     auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::move(buffer));

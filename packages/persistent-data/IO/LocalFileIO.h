@@ -24,7 +24,8 @@ public:
     explicit LocalFileIO(std::shared_ptr<const PersistentDataHelper> helper, std::size_t workerThreads = 3);
 
     std::future<BytesResult> ReadDataAsync(const std::string& containerId) override;
-    std::future<Result> WriteDataAsync(const std::string& containerId, std::vector<std::uint8_t> buffer) override;
+    std::future<Result> WriteDataAsync(const std::string& containerId,
+                                       std::vector<std::uint8_t> buffer) override;
     std::future<Result> RemoveDataAsync(const std::string& containerId) override;
     Result SetAsideData(const std::string& containerId) override;
 

@@ -9,7 +9,8 @@ namespace Quorvel::PersistentData::IO {
 
 namespace fs = std::filesystem;
 
-PersistentDataHelper::PersistentDataHelper(fs::path localDataPath) : localDataPath_(std::move(localDataPath)) {
+PersistentDataHelper::PersistentDataHelper(fs::path localDataPath)
+    : localDataPath_(std::move(localDataPath)) {
     Engine::FileSystem::CreateFolder(localDataPath_);
 }
 

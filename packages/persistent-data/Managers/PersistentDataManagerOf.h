@@ -29,9 +29,13 @@ public:
         ConcreteData = *typed;
     }
 
-    std::unique_ptr<IPersistentData> CopyData() const override { return std::make_unique<TData>(ConcreteData); }
+    std::unique_ptr<IPersistentData> CopyData() const override {
+        return std::make_unique<TData>(ConcreteData);
+    }
 
-    std::uint64_t AddDataUpdated(UpdatedHandler handler) override { return DataModified.Add(std::move(handler)); }
+    std::uint64_t AddDataUpdated(UpdatedHandler handler) override {
+        return DataModified.Add(std::move(handler));
+    }
     void RemoveDataUpdated(std::uint64_t id) override { DataModified.Remove(id); }
 
     TData Read() const override { return ConcreteData; }

@@ -8,8 +8,12 @@ namespace Quorvel::PersistentData::Migration {
 
 FileMigrationLock::FileMigrationLock(std::filesystem::path fileName) : fileName_(std::move(fileName)) {}
 
-bool FileMigrationLock::IsMigrationNeeded() const { return !Engine::FileSystem::Exists(fileName_); }
+bool FileMigrationLock::IsMigrationNeeded() const {
+    return !Engine::FileSystem::Exists(fileName_);
+}
 
-void FileMigrationLock::CompleteMigration() { Engine::FileSystem::WriteFileAtomically(fileName_, std::string_view()); }
+void FileMigrationLock::CompleteMigration() {
+    Engine::FileSystem::WriteFileAtomically(fileName_, std::string_view());
+}
 
 }  // namespace Quorvel::PersistentData::Migration

@@ -57,8 +57,9 @@ std::int64_t CoroutineDispatcher::Start(Routine coroutine, const TimeControl::IP
     };
     const std::int64_t id = ++lastJobId_;
     jobs_[id] = CoroutineJob{id, RoutineHandle(), pauseToken, nullptr};
-    Routine wrapper = pauseToken != nullptr ? PausableWrapper(std::move(coroutine), pauseToken, id, std::move(done))
-                                            : PlainWrapper(std::move(coroutine), id, std::move(done));
+    Routine wrapper = pauseToken != nullptr
+                          ? PausableWrapper(std::move(coroutine), pauseToken, id, std::move(done))
+                          : PlainWrapper(std::move(coroutine), id, std::move(done));
     RoutineHandle handle = runner_.Start(std::move(wrapper));
     if (auto it = jobs_.find(id); it != jobs_.end()) {
         it->second.Coroutine = std::move(handle);
@@ -80,7 +81,9 @@ bool CoroutineDispatcher::Stop(std::int64_t id) {
     return true;
 }
 
-bool CoroutineDispatcher::IsDone(std::int64_t jobId) const { return !jobs_.contains(jobId); }
+bool CoroutineDispatcher::IsDone(std::int64_t jobId) const {
+    return !jobs_.contains(jobId);
+}
 
 RoutineHandle CoroutineDispatcher::WaitFor(Routine coroutine) {
     auto id = Run(std::move(coroutine));

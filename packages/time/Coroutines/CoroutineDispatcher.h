@@ -23,7 +23,8 @@ public:
     CoroutineDispatcher& operator=(const CoroutineDispatcher&) = delete;
 
     std::int64_t Run(Quorvel::Engine::Routine coroutine, JobDoneCallback doneCallback = nullptr) override;
-    std::int64_t RunPausable(Quorvel::Engine::Routine coroutine, JobDoneCallback doneCallback = nullptr) override;
+    std::int64_t RunPausable(Quorvel::Engine::Routine coroutine,
+                             JobDoneCallback doneCallback = nullptr) override;
     bool Stop(std::int64_t id) override;
     bool IsDone(std::int64_t jobId) const override;
 

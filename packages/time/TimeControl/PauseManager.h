@@ -12,11 +12,14 @@ namespace Quor::QuorTime::TimeControl {
 class PauseManager final : public IPause {
 public:
     PauseManager() = default;
-    explicit PauseManager(std::vector<std::shared_ptr<IPausable>> pausables) : pausables_(std::move(pausables)) {}
+    explicit PauseManager(std::vector<std::shared_ptr<IPausable>> pausables)
+        : pausables_(std::move(pausables)) {}
 
     void Pause() override { SetAll(true); }
     void Unpause() override { SetAll(false); }
-    void AddPausable(std::shared_ptr<IPausable> pausable) override { pausables_.push_back(std::move(pausable)); }
+    void AddPausable(std::shared_ptr<IPausable> pausable) override {
+        pausables_.push_back(std::move(pausable));
+    }
     void RemovePausable(const std::shared_ptr<IPausable>& pausable) override;
 
     const std::vector<std::shared_ptr<IPausable>>& Pausables() const { return pausables_; }

@@ -16,7 +16,8 @@ bool BaseLoopManager::Subscribe(IUpdateable& subscriber) {
 }
 
 bool BaseLoopManager::SubscribeTimeDependant(IUpdateable& subscriber) {
-    return timeDependantEventContainer_.GetListWithPriority(subscriber.UpdatePriority()).Subscribe(subscriber);
+    return timeDependantEventContainer_.GetListWithPriority(subscriber.UpdatePriority())
+        .Subscribe(subscriber);
 }
 
 void BaseLoopManager::Unsubscribe(IUpdateable& subscriber) {

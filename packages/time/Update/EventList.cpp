@@ -20,8 +20,8 @@ bool EventList::Subscribe(IUpdateable& subscriber) {
 }
 
 void EventList::Unsubscribe(IUpdateable& subscriber) {
-    if (Contains(&subscriber) &&
-        std::find(scheduledForRemoval_.begin(), scheduledForRemoval_.end(), &subscriber) == scheduledForRemoval_.end()) {
+    if (Contains(&subscriber) && std::find(scheduledForRemoval_.begin(), scheduledForRemoval_.end(),
+                                           &subscriber) == scheduledForRemoval_.end()) {
         scheduledForRemoval_.push_back(&subscriber);
     }
 }
@@ -40,8 +40,8 @@ void EventList::FlushRemovalQueue() {
         return;
     }
     std::erase_if(elements_, [this](IUpdateable* e) {
-        return e == nullptr ||
-               std::find(scheduledForRemoval_.begin(), scheduledForRemoval_.end(), e) != scheduledForRemoval_.end();
+        return e == nullptr || std::find(scheduledForRemoval_.begin(), scheduledForRemoval_.end(), e) !=
+                                   scheduledForRemoval_.end();
     });
     scheduledForRemoval_.clear();
     hasHoles_ = false;

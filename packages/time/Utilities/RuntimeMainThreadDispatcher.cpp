@@ -8,7 +8,9 @@ RuntimeMainThreadDispatcher::RuntimeMainThreadDispatcher(
     updateManager_->Subscribe(*this);
 }
 
-RuntimeMainThreadDispatcher::~RuntimeMainThreadDispatcher() { updateManager_->Detach(*this); }
+RuntimeMainThreadDispatcher::~RuntimeMainThreadDispatcher() {
+    updateManager_->Detach(*this);
+}
 
 void RuntimeMainThreadDispatcher::RunOnMainThread(std::function<void()> action) {
     std::lock_guard lock(mutex_);
@@ -32,6 +34,8 @@ void RuntimeMainThreadDispatcher::OnUpdate(float /*deltaTime*/) {
     }
 }
 
-void RuntimeMainThreadDispatcher::Dispose() { updateManager_->Unsubscribe(*this); }
+void RuntimeMainThreadDispatcher::Dispose() {
+    updateManager_->Unsubscribe(*this);
+}
 
 }  // namespace Quorvel::Utilities

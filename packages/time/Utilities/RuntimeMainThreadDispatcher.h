@@ -14,7 +14,8 @@ namespace Quorvel::Utilities {
 // order queued, once per frame on the real-time side of the loop (so also while paused).
 // Actions queued during a drain run in the same drain. An action that throws ends that
 // drain; the rest stay queued for the next frame.
-class RuntimeMainThreadDispatcher final : public Quor::QuorTime::Update::IUpdateable, public Quor::Reactive::IDisposable {
+class RuntimeMainThreadDispatcher final : public Quor::QuorTime::Update::IUpdateable,
+                                          public Quor::Reactive::IDisposable {
 public:
     explicit RuntimeMainThreadDispatcher(std::shared_ptr<Quor::QuorTime::Update::ILoopManager> updateManager);
     RuntimeMainThreadDispatcher(const RuntimeMainThreadDispatcher&) = delete;

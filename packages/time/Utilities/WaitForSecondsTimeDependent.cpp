@@ -8,7 +8,9 @@ WaitForSecondsTimeDependent::WaitForSecondsTimeDependent(
     loopManager_->SubscribeTimeDependant(*this);
 }
 
-WaitForSecondsTimeDependent::~WaitForSecondsTimeDependent() { loopManager_->Detach(*this); }
+WaitForSecondsTimeDependent::~WaitForSecondsTimeDependent() {
+    loopManager_->Detach(*this);
+}
 
 void WaitForSecondsTimeDependent::OnUpdate(float deltaTime) {
     secondsPassed_ += deltaTime;

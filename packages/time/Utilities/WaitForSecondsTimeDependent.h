@@ -10,9 +10,11 @@ namespace Quorvel::Utilities {
 // A wait of game-time seconds for a routine: it counts the scaled frame time of the
 // loop manager's game-time side, so a pause or a time scale of 0 holds it. A wait of 0
 // seconds or less does not hold its routine at all.
-class WaitForSecondsTimeDependent final : public Quor::QuorTime::Update::IUpdateable, public Engine::IWaitObject {
+class WaitForSecondsTimeDependent final : public Quor::QuorTime::Update::IUpdateable,
+                                          public Engine::IWaitObject {
 public:
-    WaitForSecondsTimeDependent(float seconds, std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager);
+    WaitForSecondsTimeDependent(float seconds,
+                                std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager);
     WaitForSecondsTimeDependent(const WaitForSecondsTimeDependent&) = delete;
     WaitForSecondsTimeDependent& operator=(const WaitForSecondsTimeDependent&) = delete;
     ~WaitForSecondsTimeDependent() override;

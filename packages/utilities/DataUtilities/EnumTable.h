@@ -27,7 +27,9 @@ struct EnumName {
 //   inline constexpr std::array<EnumName<Kind>, 2> KindNames{{{Kind::A, "A"}, {Kind::B, "B"}}};
 //   constexpr const auto& EnumNames(Kind) { return KindNames; }
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumNames(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    EnumNames(e);
+};
 
 namespace EnumUtils {
 
@@ -50,8 +52,8 @@ constexpr bool IsDefined(E value) {
 template <NamedEnum E>
 std::string EnumTypeName() {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(E).name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(E).name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : typeid(E).name();
     const auto colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);

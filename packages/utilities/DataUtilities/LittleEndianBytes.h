@@ -82,7 +82,8 @@ public:
     }
     void Need(std::size_t size) const {
         if (Remaining() < size) {
-            Fail("needs " + std::to_string(size) + " more bytes but " + std::to_string(Remaining()) + " remain");
+            Fail("needs " + std::to_string(size) + " more bytes but " + std::to_string(Remaining()) +
+                 " remain");
         }
     }
 

@@ -45,7 +45,8 @@ public:
     const_iterator end() const { return dictionary_->end(); }
 
 protected:
-    explicit ReadOnlyDictionaryWrapper(std::shared_ptr<const Map> dictionary) : dictionary_(std::move(dictionary)) {}
+    explicit ReadOnlyDictionaryWrapper(std::shared_ptr<const Map> dictionary)
+        : dictionary_(std::move(dictionary)) {}
 
 private:
     std::shared_ptr<const Map> dictionary_;

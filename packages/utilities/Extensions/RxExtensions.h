@@ -15,13 +15,13 @@ public:
     using Quor::Reactive::IObservable<Quor::Reactive::Unit>::Subscribe;
     Quor::Reactive::Subscription Subscribe(Quor::Reactive::Observer<Quor::Reactive::Unit> observer) override {
         auto onNext = std::move(observer.onNext);
-        return source_.Subscribe(Quor::Reactive::Observer<bool>{
-            [onNext = std::move(onNext), wanted = wanted_](const bool& value) {
-                if (value == wanted && onNext) {
-                    onNext(Quor::Reactive::Unit{});
-                }
-            },
-            std::move(observer.onCompleted)});
+        return source_.Subscribe(
+            Quor::Reactive::Observer<bool>{[onNext = std::move(onNext), wanted = wanted_](const bool& value) {
+                                               if (value == wanted && onNext) {
+                                                   onNext(Quor::Reactive::Unit{});
+                                               }
+                                           },
+                                           std::move(observer.onCompleted)});
     }
 
 private:
@@ -29,8 +29,12 @@ private:
     bool wanted_;
 };
 
-inline BoolSignal IsTrue(Quor::Reactive::IObservable<bool>& source) { return BoolSignal(source, true); }
-inline BoolSignal IsFalse(Quor::Reactive::IObservable<bool>& source) { return BoolSignal(source, false); }
+inline BoolSignal IsTrue(Quor::Reactive::IObservable<bool>& source) {
+    return BoolSignal(source, true);
+}
+inline BoolSignal IsFalse(Quor::Reactive::IObservable<bool>& source) {
+    return BoolSignal(source, false);
+}
 
 // Pushes value to the subject's observers, then completes it.
 template <class T>

@@ -29,13 +29,17 @@ public:
     AsyncOperation<Result> InitializeAsync() override {
         trail_.push_back(name_);
         switch (outcome_) {
-            case Outcome::Ok: return AsyncOperation<Result>::FromResult(Result::CreateOk());
-            case Outcome::NotFound: return AsyncOperation<Result>::FromResult(Result(Status::NotFound));
+            case Outcome::Ok:
+                return AsyncOperation<Result>::FromResult(Result::CreateOk());
+            case Outcome::NotFound:
+                return AsyncOperation<Result>::FromResult(Result(Status::NotFound));
             case Outcome::Error:
                 return AsyncOperation<Result>::FromResult(
                     Result(std::make_exception_ptr(std::runtime_error("the disk is gone"))));
-            case Outcome::Throws: throw std::logic_error("step blew up");
-            case Outcome::Later: return later.Operation();
+            case Outcome::Throws:
+                throw std::logic_error("step blew up");
+            case Outcome::Later:
+                return later.Operation();
         }
         return AsyncOperation<Result>::FromResult(Result::CreateOk());
     }
@@ -74,8 +78,10 @@ TEST(StartupSequence, AFailedOrThrowingStepIsLoggedAndStartUpStillReachesTheLate
         std::vector<std::string> trail;
         Testing::CapturingLog log;
         Application::BootstrapAsyncInitializer sequence(
-            std::make_shared<ScriptedStep>(trail, "migration", outcome), std::make_shared<ScriptedStep>(trail, "load", Outcome::Ok),
-            {std::make_shared<RecordingLate>(trail, "controller"), std::make_shared<RecordingLate>(trail, "achievements")});
+            std::make_shared<ScriptedStep>(trail, "migration", outcome),
+            std::make_shared<ScriptedStep>(trail, "load", Outcome::Ok),
+            {std::make_shared<RecordingLate>(trail, "controller"),
+             std::make_shared<RecordingLate>(trail, "achievements")});
         sequence.Initialize();
 
         EXPECT_THAT(trail, ElementsAre("migration", "load", "controller", "achievements"));
@@ -91,8 +97,9 @@ TEST(StartupSequence, NotFoundPassesSilentlyAndALateStepWaitsForItsResult) {
     std::vector<std::string> trail;
     Testing::CapturingLog log;
     auto load = std::make_shared<ScriptedStep>(trail, "load", Outcome::Later);
-    Application::BootstrapAsyncInitializer sequence(std::make_shared<ScriptedStep>(trail, "migration", Outcome::NotFound),
-                                                    load, {std::make_shared<RecordingLate>(trail, "controller")});
+    Application::BootstrapAsyncInitializer sequence(
+        std::make_shared<ScriptedStep>(trail, "migration", Outcome::NotFound), load,
+        {std::make_shared<RecordingLate>(trail, "controller")});
     sequence.Initialize();
     EXPECT_THAT(trail, ElementsAre("migration", "load"));
     load->later.SetResult(Result::CreateOk());
@@ -104,8 +111,10 @@ TEST(StartupSequence, AThrowingLateInitializerDoesNotStopTheOthers) {
     std::vector<std::string> trail;
     Testing::CapturingLog log;
     Application::BootstrapAsyncInitializer sequence(
-        std::make_shared<ScriptedStep>(trail, "migration", Outcome::Ok), std::make_shared<ScriptedStep>(trail, "load", Outcome::Ok),
-        {std::make_shared<RecordingLate>(trail, "controller", true), std::make_shared<RecordingLate>(trail, "achievements")});
+        std::make_shared<ScriptedStep>(trail, "migration", Outcome::Ok),
+        std::make_shared<ScriptedStep>(trail, "load", Outcome::Ok),
+        {std::make_shared<RecordingLate>(trail, "controller", true),
+         std::make_shared<RecordingLate>(trail, "achievements")});
     sequence.Initialize();
     EXPECT_THAT(trail, ElementsAre("migration", "load", "controller", "achievements"));
     EXPECT_TRUE(log.Contains("Failed to initialize Quorvel::StartupTesting::RecordingLate"));

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "Application/ApplicationRun.h"
 #include "AllocationCounter.h"
+#include "Application/ApplicationRun.h"
 #include "TemporaryFolder.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "BakedData/WeaponBakedDataInstaller.h"
 #include "BakedData/WeaponBakedDataLoader.h"
 #include "BakedData/WeaponBakedDataProvider.h"
+#include "CapturingLog.h"
 #include "TestAssets.h"
 #include "di/Container.h"
-#include "CapturingLog.h"
 
 namespace {
 
@@ -99,11 +99,12 @@ TEST(WeaponBakedDataLoaderTest, ParsesOrRejectsOneAsset) {
     EXPECT_EQ(first.Scale(), 2.0f);
     EXPECT_EQ(asset.Data().SpawnPoints()[1].Point(), glm::vec3(4, 5, 6));
 
-    for (const char* bad : {"", "[]", R"({"weapon": "trident", "spawnPoints": []})",
-                            R"({"weapon": "Trident"})",
-                            R"({"weapon": "Trident", "spawnPoints": [{"point": [1, 2], "orientation": [0, 0, 0, 1], "scale": 1}]})",
-                            R"({"weapon": "Trident", "spawnPoints": [{"point": [1, 2, 3], "orientation": [0, 0, 0, 1]}]})",
-                            R"({"weapon": "Trident", "spawnPoints": [{"point": [1, "a", 3], "orientation": [0, 0, 0, 1], "scale": 1}]})"}) {
+    for (
+        const char* bad :
+        {"", "[]", R"({"weapon": "trident", "spawnPoints": []})", R"({"weapon": "Trident"})",
+         R"({"weapon": "Trident", "spawnPoints": [{"point": [1, 2], "orientation": [0, 0, 0, 1], "scale": 1}]})",
+         R"({"weapon": "Trident", "spawnPoints": [{"point": [1, 2, 3], "orientation": [0, 0, 0, 1]}]})",
+         R"({"weapon": "Trident", "spawnPoints": [{"point": [1, "a", 3], "orientation": [0, 0, 0, 1], "scale": 1}]})"}) {
         EXPECT_THROW(WeaponBakedDataLoader::Parse(bad), std::invalid_argument) << bad;
     }
 }

@@ -20,18 +20,21 @@ public:
 };
 
 TEST(CitiesController, HitsDestroyCitiesStrictlyInsideTheRadiusOnce) {
-    auto storage = std::make_shared<Quor::MVRP::Storage::EntitiesStorage<ICity, CityModel, CityReactivePresenter>>(
-        std::make_shared<Quor::MVRP::Presenter::ReactivePresenterFactory<CityModel, CityReactivePresenter>>());
+    auto storage =
+        std::make_shared<Quor::MVRP::Storage::EntitiesStorage<ICity, CityModel, CityReactivePresenter>>(
+            std::make_shared<
+                Quor::MVRP::Presenter::ReactivePresenterFactory<CityModel, CityReactivePresenter>>());
     auto announcer = std::make_shared<RecordingAnnouncer>();
-    auto data = std::make_shared<CitiesData>(std::vector<CityData>{{"Tabellenblatt1/North", 10, {0, 5, 0}},
-                                                                   {"Tabellenblatt1/East", 20, {5, 0.5f, 0}}});
+    auto data = std::make_shared<CitiesData>(std::vector<CityData>{
+        {"Tabellenblatt1/North", 10, {0, 5, 0}}, {"Tabellenblatt1/East", 20, {5, 0.5f, 0}}});
     Quor::MVRP::Model::ModelFactory<ICity, CityModel, int> factory(storage);
     CitiesController controller(storage, announcer, data);
     controller.CreateCities(factory);
     ASSERT_EQ(storage->Entities().size(), 2u);
 
     const glm::vec3 hit(5, 0, 0);
-    const float atEast = Quor::QuorUtilities::Science::VectorMath::AngleRadians(hit, data->Cities()[1].Position);
+    const float atEast =
+        Quor::QuorUtilities::Science::VectorMath::AngleRadians(hit, data->Cities()[1].Position);
     controller.OnRocketHit(atEast, hit);
     EXPECT_FALSE(storage->Entities()[1]->IsDestroyed()) << "exactly at the radius survives";
     controller.OnRocketHit(atEast * 1.01f, hit);

@@ -27,9 +27,9 @@ namespace {
 
 using namespace Quor::DataManagement;
 using Quor::DataManagement::Generated::Tables;
-using Quorvel::Text::ToLowerAscii;
 using Quorvel::Data::DataAssetsLoader;
 using Quorvel::Data::DataRepositoryInstaller;
+using Quorvel::Text::ToLowerAscii;
 using ::testing::IsEmpty;
 
 struct TableNames {
@@ -40,7 +40,9 @@ struct TableNames {
 
 template <typename T>
 TableNames Names(std::string_view table) {
-    return {table, {T::Instances::All.begin(), T::Instances::All.end()}, {T::Headers::All.begin(), T::Headers::All.end()}};
+    return {table,
+            {T::Instances::All.begin(), T::Instances::All.end()},
+            {T::Headers::All.begin(), T::Headers::All.end()}};
 }
 
 // Every table the game reads, by its constant.
@@ -116,9 +118,9 @@ std::vector<Column> TypedColumns() {
     single(Tables::INPUT, {});
     single(Tables::ABILITIES, {});
     single(Tables::GAME_SETTINGS, {});
-    single(Tables::DIPLOMACY, {Tables::Diplomacy::Headers::MAX_TREATY_MEMBERS,
-                               Tables::Diplomacy::Headers::TALKS_DURATION,
-                               Tables::Diplomacy::Headers::MAX_NATION_DIFFERENCE});
+    single(Tables::DIPLOMACY,
+           {Tables::Diplomacy::Headers::MAX_TREATY_MEMBERS, Tables::Diplomacy::Headers::TALKS_DURATION,
+            Tables::Diplomacy::Headers::MAX_NATION_DIFFERENCE});
     single(Tables::ADS, {Tables::Ads::Headers::BONUS_RESEARCH_COUNT});
     single(Tables::IRBMCHILDREN, {Tables::Irbmchildren::Headers::COUNT});
     single(Tables::COBALT_BOMB, {});
@@ -132,12 +134,16 @@ std::vector<Column> TypedColumns() {
     single(Tables::KALI_STORM, {});
     single(Tables::DAMASCUS_BURNER, {Tables::DamascusBurner::Headers::CHILDREN_COUNT,
                                      Tables::DamascusBurner::Headers::EXPLOSIONS_TO_DESTROY_NATION});
-    single(Tables::TRIDENT, {Tables::Trident::Headers::ATTACKS_COUNT, Tables::Trident::Headers::DECOYS_COUNT});
+    single(Tables::TRIDENT,
+           {Tables::Trident::Headers::ATTACKS_COUNT, Tables::Trident::Headers::DECOYS_COUNT});
     single(Tables::SOLAR_LASER, {});
-    columns.push_back({Tables::WORLD_POPULATION, Tables::WorldPopulation::Headers::WORLD_POPULATION, Kind::ULong});
-    columns.push_back({Tables::INITIAL_VALUES, Tables::InitialValues::Headers::INITIAL_SUPERPOWERS, Kind::Text});
+    columns.push_back(
+        {Tables::WORLD_POPULATION, Tables::WorldPopulation::Headers::WORLD_POPULATION, Kind::ULong});
+    columns.push_back(
+        {Tables::INITIAL_VALUES, Tables::InitialValues::Headers::INITIAL_SUPERPOWERS, Kind::Text});
     columns.push_back({Tables::INITIAL_VALUES, Tables::InitialValues::Headers::MAIL_SUPERPOWERS, Kind::Text});
-    columns.push_back({Tables::INITIAL_VALUES, Tables::InitialValues::Headers::MAIL_SUPERWEAPONS, Kind::WeaponName});
+    columns.push_back(
+        {Tables::INITIAL_VALUES, Tables::InitialValues::Headers::MAIL_SUPERWEAPONS, Kind::WeaponName});
     for (auto header : Tables::MigrationOthers::Headers::All) {
         columns.push_back({Tables::MIGRATION_OTHERS, header, Kind::Text});
     }
@@ -181,7 +187,9 @@ protected:
     }
     static void TearDownTestSuite() { repository_.reset(); }
 
-    const std::vector<std::string>& Instances(std::string_view table) { return repository_->GetInstances(table); }
+    const std::vector<std::string>& Instances(std::string_view table) {
+        return repository_->GetInstances(table);
+    }
     DataRecord Read(std::string_view table, std::string_view instance, std::string_view value) {
         return repository_->Read(table, instance, value);
     }
@@ -209,7 +217,8 @@ TEST_F(ShippedDataSet, ParsesWithoutErrorsAndStaticDataReadsEveryValue) {
 TEST_F(ShippedDataSet, HoldsEveryTableInstanceAndValue) {
     for (const auto& table : AllTables()) {
         SCOPED_TRACE(std::string(table.table));
-        ASSERT_NO_THROW(repository_->GetReadOnlyTable(table.table)) << "missing table '" << table.table << "'";
+        ASSERT_NO_THROW(repository_->GetReadOnlyTable(table.table))
+            << "missing table '" << table.table << "'";
         for (auto instance : table.instances) {
             for (auto header : table.headers) {
                 Read(table.table, instance, header);
@@ -225,17 +234,28 @@ TEST_F(ShippedDataSet, ValuesParseAsTheirReadersParseThem) {
             SCOPED_TRACE(std::string(column.table) + " / " + instance + " / " + std::string(column.header));
             DataRecord record = Read(column.table, instance, column.header);
             switch (column.kind) {
-                case Kind::Float: record.GetFloat(0); break;
-                case Kind::Int: record.GetInt(0); break;
-                case Kind::ULong: record.GetULong(0); break;
+                case Kind::Float:
+                    record.GetFloat(0);
+                    break;
+                case Kind::Int:
+                    record.GetInt(0);
+                    break;
+                case Kind::ULong:
+                    record.GetULong(0);
+                    break;
                 case Kind::FloatList:
                     EXPECT_FALSE(record.Values().empty());
                     record.GetFloatArray(0);
                     break;
-                case Kind::Text: EXPECT_FALSE(record.Values().empty()); break;
+                case Kind::Text:
+                    EXPECT_FALSE(record.Values().empty());
+                    break;
                 case Kind::WeaponName:
                     for (const auto& value : record.Values()) {
-                        EXPECT_TRUE(Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Quorvel::Rockets::WeaponType>(value).has_value()) << value;
+                        EXPECT_TRUE(Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<
+                                        Quorvel::Rockets::WeaponType>(value)
+                                        .has_value())
+                            << value;
                     }
                     break;
             }
@@ -257,15 +277,19 @@ bool IsOneOf(const std::string& text, std::initializer_list<std::string_view> na
 TEST_F(ShippedDataSet, WeaponRowsNameWeaponTypesWithPathsAndLevels) {
     for (auto table : {Tables::ROCKETS, Tables::OFFENDERS, Tables::DEFENDERS, Tables::SUPERWEAPONS}) {
         for (const auto& id : Instances(table)) {
-            EXPECT_TRUE(Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Quorvel::Rockets::WeaponType>(id).has_value()) << table << ": " << id;
+            EXPECT_TRUE(
+                Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Quorvel::Rockets::WeaponType>(id)
+                    .has_value())
+                << table << ": " << id;
         }
     }
     for (auto table : {Tables::OFFENDERS, Tables::DEFENDERS}) {
         for (const auto& id : Instances(table)) {
             auto trajectory = Read(table, id, Tables::Offenders::Headers::TRAJECTORY).ToString();
-            EXPECT_TRUE(IsOneOf(trajectory, {"OffensiveRocket", "DefensiveRocket", "Spherical", "Straight", "Plane",
-                                             "Directional"},
-                                true))
+            EXPECT_TRUE(IsOneOf(
+                trajectory,
+                {"OffensiveRocket", "DefensiveRocket", "Spherical", "Straight", "Plane", "Directional"},
+                true))
                 << id << ": " << trajectory;
         }
     }
@@ -278,12 +302,16 @@ TEST_F(ShippedDataSet, WeaponRowsNameWeaponTypesWithPathsAndLevels) {
         }
     }
     for (auto rocket : {"Cruise", "IRBM", "ICBM"}) {
-        EXPECT_GE(Read(Tables::ROCKETS, rocket, Tables::Rockets::Headers::BUILD_TIME).Values().size(), highest);
-        EXPECT_GE(Read(Tables::OFFENDERS, rocket, Tables::Offenders::Headers::DELIVERY_TIME).Values().size(), highest);
-        EXPECT_GE(Read(Tables::OFFENDERS, rocket, Tables::Offenders::Headers::MAX_GLOBE_RANGE).Values().size(),
+        EXPECT_GE(Read(Tables::ROCKETS, rocket, Tables::Rockets::Headers::BUILD_TIME).Values().size(),
                   highest);
+        EXPECT_GE(Read(Tables::OFFENDERS, rocket, Tables::Offenders::Headers::DELIVERY_TIME).Values().size(),
+                  highest);
+        EXPECT_GE(
+            Read(Tables::OFFENDERS, rocket, Tables::Offenders::Headers::MAX_GLOBE_RANGE).Values().size(),
+            highest);
     }
-    EXPECT_GE(Read(Tables::DEFENDERS, "Cruise", Tables::Defenders::Headers::REACTION_TIME).Values().size(), highest);
+    EXPECT_GE(Read(Tables::DEFENDERS, "Cruise", Tables::Defenders::Headers::REACTION_TIME).Values().size(),
+              highest);
     EXPECT_THAT(log.Messages(), IsEmpty());
 }
 
@@ -292,9 +320,12 @@ TEST_F(ShippedDataSet, ResearchTreeEffectsAndStartingValuesAreConsistent) {
     for (const auto& id : Instances(Tables::RESEARCH)) {
         SCOPED_TRACE(id);
         auto tree = Read(Tables::RESEARCH, id, Tables::Research::Headers::TREE).ToString();
-        EXPECT_TRUE(IsOneOf(tree, {"None", "Nation", "Recon", "Efficiency", "Missile", "SuperWeapon"}, false)) << tree;
-        for (const auto& requirement : Read(Tables::RESEARCH, id, Tables::Research::Headers::REQUIREMENT).Values()) {
-            EXPECT_TRUE(earlier.count(std::string(requirement))) << "requirement " << requirement << " must come earlier";
+        EXPECT_TRUE(IsOneOf(tree, {"None", "Nation", "Recon", "Efficiency", "Missile", "SuperWeapon"}, false))
+            << tree;
+        for (const auto& requirement :
+             Read(Tables::RESEARCH, id, Tables::Research::Headers::REQUIREMENT).Values()) {
+            EXPECT_TRUE(earlier.count(std::string(requirement)))
+                << "requirement " << requirement << " must come earlier";
         }
         earlier.insert(id);
         EXPECT_THAT(Read(Tables::EFFECTS, id, Tables::Effects::Headers::KEY).Values(), ::testing::SizeIs(1));
@@ -317,10 +348,13 @@ TEST_F(ShippedDataSet, ResearchTreeEffectsAndStartingValuesAreConsistent) {
         checkTyped(Tables::EFFECTS, id, Tables::Effects::Headers::TYPE, Tables::Effects::Headers::VALUE);
     }
     for (const auto& id : Instances(Tables::VARIABLES)) {
-        checkTyped(Tables::VARIABLES, id, Tables::Variables::Headers::TYPE, Tables::Variables::Headers::VALUE);
+        checkTyped(Tables::VARIABLES, id, Tables::Variables::Headers::TYPE,
+                   Tables::Variables::Headers::VALUE);
     }
-    EXPECT_EQ(Read(Tables::EFFECTS, "SUPERWEAPON_1", Tables::Effects::Headers::KEY).ToString(), "Superweapon_1");
-    EXPECT_EQ(Read(Tables::EFFECTS, "SUPERWEAPON_2", Tables::Effects::Headers::KEY).ToString(), "Superweapon_2");
+    EXPECT_EQ(Read(Tables::EFFECTS, "SUPERWEAPON_1", Tables::Effects::Headers::KEY).ToString(),
+              "Superweapon_1");
+    EXPECT_EQ(Read(Tables::EFFECTS, "SUPERWEAPON_2", Tables::Effects::Headers::KEY).ToString(),
+              "Superweapon_2");
 
     const auto& pages = Instances(Tables::TUTORIAL);
     for (const auto& page : pages) {
@@ -328,9 +362,9 @@ TEST_F(ShippedDataSet, ResearchTreeEffectsAndStartingValuesAreConsistent) {
             EXPECT_NE(std::find(pages.begin(), pages.end(), next), pages.end()) << page << " -> " << next;
         }
     }
-    for (const auto& value :
-         Read(Tables::INITIAL_VALUES, Tables::INITIAL_VALUES, Tables::InitialValues::Headers::INITIAL_SUPERWEAPONS)
-             .Values()) {
+    for (const auto& value : Read(Tables::INITIAL_VALUES, Tables::INITIAL_VALUES,
+                                  Tables::InitialValues::Headers::INITIAL_SUPERWEAPONS)
+                                 .Values()) {
         bool known = false;
         for (const auto& entry : Quorvel::Rockets::WeaponTypeNames) {
             known = known || ToLowerAscii(entry.name) == ToLowerAscii(value);
@@ -347,11 +381,12 @@ TEST_F(ShippedDataSet, WorldSpaceDistancesAssumeTheWorldAssetsRadius) {
         Quorvel::Globe::WorldAssetFormat::Load(Quorvel::Testing::AssetsFolder() / "Globe" / "world.qvw");
     ASSERT_TRUE(world.has_value());
     const float authoredFor = Read("Globe", "Globe", "Radius").GetFloat(0);
-    EXPECT_FLOAT_EQ(authoredFor, world->Radius) << "the tables assume a globe radius of " << authoredFor
-                                                << ", the world asset has " << world->Radius;
+    EXPECT_FLOAT_EQ(authoredFor, world->Radius)
+        << "the tables assume a globe radius of " << authoredFor << ", the world asset has " << world->Radius;
     // An interceptor reaches less than across the globe.
     for (const auto& id : Instances(Tables::DEFENDERS)) {
-        const float range = Read(Tables::DEFENDERS, id, Tables::Defenders::Headers::DEFENSE_RANGE).GetFloat(0);
+        const float range =
+            Read(Tables::DEFENDERS, id, Tables::Defenders::Headers::DEFENSE_RANGE).GetFloat(0);
         EXPECT_GT(range, 0.0f) << id;
         EXPECT_LT(range, 2.0f * world->Radius) << id;
     }

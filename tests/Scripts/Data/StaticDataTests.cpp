@@ -53,17 +53,20 @@ TEST(StaticDataTest, WithoutDocumentsEveryValueIsZeroAndEachMissingValueLogsTwic
         EXPECT_THAT(messages[i], StartsWith("There's no value present for index: ")) << i;
         EXPECT_THAT(messages[i + 1], StartsWith("Data doesn't contain a")) << i;
     }
-    EXPECT_EQ(messages.front(),
-              "There's no value present for index: System:  construction, ID:  construction, Field: deconstruction "
-              "time!");
+    EXPECT_EQ(
+        messages.front(),
+        "There's no value present for index: System:  construction, ID:  construction, Field: deconstruction "
+        "time!");
     EXPECT_EQ(messages.back(), "Data doesn't contain a number. Record State: ");
-    EXPECT_THAT(MessagesAbout(messages, "common sense min nations"),
-                ElementsAre("There's no value present for index: System:  bots, ID:  bots, Field: common sense min "
-                            "nations!",
-                            "Data doesn't contain a number. Record State: "));
+    EXPECT_THAT(
+        MessagesAbout(messages, "common sense min nations"),
+        ElementsAre("There's no value present for index: System:  bots, ID:  bots, Field: common sense min "
+                    "nations!",
+                    "Data doesn't contain a number. Record State: "));
     // A whole number is read as one.
     EXPECT_THAT(MessagesAbout(messages, "max silo capacity"),
-                ElementsAre(HasSubstr("Field: max silo capacity!"), "Data doesn't contain an integer. Record State: "));
+                ElementsAre(HasSubstr("Field: max silo capacity!"),
+                            "Data doesn't contain an integer. Record State: "));
 }
 
 TEST(StaticDataTest, ReadsItsValuesFromTheTables) {
@@ -87,9 +90,10 @@ TEST(StaticDataTest, ReadsItsValuesFromTheTables) {
 
 TEST(DataRepositoryInstallerTest, AFailedDocumentIsLoggedAndTheNextOneParsed) {
     Quorvel::Testing::CapturingLog log;
-    auto repository = DataRepositoryInstaller({TextAsset{"Rockets", "Id,A\nX,1\nY"}, TextAsset{"Rockets", "Id,A\nZ,2"},
-                                               TextAsset{"Other", "Id,A\nW,3"}})
-                          .Initialize();
+    auto repository =
+        DataRepositoryInstaller({TextAsset{"Rockets", "Id,A\nX,1\nY"}, TextAsset{"Rockets", "Id,A\nZ,2"},
+                                 TextAsset{"Other", "Id,A\nW,3"}})
+            .Initialize();
     EXPECT_THAT(repository->Read("Rockets", "X", "A").Values(), ElementsAre("1"));
     EXPECT_THAT(repository->Read("Other", "W", "A").Values(), ElementsAre("3"));
     auto errors = log.Messages();
@@ -151,7 +155,9 @@ TEST(DataRepositoryInstallerTest, BindsTheStoreAndParsesAtStart) {
     EXPECT_THAT(MessagesAbout(log.Messages(), "deconstruction time"), ::testing::SizeIs(2));
     EXPECT_THAT(MessagesAbout(log.Messages(), "max silo capacity"), IsEmpty());
     EXPECT_EQ(root->Resolve<StaticData>()->MaxSiloCapacity(), 6);
-    EXPECT_EQ(root->Resolve<Quor::DataManagement::IDataRepositoryReader>()->Read(" Nations", "Max Silo Capacity").GetInt(0),
+    EXPECT_EQ(root->Resolve<Quor::DataManagement::IDataRepositoryReader>()
+                  ->Read(" Nations", "Max Silo Capacity")
+                  .GetInt(0),
               6);
 }
 

@@ -2,9 +2,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <gtest/gtest.h>
 
 #include "Easings/Easing.h"
 #include "Easings/EasingExtensions.h"
@@ -39,11 +39,16 @@ TEST(Easing, SampleTable) {
     quadratic.SetupQuadraticBezier({0, 0, 0}, {1, 2, 0}, {2, 0, 0});
     Easing cubic = Easing::CreateEmpty();
     cubic.SetupCubicBezier({0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0});
-    struct Case { const Easing* easing; float t; glm::vec3 expected; };
-    for (const auto& c : {Case{&linear, 0.5f, {5, 0, 0}}, Case{&linear, -1, {0, 0, 0}}, Case{&linear, 2, {10, 0, 0}},
-                          Case{&slerp, 0, {1, 0, 0}}, Case{&slerp, 3, {0, 0, 2}},
-                          Case{&quadratic, 0.5f, {1, 1, 0}}, Case{&quadratic, 7, {2, 0, 0}},
-                          Case{&cubic, 0.5f, {0.5f, 0.75f, 0}}, Case{&cubic, -2, {0, 0, 0}}}) {
+    struct Case {
+        const Easing* easing;
+        float t;
+        glm::vec3 expected;
+    };
+    for (const auto& c :
+         {Case{&linear, 0.5f, {5, 0, 0}}, Case{&linear, -1, {0, 0, 0}}, Case{&linear, 2, {10, 0, 0}},
+          Case{&slerp, 0, {1, 0, 0}}, Case{&slerp, 3, {0, 0, 2}}, Case{&quadratic, 0.5f, {1, 1, 0}},
+          Case{&quadratic, 7, {2, 0, 0}}, Case{&cubic, 0.5f, {0.5f, 0.75f, 0}},
+          Case{&cubic, -2, {0, 0, 0}}}) {
         ExpectNear(c.easing->Sample(c.t), c.expected);
     }
     const glm::vec3 half = slerp.Sample(0.5f);
@@ -143,7 +148,8 @@ TEST(EasingExtensions, OrientationFacesAlongThePath) {
     const glm::vec3 endUp = endRotation * glm::vec3(0, 1, 0);
     EXPECT_NEAR(glm::dot(endUp, glm::vec3(0, 0, 1)), 1.0f, 1e-3f);  // away from the centre
     // A path that does not move still gives a valid rotation.
-    const auto [still, stillRotation] = EasingExtensions::SampleWithTangentOrientation(Easing::CreateEmpty(), 0.5f);
+    const auto [still, stillRotation] =
+        EasingExtensions::SampleWithTangentOrientation(Easing::CreateEmpty(), 0.5f);
     EXPECT_NEAR(glm::length(stillRotation), 1.0f, 1e-5f);
 }
 

@@ -21,9 +21,9 @@ TEST(GameActionExtensions, SubscribeToStateCallsAtOnceAndOnEveryMatchingValue) {
     GameActionWorld world;
     auto action = world.factory->Create(1, 1.0f, GameActionType::Attack, false);
     std::vector<std::string> seen;
-    auto started = GameActionExtensions::SubscribeToState(*action, GameActionState::Started, [&](IGameAction& a) {
-        seen.push_back("started " + std::to_string(a.Id() == action->Id()));
-    });
+    auto started = GameActionExtensions::SubscribeToState(
+        *action, GameActionState::Started,
+        [&](IGameAction& a) { seen.push_back("started " + std::to_string(a.Id() == action->Id())); });
     auto finished = GameActionExtensions::SubscribeToState(
         *action, std::vector<GameActionState>{GameActionState::Paused, GameActionState::Cancelled},
         [&](IGameAction&) { seen.push_back("paused or cancelled"); });
@@ -32,7 +32,8 @@ TEST(GameActionExtensions, SubscribeToStateCallsAtOnceAndOnEveryMatchingValue) {
     action->Pause(true);
     action->Pause(false);
     action->Interrupt();
-    EXPECT_EQ(seen, (std::vector<std::string>{"started 1", "paused or cancelled", "started 1", "paused or cancelled"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"started 1", "paused or cancelled", "started 1",
+                                              "paused or cancelled"}));
 
     started.Dispose();
     auto completed = world.factory->Create(1, 0.0f, GameActionType::Attack, false);
@@ -63,18 +64,21 @@ TEST(GameActionExtensions, ReactToStateChangeMapsStatesToTheView) {
         EXPECT_EQ(view.calls, expected) << Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(state);
     }
     RecordingView view;
-    EXPECT_THROW(GameActionExtensions::ReactToStateChange(view, static_cast<GameActionState>(4)), std::out_of_range);
+    EXPECT_THROW(GameActionExtensions::ReactToStateChange(view, static_cast<GameActionState>(4)),
+                 std::out_of_range);
 }
 
 TEST(GameActionTypeExtensions, SymbolsOfTheNationActivities) {
     const std::vector<std::pair<GameActionType, std::string>> cases{
-        {GameActionType::Attack, "M"},  {GameActionType::Construct, "M"},   {GameActionType::Deconstruct, "M"},
-        {GameActionType::Defend, "M"},  {GameActionType::Cooldown, "M"},    {GameActionType::Research, "R"},
-        {GameActionType::Expand, "E"},  {GameActionType::Stun, " "},        {GameActionType::Composite, " "},
-        {GameActionType::Attack | GameActionType::Expand, " "},
+        {GameActionType::Attack, "M"},      {GameActionType::Construct, "M"},
+        {GameActionType::Deconstruct, "M"}, {GameActionType::Defend, "M"},
+        {GameActionType::Cooldown, "M"},    {GameActionType::Research, "R"},
+        {GameActionType::Expand, "E"},      {GameActionType::Stun, " "},
+        {GameActionType::Composite, " "},   {GameActionType::Attack | GameActionType::Expand, " "},
     };
     for (const auto& [type, glyph] : cases) {
-        EXPECT_EQ(GameActionTypeExtensions::GetSymbol(type), glyph) << Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type);
+        EXPECT_EQ(GameActionTypeExtensions::GetSymbol(type), glyph)
+            << Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type);
     }
 }
 

@@ -24,7 +24,8 @@ TEST(GameActionsController, TenSecondActionCompletesInItsHundredthUpdateStateBef
     int updates = 0;
     auto watch = GameActionExtensions::SubscribeToStateCompleted(
         *action, [&](IGameAction&) { trail.push_back("completed in " + std::to_string(updates)); });
-    world.callbacks->AddCallback(*action, 1.0f, [&] { trail.push_back("callback in " + std::to_string(updates)); });
+    world.callbacks->AddCallback(*action, 1.0f,
+                                 [&] { trail.push_back("callback in " + std::to_string(updates)); });
 
     while (world.storage->Entities().size() == 1 && updates < 110) {
         ++updates;
@@ -45,7 +46,8 @@ TEST(GameActionsController, ThresholdsFireInclusiveLowestFirstWithinOneUpdate) {
     auto exact = world.factory->Create(1, 2.0f, GameActionType::Defend, false);
     std::vector<std::string> fired;
     for (float threshold : {0.8f, 0.6f, 0.3f, 0.2f}) {
-        world.callbacks->AddCallback(*action, threshold, [&fired, threshold] { fired.push_back(ProgressText(threshold)); });
+        world.callbacks->AddCallback(*action, threshold,
+                                     [&fired, threshold] { fired.push_back(ProgressText(threshold)); });
     }
     world.callbacks->AddCallback(*exact, 0.25f, [&fired] { fired.push_back("exact"); });
     action->SetProgress(0.2f);
@@ -161,7 +163,8 @@ TEST(GameActionsController, ActionsAddedDuringTheWalkRunInItAndRemovalShiftsTheR
     auto third = world.factory->Create(1, 1.0f, GameActionType::Attack, false);
     std::shared_ptr<IGameAction> spawned;
     bool nested = false;
-    world.callbacks->AddCallback(*first, 0.5f, [&] { spawned = world.factory->Create(1, 2.0f, GameActionType::Spawn, false); });
+    world.callbacks->AddCallback(
+        *first, 0.5f, [&] { spawned = world.factory->Create(1, 2.0f, GameActionType::Spawn, false); });
     world.callbacks->AddCallback(*second, 0.5f, [&] {
         first->Dispose();
         world.callbacks->AddCallback(*second, 0.5f, [&] { nested = true; });
@@ -217,7 +220,8 @@ TEST(GameActionsController, KeepsStepWithTheStorageThroughRemovalsAdditionsAndOu
 
 TEST(GameActionsController, ActionsOutsideTheStorageNeverAdvanceNorFire) {
     GameActionWorld world;
-    auto outside = std::make_shared<Quorvel::GameActions::GameActionModel>(0, 1, 1.0f, GameActionType::Attack);
+    auto outside =
+        std::make_shared<Quorvel::GameActions::GameActionModel>(0, 1, 1.0f, GameActionType::Attack);
     int fired = 0;
     world.callbacks->AddCallback(*outside, 0.0f, [&] { ++fired; });
     world.Step(1.0f);

@@ -27,16 +27,16 @@ TEST(SavedAction, PatchHoldsTheEntriesInTheirFixedOrderWithTheOwnerLast) {
     action->Pause(true);
 
     MS::ByteBuffer expected;
-    MS::Bytes::AppendFloat(expected, 2.5f);    // Duration
-    MS::Bytes::AppendFloat(expected, 0.5f);    // SpeedMultiplier
-    MS::Bytes::AppendFloat(expected, 0.25f);   // Progress
-    MS::Bytes::AppendInt(expected, 128);       // Type
-    MS::Bytes::AppendInt(expected, 3);         // State
-    MS::Bytes::AppendBool(expected, false);    // IsChild
-    MS::Bytes::AppendInt(expected, 0);         // InnerActions: no ids
-    MS::Bytes::AppendInt(expected, 0);         // _currentIndex
-    MS::Bytes::AppendBool(expected, true);     // IsActive
-    MS::Bytes::AppendInt(expected, 9);         // Owner
+    MS::Bytes::AppendFloat(expected, 2.5f);   // Duration
+    MS::Bytes::AppendFloat(expected, 0.5f);   // SpeedMultiplier
+    MS::Bytes::AppendFloat(expected, 0.25f);  // Progress
+    MS::Bytes::AppendInt(expected, 128);      // Type
+    MS::Bytes::AppendInt(expected, 3);        // State
+    MS::Bytes::AppendBool(expected, false);   // IsChild
+    MS::Bytes::AppendInt(expected, 0);        // InnerActions: no ids
+    MS::Bytes::AppendInt(expected, 0);        // _currentIndex
+    MS::Bytes::AppendBool(expected, true);    // IsActive
+    MS::Bytes::AppendInt(expected, 9);        // Owner
     EXPECT_EQ(action->GetPatchByMask(MS::AllEntries, nullptr), expected);
 }
 
@@ -76,8 +76,10 @@ TEST(SavedAction, ContinuedMatchRestoresTheRunningChildAndEveryOwner) {
     std::vector<int> ids;
     {
         GameActionWorld world;
-        auto parent = world.factory->Create(std::vector<GameActionInitializationData>{
-            {3, 2.0f, GameActionType::Attack}, {3, 3.0f, GameActionType::Return}, {3, 1.0f, GameActionType::Return}});
+        auto parent = world.factory->Create(
+            std::vector<GameActionInitializationData>{{3, 2.0f, GameActionType::Attack},
+                                                      {3, 3.0f, GameActionType::Return},
+                                                      {3, 1.0f, GameActionType::Return}});
         auto paused = world.factory->Create(5, 20.0f, GameActionType::Construct, false);
         paused->SetSpeedMultiplier(2.0f);
         world.frames->StepFrames(4, 0.5f);  // the return flight is one step in
@@ -95,7 +97,8 @@ TEST(SavedAction, ContinuedMatchRestoresTheRunningChildAndEveryOwner) {
     std::vector<int> loaded;
     for (const auto& action : world.storage->Entities()) {
         loaded.push_back(action->Id());
-        EXPECT_EQ(action->Owner(), action->Type() == GameActionType::Construct ? 5 : 3) << "the owner is kept";
+        EXPECT_EQ(action->Owner(), action->Type() == GameActionType::Construct ? 5 : 3)
+            << "the owner is kept";
     }
     EXPECT_EQ(loaded, ids);
     auto parent = world.storage->Entities()[3];
@@ -117,7 +120,8 @@ TEST(SavedAction, ContinuedMatchRestoresTheRunningChildAndEveryOwner) {
 
     // The restored child runs, and the parent follows it to the end.
     std::vector<float> mirrored;
-    auto watch = parent->GetProperty<float>("Progress").Subscribe([&](const float& p) { mirrored.push_back(p); });
+    auto watch =
+        parent->GetProperty<float>("Progress").Subscribe([&](const float& p) { mirrored.push_back(p); });
     world.Step(1.5f);
     EXPECT_NEAR(mirrored.back(), 1.0f / 6.0f + 0.5f, 1e-6f);
     int frames = 0;
@@ -134,7 +138,8 @@ TEST(SavedAction, AFinishedCompositeComesBackWithoutARunningChildAndIsDisposed) 
     std::string saved;
     {
         GameActionWorld world;
-        auto parent = world.factory->Create(std::vector<GameActionInitializationData>{{3, 1.0f, GameActionType::Attack}});
+        auto parent = world.factory->Create(
+            std::vector<GameActionInitializationData>{{3, 1.0f, GameActionType::Attack}});
         world.Step(1.0f);
         ASSERT_EQ(parent->State(), GameActionState::Completed);
         saved = world.Save();
@@ -152,8 +157,8 @@ TEST(SavedAction, AFinishedCompositeComesBackWithoutARunningChildAndIsDisposed) 
 TEST(SavedAction, ACompositeWhoseRunningChildIsMissingIsCancelledWithAnError) {
     Quorvel::Testing::CapturingLog log;
     GameActionWorld world;
-    auto parent = world.factory->Create(3, 1.0f, GameActionType::Composite, Quorvel::GameActions::GameActionList{nullptr},
-                                        false);
+    auto parent = world.factory->Create(3, 1.0f, GameActionType::Composite,
+                                        Quorvel::GameActions::GameActionList{nullptr}, false);
     EXPECT_EQ(parent->State(), GameActionState::Cancelled);
     EXPECT_TRUE(log.Contains("The composite action GameActionModel#" + std::to_string(parent->Id()) +
                              " has no child at step 0 and is cancelled"));

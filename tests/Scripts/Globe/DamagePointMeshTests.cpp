@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "CapturingLog.h"
 #include "FixtureGlobe.h"
@@ -74,7 +74,8 @@ TEST(DamagePointMesh, RangeScanAgreesWithTheExactAngleEverywhere) {
                                        : Spherical(3, std::acos(1 - 2 * next()), (next() * 2 - 1) * Pi);
         for (const float radius : {0.0f, 1e-3f, 0.05f, 0.5f, 2.0f, Pi, 4.0f}) {
             mesh.GetInRangeNonAlloc(CoordinatesConversions::ToCartesian(centre), radius, found);
-            const Spherical asked = CoordinatesConversions::ToSpherical(CoordinatesConversions::ToCartesian(centre));
+            const Spherical asked =
+                CoordinatesConversions::ToSpherical(CoordinatesConversions::ToCartesian(centre));
             std::size_t k = 0;
             for (const auto& point : mesh.Points()) {
                 const float angle = SphericalMath::LawOfCosinesAngle(point.Position, asked);
@@ -179,7 +180,8 @@ TEST(DamagePointMeshBuilder, TilesBelowTheFloorGetAFinerLatticeOfTheirOwn) {
         EXPECT_EQ(hit->TileIndex, points[i].CountryId);
         EXPECT_FLOAT_EQ(points[i].Position.Radius, FixtureGlobe::Radius);
         for (std::size_t j = 0; j < i; ++j) {
-            EXPECT_GT(glm::distance(p, CoordinatesConversions::ToCartesian(points[j].Position)), 0.5f) << i << " " << j;
+            EXPECT_GT(glm::distance(p, CoordinatesConversions::ToCartesian(points[j].Position)), 0.5f)
+                << i << " " << j;
         }
         for (const auto& old : coarse) {
             EXPECT_GT(glm::distance(p, CoordinatesConversions::ToCartesian(old.Position)), 1e-3f);
@@ -205,14 +207,16 @@ TEST(DamagePointMeshBuilder, ForcedPointsWarnWhenOffTheirTile) {
     auto globe = asset.CreateGlobeInfo();
     DamagePointMeshBuilder builder(globe, std::make_shared<Quorvel::Globe::TileMeshRaycaster>(*globe));
     builder.AddPoint(glm::vec3(1, 1, 1), 3);  // over octant 0
-    EXPECT_TRUE(log.Contains("Added point (1.00, 1.00, 1.00) is not over the chosen country Octant3. It's actually over Octant0"));
+    EXPECT_TRUE(log.Contains(
+        "Added point (1.00, 1.00, 1.00) is not over the chosen country Octant3. It's actually over Octant0"));
     // Moved onto the tile surface, but kept for the chosen country.
     const auto& point = builder.Result().Points().back();
     EXPECT_EQ(point.CountryId, 3);
     EXPECT_NEAR(point.Position.Radius, FixtureGlobe::Radius, 0.05f);
 
     struct NoTiles : Quorvel::Globe::ICountryRaycaster {
-        std::optional<Quorvel::Globe::CountryHit> Raycast(const glm::vec3&, const glm::vec3&, float) const override {
+        std::optional<Quorvel::Globe::CountryHit> Raycast(const glm::vec3&, const glm::vec3&,
+                                                          float) const override {
             return std::nullopt;
         }
     };

@@ -2,8 +2,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "CapturingLog.h"
 #include "FixtureGlobe.h"
@@ -30,17 +30,21 @@ TEST_F(GlobeInfoTest, RadiusIsTileZeroDistanceFromTheGlobe) {
 }
 
 TEST_F(GlobeInfoTest, AngleBetweenPoints) {
-    struct Case { glm::vec3 a, b; float expected; };
-    for (const auto& c : {Case{{1, 2, 3}, {1, 2, 3}, 0}, Case{{0, 5, 0}, {0, -3, 0}, 180},
-                          Case{{0, 0, 0}, {1, 0, 0}, 0}, Case{{4, 0, 0}, {0, 0, 0}, 0},
-                          Case{{5, 0, 0}, {0, 0, 2}, 90}, Case{{0.3f, 0.5f, 0.81f}, {0.6f, 1.0f, 1.62f}, 0}}) {
+    struct Case {
+        glm::vec3 a, b;
+        float expected;
+    };
+    for (const auto& c :
+         {Case{{1, 2, 3}, {1, 2, 3}, 0}, Case{{0, 5, 0}, {0, -3, 0}, 180}, Case{{0, 0, 0}, {1, 0, 0}, 0},
+          Case{{4, 0, 0}, {0, 0, 0}, 0}, Case{{5, 0, 0}, {0, 0, 2}, 90},
+          Case{{0.3f, 0.5f, 0.81f}, {0.6f, 1.0f, 1.62f}, 0}}) {
         const float angle = globe_->GetAngleBetweenPoints(c.a, c.b);
         EXPECT_FALSE(std::isnan(angle));
         EXPECT_NEAR(angle, c.expected, 1e-3f);
     }
     // Measured from the globe's centre.
-    GlobeInfo moved(asset_->CreateGlobeInfo()->Tiles(), Quor::QuorUtilities::Structures::Graph::UndirectedAdjacencyListGraph(8),
-                    {10, 0, 0});
+    GlobeInfo moved(asset_->CreateGlobeInfo()->Tiles(),
+                    Quor::QuorUtilities::Structures::Graph::UndirectedAdjacencyListGraph(8), {10, 0, 0});
     EXPECT_NEAR(moved.GetAngleBetweenPoints({11, 0, 0}, {9, 0, 0}), 180, 1e-3f);
 }
 
@@ -90,9 +94,13 @@ Quorvel::Procedural::MeshData Footprint(float width, float height) {
 }
 
 TEST(CountryInfo, ChileFactorTable) {
-    struct Case { float w, h, expected; };
-    for (const auto& c : {Case{2, 2, 0}, Case{4, 1, 0.75f}, Case{1, 4, 0.75f}, Case{3, 2, 1.0f / 3}, Case{0, 0, 0}}) {
-        EXPECT_NEAR(CountryInfo::ComputeChileFactor(Footprint(c.w, c.h)), c.expected, 1e-6f) << c.w << "x" << c.h;
+    struct Case {
+        float w, h, expected;
+    };
+    for (const auto& c :
+         {Case{2, 2, 0}, Case{4, 1, 0.75f}, Case{1, 4, 0.75f}, Case{3, 2, 1.0f / 3}, Case{0, 0, 0}}) {
+        EXPECT_NEAR(CountryInfo::ComputeChileFactor(Footprint(c.w, c.h)), c.expected, 1e-6f)
+            << c.w << "x" << c.h;
     }
 }
 

@@ -5,13 +5,13 @@
 #include <set>
 #include <string>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "Globe/TileFrame.h"
-#include "Procedural/MeshBorder.h"
 #include "Globe/TileMeshRaycaster.h"
 #include "Globe/WorldAssetFormat.h"
+#include "Procedural/MeshBorder.h"
 #include "TestAssets.h"
 
 namespace {
@@ -76,8 +76,8 @@ TEST_F(RealWorldAsset, TilesStandOnTheSphere) {
         EXPECT_LT(tile->ChileFactor(), 1.0f);
     }
     // The superpowers' home countries are all on the globe.
-    for (const char* iso : {"USA", "BRA", "FRA", "DEU", "GBR", "ESP", "ITA", "ZAF", "RUS", "ISR", "IRN", "KAZ", "IND",
-                            "PAK", "CHN", "PRK", "AUS"}) {
+    for (const char* iso : {"USA", "BRA", "FRA", "DEU", "GBR", "ESP", "ITA", "ZAF", "RUS", "ISR", "IRN",
+                            "KAZ", "IND", "PAK", "CHN", "PRK", "AUS"}) {
         EXPECT_TRUE(isoCodes.contains(iso)) << iso;
     }
 }
@@ -93,7 +93,11 @@ int GraphIdOf(const GlobeInfo& globe, const std::string& iso) {
 
 TEST_F(RealWorldAsset, OutlineFixesAreInPlace) {
     // Overseas parts split off, merged outlines, and links across straits.
-    struct Case { const char* a; const char* b; bool neighbours; };
+    struct Case {
+        const char* a;
+        const char* b;
+        bool neighbours;
+    };
     for (const auto& c : {Case{"GUF", "BRA", true}, Case{"GUF", "SUR", true}, Case{"FRA", "BRA", false},
                           Case{"ESP", "MAR", true}, Case{"GBR", "FRA", true}, Case{"UKR", "RUS", true},
                           Case{"IND", "PAK", true}, Case{"ZAF", "LSO", true}, Case{"AUS", "PNG", true},
@@ -113,12 +117,13 @@ TEST_F(RealWorldAsset, OutlineFixesAreInPlace) {
     }
     // Lesotho is a hole in South Africa: the tile has an inner outline as well as its coast.
     std::vector<std::vector<int>> loops;
-    Quorvel::Procedural::MeshBorder::GetBorderIndicesNonAlloc(globe_->Tile(GraphIdOf(*globe_, "ZAF")).TileMesh().Triangles,
-                                                              loops);
+    Quorvel::Procedural::MeshBorder::GetBorderIndicesNonAlloc(
+        globe_->Tile(GraphIdOf(*globe_, "ZAF")).TileMesh().Triangles, loops);
     EXPECT_EQ(loops.size(), 2u);
     // Hit points follow area: Russia holds many times France's damage points.
     const auto mesh = asset_->CreateDamagePointMesh();
-    EXPECT_GT(mesh->GetCountryPointCount(GraphIdOf(*globe_, "RUS")), 10 * mesh->GetCountryPointCount(GraphIdOf(*globe_, "FRA")));
+    EXPECT_GT(mesh->GetCountryPointCount(GraphIdOf(*globe_, "RUS")),
+              10 * mesh->GetCountryPointCount(GraphIdOf(*globe_, "FRA")));
 }
 
 TEST_F(RealWorldAsset, EveryCityStandsOnLand) {
@@ -134,17 +139,21 @@ TEST_F(RealWorldAsset, EveryCityStandsOnLand) {
 
 TEST_F(RealWorldAsset, CitiesStandOnTheirCountry) {
     const TileMeshRaycaster land(*globe_);
-    struct Case { const char* city; const char* iso; };
+    struct Case {
+        const char* city;
+        const char* iso;
+    };
     for (const auto& c : {Case{"Jerusalem", "ISR"}, Case{"Paris", "FRA"}, Case{"Moscow", "RUS"}}) {
-        const auto city = std::find_if(asset_->Cities.begin(), asset_->Cities.end(), [&](const Quorvel::Cities::CityData& data) {
-            return data.LocName == std::string("Tabellenblatt1/") + c.city;
-        });
+        const auto city = std::find_if(asset_->Cities.begin(), asset_->Cities.end(),
+                                       [&](const Quorvel::Cities::CityData& data) {
+                                           return data.LocName == std::string("Tabellenblatt1/") + c.city;
+                                       });
         ASSERT_NE(city, asset_->Cities.end()) << c.city;
         const glm::vec3 up = glm::normalize(city->Position);
         const auto hit = land.Raycast(city->Position + up, -up, 2.0f);
         ASSERT_TRUE(hit.has_value()) << c.city;
-        EXPECT_EQ(hit->TileIndex, GraphIdOf(*globe_, c.iso)) << c.city << " stands on "
-                                                              << globe_->Tile(hit->TileIndex).Name();
+        EXPECT_EQ(hit->TileIndex, GraphIdOf(*globe_, c.iso))
+            << c.city << " stands on " << globe_->Tile(hit->TileIndex).Name();
     }
 }
 

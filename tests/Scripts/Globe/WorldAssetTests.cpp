@@ -119,7 +119,8 @@ TEST(WorldAssetFormat, LoadLogsAMissingOrBrokenFile) {
     const auto errors = log.Messages(Quorvel::Utilities::Logging::LogSeverity::Error);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("cannot open it"), std::string::npos);
-    EXPECT_NE(errors[1].find("World asset: needs 8 more bytes but 7 remain at byte 0"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[1].find("World asset: needs 8 more bytes but 7 remain at byte 0"), std::string::npos)
+        << errors[1];
 }
 
 TEST(WorldAssetFormat, LoadRefusesAFileAboveItsCapOrNotRegularWithoutReadingIt) {

@@ -51,7 +51,8 @@ TEST(ContainerManagers, ReadGivesACopyThatWriteStoresAndAnnounces) {
     progress.PassedSteps.push_back(TutorialStepId::Defend1);
     EXPECT_TRUE(tutorial.Read().PassedSteps.empty()) << "the copy is independent until written";
     tutorial.Write(progress);
-    EXPECT_EQ(tutorial.CopyData()->DataType().name, Quorvel::PersistentData::Converters::TypeOf<Quorvel::Tutorial::TutorialProgress>().name);
+    EXPECT_EQ(tutorial.CopyData()->DataType().name,
+              Quorvel::PersistentData::Converters::TypeOf<Quorvel::Tutorial::TutorialProgress>().name);
     EXPECT_EQ(tutorial.Read().PassedSteps, std::vector{TutorialStepId::Defend1});
 
     tutorial.WriteImmediate(progress);

@@ -85,7 +85,8 @@ TEST(CrashSafety, AContainerKilledWhileSavingAlwaysLoads) {
         const auto& data = dynamic_cast<PersistentProgressionData&>(*record);
         ASSERT_GE(data.GamesPlayed, 1) << "round " << round;
         EXPECT_EQ(data.MaxOpponentsBeaten, data.GamesPlayed * 7) << "round " << round;
-        ASSERT_EQ(data.ConqueringAchievementsUnlocked.size(), 1500u + data.GamesPlayed % 100) << "round " << round;
+        ASSERT_EQ(data.ConqueringAchievementsUnlocked.size(), 1500u + data.GamesPlayed % 100)
+            << "round " << round;
         EXPECT_EQ(data.ConqueringAchievementsUnlocked.back(),
                   "superpower-with-a-long-name-" + std::to_string(data.GamesPlayed));
         ++checked;
@@ -120,7 +121,9 @@ TEST(CrashSafety, TemporariesOfKilledSavesAreRemovedWhenTheStoreStarts) {
         }
         // Kill while a save is being written (after one whole save), so its temporary is left behind:
         // the writer is stopped before it is looked at, so what is seen is what the kill leaves.
-        auto isNew = [&](const std::string& name) { return std::find(before.begin(), before.end(), name) == before.end(); };
+        auto isNew = [&](const std::string& name) {
+            return std::find(before.begin(), before.end(), name) == before.end();
+        };
         int status = 0;
         while (true) {
             ::kill(child, SIGSTOP);
@@ -137,16 +140,17 @@ TEST(CrashSafety, TemporariesOfKilledSavesAreRemovedWhenTheStoreStarts) {
     }
     ASSERT_FALSE(TemporariesOf(folder.Path(), "Progression.qv").empty());
     // Files of others that merely look alike stay.
-    for (const char* name : {".legacyMigrationLock", ".mailSubmissionData", "GameSave.qv.corrupt", ".notes.txt.abc123",
-                             ".Progression.qv.tooLongSuffix"}) {
+    for (const char* name : {".legacyMigrationLock", ".mailSubmissionData", "GameSave.qv.corrupt",
+                             ".notes.txt.abc123", ".Progression.qv.tooLongSuffix"}) {
         std::ofstream(folder / name) << "x";
     }
 
     IO::LocalFileIO io(std::make_shared<IO::PersistentDataHelper>(folder.Path()));
 
     EXPECT_EQ(FileNames(folder.Path()),
-              (std::vector<std::string>{".Progression.qv.tooLongSuffix", ".legacyMigrationLock", ".mailSubmissionData",
-                                        ".notes.txt.abc123", "GameSave.qv.corrupt", "Progression.qv"}));
+              (std::vector<std::string>{".Progression.qv.tooLongSuffix", ".legacyMigrationLock",
+                                        ".mailSubmissionData", ".notes.txt.abc123", "GameSave.qv.corrupt",
+                                        "Progression.qv"}));
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ TEST(JsonConverter, WritesTheClearedProgressionByteForByte) {
     manager.ClearData();
     EXPECT_EQ(Text(*manager.CopyData()),
               "{\"GamesPlayed\":\"0\", \"WorldPeaceAchieved\":\"false\", \"MaxOpponentsBeaten\":\"0\", "
-              "\"CharactersUnlocked\":\"0\", \"SuperpowerPlayStats\":[  ], \"ConqueringAchievementsUnlocked\":[  ], "
+              "\"CharactersUnlocked\":\"0\", \"SuperpowerPlayStats\":[  ], "
+              "\"ConqueringAchievementsUnlocked\":[  ], "
               "\"MailSubmitted\":\"false\", \"Faction\":\"NONE\"}");
 
     PersistentProgressionData data;
@@ -52,7 +53,8 @@ TEST(JsonConverter, RoundTripsEveryKindOfField) {
     data.GamesPlayed = -7;
     data.WorldPeaceAchieved = true;
     data.MaxOpponentsBeaten = 2147483647;
-    data.SuperpowerPlayStats = {{"a\"b\\c\nd\te\r\b\f", 1, 2, true}, {"\xc3\xa9t\xc3\xa9 {[:,]}", 0, 0, false}};
+    data.SuperpowerPlayStats = {{"a\"b\\c\nd\te\r\b\f", 1, 2, true},
+                                {"\xc3\xa9t\xc3\xa9 {[:,]}", 0, 0, false}};
     data.MailSubmitted = true;
     data.Faction = "PEACE";
     auto back = Read<PersistentProgressionData>(Text(data));
@@ -86,16 +88,19 @@ TEST(JsonConverter, EscapesOnlyWhatTheFormatEscapes) {
         {"a\x1f\"\"z", "a\x1f\\\"\\\"z"},
     };
     for (const auto& [text, escaped] : cases) {
-        EXPECT_EQ(Text(PersistentGameSave(text)), std::string("{\"Base64GameData\":\"") + escaped + "\"}") << text;
+        EXPECT_EQ(Text(PersistentGameSave(text)), std::string("{\"Base64GameData\":\"") + escaped + "\"}")
+            << text;
     }
 }
 
 TEST(JsonConverter, WritesEnumerationsByNameAndReadsUnknownNamesAsTheFirst) {
     TutorialProgress progress({TutorialStepId::Welcome, TutorialStepId::Dravel1});
     EXPECT_EQ(Text(progress), "{\"PassedSteps\":[ \"Welcome\", \"Dravel1\" ]}");
-    auto back = Read<TutorialProgress>("{\"PassedSteps\":[ \"Dravel1\", \"NoSuchStep\", \"alliances\", \"Alliances\" ]}");
-    EXPECT_EQ(back.PassedSteps, (std::vector<TutorialStepId>{TutorialStepId::Dravel1, TutorialStepId::Welcome,
-                                                              TutorialStepId::Welcome, TutorialStepId::Alliances}));
+    auto back = Read<TutorialProgress>(
+        "{\"PassedSteps\":[ \"Dravel1\", \"NoSuchStep\", \"alliances\", \"Alliances\" ]}");
+    EXPECT_EQ(back.PassedSteps,
+              (std::vector<TutorialStepId>{TutorialStepId::Dravel1, TutorialStepId::Welcome,
+                                           TutorialStepId::Welcome, TutorialStepId::Alliances}));
     TutorialProgress broken({static_cast<TutorialStepId>(99)});
     EXPECT_THROW(Text(broken), std::out_of_range);
 }
@@ -115,7 +120,8 @@ TEST(JsonConverter, ReadsTolerantly) {
         {"{\"GamesPlayed\":\"x1\", \"WorldPeaceAchieved\":\"yes\", \"Faction\":\"\"}", 0, true, "", 0},
         {"{\"GamesPlayed\":\"99999999999\", \"WorldPeaceAchieved\":\"False\"}", 0, false, "", 0},
         {"{\"GamesPlayed\":\"1\", \"GamesPlayed\":\"2\", \"Unknown\":{\"a\":[1,2]}}", 2, false, "", 0},
-        {"{\r\n\"Faction\":\"W\\u0041R\",\n\"SuperpowerPlayStats\":[{\"PlayCount\":\"1\"},{}]\n}", 0, false, "WAR", 2},
+        {"{\r\n\"Faction\":\"W\\u0041R\",\n\"SuperpowerPlayStats\":[{\"PlayCount\":\"1\"},{}]\n}", 0, false,
+         "WAR", 2},
         {"\xEF\xBB\xBF {\"GamesPlayed\":\"4\", \"Faction\":{}, \"Unknown\":[ 1 ]} \r\n", 4, false, "", 0},
     };
     for (const auto& c : cases) {
@@ -129,21 +135,23 @@ TEST(JsonConverter, ReadsTolerantly) {
 }
 
 TEST(JsonConverter, BrokenTextsFailToConvert) {
-    for (const char* text : {"", "   ", "\"just a string\"", "{\"Faction\":\"PEA", "{\"Faction\":\"\\u12\"}",
-                             "{\"Faction\":\"\\uZZZZ\"}", "]", "{}}",
-                             // Parses, but is not one whole record: it would read as a partly empty one.
-                             "[ \"1\", \"2\" ]", "{\"Faction\":\"WAR\", \"GamesPlayed\":\"5\"", "{\"GamesPlayed\":\"5\"]",
-                             "{\"GamesPlayed\":\"5\"} {}", "x{\"GamesPlayed\":\"5\"}", "{\"GamesPlayed\" \"5\"}",
-                             "{\"GamesPlayed\":\"5\",}", "{\"GamesPlayed\":5 6}", "{a:\"5\"}",
-                             // Members of the wrong kind.
-                             "{\"GamesPlayed\":[ \"5\" ]}", "{\"Faction\":[ \"a\" ]}", "{\"Faction\":{\"a\":\"b\"}}",
-                             "{\"SuperpowerPlayStats\":\"text\"}", "{\"SuperpowerPlayStats\":[ \"usa\" ]}",
-                             "{\"SuperpowerPlayStats\":[ {\"PlayCount\":{}} ]}"}) {
+    for (const char* text :
+         {"", "   ", "\"just a string\"", "{\"Faction\":\"PEA", "{\"Faction\":\"\\u12\"}",
+          "{\"Faction\":\"\\uZZZZ\"}", "]", "{}}",
+          // Parses, but is not one whole record: it would read as a partly empty one.
+          "[ \"1\", \"2\" ]", "{\"Faction\":\"WAR\", \"GamesPlayed\":\"5\"", "{\"GamesPlayed\":\"5\"]",
+          "{\"GamesPlayed\":\"5\"} {}", "x{\"GamesPlayed\":\"5\"}", "{\"GamesPlayed\" \"5\"}",
+          "{\"GamesPlayed\":\"5\",}", "{\"GamesPlayed\":5 6}", "{a:\"5\"}",
+          // Members of the wrong kind.
+          "{\"GamesPlayed\":[ \"5\" ]}", "{\"Faction\":[ \"a\" ]}", "{\"Faction\":{\"a\":\"b\"}}",
+          "{\"SuperpowerPlayStats\":\"text\"}", "{\"SuperpowerPlayStats\":[ \"usa\" ]}",
+          "{\"SuperpowerPlayStats\":[ {\"PlayCount\":{}} ]}"}) {
         EXPECT_THROW(Read<PersistentProgressionData>(text), JsonParseError) << text;
     }
     const std::string nul("{\"GamesPlayed\":\"5\"}\0", 20);
-    EXPECT_THROW(JsonConverter().ConvertFromBytes(std::vector<std::uint8_t>(nul.begin(), nul.end()),
-                                                  Quorvel::PersistentData::Converters::TypeOf<PersistentProgressionData>()),
+    EXPECT_THROW(JsonConverter().ConvertFromBytes(
+                     std::vector<std::uint8_t>(nul.begin(), nul.end()),
+                     Quorvel::PersistentData::Converters::TypeOf<PersistentProgressionData>()),
                  JsonParseError);
 }
 
@@ -153,17 +161,17 @@ TEST(JsonParser, FollowsTheTolerantRules) {
         const char* reparsed;
     };
     const Case cases[] = {
-        {"{\"a\":\"1\",\"b\":\"\"}", "{\"a\":\"1\"}"},            // empty values are not added
+        {"{\"a\":\"1\",\"b\":\"\"}", "{\"a\":\"1\"}"},                     // empty values are not added
         {"{\"a\":{\"x\":\"1\"},{\"y\":\"2\"}}", "{\"a\":{\"x\":\"1\"}}"},  // unnamed container dropped
         {"[\"1\",[\"2\"],{}]", "[ \"1\", [ \"2\" ], {} ]"},
-        {"{a:b c}", "{\"a\":\"bc\"}"},                           // blanks outside quotes are dropped
-        {"{\" a \":\"1\",}", "{\" a \":\"1\"}"},                 // names are not trimmed at a comma...
-        {"{\" a \":\"1\"}", "{\"a\":\"1\"}"},                    // ...but are at a closing bracket
-        {"{\" a \":{}}", "{\"a\":{}}"},                          // ...and for a container
+        {"{a:b c}", "{\"a\":\"bc\"}"},            // blanks outside quotes are dropped
+        {"{\" a \":\"1\",}", "{\" a \":\"1\"}"},  // names are not trimmed at a comma...
+        {"{\" a \":\"1\"}", "{\"a\":\"1\"}"},     // ...but are at a closing bracket
+        {"{\" a \":{}}", "{\"a\":{}}"},           // ...and for a container
         {"{\"a\":\"\\q\\\\\"}", "{\"a\":\"q\\\\\"}"},
         {"{\"a\":\"\\ud83d\\ude00\"}", "{\"a\":\"\xf0\x9f\x98\x80\"}"},
-        {"[]{\"z\":\"1\"}", "{\"z\":\"1\"}"},                    // the last current container wins
-        {"\xff{\"a\":\"\xc3\"}", "{\"a\":\"\xef\xbf\xbd\"}"},    // invalid UTF-8 is replaced
+        {"[]{\"z\":\"1\"}", "{\"z\":\"1\"}"},                  // the last current container wins
+        {"\xff{\"a\":\"\xc3\"}", "{\"a\":\"\xef\xbf\xbd\"}"},  // invalid UTF-8 is replaced
     };
     for (const auto& c : cases) {
         auto node = ParseJson(c.text);

@@ -33,8 +33,8 @@ protected:
 
     std::unique_ptr<PersistentDataSyncer> MakeSyncer() {
         return std::make_unique<PersistentDataSyncer>(
-            std::vector<std::shared_ptr<Quorvel::PersistentData::Managers::PersistentDataManager>>{progression, gameSave,
-                                                                                                   tutorial},
+            std::vector<std::shared_ptr<Quorvel::PersistentData::Managers::PersistentDataManager>>{
+                progression, gameSave, tutorial},
             store, std::make_shared<JsonConverter>(), executor);
     }
 
@@ -60,7 +60,8 @@ protected:
     int StoredGamesPlayed() {
         const std::string& text = store->files.at("Progression");
         auto record = JsonConverter().ConvertFromBytes(
-            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), progression->DataType());
+            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+            progression->DataType());
         return dynamic_cast<PersistentProgressionData&>(*record).GamesPlayed;
     }
 };
@@ -97,7 +98,8 @@ TEST_F(SyncerTest, UnreadableContainerIsLoggedKeptAsideAndTheOthersStillLoad) {
     auto errors = log.Messages(Quorvel::Utilities::Logging::LogSeverity::Error);
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0],
-              "Error occured while loading data from Progression container. Will try to initialize it with empty data");
+              "Error occured while loading data from Progression container. Will try to initialize it with "
+              "empty data");
     EXPECT_NE(errors[1].find("Quotation marks seems to be messed up"), std::string::npos);
     EXPECT_NE(errors[2].find("set aside"), std::string::npos);
     EXPECT_EQ(store->setAside.at("Progression"), truncated);
@@ -124,7 +126,8 @@ TEST_F(SyncerTest, TenWritesWhileTheSlotIsHeldGiveOneWriteOfTheLastRecord) {
 TEST_F(SyncerTest, WriteDuringItsOwnSaveGivesASecondWriteAfterwards) {
     Start();
     std::vector<bool> synchronizing;
-    auto watch = syncer->ObserveIsSynchronizing().Subscribe([&](const bool& v) { synchronizing.push_back(v); });
+    auto watch =
+        syncer->ObserveIsSynchronizing().Subscribe([&](const bool& v) { synchronizing.push_back(v); });
     progression->Write(Played(1));
     executor->DrainMain();  // the save takes its snapshot and starts writing
     ASSERT_EQ(store->operations.size(), 1u);
@@ -144,10 +147,8 @@ TEST_F(SyncerTest, TheNewestRequestDecidesWhatIsOnDisk) {
         bool fileExpected;
     };
     const Case cases[] = {
-        {"clear then write", {'C', 'W'}, true},
-        {"write then clear", {'W', 'C'}, false},
-        {"write, clear, write", {'W', 'C', 'W'}, true},
-        {"clear, write, clear", {'C', 'W', 'C'}, false},
+        {"clear then write", {'C', 'W'}, true},          {"write then clear", {'W', 'C'}, false},
+        {"write, clear, write", {'W', 'C', 'W'}, true},  {"clear, write, clear", {'C', 'W', 'C'}, false},
         {"write, write, clear", {'W', 'W', 'C'}, false},
     };
     Start();
@@ -178,7 +179,8 @@ TEST_F(SyncerTest, ImmediateWriteSupersedesAWaitingRemoval) {
     gameSave->Clear();
     EXPECT_FALSE(gameSave->Read().HasSavedMatch());
     gameSave->WriteImmediate(PersistentGameSave("TkVX"));
-    EXPECT_EQ(store->files.at("GameSave"), "{\"Base64GameData\":\"TkVX\"}") << "written before the call returns";
+    EXPECT_EQ(store->files.at("GameSave"), "{\"Base64GameData\":\"TkVX\"}")
+        << "written before the call returns";
     executor->RunAll();
     EXPECT_EQ(store->files.at("GameSave"), "{\"Base64GameData\":\"TkVX\"}");
     EXPECT_EQ(store->operations, (std::vector<std::string>{"write GameSave", "write TutorialProgress"}));
@@ -241,8 +243,8 @@ TEST_F(SyncerTest, DisposedSyncerNoLongerListens) {
 TEST_F(SyncerTest, DuplicatedContainerIdsAreRefused) {
     auto second = std::make_shared<GameSaveDataManager>();
     try {
-        PersistentDataSyncer duplicate({progression, gameSave, second}, store, std::make_shared<JsonConverter>(),
-                                       executor);
+        PersistentDataSyncer duplicate({progression, gameSave, second}, store,
+                                       std::make_shared<JsonConverter>(), executor);
         FAIL() << "expected a failure";
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "Duplicated container ids: GameSave!");

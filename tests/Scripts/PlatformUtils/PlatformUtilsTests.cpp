@@ -57,7 +57,8 @@ TEST(PlatformDependent, DecidesFromTheVariantFlagsAndThePlatform) {
         {Validate::All, S::Premium | S::Dev, true, S::Premium, false},
     };
     for (const auto& c : cases) {
-        Probe probe(c.mode, c.symbols, {"Android", c.listedPlatform ? "LinuxPlayer" : "IPhonePlayer"}, "LinuxPlayer");
+        Probe probe(c.mode, c.symbols, {"Android", c.listedPlatform ? "LinuxPlayer" : "IPhonePlayer"},
+                    "LinuxPlayer");
         probe.Apply(c.flags);
         EXPECT_EQ(probe.overrides, c.overrides ? 1 : 0)
             << "mode " << static_cast<int>(c.mode) << " symbols " << static_cast<int>(c.symbols) << " flags "
@@ -73,7 +74,9 @@ TEST(PlatformDependent, AnUnknownModeIsLoggedAndDoesNothing) {
     EXPECT_TRUE(log.Contains("Unknown validation mode: 7!"));
 }
 
-TEST(PlatformDependent, ThisBuildIsThePremiumVariant) { EXPECT_EQ(Preprocessor::CurrentFlags(), S::Premium); }
+TEST(PlatformDependent, ThisBuildIsThePremiumVariant) {
+    EXPECT_EQ(Preprocessor::CurrentFlags(), S::Premium);
+}
 
 TEST(PlatformDependent, ADestroyingComponentRemovesItsObjectWhenTheSceneLoads) {
     Quorvel::Testing::ConsoleCapture console;
@@ -81,9 +84,11 @@ TEST(PlatformDependent, ADestroyingComponentRemovesItsObjectWhenTheSceneLoads) {
     auto registry = std::make_shared<Quorvel::Engine::SceneRegistry>();
     registry->Register("Menu", [](Quorvel::Engine::Scene& scene, const nlohmann::json&) {
         scene.CreateObject("premium only")
-            ->AddComponent<DestroyPlatformDependent>(Validate::Any, S::Free, std::vector<std::string>{}, "LinuxPlayer");
+            ->AddComponent<DestroyPlatformDependent>(Validate::Any, S::Free, std::vector<std::string>{},
+                                                     "LinuxPlayer");
         scene.CreateObject("not for premium")
-            ->AddComponent<DestroyPlatformDependent>(Validate::Any, S::Premium, std::vector<std::string>{}, "LinuxPlayer");
+            ->AddComponent<DestroyPlatformDependent>(Validate::Any, S::Premium, std::vector<std::string>{},
+                                                     "LinuxPlayer");
     });
     {
         Quorvel::Engine::SceneManager scenes(frames, registry);
@@ -111,14 +116,16 @@ TEST(PlatformAchievementsMapping, TheFirstEntryWinsAndAnUnknownIdIsReportedEachC
     Quorvel::QuorGame::Scripts::Achievements::Platform::PlatformAchievementsMapping mapping(
         "StoreMapping", {{"WIN_USA", "ach_1"}, {"WIN_USA", "ach_2"}, {"win_usa", "ach_3"}});
     std::vector<std::string> errors;
-    auto id = EngineConsole::AddLogCallback([&](const std::string& text, const std::string&, auto) { errors.push_back(text); });
+    auto id = EngineConsole::AddLogCallback(
+        [&](const std::string& text, const std::string&, auto) { errors.push_back(text); });
     Quorvel::Testing::ConsoleCapture console;
     EXPECT_EQ(mapping.GetPlatformId("WIN_USA"), "ach_1");
     EXPECT_EQ(mapping.GetPlatformId("WIN_CHINA"), "");
     EXPECT_EQ(mapping.GetPlatformId("WIN_CHINA"), "");
     EngineConsole::RemoveLogCallback(id);
-    EXPECT_THAT(errors, ::testing::ElementsAre("Platform achievement for id WIN_CHINA wasn't found in StoreMapping",
-                                               "Platform achievement for id WIN_CHINA wasn't found in StoreMapping"));
+    EXPECT_THAT(errors,
+                ::testing::ElementsAre("Platform achievement for id WIN_CHINA wasn't found in StoreMapping",
+                                       "Platform achievement for id WIN_CHINA wasn't found in StoreMapping"));
 }
 
 }  // namespace

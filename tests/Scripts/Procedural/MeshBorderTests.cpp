@@ -2,8 +2,8 @@
 #include <cmath>
 #include <vector>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "CapturingLog.h"
 #include "Procedural/GlobeVisualGenerator.h"
@@ -104,7 +104,8 @@ TEST(MeshLine, RibbonWidthAtCorners) {
     ASSERT_EQ(right.Vertices.size(), 8u);
     EXPECT_NEAR(HalfWidthAt(right, 1), 0.1f, 1e-5f);
     EXPECT_EQ(right.Triangles.size(), 18u);
-    EXPECT_EQ(std::vector<int>(right.Triangles.begin(), right.Triangles.begin() + 6), (std::vector<int>{0, 2, 1, 1, 2, 3}));
+    EXPECT_EQ(std::vector<int>(right.Triangles.begin(), right.Triangles.begin() + 6),
+              (std::vector<int>{0, 2, 1, 1, 2, 3}));
     EXPECT_EQ(right.Colors[1], glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(right.Uv0[7], glm::vec2(1, 1));
     EXPECT_EQ(right.Normals[3], face);

@@ -43,7 +43,8 @@ struct GameCamera {
               with.RotationInput = rotation;
               with.ZoomInput = zoom;
               with.Hotkeys = hotkeys = std::make_shared<Hotkeys::HotkeyMonitor>(
-                  Hotkeys::HotkeyConfig::FromAuthoredValues({{"RotateLeft", "q"}, {"RotateRight", "e"}}), r.input, r.late);
+                  Hotkeys::HotkeyConfig::FromAuthoredValues({{"RotateLeft", "q"}, {"RotateRight", "e"}}),
+                  r.input, r.late);
               with.GlobeRadius = 5.0f;
               c.Init(with);
               controller = &c;
@@ -67,16 +68,18 @@ TEST(GameCameraController, PitchIsHeldWithinTheMaximumAngleOfTheEquator) {
         float expected;
     };
     const Case cases[] = {
-        {70.0f, 5.0f, 75.0f},    {78.0f, 5.0f, 80.0f},    {80.0f, 30.0f, 80.0f},  {290.0f, -5.0f, 285.0f},
-        {282.0f, -5.0f, 280.0f}, {5.0f, -10.0f, 355.0f},  {355.0f, 10.0f, 5.0f},  {0.0f, 0.0f, 0.0f},
+        {70.0f, 5.0f, 75.0f},    {78.0f, 5.0f, 80.0f},   {80.0f, 30.0f, 80.0f}, {290.0f, -5.0f, 285.0f},
+        {282.0f, -5.0f, 280.0f}, {5.0f, -10.0f, 355.0f}, {355.0f, 10.0f, 5.0f}, {0.0f, 0.0f, 0.0f},
     };
     for (const auto& test : cases) {
         QuorCamera::CameraSettings settings;
         settings.RotationDrag = 0.0f;
         settings.RotationSensitivity = 1.0f;
         GameCamera camera({80.0f, 3.0f, 20.0f, 0.5f}, settings);
-        camera.rig.data->RigTransform().SetLocalRotation(Engine::Rotations::FromEuler(glm::vec3(test.start, 30.0f, 0.0f)));
-        camera.controller->HandleRotation(glm::vec2(1.0f, -test.velocity));  // pitch = -delta.y, yaw = delta.x
+        camera.rig.data->RigTransform().SetLocalRotation(
+            Engine::Rotations::FromEuler(glm::vec3(test.start, 30.0f, 0.0f)));
+        camera.controller->HandleRotation(
+            glm::vec2(1.0f, -test.velocity));  // pitch = -delta.y, yaw = delta.x
         camera.rig.Step();
         EXPECT_NEAR(camera.Euler().x, test.expected, 1e-2f) << test.start << " + " << test.velocity;
         if (test.velocity != 0.0f) {
@@ -94,7 +97,8 @@ TEST(GameCameraController, ZoomMovesOnALogarithmicScaleAndEndsInsideTheLimits) {
     camera.rig.data->CameraTransform().SetLocalPosition(glm::vec3(0.0f, 0.0f, -middle));
     camera.zoom->stream.OnNext(0.25f);
     camera.rig.Step();
-    EXPECT_NEAR(camera.Distance(), std::exp(std::log(8.0f) + (std::log(25.0f) - std::log(8.0f)) * 0.25f), 1e-3f);
+    EXPECT_NEAR(camera.Distance(), std::exp(std::log(8.0f) + (std::log(25.0f) - std::log(8.0f)) * 0.25f),
+                1e-3f);
     EXPECT_FLOAT_EQ(camera.controller->ZoomVelocity(), 0.125f);
 
     camera.rig.data->CameraTransform().SetLocalPosition(glm::vec3(0.0f, 0.0f, -middle));

@@ -61,22 +61,24 @@ TEST(ColorPalettePreset, IdsPickTheFirstGroupAndEntriesCarryTheirFullId) {
 
 TEST(ColorPalettePreset, TheShippedPaletteHoldsEverySuperpowersColoursAndTheStateColours) {
     Quorvel::Testing::CapturingLog log;
-    const auto palette = ColorPalettePreset::FromAuthoredValues(Read(Assets / "Palette" / "ColorPalette.json"));
+    const auto palette =
+        ColorPalettePreset::FromAuthoredValues(Read(Assets / "Palette" / "ColorPalette.json"));
     const auto world = Quorvel::Globe::WorldAssetFormat::Load(Assets / "Globe" / "world.qvw");
     ASSERT_TRUE(world);
     Quorvel::Superpowers::SuperpowersInfo::CountryGraphIds countries;
     for (std::size_t i = 0; i < world->Tiles.size(); ++i) {
         countries[world->Tiles[i].IsoCode] = static_cast<int>(i);
     }
-    const auto superpowers =
-        Quorvel::Superpowers::SuperpowersInfo::FromAuthoredValues(Read(Assets / "Scenes" / "Bootstrap.json"), countries);
+    const auto superpowers = Quorvel::Superpowers::SuperpowersInfo::FromAuthoredValues(
+        Read(Assets / "Scenes" / "Bootstrap.json"), countries);
     ASSERT_EQ(superpowers->AvailableSuperpowers().size(), 12u);
     for (const auto& power : superpowers->AvailableSuperpowers()) {
         EXPECT_EQ(palette.GetColor("Superpowers." + power->Name()), power->Color()) << power->Name();
-        EXPECT_EQ(palette.GetColor("Superpowers." + power->Name() + " Night"), power->NightColor()) << power->Name();
+        EXPECT_EQ(palette.GetColor("Superpowers." + power->Name() + " Night"), power->NightColor())
+            << power->Name();
     }
-    for (const char* state : {"States.Land", "States.Ocean", "States.Destroyed", "States.DirtyBomb", "States.Cobalt",
-                              "States.Background"}) {
+    for (const char* state : {"States.Land", "States.Ocean", "States.Destroyed", "States.DirtyBomb",
+                              "States.Cobalt", "States.Background"}) {
         EXPECT_TRUE(palette.HasColorWithId(state)) << state;
     }
     EXPECT_TRUE(log.Messages().empty());

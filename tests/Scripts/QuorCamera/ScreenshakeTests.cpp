@@ -13,9 +13,10 @@ using Screenshakes::ScreenshakeCamera;
 using Screenshakes::ScreenshakePreset;
 
 std::shared_ptr<ScreenshakePreset> Preset(float intensity, float time, float roughness = 5.0f,
-                                          AnimationCurve distance = AnimationCurve({{0.0f, 1.0f}, {1.0f, 0.0f}})) {
-    return std::make_shared<ScreenshakePreset>(intensity, roughness, time, AnimationCurve({{0.0f, 1.0f}, {1.0f, 1.0f}}),
-                                               90.0f, std::move(distance));
+                                          AnimationCurve distance = AnimationCurve({{0.0f, 1.0f},
+                                                                                    {1.0f, 0.0f}})) {
+    return std::make_shared<ScreenshakePreset>(
+        intensity, roughness, time, AnimationCurve({{0.0f, 1.0f}, {1.0f, 1.0f}}), 90.0f, std::move(distance));
 }
 
 struct Shaking {
@@ -47,8 +48,8 @@ TEST(ScreenshakeCamera, StrengthFallsWithTheAngleAroundTheGlobe) {
     Screenshakes::ScreenshakeInstance side{Preset(2.0f, 1.0f), glm::vec3(5, 0, 0), 0.0f};
     Screenshakes::ScreenshakeInstance antipode{Preset(2.0f, 1.0f), glm::vec3(0, 0, 5), 0.0f};
     const glm::vec3 camera(0, 0, -15);
-    EXPECT_FLOAT_EQ(near.CalculateIntensity(camera), 2.0f);  // DistanceCurve(0)
-    EXPECT_FLOAT_EQ(side.CalculateIntensity(camera), 0.0f);  // 90 degrees = MaxDistance: curve at 1
+    EXPECT_FLOAT_EQ(near.CalculateIntensity(camera), 2.0f);      // DistanceCurve(0)
+    EXPECT_FLOAT_EQ(side.CalculateIntensity(camera), 0.0f);      // 90 degrees = MaxDistance: curve at 1
     EXPECT_FLOAT_EQ(antipode.CalculateIntensity(camera), 0.0f);  // held flat past the curve's end
     Screenshakes::ScreenshakeInstance centre{Preset(2.0f, 1.0f), glm::vec3(0.0f), 0.0f};
     EXPECT_FLOAT_EQ(centre.CalculateIntensity(camera), 2.0f);  // no angle at the centre

@@ -52,16 +52,21 @@ TEST(AnimationParameterSnapshot, IntsRoundHalvesToEvenAndEveryTypeSetsItsParamet
     CameraRig rig;
     auto& animator = rig.rigObject->AddComponent<Engine::Animator>();
     const int id = Engine::Animator::StringToHash("Level");
-    AnimationParameterSnapshotData{"Level", AnimatorParameterType::Int, 2.5f}.CreateSnapshot()->Activate(animator);
+    AnimationParameterSnapshotData{"Level", AnimatorParameterType::Int, 2.5f}.CreateSnapshot()->Activate(
+        animator);
     EXPECT_EQ(animator.GetInteger(id), 2);
-    AnimationParameterSnapshotData{"Level", AnimatorParameterType::Int, 3.5f}.CreateSnapshot()->Activate(animator);
+    AnimationParameterSnapshotData{"Level", AnimatorParameterType::Int, 3.5f}.CreateSnapshot()->Activate(
+        animator);
     EXPECT_EQ(animator.GetInteger(id), 4);
-    AnimationParameterSnapshotData{"On", AnimatorParameterType::Bool, 0.5f}.CreateSnapshot()->Activate(animator);
+    AnimationParameterSnapshotData{"On", AnimatorParameterType::Bool, 0.5f}.CreateSnapshot()->Activate(
+        animator);
     EXPECT_TRUE(animator.GetBool(Engine::Animator::StringToHash("On")));
-    AnimationParameterSnapshotData{"Fire", AnimatorParameterType::Trigger, 0.0f}.CreateSnapshot()->Activate(animator);
+    AnimationParameterSnapshotData{"Fire", AnimatorParameterType::Trigger, 0.0f}.CreateSnapshot()->Activate(
+        animator);
     EXPECT_EQ(animator.TriggerCount(Engine::Animator::StringToHash("Fire")), 1);
-    EXPECT_THROW((AnimationParameterSnapshotData{"X", static_cast<AnimatorParameterType>(2), 0.0f}.CreateSnapshot()),
-                 std::out_of_range);
+    EXPECT_THROW(
+        (AnimationParameterSnapshotData{"X", static_cast<AnimatorParameterType>(2), 0.0f}.CreateSnapshot()),
+        std::out_of_range);
 }
 
 TEST(AnimatorReset, KeepsTheStateWhileDisabledAndResetsOnEveryEnable) {

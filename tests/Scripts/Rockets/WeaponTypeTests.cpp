@@ -55,7 +55,8 @@ TEST(WeaponTypeTest, UtilityListsHoldEveryWeaponOfTheirKindOnce) {
 
     std::vector<WeaponType> expected;
     for (const auto& entry : WeaponTypeNames) {
-        const bool part = entry.name.find('_') != std::string_view::npos || entry.value == WeaponType::KaliStormDome;
+        const bool part =
+            entry.name.find('_') != std::string_view::npos || entry.value == WeaponType::KaliStormDome;
         if (static_cast<int>(entry.value) >= static_cast<int>(WeaponType::Trident) && !part) {
             expected.push_back(entry.value);
         }

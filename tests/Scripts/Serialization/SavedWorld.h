@@ -104,7 +104,8 @@ private:
 
 struct TownKind : Installer::ModelKindDefinition<ITown, TownModel, TrailPresenter<TownModel>, int> {
     static std::shared_ptr<TownModel> MakeModel(Quor::DI::Container& c, int id, int population) {
-        return std::make_shared<TownModel>(id, population, c.Resolve<IPropertySerializationFactory<IRealm>>());
+        return std::make_shared<TownModel>(id, population,
+                                           c.Resolve<IPropertySerializationFactory<IRealm>>());
     }
     static std::shared_ptr<TrailPresenter<TownModel>> MakePresenter(Quor::DI::Container& c,
                                                                     const std::shared_ptr<TownModel>& m) {
@@ -120,9 +121,10 @@ struct RealmKind : Installer::ModelKindDefinition<IRealm, RealmModel, TrailPrese
         return std::make_shared<TrailPresenter<RealmModel>>(m, c.Resolve<Trail>());
     }
 };
-struct ChronicleKind : Installer::ModelKindDefinition<IChronicle, ChronicleModel, TrailPresenter<ChronicleModel>> {
-    static std::shared_ptr<TrailPresenter<ChronicleModel>> MakePresenter(Quor::DI::Container& c,
-                                                                         const std::shared_ptr<ChronicleModel>& m) {
+struct ChronicleKind
+    : Installer::ModelKindDefinition<IChronicle, ChronicleModel, TrailPresenter<ChronicleModel>> {
+    static std::shared_ptr<TrailPresenter<ChronicleModel>> MakePresenter(
+        Quor::DI::Container& c, const std::shared_ptr<ChronicleModel>& m) {
         return std::make_shared<TrailPresenter<ChronicleModel>>(m, c.Resolve<Trail>());
     }
 };
@@ -130,8 +132,8 @@ using Towns = Installer::ModelKind<TownKind>;
 using Realms = Installer::ModelKind<RealmKind>;
 using Chronicles = Installer::ModelKind<ChronicleKind>;
 
-// One match scope with the three kinds (towns, realms, the chronicle), a session holding a description and a serializer that
-// writes into `savedText`.
+// One match scope with the three kinds (towns, realms, the chronicle), a session holding a description and a
+// serializer that writes into `savedText`.
 struct Match {
     std::shared_ptr<Quor::DI::Container> scope = Quor::DI::Container::CreateRoot("GameScene");
     std::shared_ptr<Trail> trail = std::make_shared<Trail>();
@@ -149,20 +151,24 @@ struct Match {
         scope->Install(Chronicles::Installer{});
         BindPropertySerializationFactory<PropertySerializationFactory<IRealm>, IRealm>(*scope);
         BindPropertySerializationFactory<PropertySerializationFactory<ITown>, ITown>(*scope);
-        scope->Bind<ModelSerializer>().AsSingle([this](Quor::DI::Container& c) {
-            return std::make_shared<ModelSerializer>(
-                c.ResolveAll<Serialization::ISerializedStorage>(), c.ResolveAll<Serialization::ISerializableModelFactory>(),
-                c.Resolve<Storage::ISingletonStorage<Quorvel::Game::Session::ISession>>(),
-                [this](const std::string& text) {
-                    savedText = text;
-                    ++writes;
-                },
-                request, utility);
-        }).NonLazy();
+        scope->Bind<ModelSerializer>()
+            .AsSingle([this](Quor::DI::Container& c) {
+                return std::make_shared<ModelSerializer>(
+                    c.ResolveAll<Serialization::ISerializedStorage>(),
+                    c.ResolveAll<Serialization::ISerializableModelFactory>(),
+                    c.Resolve<Storage::ISingletonStorage<Quorvel::Game::Session::ISession>>(),
+                    [this](const std::string& text) {
+                        savedText = text;
+                        ++writes;
+                    },
+                    request, utility);
+            })
+            .NonLazy();
         scope->Start();
         auto session = scope->Resolve<MM::IModelFactory<Quorvel::Game::Session::ISession>>()->Create();
         session->SetGameSessionDescription(std::make_shared<Quorvel::Game::Session::GameSessionDescription>(
-            3, true, std::move(bots), std::nullopt, std::vector<int>{}, std::vector<Quorvel::Rockets::WeaponType>{}, glm::vec3(0)));
+            3, true, std::move(bots), std::nullopt, std::vector<int>{},
+            std::vector<Quorvel::Rockets::WeaponType>{}, glm::vec3(0)));
     }
 
     std::shared_ptr<Towns::Factory> TownFactory() { return scope->Resolve<Towns::Factory>(); }

@@ -23,7 +23,9 @@ namespace Bytes = Quor::MVRP::Serialization::Bytes;
 
 namespace {
 
-ByteBuffer Frame(const std::string& text) { return *Base64::Decode(text); }
+ByteBuffer Frame(const std::string& text) {
+    return *Base64::Decode(text);
+}
 
 std::shared_ptr<RealmModel> Realm(Match& m, const std::string& ruler) {
     auto realm = std::static_pointer_cast<RealmModel>(m.RealmFactory()->Create());
@@ -48,9 +50,9 @@ TEST(Base64, EncodesAndRejectsMalformedText) {
     EXPECT_EQ(*Base64::Decode("Zm9vYmE="), (ByteBuffer{'f', 'o', 'o', 'b', 'a'}));
     EXPECT_EQ(*Base64::Decode(""), ByteBuffer{});
     // Every length of the last group, and each byte value, both ways.
-    const std::pair<std::string, std::string> texts[] = {{"", ""}, {"f", "Zg=="},    {"fo", "Zm8="},
-                                                         {"foo", "Zm9v"},  {"foob", "Zm9vYg=="},
-                                                         {std::string("\xff\xfe\0", 3), "//4A"}};
+    const std::pair<std::string, std::string> texts[] = {
+        {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\xfe\0", 3), "//4A"}};
     for (const auto& [plain, encoded] : texts) {
         const ByteBuffer buffer(plain.begin(), plain.end());
         EXPECT_EQ(Base64::Encode(buffer), encoded) << encoded;
@@ -130,8 +132,9 @@ TEST(ModelSerializer, FrameRoundTripRestoresIdsPropertiesAndReferencesBeforeAnyA
     (void)target.TownStorage()->Added().Add([&](const std::shared_ptr<ITown>& t) {
         auto& town = static_cast<TownModel&>(*t);
         // Every reference is resolved before the first Added.
-        seenAtAdded.push_back(town._realm.Value() ? static_cast<RealmModel&>(*town._realm.Value())._ruler.Value()
-                                                  : std::string("none"));
+        seenAtAdded.push_back(town._realm.Value()
+                                  ? static_cast<RealmModel&>(*town._realm.Value())._ruler.Value()
+                                  : std::string("none"));
         EXPECT_EQ(target.RealmStorage()->Entities().size(), 2u);
     });
     target.trail->events.clear();
@@ -150,10 +153,11 @@ TEST(ModelSerializer, FrameRoundTripRestoresIdsPropertiesAndReferencesBeforeAnyA
     EXPECT_EQ(target.trail->events.size(), 5u);
     EXPECT_EQ(target.trail->events[0], "TownModel#" + std::to_string(a->Id()));
     EXPECT_EQ(target.trail->events[3], "RealmModel#" + std::to_string(north->Id()));
-    auto bots = target.scope->Resolve<Quor::MVRP::Storage::ISingletonStorage<Quorvel::Game::Session::ISession>>()
-                    ->Value()
-                    ->GameSessionDescription()
-                    ->BotsSetup();
+    auto bots =
+        target.scope->Resolve<Quor::MVRP::Storage::ISingletonStorage<Quorvel::Game::Session::ISession>>()
+            ->Value()
+            ->GameSessionDescription()
+            ->BotsSetup();
     ASSERT_EQ(bots.size(), 1u);
     EXPECT_EQ(bots[0].Superweapon2, WeaponType::SolarLaser);
     EXPECT_EQ(target.utility->PendingCount(), 0u);
@@ -166,9 +170,11 @@ TEST(ModelSerializer, ModelsCreatedAfterALoadNeverTakeALoadedId) {
     Match reloaded;
     // A saved match from another process: its ids lie just above this process's counter.
     const int next = Quor::MVRP::Model::ID::Next();
-    auto oldRealm = std::make_shared<RealmModel>(next + 1, source.scope->Resolve<IPropertySerializationFactory<ITown>>());
+    auto oldRealm =
+        std::make_shared<RealmModel>(next + 1, source.scope->Resolve<IPropertySerializationFactory<ITown>>());
     oldRealm->_ruler.SetValue("Old");
-    auto oldTown = std::make_shared<TownModel>(next + 2, 1, source.scope->Resolve<IPropertySerializationFactory<IRealm>>());
+    auto oldTown = std::make_shared<TownModel>(
+        next + 2, 1, source.scope->Resolve<IPropertySerializationFactory<IRealm>>());
     oldTown->_realm.SetValue(oldRealm);
     source.RealmStorage()->Add(std::static_pointer_cast<IRealm>(oldRealm));
     source.TownStorage()->Add(std::static_pointer_cast<ITown>(oldTown));
@@ -239,10 +245,10 @@ TEST(ModelSerializer, AFailedLoadLeavesNothingHalfDone) {
         {"two records in a singleton block", twoSingletons, {}},
         {"a singleton in two blocks", singletonTwice, {}},
         {"a presenter throws", frame, [&](Match& m) { m.trail->failingBind = townName; }},
-        {"a finished-load handler throws",
-         frame,
+        {"a finished-load handler throws", frame,
          [](Match& m) {
-             (void)m.RealmStorage()->DeserializationFinished().Add([] { throw std::logic_error("handler failed"); });
+             (void)m.RealmStorage()->DeserializationFinished().Add(
+                 [] { throw std::logic_error("handler failed"); });
          }},
     };
     for (const auto& c : cases) {
@@ -252,7 +258,8 @@ TEST(ModelSerializer, AFailedLoadLeavesNothingHalfDone) {
         }
         Quorvel::Testing::CapturingLog log;
         target.trail->events.clear();
-        EXPECT_THROW(target.Serializer()->DeserializeAll(Base64::Encode(c.bytes)), SerializationException) << c.name;
+        EXPECT_THROW(target.Serializer()->DeserializeAll(Base64::Encode(c.bytes)), SerializationException)
+            << c.name;
         EXPECT_TRUE(target.TownStorage()->Entities().empty()) << c.name;
         EXPECT_TRUE(target.RealmStorage()->Entities().empty()) << c.name;
         EXPECT_TRUE(target.ChronicleStorage()->Entities().empty()) << c.name;
@@ -263,7 +270,8 @@ TEST(ModelSerializer, AFailedLoadLeavesNothingHalfDone) {
         EXPECT_FALSE(log.Messages(Quorvel::Utilities::Logging::LogSeverity::Error).empty()) << c.name;
         // The match still works: a later model is announced at once.
         auto later = Realm(target, "Later");
-        EXPECT_TRUE(!target.trail->events.empty() && target.trail->events.back() == later->ToString()) << c.name;
+        EXPECT_TRUE(!target.trail->events.empty() && target.trail->events.back() == later->ToString())
+            << c.name;
     }
     Match target;
     EXPECT_THROW(target.Serializer()->DeserializeAll("not base64!"), SerializationException);
@@ -281,9 +289,10 @@ TEST(ModelSerializer, RecordFailureLogsItsDetailsInOrder) {
     EXPECT_THROW(target.Serializer()->DeserializeAll(Base64::Encode(frame)), SerializationException);
     auto errors = log.Messages(Quorvel::Utilities::Logging::LogSeverity::Error);
     ASSERT_GE(errors.size(), 4u);
-    EXPECT_EQ(errors[0], "Deserialization failed when trying to deserialize SavedWorld::TownModel, at the stage of "
-                         "object number 0 (id: " +
-                             std::to_string(source.TownStorage()->Entities()[0]->Id()) + ").");
+    EXPECT_EQ(errors[0],
+              "Deserialization failed when trying to deserialize SavedWorld::TownModel, at the stage of "
+              "object number 0 (id: " +
+                  std::to_string(source.TownStorage()->Entities()[0]->Id()) + ").");
     EXPECT_EQ(errors[1], "Error while applying patch for SavedWorld::TownModel.");
     EXPECT_TRUE(errors[2].ends_with("Population, Name, CRASH!")) << errors[2];
 }

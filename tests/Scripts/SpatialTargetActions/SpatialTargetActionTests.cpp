@@ -19,13 +19,15 @@ struct SpatialWorld : GameActionWorld {
         : GameActionWorld(0, [](Quor::DI::Container& c) {
               c.Install(Quorvel::SpatialTargetActions::Generated::SpatialTargetActionInstallerBase{});
           }) {}
-    std::shared_ptr<Quor::MVRP::Model::IModelFactory<ISpatialTargetAction, SpatialTargetActionInitializationData>>
+    std::shared_ptr<
+        Quor::MVRP::Model::IModelFactory<ISpatialTargetAction, SpatialTargetActionInitializationData>>
         records = scene->Resolve<
             Quor::MVRP::Model::IModelFactory<ISpatialTargetAction, SpatialTargetActionInitializationData>>();
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<ISpatialTargetAction>> stored =
         scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<ISpatialTargetAction>>();
 
-    std::shared_ptr<ISpatialTargetAction> Pod(const std::shared_ptr<Quorvel::GameActions::IGameAction>& action) {
+    std::shared_ptr<ISpatialTargetAction> Pod(
+        const std::shared_ptr<Quorvel::GameActions::IGameAction>& action) {
         return records->Create(SpatialTargetActionInitializationData{
             {0.0f, 1.0f, 0.0f}, {0.5f, 0.5f, 0.0f}, 6, SpawnType::InfiltratorPod, action});
     }

@@ -35,7 +35,8 @@ const TutorialSequenceRepository& ShippedSequences() {
 
 struct RecordingWindows final : Quorvel::UiSystem::IWindowVisibilityManager {
     std::vector<std::pair<std::string, std::vector<TutorialStepId>>> opened;
-    void OpenWindow(const std::string& id, std::shared_ptr<const Quorvel::UiSystem::IWindowProperties> properties) override {
+    void OpenWindow(const std::string& id,
+                    std::shared_ptr<const Quorvel::UiSystem::IWindowProperties> properties) override {
         auto* tutorial = dynamic_cast<const TutorialWindowProperties*>(properties.get());
         opened.emplace_back(id, tutorial ? tutorial->StepsSequence() : std::vector<TutorialStepId>{});
     }
@@ -56,9 +57,10 @@ TEST(TutorialSequences, EverySequenceOfTheTableStartsAtAPageNoOtherPageLeadsTo) 
     for (const auto& holder : ShippedSequences().Sequences()) {
         firsts.push_back(holder[0]);
     }
-    EXPECT_THAT(firsts, ElementsAre(TutorialStepId::Welcome, TutorialStepId::Defend1, TutorialStepId::Expand1,
-                                    TutorialStepId::Research1, TutorialStepId::Debuild, TutorialStepId::Dravel1,
-                                    TutorialStepId::Alliances, TutorialStepId::Load, TutorialStepId::Unlockables));
+    EXPECT_THAT(firsts,
+                ElementsAre(TutorialStepId::Welcome, TutorialStepId::Defend1, TutorialStepId::Expand1,
+                            TutorialStepId::Research1, TutorialStepId::Debuild, TutorialStepId::Dravel1,
+                            TutorialStepId::Alliances, TutorialStepId::Load, TutorialStepId::Unlockables));
     EXPECT_THAT(ShippedSequences().GetSequenceByFirstElement(TutorialStepId::Welcome),
                 ElementsAre(TutorialStepId::Welcome, TutorialStepId::Controls1, TutorialStepId::Controls2,
                             TutorialStepId::Build, TutorialStepId::Attack1, TutorialStepId::Attack2,
@@ -85,7 +87,8 @@ TEST_F(ControllerFixture, APageThatStartsNoSequenceIsLoggedAndStillCountsAsPasse
 }
 
 TEST(TutorialSteps, AnIdOutsideTheAuthoredPagesGivesNoPageAndAConsoleError) {
-    TutorialStepsRepository steps({{TutorialStepId::Welcome, "t", "d", "s"}, {TutorialStepId::Controls1, "t", "d", "s"}});
+    TutorialStepsRepository steps(
+        {{TutorialStepId::Welcome, "t", "d", "s"}, {TutorialStepId::Controls1, "t", "d", "s"}});
     std::vector<std::string> console;
     auto id = Quorvel::Utilities::Logging::Platform::EngineConsole::AddLogCallback(
         [&](const std::string& text, const std::string&, auto) { console.push_back(text); });

@@ -2,18 +2,18 @@
 
 #include <stdexcept>
 
+#include "CapturingLog.h"
 #include "Countries/CountryState.h"
 #include "Countries/Visuals/CountryShaderKeywords.h"
 #include "GameActions/GameActionFactory.h"
-#include "CapturingLog.h"
 #include "GlobeViewWorld.h"
-#include "VisualEffects/ShaderIDs.h"
-#include "engine/Render/ShaderProperty.h"
 #include "QuorCamera/CameraData.h"
 #include "QuorCamera/CameraSettingsAsset.h"
+#include "VisualEffects/ShaderIDs.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Physics.h"
 #include "engine/Render/Screen.h"
+#include "engine/Render/ShaderProperty.h"
 
 namespace {
 
@@ -23,10 +23,16 @@ using Countries::Visuals::CountryShaderKeywords;
 
 const glm::vec4 Transparent(0.0f);
 
-bool Keyword(const Engine::Material* material, const char* keyword) { return material && material->IsKeywordEnabled(keyword); }
+bool Keyword(const Engine::Material* material, const char* keyword) {
+    return material && material->IsKeywordEnabled(keyword);
+}
 
-glm::vec4 DayColor(GlobeViewWorld& w, int graphId) { return w.TileMesh(graphId).Colors().front(); }
-glm::vec4 NightColor(GlobeViewWorld& w, int graphId) { return w.TileMesh(graphId).Uv1().front(); }
+glm::vec4 DayColor(GlobeViewWorld& w, int graphId) {
+    return w.TileMesh(graphId).Colors().front();
+}
+glm::vec4 NightColor(GlobeViewWorld& w, int graphId) {
+    return w.TileMesh(graphId).Uv1().front();
+}
 
 void ExpectColor(const glm::vec4& actual, const glm::vec4& expected, const std::string& what) {
     for (int i = 0; i < 4; ++i) {
@@ -100,7 +106,9 @@ TEST(CountryReactivePresenter, BusyDarkensTheOwnersNationsAndSelectionWaitsUntil
     auto capital = w.match->nations->ClaimCapital(1, 10);
     auto own = w.match->nations->ClaimNation(1, 11);
     auto enemy = w.match->nations->ClaimNation(2, 12);
-    auto action = [&] { return w.match->factory->Create(1, 10.0f, GameActions::GameActionType::Cooldown, false); };
+    auto action = [&] {
+        return w.match->factory->Create(1, 10.0f, GameActions::GameActionType::Cooldown, false);
+    };
 
     // The busy colour is the plain owner colour darkened, also on the capital.
     capital->SetActivity(action());
@@ -138,7 +146,8 @@ TEST(CountryReactivePresenter, NothingChangesWhileCobaltAndTheLookReturnsAfterTh
 
     country->SetState(CountryState::Nation);
     // The state's look, then the current busy flag (selection waits for idle).
-    ExpectColor(DayColor(w, 11), glm::vec4(glm::vec3(GlobeViewWorld::PlayerColor) * 0.55f, 1.0f), "after the stun");
+    ExpectColor(DayColor(w, 11), glm::vec4(glm::vec3(GlobeViewWorld::PlayerColor) * 0.55f, 1.0f),
+                "after the stun");
     country->SetIsBusy(false);
     EXPECT_TRUE(Keyword(w.TileMaterial(11), CountryShaderKeywords::NATION_SELECTED));
 }
@@ -168,8 +177,8 @@ TEST(NationReactivePresenter, SlotsShowReadyBuildingAndDismantlingRocketsWithinT
     auto& view = ViewOf(w, capital);
     const auto& parts = view.Elements();
     ASSERT_EQ(parts.Slots.size(), 6u);
-    const glm::vec4 expected[] = {NationView::ReadyColor, NationView::ReadyColor, NationView::ConstructionColor,
-                                  NationView::DeconstructionColor};
+    const glm::vec4 expected[] = {NationView::ReadyColor, NationView::ReadyColor,
+                                  NationView::ConstructionColor, NationView::DeconstructionColor};
     for (std::size_t k = 0; k < 4; ++k) {
         EXPECT_TRUE(parts.Rockets[k]->Enabled()) << k;
         ExpectColor(parts.Rockets[k]->Color(), expected[k], "rocket " + std::to_string(k));
@@ -209,7 +218,8 @@ TEST(NationReactivePresenter, AnEnemyArsenalShowsOnceThePlayerHasStatusColouring
     EXPECT_TRUE(enemyView->IsActionVisible());
     // Now busy enemy nations darken too.
     enemy->SetActivity(w.match->factory->Create(2, 5.0f, GameActions::GameActionType::Cooldown, false));
-    ExpectColor(DayColor(w, 12), glm::vec4(glm::vec3(GlobeViewWorld::EnemyColor) * 0.55f, 1.0f), "enemy busy");
+    ExpectColor(DayColor(w, 12), glm::vec4(glm::vec3(GlobeViewWorld::EnemyColor) * 0.55f, 1.0f),
+                "enemy busy");
     // A disposed nation's view goes back to the pool and its border is hidden.
     w.Tile(12)->ToggleBorder(true);
     enemy->SetActivity(nullptr);
@@ -273,13 +283,15 @@ TEST(MainMenuCamera, ScreenPointsHitTheCountriesSeenThere) {
     };
     const Case cases[] = {{{540, 410}, "ESP"}, {{585, 455}, "FRA"}, {{690, 320}, "LBY"}, {{760, 320}, "EGY"}};
     for (const auto& test : cases) {
-        auto hit = Engine::Physics::Raycast(camera->ScreenPointToRay(glm::vec3(test.pixel, 0.0f)), Engine::Physics::Infinity,
-                                            1 << Application::GlobeLayers::Country);
+        auto hit =
+            Engine::Physics::Raycast(camera->ScreenPointToRay(glm::vec3(test.pixel, 0.0f)),
+                                     Engine::Physics::Infinity, 1 << Application::GlobeLayers::Country);
         ASSERT_TRUE(hit) << test.iso;
         const auto& object = hit->HitCollider->GetGameObject();
         const int graphId = [&] {
             for (std::size_t i = 0; i < w.globe->Info()->Tiles().size(); ++i) {
-                if (w.globe->GetViewForCountry(static_cast<int>(i)).get() == object.GetComponent<Countries::Visuals::TileView>()) {
+                if (w.globe->GetViewForCountry(static_cast<int>(i)).get() ==
+                    object.GetComponent<Countries::Visuals::TileView>()) {
                     return static_cast<int>(i);
                 }
             }
@@ -337,12 +349,14 @@ TEST(ExpansionReactivePresenter, OnlyThePlayersExpansionDrawsAnArrowThatGoesBack
     auto action = w.match->expansion->Expand(nation, target, 1);
     ASSERT_EQ(countArrows(), 1);
     for (const auto& child : w.arsenals->Children()) {
-        if (auto* arrow = child->GetComponent<Expanding::Visuals::ExpansionView>(); arrow && child->ActiveSelf()) {
+        if (auto* arrow = child->GetComponent<Expanding::Visuals::ExpansionView>();
+            arrow && child->ActiveSelf()) {
             const glm::vec3 from = w.match->countries->GetCountry(11)->Position();
             const glm::vec3 to = w.match->countries->GetCountry(target)->Position();
             EXPECT_NEAR(arrow->Width(), glm::length(to - from), 1e-4f);
             const glm::vec3 m = glm::normalize(from + to);
-            EXPECT_NEAR(glm::length(child->GetTransform().Position() - m * glm::length(from) * 1.03f), 0.0f, 1e-4f);
+            EXPECT_NEAR(glm::length(child->GetTransform().Position() - m * glm::length(from) * 1.03f), 0.0f,
+                        1e-4f);
         }
     }
     w.match->Run(120.0f, 1.0f);

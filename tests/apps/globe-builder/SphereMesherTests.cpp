@@ -2,8 +2,8 @@
 #include <numbers>
 #include <vector>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "Procedural/MeshBorder.h"
 #include "globe-builder/PolygonTriangulator.h"
@@ -64,20 +64,23 @@ TEST(PolygonTriangulator, SquareWithAHole) {
 
 TEST(SphereMesher, RefinedBoxFollowsTheSphereAndKeepsOneOutline) {
     for (const bool clockwise : {false, true}) {
-        const SphereMesh mesh = SphereMesher::Mesh(Box(10, 10, 30, 25, clockwise), {}, 2.0 * std::numbers::pi / 180);
+        const SphereMesh mesh =
+            SphereMesher::Mesh(Box(10, 10, 30, 25, clockwise), {}, 2.0 * std::numbers::pi / 180);
         for (const auto& t : mesh.Triangles) {
             for (int k = 0; k < 3; ++k) {
-                const double edge = std::acos(std::clamp(glm::dot(mesh.Vertices[static_cast<std::size_t>(t[k])],
-                                                                  mesh.Vertices[static_cast<std::size_t>(t[(k + 1) % 3])]),
-                                                         -1.0, 1.0));
+                const double edge =
+                    std::acos(std::clamp(glm::dot(mesh.Vertices[static_cast<std::size_t>(t[k])],
+                                                  mesh.Vertices[static_cast<std::size_t>(t[(k + 1) % 3])]),
+                                         -1.0, 1.0));
                 EXPECT_LE(edge, 2.0 * std::numbers::pi / 180 + 1e-12);
             }
         }
         EXPECT_GT(mesh.Triangles.size(), 100u);
         EXPECT_LT(mesh.Triangles.size(), 1000u);
         // Box area on the unit sphere: (sin 25 - sin 10) * 20 degrees in radians.
-        const double expected = (std::sin(25 * std::numbers::pi / 180) - std::sin(10 * std::numbers::pi / 180)) *
-                                20 * std::numbers::pi / 180;
+        const double expected =
+            (std::sin(25 * std::numbers::pi / 180) - std::sin(10 * std::numbers::pi / 180)) * 20 *
+            std::numbers::pi / 180;
         EXPECT_NEAR(Area(mesh), expected, expected * 0.01);
         EXPECT_EQ(OutlineLoops(mesh), 1u);
     }

@@ -20,29 +20,34 @@ using ::testing::ElementsAre;
 struct Trail {
     std::vector<std::string> calls;
     AdsCallbacks Callbacks() {
-        return AdsCallbacks{[this] { calls.push_back("start"); },
-                            [this](AdsFinishStatus status) {
-                                calls.push_back(status == AdsFinishStatus::Ok ? "finish ok" : "finish failure");
-                            },
-                            [this] { calls.push_back("reward"); }};
+        return AdsCallbacks{
+            [this] { calls.push_back("start"); },
+            [this](AdsFinishStatus status) {
+                calls.push_back(status == AdsFinishStatus::Ok ? "finish ok" : "finish failure");
+            },
+            [this] { calls.push_back("reward"); }};
     }
 };
 
 struct RecordingAnalytics final : Quorvel::Analytics::IAnalyticsApi {
     Trail* trail;
     explicit RecordingAnalytics(Trail* t) : trail(t) {}
-    void TriggerEvent(AnalyticsEventID id) override { trail->calls.push_back("event " + std::to_string(static_cast<int>(id))); }
+    void TriggerEvent(AnalyticsEventID id) override {
+        trail->calls.push_back("event " + std::to_string(static_cast<int>(id)));
+    }
 };
 
-std::shared_ptr<Quor::DI::Container> Ads(bool available, std::shared_ptr<Quorvel::Analytics::IAnalyticsApi> analytics) {
+std::shared_ptr<Quor::DI::Container> Ads(bool available,
+                                         std::shared_ptr<Quorvel::Analytics::IAnalyticsApi> analytics) {
     auto container = Quor::DI::Container::CreateRoot("Ads");
     container->Bind<Quorvel::Analytics::IAnalyticsApi>().FromInstance(std::move(analytics));
     AdsInstaller().InstallBindings(*container);
     if (available) {
         // A test scope in which ads are ready: the same commands over a ready provider.
-        container->Decorate<IAdsProvider>([](Quor::DI::Container&, std::shared_ptr<IAdsProvider>) -> std::shared_ptr<IAdsProvider> {
-            return std::make_shared<NullAdsProvider>(true);
-        });
+        container->Decorate<IAdsProvider>(
+            [](Quor::DI::Container&, std::shared_ptr<IAdsProvider>) -> std::shared_ptr<IAdsProvider> {
+                return std::make_shared<NullAdsProvider>(true);
+            });
     }
     container->Start();
     return container;
@@ -51,7 +56,8 @@ std::shared_ptr<Quor::DI::Container> Ads(bool available, std::shared_ptr<Quorvel
 TEST(Ads, WithoutAdsTheButtonStaysDisabledAndNothingIsShownOrReported) {
     Trail trail;
     auto container = Ads(false, std::make_shared<RecordingAnalytics>(&trail));
-    auto command = container->Resolve<IAdsCommandFactory>()->Create(AnalyticsEventID::AdsContinueGame, trail.Callbacks());
+    auto command = container->Resolve<IAdsCommandFactory>()->Create(AnalyticsEventID::AdsContinueGame,
+                                                                    trail.Callbacks());
     EXPECT_FALSE(command->CanExecute());
     command->Execute();
     EXPECT_TRUE(trail.calls.empty());
@@ -60,7 +66,8 @@ TEST(Ads, WithoutAdsTheButtonStaysDisabledAndNothingIsShownOrReported) {
 TEST(Ads, AReadyAdReportsItsEventThenStartsRewardsAndFinishesAndTheCommandAsksForTheNextOne) {
     Trail trail;
     auto container = Ads(true, std::make_shared<RecordingAnalytics>(&trail));
-    auto command = container->Resolve<IAdsCommandFactory>()->Create(AnalyticsEventID::AdsFastResearch, trail.Callbacks());
+    auto command = container->Resolve<IAdsCommandFactory>()->Create(AnalyticsEventID::AdsFastResearch,
+                                                                    trail.Callbacks());
     int notifications = 0;
     command->SubscribeCanExecuteChanged([&](Quor::MVRP::Command::ICommand&) { ++notifications; });
     ASSERT_TRUE(command->CanExecute());
@@ -93,13 +100,15 @@ struct ScriptedProvider final : IAdsProvider {
 };
 
 TEST(Ads, TheAnalyticsDecoratorReportsEachAdAfterTheCallersOwnCallbacks) {
-    for (auto [outcome, expected] : {std::pair{AdsFinishStatus::Ok, "event 27"}, {AdsFinishStatus::Failure, "event 26"}}) {
+    for (auto [outcome, expected] :
+         {std::pair{AdsFinishStatus::Ok, "event 27"}, {AdsFinishStatus::Failure, "event 26"}}) {
         Trail trail;
         AdsAnalyticsDecorator decorator(std::make_shared<ScriptedProvider>(outcome),
                                         std::make_shared<RecordingAnalytics>(&trail));
         decorator.RequestAds(trail.Callbacks());
-        EXPECT_THAT(trail.calls, ElementsAre("start", "event 25",
-                                             outcome == AdsFinishStatus::Ok ? "finish ok" : "finish failure", expected));
+        EXPECT_THAT(trail.calls,
+                    ElementsAre("start", "event 25",
+                                outcome == AdsFinishStatus::Ok ? "finish ok" : "finish failure", expected));
     }
     Trail trail;
     AdsAnalyticsDecorator decorator(std::make_shared<ScriptedProvider>(AdsFinishStatus::Ok),

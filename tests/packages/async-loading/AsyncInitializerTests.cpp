@@ -61,7 +61,8 @@ private:
 
 class Sequence final : public AsyncInitializerBase {
 public:
-    Sequence(std::vector<std::shared_ptr<IAsyncInitializable>> steps, std::vector<std::shared_ptr<ILateInitializable>> late)
+    Sequence(std::vector<std::shared_ptr<IAsyncInitializable>> steps,
+             std::vector<std::shared_ptr<ILateInitializable>> late)
         : AsyncInitializerBase(std::move(late)), steps_(std::move(steps)) {}
 
 protected:
@@ -71,7 +72,9 @@ private:
     std::vector<std::shared_ptr<IAsyncInitializable>> steps_;
 };
 
-Result Failure(const char* what) { return Result(std::make_exception_ptr(std::runtime_error(what))); }
+Result Failure(const char* what) {
+    return Result(std::make_exception_ptr(std::runtime_error(what)));
+}
 
 TEST(AsyncInitializerBase, ErrorStepIsLoggedTwiceAndTheSequenceGoesOn) {
     CapturingLog capture;
@@ -135,7 +138,9 @@ TEST(ProgressReactiveProperty, WaitsUntilEveryItemHasAValue) {
     struct Silent final : IAsyncInitializable {
         explicit Silent(Quor::Reactive::Subject<float>& s) : stream(s) {}
         Quor::Reactive::IObservable<float>& Progress() override { return stream; }
-        AsyncOperation<Result> InitializeAsync() override { return AsyncOperation<Result>::FromResult(Result::CreateOk()); }
+        AsyncOperation<Result> InitializeAsync() override {
+            return AsyncOperation<Result>::FromResult(Result::CreateOk());
+        }
         Quor::Reactive::Subject<float>& stream;
     };
     std::vector<std::string> log;
@@ -197,7 +202,8 @@ TEST(ParallelAsyncInitializable, ResultIsTheFirstNotOkInListOrderOnceAllAreDone)
 
 TEST(ParallelAsyncInitializable, AllOkGivesOk) {
     std::vector<std::string> log;
-    ParallelAsyncInitializable parallel({std::make_shared<ScriptedStep>(&log), std::make_shared<ScriptedStep>(&log)});
+    ParallelAsyncInitializable parallel(
+        {std::make_shared<ScriptedStep>(&log), std::make_shared<ScriptedStep>(&log)});
     auto operation = parallel.InitializeAsync();
     ASSERT_TRUE(operation.IsDone());
     EXPECT_EQ(operation.Value().Status(), Status::Ok);
@@ -208,7 +214,8 @@ TEST(ResultExtensions, HandleErrorLogsOnlyErrors) {
     EXPECT_FALSE(ResultExtensions::HandleError(Result::CreateOk(), "m"));
     EXPECT_FALSE(ResultExtensions::HandleError(Result(Status::NotFound), "m"));
     EXPECT_TRUE(capture.Entries().empty());
-    EXPECT_TRUE(ResultExtensions::HandleError(ResultOf<int>(std::make_exception_ptr(std::logic_error("bad"))), "m"));
+    EXPECT_TRUE(
+        ResultExtensions::HandleError(ResultOf<int>(std::make_exception_ptr(std::logic_error("bad"))), "m"));
     EXPECT_EQ(capture.Messages().size(), 2u);
 }
 

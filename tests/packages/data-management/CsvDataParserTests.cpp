@@ -38,27 +38,29 @@ struct TextCase {
 
 class CsvTextRules : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(CsvTextRules, SplitsRowsAndFields) { EXPECT_EQ(ReadRows(GetParam().text), GetParam().rows); }
+TEST_P(CsvTextRules, SplitsRowsAndFields) {
+    EXPECT_EQ(ReadRows(GetParam().text), GetParam().rows);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvTextRules,
-    ::testing::Values(
-        TextCase{"line_breaks", "a,b\r\nc\rd\ne\n", {{"a", "b"}, {"c"}, {"d"}, {"e"}}},
-        TextCase{"skipped_lines", "# note, here\n\n#x\n  \nq", {{"  "}, {"q"}}},
-        TextCase{"empty_fields", ",a,,b,", {{"", "a", "", "b", ""}}},
-        TextCase{"semicolon_after_comment", "#a,b;c\nx,y;z\n1,2;3", {{"x,y", "z"}, {"1,2", "3"}}},
-        TextCase{"first_tab_or_semicolon_wins", "a,b\tc;d\ne\tf", {{"a,b", "c;d"}, {"e", "f"}}},
-        TextCase{"comma_when_neither", "a,b c\nd;e,f", {{"a", "b c"}, {"d;e", "f"}}},
-        TextCase{"quoted_separator", "\"a,b\",c", {{"a,b", "c"}}},
-        TextCase{"doubled_quote", "\"say \"\"hi\"\"\",x", {{"say \"hi\"", "x"}}},
-        TextCase{"doubled_quote_ends_quoted_part", "\"a\"\",b\"", {{"a\"", "b\""}}},
-        TextCase{"lone_quote", "x,\"", {{"x", "\""}}},
-        TextCase{"empty_quoted", "\"\",x", {{"", "x"}}},
-        TextCase{"backslash_keeps_quote_open", "\"a\\\",b\",c", {{"a\\\",b", "c"}}},
-        TextCase{"unclosed_quote_takes_rest", "a,\"b,c", {{"a", "\"b,c"}}},
-        TextCase{"text_after_closing_quote", "\"a\"b,c", {{"\"a\"b", "c"}}},
-        TextCase{"quote_inside_field", "a\"b,c", {{"a\"b", "c"}}},
-        TextCase{"blanks_kept_single_quotes_plain", " a ,'b,c'", {{" a ", "'b", "c'"}}}),
+    ::testing::Values(TextCase{"line_breaks", "a,b\r\nc\rd\ne\n", {{"a", "b"}, {"c"}, {"d"}, {"e"}}},
+                      TextCase{"skipped_lines", "# note, here\n\n#x\n  \nq", {{"  "}, {"q"}}},
+                      TextCase{"empty_fields", ",a,,b,", {{"", "a", "", "b", ""}}},
+                      TextCase{
+                          "semicolon_after_comment", "#a,b;c\nx,y;z\n1,2;3", {{"x,y", "z"}, {"1,2", "3"}}},
+                      TextCase{"first_tab_or_semicolon_wins", "a,b\tc;d\ne\tf", {{"a,b", "c;d"}, {"e", "f"}}},
+                      TextCase{"comma_when_neither", "a,b c\nd;e,f", {{"a", "b c"}, {"d;e", "f"}}},
+                      TextCase{"quoted_separator", "\"a,b\",c", {{"a,b", "c"}}},
+                      TextCase{"doubled_quote", "\"say \"\"hi\"\"\",x", {{"say \"hi\"", "x"}}},
+                      TextCase{"doubled_quote_ends_quoted_part", "\"a\"\",b\"", {{"a\"", "b\""}}},
+                      TextCase{"lone_quote", "x,\"", {{"x", "\""}}},
+                      TextCase{"empty_quoted", "\"\",x", {{"", "x"}}},
+                      TextCase{"backslash_keeps_quote_open", "\"a\\\",b\",c", {{"a\\\",b", "c"}}},
+                      TextCase{"unclosed_quote_takes_rest", "a,\"b,c", {{"a", "\"b,c"}}},
+                      TextCase{"text_after_closing_quote", "\"a\"b,c", {{"\"a\"b", "c"}}},
+                      TextCase{"quote_inside_field", "a\"b,c", {{"a\"b", "c"}}},
+                      TextCase{"blanks_kept_single_quotes_plain", " a ,'b,c'", {{" a ", "'b", "c'"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class CsvDataParserTest : public ::testing::Test {
@@ -66,7 +68,8 @@ protected:
     ParseStatus Parse(const std::string& name, const std::string& text) {
         return CsvDataParser::Parse(repository, name, text);
     }
-    std::vector<std::string> Values(std::string_view table, std::string_view instance, std::string_view value) {
+    std::vector<std::string> Values(std::string_view table, std::string_view instance,
+                                    std::string_view value) {
         const auto values = repository.Read(table, instance, value).Values();
         return std::vector<std::string>(values.begin(), values.end());
     }
@@ -158,31 +161,48 @@ TEST_P(CsvDataParserFailures, GiveStatusAndLog) {
     EXPECT_EQ(status, GetParam().last);
     auto errors = log.Messages();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_THAT(errors[0], StartsWith(GetParam().prefix + documents[documents.size() - 2] + "\nError message: "));
+    EXPECT_THAT(errors[0],
+                StartsWith(GetParam().prefix + documents[documents.size() - 2] + "\nError message: "));
     EXPECT_THAT(errors[0], HasSubstr("\nStack Trace:\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvDataParserFailures,
     ::testing::Values(
-        FailureCase{"two_documents_one_name", {"Rockets", "Id,A\nX,1", "Rockets", "Id,B\nY,2"},
-                    ParseStatus::Duplicate, "Found duplicate in csv: "},
-        FailureCase{"two_table_rows_one_name", {"d", ">T\nA,1\n>T\n"}, ParseStatus::Duplicate,
+        FailureCase{"two_documents_one_name",
+                    {"Rockets", "Id,A\nX,1", "Rockets", "Id,B\nY,2"},
+                    ParseStatus::Duplicate,
                     "Found duplicate in csv: "},
-        FailureCase{"one_table_and_table_row", {"T", "Id,A\nX,1", "d", ">T\nA,1"}, ParseStatus::Duplicate,
+        FailureCase{"two_table_rows_one_name",
+                    {"d", ">T\nA,1\n>T\n"},
+                    ParseStatus::Duplicate,
                     "Found duplicate in csv: "},
-        FailureCase{"instance_again_later", {"T", "Id,A\nX,1\nY,2\nX,3"}, ParseStatus::Duplicate,
+        FailureCase{"one_table_and_table_row",
+                    {"T", "Id,A\nX,1", "d", ">T\nA,1"},
+                    ParseStatus::Duplicate,
                     "Found duplicate in csv: "},
-        FailureCase{"instance_differing_in_case", {"T", "Id,A\nX,1\nx,2"}, ParseStatus::Duplicate,
+        FailureCase{"instance_again_later",
+                    {"T", "Id,A\nX,1\nY,2\nX,3"},
+                    ParseStatus::Duplicate,
                     "Found duplicate in csv: "},
-        FailureCase{"headers_equal_ignoring_case", {"T", "Id,Speed,speed\nX,1,2"}, ParseStatus::Duplicate,
+        FailureCase{"instance_differing_in_case",
+                    {"T", "Id,A\nX,1\nx,2"},
+                    ParseStatus::Duplicate,
                     "Found duplicate in csv: "},
-        FailureCase{"value_twice_in_table", {"d", ">T\nA,1\na,2"}, ParseStatus::Duplicate,
+        FailureCase{"headers_equal_ignoring_case",
+                    {"T", "Id,Speed,speed\nX,1,2"},
+                    ParseStatus::Duplicate,
                     "Found duplicate in csv: "},
-        FailureCase{"no_rows", {"T", "# only a comment\n\n"}, ParseStatus::WrongFormat,
-                    "Wrong CSV Format in csv: "},
-        FailureCase{"empty_first_field", {"T", ",A\nX,1"}, ParseStatus::WrongFormat, "Wrong CSV Format in csv: "},
-        FailureCase{"short_row", {"T", "Id,A,B\nZ,1"}, ParseStatus::WrongFormat, "Wrong CSV Format in csv: "}),
+        FailureCase{"value_twice_in_table",
+                    {"d", ">T\nA,1\na,2"},
+                    ParseStatus::Duplicate,
+                    "Found duplicate in csv: "},
+        FailureCase{
+            "no_rows", {"T", "# only a comment\n\n"}, ParseStatus::WrongFormat, "Wrong CSV Format in csv: "},
+        FailureCase{
+            "empty_first_field", {"T", ",A\nX,1"}, ParseStatus::WrongFormat, "Wrong CSV Format in csv: "},
+        FailureCase{
+            "short_row", {"T", "Id,A,B\nZ,1"}, ParseStatus::WrongFormat, "Wrong CSV Format in csv: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CsvDataParserTest, DuplicateHeadersWithoutInstancesParse) {
@@ -190,8 +210,8 @@ TEST_F(CsvDataParserTest, DuplicateHeadersWithoutInstancesParse) {
 }
 
 TEST(ParseStatusNames, RoundTripAndRange) {
-    for (auto status : {ParseStatus::Ok, ParseStatus::WrongFormat, ParseStatus::Duplicate,
-                        ParseStatus::InvalidOperation}) {
+    for (auto status :
+         {ParseStatus::Ok, ParseStatus::WrongFormat, ParseStatus::Duplicate, ParseStatus::InvalidOperation}) {
         EXPECT_EQ(ParseStatusFromString(ToString(status)), status);
     }
     EXPECT_EQ(ToString(ParseStatus::Duplicate), "Duplicate");

@@ -32,7 +32,8 @@ public:
 
 class Service : public IPausable, public IDisposable {
 public:
-    Service(std::shared_ptr<Journal> journal, std::string label) : journal_(std::move(journal)), label_(std::move(label)) {
+    Service(std::shared_ptr<Journal> journal, std::string label)
+        : journal_(std::move(journal)), label_(std::move(label)) {
         journal_->push_back("create " + label_);
     }
     std::string Label() const override { return label_; }
@@ -82,7 +83,10 @@ std::vector<std::string> Labels(const std::vector<std::shared_ptr<IPausable>>& a
 
 TEST_F(ContainerTest, SingleIsSharedByEveryContractAndListedAtItsBindingPosition) {
     root->Bind<Dispatcher>().AsSingle(Make<Dispatcher>(journal, "dispatcher")).As<IPausable>();
-    root->BindInterfaces<UpdateManager>().AsSingle(Make<UpdateManager>(journal, "update")).As<IPausable>().As<IDisposable>();
+    root->BindInterfaces<UpdateManager>()
+        .AsSingle(Make<UpdateManager>(journal, "update"))
+        .As<IPausable>()
+        .As<IDisposable>();
     root->Bind<Logger>().AsSingle(Make<Logger>(journal, "late")).As<IPausable>();
     EXPECT_TRUE(journal->empty()) << "singles are made on first request";
 
@@ -132,7 +136,8 @@ TEST_F(ContainerTest, StartCreatesEagerBindingsInOrderThenInitializes) {
     root->Install(installer);
     root->Start();
 
-    EXPECT_THAT(*journal, ElementsAre("create dispatcher", "create starter", "create update", "initialize starter"));
+    EXPECT_THAT(*journal,
+                ElementsAre("create dispatcher", "create starter", "create update", "initialize starter"));
     EXPECT_TRUE(root->IsStarted());
     EXPECT_THROW(root->Bind<int>(), ContainerException) << "bindings are fixed once started";
     EXPECT_THROW(root->Start(), ContainerException);
@@ -151,9 +156,10 @@ struct Rocket {
 
 TEST_F(ContainerTest, FactoryBuildsANewObjectFromRuntimeArgumentsOnEachCall) {
     root->Bind<Logger>().AsSingle(Make<Logger>(journal, "logger"));
-    root->BindFactory<Rocket, int, const std::string&>([](Container& c, int level, const std::string& target) {
-        return std::make_shared<Rocket>(Rocket{level, target, c.Resolve<Logger>()});
-    });
+    root->BindFactory<Rocket, int, const std::string&>(
+        [](Container& c, int level, const std::string& target) {
+            return std::make_shared<Rocket>(Rocket{level, target, c.Resolve<Logger>()});
+        });
     auto factory = root->Resolve<IFactory<Rocket, int, const std::string&>>();
     auto first = factory->Create(2, "north");
     auto second = factory->Create(3, "south");
@@ -231,7 +237,8 @@ TEST_F(ContainerTest, DisposesInReverseBindingOrderOncePerInstanceChildFirst) {
     root->Dispose();
     EXPECT_THAT(*journal, ElementsAre("dispose match service", "dispose given", "dispose logger"))
         << "the child leaves the root's logger to the root; transients belong to their caller";
-    EXPECT_TRUE(log.Contains("Disposing '(anonymous namespace)::Faulty' in scope 'Bootstrap' failed: socket gone"))
+    EXPECT_TRUE(
+        log.Contains("Disposing '(anonymous namespace)::Faulty' in scope 'Bootstrap' failed: socket gone"))
         << testing::PrintToString(log.Messages());
     EXPECT_TRUE(game->IsDisposed());
     EXPECT_THROW(root->Resolve<Logger>(), ContainerException);
@@ -263,8 +270,10 @@ TEST_F(ContainerTest, ErrorsNameTheTypesAndTheConstructionChain) {
         c.Resolve<IPausable>();
         return std::make_shared<NeedsMissing>();
     });
-    root->Bind<Cyclic1>().AsSingle([](Container& c) { return std::make_shared<Cyclic1>(Cyclic1{c.Resolve<Cyclic2>()}); });
-    root->Bind<Cyclic2>().AsSingle([](Container& c) { return std::make_shared<Cyclic2>(Cyclic2{c.Resolve<Cyclic1>()}); });
+    root->Bind<Cyclic1>().AsSingle(
+        [](Container& c) { return std::make_shared<Cyclic1>(Cyclic1{c.Resolve<Cyclic2>()}); });
+    root->Bind<Cyclic2>().AsSingle(
+        [](Container& c) { return std::make_shared<Cyclic2>(Cyclic2{c.Resolve<Cyclic1>()}); });
     root->Bind<Logger>().AsSingle(Make<Logger>(journal, "one")).As<IDisposable>();
     root->Bind<Dispatcher>().AsSingle(Make<Dispatcher>(journal, "two")).As<IDisposable>();
     root->Bind<int>();
@@ -287,13 +296,15 @@ TEST_F(ContainerTest, ErrorsNameTheTypesAndTheConstructionChain) {
         << "a failed construction leaves nothing half-built behind";
     EXPECT_THAT(messageOf([&] { root->Resolve<IDisposable>(); }),
                 HasSubstr("'Quor::Reactive::IDisposable' is bound 2 times in scope 'Bootstrap'"));
-    EXPECT_THAT(messageOf([&] { root->Resolve<int>(); }), HasSubstr("'int' in scope 'Bootstrap' is bound without"));
+    EXPECT_THAT(messageOf([&] { root->Resolve<int>(); }),
+                HasSubstr("'int' in scope 'Bootstrap' is bound without"));
     EXPECT_THAT(messageOf([&] { root->Start(); }), HasSubstr("'int' in scope 'Bootstrap' is bound without"));
 
     auto child = root->CreateChild("GameScene");
     child->Decorate<Logger>([](Container&, std::shared_ptr<Logger> inner) { return inner; });
-    EXPECT_THAT(messageOf([&] { child->Start(); }),
-                HasSubstr("Scope 'Bootstrap/GameScene' decorates '(anonymous namespace)::Logger' but binds none"));
+    EXPECT_THAT(
+        messageOf([&] { child->Start(); }),
+        HasSubstr("Scope 'Bootstrap/GameScene' decorates '(anonymous namespace)::Logger' but binds none"));
 }
 
 }  // namespace

@@ -74,22 +74,24 @@ TEST(HtmlLogOutput, WritesTheGoldenDocument) {
 
 TEST(HtmlLogOutput, EmptyLogWritesHeaderTableHeadingsAndClosingTags) {
     HtmlLogOutput output("unused", "Quorvel", "1.2", NoWrite());
-    EXPECT_EQ(output.Render(),
-              std::string("<html><head><script>") + HtmlLogOutput::TOGGLE_FUNC +
-                  "</script>\n</head><body><h1>Quorvel (1.2) log:</h1>\n"
-                  "<table style=\"margin: 0px; width: 100%;\"><th>Severity</th>\n<th>Time</th>\n<th>Count</th>\n"
-                  "<th>Message (click to expand stack trace)</th>\n</table>\n</body>\n</html>\n");
+    EXPECT_EQ(
+        output.Render(),
+        std::string("<html><head><script>") + HtmlLogOutput::TOGGLE_FUNC +
+            "</script>\n</head><body><h1>Quorvel (1.2) log:</h1>\n"
+            "<table style=\"margin: 0px; width: 100%;\"><th>Severity</th>\n<th>Time</th>\n<th>Count</th>\n"
+            "<th>Message (click to expand stack trace)</th>\n</table>\n</body>\n</html>\n");
 }
 
 TEST(HtmlLogOutput, FailedWriteThrowsAndKeepsTheEntriesForTheNextFlush) {
     KeptDocument file;
     bool fail = true;
-    HtmlLogOutput output("log.html", "Quorvel", "0.1.0", [&](const std::string& path, std::string_view document) {
-        if (fail) {
-            throw std::runtime_error("disk full");
-        }
-        file.Writer()(path, document);
-    });
+    HtmlLogOutput output("log.html", "Quorvel", "0.1.0",
+                         [&](const std::string& path, std::string_view document) {
+                             if (fail) {
+                                 throw std::runtime_error("disk full");
+                             }
+                             file.Writer()(path, document);
+                         });
     output.Log(LogEntry("kept", "", LogSeverity::Error));
     EXPECT_THROW(output.Flush(), std::runtime_error);
     fail = false;
@@ -102,12 +104,12 @@ TEST(HtmlLogOutput, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
         const char* text;
         const char* written;
     } cases[] = {
-        {"caf\xC3\xA9 \xF0\x9F\x98\x80", "caf\xC3\xA9 \xF0\x9F\x98\x80"},  // well formed, kept
-        {"d\xE9s", "d\xEF\xBF\xBDs"},                                    // a Latin-1 byte
-        {"\xC0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD"},                         // overlong
-        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},          // a surrogate
+        {"caf\xC3\xA9 \xF0\x9F\x98\x80", "caf\xC3\xA9 \xF0\x9F\x98\x80"},          // well formed, kept
+        {"d\xE9s", "d\xEF\xBF\xBDs"},                                              // a Latin-1 byte
+        {"\xC0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD"},                                  // overlong
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},                  // a surrogate
         {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // past U+10FFFF
-        {"a\xE2\x82", "a\xEF\xBF\xBD"},                                  // cut short
+        {"a\xE2\x82", "a\xEF\xBF\xBD"},                                            // cut short
     };
     for (const auto& c : cases) {
         HtmlLogOutput output("unused", "Quorvel", "1", NoWrite());

@@ -161,7 +161,8 @@ TEST_F(Logging, DisposedLoggerDropsQueuedAndLaterEntries) {
 TEST_F(Logging, ConsoleOutputWritesMessageBlankLineAndStackWithoutEchoingBack) {
     auto realConsole = std::make_shared<Output::EngineLogOutput>();
     logger = std::make_unique<QuorvelLogger>(
-        LogSeverity::Error, LoggerConfig{{QuorLog::SharedInput(), {realConsole}}, {engineInput, {file}}}, frames);
+        LogSeverity::Error, LoggerConfig{{QuorLog::SharedInput(), {realConsole}}, {engineInput, {file}}},
+        frames);
     QuorLog::Error("x");
     frames->Step(0.016f);
     frames->Step(0.016f);
@@ -247,7 +248,9 @@ TEST(LogEntry, EqualityIgnoresTimeAndEngineTypesMapToSeverities) {
 
 class FakeShareSheet final : public Output::IShareSheet {
 public:
-    void ShareFile(const std::string& filePath, const std::string& title) override { shared = filePath + "|" + title; }
+    void ShareFile(const std::string& filePath, const std::string& title) override {
+        shared = filePath + "|" + title;
+    }
     std::string shared;
 };
 
@@ -257,7 +260,8 @@ TEST(ShareLogOutput, SharesTheFileTitledWithItsNameWithoutExtension) {
     output.Log(LogEntry("m", "s", LogSeverity::Error));
     EXPECT_TRUE(sheet->shared.empty());
     output.Flush();
-    EXPECT_EQ(sheet->shared, "/data/Quorvel - Linux - 2026-12-27_15_00.html|Quorvel - Linux - 2026-12-27_15_00");
+    EXPECT_EQ(sheet->shared,
+              "/data/Quorvel - Linux - 2026-12-27_15_00.html|Quorvel - Linux - 2026-12-27_15_00");
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ struct ListLog {
     std::vector<Subscription> subs;
     ListLog(ReactiveCollection<T>& c, Text text) {
         subs.push_back(c.ObserveAdd().Subscribe(
-            [this, text](const auto& e) { events.push_back("add " + std::to_string(e.Index) + " " + text(e.Value)); },
+            [this, text](const auto& e) {
+                events.push_back("add " + std::to_string(e.Index) + " " + text(e.Value));
+            },
             [this] { events.push_back("completed"); }));
         subs.push_back(c.ObserveRemove().Subscribe([this, text](const auto& e) {
             events.push_back("remove " + std::to_string(e.Index) + " " + text(e.Value));
@@ -40,9 +42,10 @@ TEST(CollectionProperty, TakesOverAGivenCollectionByClearingItFirst) {
     ListLog log(*list, IntText);
     CollectionProperty<int> p(list, {1, 2, 3});
     EXPECT_EQ(list->Items(), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(log.events, (std::vector<std::string>{"reset", "count 0", "add 0 1", "count 1", "add 1 2", "count 2",
-                                                    "add 2 3", "count 3"}));
-    EXPECT_EQ(CollectionProperty<int>(std::vector<int>{1, 2, 3}).Collection().Items(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"reset", "count 0", "add 0 1", "count 1", "add 1 2",
+                                                    "count 2", "add 2 3", "count 3"}));
+    EXPECT_EQ(CollectionProperty<int>(std::vector<int>{1, 2, 3}).Collection().Items(),
+              (std::vector<int>{1, 2, 3}));
 }
 
 TEST(CollectionProperty, ClearingAnEmptyListRaisesResetAndValueChangedButNoCount) {
@@ -62,7 +65,8 @@ TEST(CollectionProperty, AssignReplacesContentsInTheSameList) {
     ListLog log(*before, IntText);
     n._levels.Assign({5, 6});
     EXPECT_EQ(&n.GetCollection<int>("levels"), before);
-    EXPECT_EQ(log.events, (std::vector<std::string>{"reset", "count 0", "add 0 5", "count 1", "add 1 6", "count 2"}));
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"reset", "count 0", "add 0 5", "count 1", "add 1 6", "count 2"}));
 }
 
 TEST(ModelCollectionProperty, DisposedModelLeavesTheListOnce) {
@@ -125,9 +129,8 @@ TEST(ModelCollectionProperty, RemovalHappensInsideDisposingWhileTheModelIsIntact
     a->_siloCapacity.SetValue(8);
     ModelCollectionProperty<INation> p({a});
     int seenCapacity = -1;
-    auto s = p.Collection().ObserveRemove().Subscribe([&](const auto& e) {
-        seenCapacity = static_cast<NationModel&>(*e.Value)._siloCapacity.Value();
-    });
+    auto s = p.Collection().ObserveRemove().Subscribe(
+        [&](const auto& e) { seenCapacity = static_cast<NationModel&>(*e.Value)._siloCapacity.Value(); });
     a->Dispose();
     EXPECT_EQ(seenCapacity, 8);
 }

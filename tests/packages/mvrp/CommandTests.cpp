@@ -59,7 +59,9 @@ public:
 
 class FakeButton final : public IButton {
 public:
-    Quor::Reactive::HandlerId AddClickListener(std::function<void()> l) override { return clicked.Add(std::move(l)); }
+    Quor::Reactive::HandlerId AddClickListener(std::function<void()> l) override {
+        return clicked.Add(std::move(l));
+    }
     void RemoveClickListener(Quor::Reactive::HandlerId id) override { clicked.Remove(id); }
     void Click() { clicked.Raise(); }
     Quor::Reactive::Event<> clicked;

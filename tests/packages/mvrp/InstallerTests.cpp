@@ -20,7 +20,8 @@ namespace {
 
 // A kind whose presenter needs a service from the container.
 struct UnitKind : ModelKindDefinition<ITestUnit, TestUnitModel, TestUnitPresenter, int> {
-    static std::shared_ptr<TestUnitPresenter> MakePresenter(Container& c, const std::shared_ptr<TestUnitModel>& m) {
+    static std::shared_ptr<TestUnitPresenter> MakePresenter(Container& c,
+                                                            const std::shared_ptr<TestUnitModel>& m) {
         return std::make_shared<TestUnitPresenter>(m, c.Resolve<EventTrail>());
     }
 };

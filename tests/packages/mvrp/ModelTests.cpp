@@ -94,7 +94,8 @@ TEST(SingleProperty, SubscriberGetsDefaultAtOnceThenOnlyDistinctValues) {
     EXPECT_EQ(names, (std::vector<std::string>{""}));
 
     std::vector<glm::vec3> positions;
-    auto s3 = n.GetProperty<glm::vec3>("position").Subscribe([&](const glm::vec3& v) { positions.push_back(v); });
+    auto s3 =
+        n.GetProperty<glm::vec3>("position").Subscribe([&](const glm::vec3& v) { positions.push_back(v); });
     n._position.SetValue(glm::vec3(0.f));
     EXPECT_EQ(positions.size(), 1u);
 
@@ -132,8 +133,10 @@ TEST(Model, DisposeRaisesOnceWithIntactValuesThenDisposesPropertiesInMemberOrder
     subs.push_back(n._siloCapacity.Subscribe([](int) {}, [&] { order.push_back("silocapacity"); }));
     subs.push_back(n._name.Subscribe([](const std::string&) {}, [&] { order.push_back("name"); }));
     subs.push_back(n._activity.Subscribe([](const auto&) {}, [&] { order.push_back("activity"); }));
-    subs.push_back(n._allies.Collection().ObserveAdd().Subscribe([](const auto&) {}, [&] { order.push_back("allies"); }));
-    subs.push_back(n._levels.Collection().ObserveAdd().Subscribe([](const auto&) {}, [&] { order.push_back("levels"); }));
+    subs.push_back(n._allies.Collection().ObserveAdd().Subscribe([](const auto&) {},
+                                                                 [&] { order.push_back("allies"); }));
+    subs.push_back(n._levels.Collection().ObserveAdd().Subscribe([](const auto&) {},
+                                                                 [&] { order.push_back("levels"); }));
     n.Dispose();
     n.Dispose();
     EXPECT_EQ(raised, 1);

@@ -18,12 +18,14 @@ namespace {
 
 struct UnitFixture : ::testing::Test {
     std::shared_ptr<EventTrail> trail = std::make_shared<EventTrail>();
-    std::shared_ptr<TestUnitStorage> storage = std::make_shared<TestUnitStorage>(MakeTestUnitPresenterFactory(trail));
+    std::shared_ptr<TestUnitStorage> storage =
+        std::make_shared<TestUnitStorage>(MakeTestUnitPresenterFactory(trail));
     ModelFactory<ITestUnit, TestUnitModel, int> factory{storage};
 
     void TrackEvents() {
         (void)storage->Added().Add([this](const std::shared_ptr<ITestUnit>& u) {
-            trail->Add("added " + std::to_string(u->Id()) + " at " + std::to_string(storage->Entities().size() - 1));
+            trail->Add("added " + std::to_string(u->Id()) + " at " +
+                       std::to_string(storage->Entities().size() - 1));
         });
         (void)storage->Removed().Add([this](const std::shared_ptr<ITestUnit>& u) {
             trail->Add("removed " + std::to_string(u->Id()) + " strength " + std::to_string(u->Strength()));
@@ -41,8 +43,9 @@ TEST_F(UnitFixture, CreateBindsPresenterBeforeAddedAndDisposePresenterBeforeRemo
     unit->Dispose();
     int id = unit->Id();
     auto s = std::to_string(id);
-    EXPECT_EQ(trail->events, (std::vector<std::string>{"bind " + s, "added " + s + " at 0", "presenter disposed " + s,
-                                                       "removed " + s + " strength 7", "late hook"}));
+    EXPECT_EQ(trail->events,
+              (std::vector<std::string>{"bind " + s, "added " + s + " at 0", "presenter disposed " + s,
+                                        "removed " + s + " strength 7", "late hook"}));
     EXPECT_TRUE(storage->Entities().empty());
 }
 
@@ -73,8 +76,8 @@ TEST_F(UnitFixture, SuppressedAnnouncementsReplayInOrderWithPresentersForLiveMod
     EXPECT_EQ(storage->Entities()[0], b);
     EXPECT_TRUE(trail->events.empty());
     storage->SetSuppressNotifications(false);
-    EXPECT_EQ(trail->events, (std::vector<std::string>{"bind 100", "added 100 at 0", "bind 101", "added 101 at 0",
-                                                       "removed 100 strength 1"}));
+    EXPECT_EQ(trail->events, (std::vector<std::string>{"bind 100", "added 100 at 0", "bind 101",
+                                                       "added 101 at 0", "removed 100 strength 1"}));
 }
 
 TEST_F(UnitFixture, ModelDisposedWhileSuppressedGetsNoPresenterAndLeavesQuietly) {
@@ -133,13 +136,15 @@ TEST_F(UnitFixture, QueriesByIndex) {
     results.push_back(weak);
     StorageExtensions::WhereNonAlloc(*storage, strong, results);
     EXPECT_EQ(results, (std::vector<std::shared_ptr<ITestUnit>>{strong1, strong2}));
-    StorageExtensions::WhereNonAlloc(*storage, [](const auto&) { return false; }, results);
+    StorageExtensions::WhereNonAlloc(
+        *storage, [](const auto&) { return false; }, results);
     EXPECT_TRUE(results.empty());
 }
 
 TEST(SingletonStorage, SecondAddIsTakenOutAndFailsWhileTheFirstStays) {
-    auto storage = std::make_shared<TestMatchStorage>(std::make_shared<Quor::MVRP::Presenter::ReactivePresenterFactory<
-                                                          TestMatchModel, TestMatchPresenter>>());
+    auto storage = std::make_shared<TestMatchStorage>(
+        std::make_shared<
+            Quor::MVRP::Presenter::ReactivePresenterFactory<TestMatchModel, TestMatchPresenter>>());
     EXPECT_EQ(storage->Value(), nullptr);
     ModelFactory<ITestMatch, TestMatchModel> factory(storage);
     auto first = factory.Create();

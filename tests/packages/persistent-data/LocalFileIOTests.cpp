@@ -13,12 +13,14 @@
 namespace {
 
 using namespace Quorvel::PersistentData::IO;
+using Quorvel::AsyncLoading::Status;
 using Quorvel::PersistentData::Migration::FileMigrationLock;
 using Quorvel::Testing::TemporaryFolder;
-using Quorvel::AsyncLoading::Status;
 namespace fs = std::filesystem;
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 class LocalFileIOTest : public testing::Test {
 protected:
@@ -68,8 +70,9 @@ TEST_F(LocalFileIOTest, FailuresComeBackAsErrors) {
 TEST_F(LocalFileIOTest, TheLaterOfTwoWritesIsWhatStays) {
     std::vector<std::future<Result>> writes;
     for (int i = 0; i < 40; ++i) {
-        writes.push_back(io.WriteDataAsync("Progression", Bytes(std::string(static_cast<std::size_t>(4000 - i * 90), 'x') +
-                                                                std::to_string(i))));
+        writes.push_back(io.WriteDataAsync(
+            "Progression",
+            Bytes(std::string(static_cast<std::size_t>(4000 - i * 90), 'x') + std::to_string(i))));
     }
     for (auto& write : writes) {
         EXPECT_EQ(write.get().Status(), Status::Ok);

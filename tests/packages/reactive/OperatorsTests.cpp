@@ -27,8 +27,9 @@ TEST(Operators, CombineLatestWaitsForEverySourceThenEmitsOnEachChange) {
     ReactiveProperty<bool> b(false);
     Subject<std::string> c;
     std::vector<std::string> seen;
-    auto combined = CombineLatest(Borrow<int>(a), Borrow<bool>(b), Borrow<std::string>(c),
-                                  [](int x, bool y, const std::string& z) { return std::to_string(x) + (y ? "+" : "-") + z; });
+    auto combined = CombineLatest(
+        Borrow<int>(a), Borrow<bool>(b), Borrow<std::string>(c),
+        [](int x, bool y, const std::string& z) { return std::to_string(x) + (y ? "+" : "-") + z; });
     auto s = combined->Subscribe([&](const std::string& v) { seen.push_back(v); });
     a.OnNext(1);
     EXPECT_TRUE(seen.empty());
@@ -69,9 +70,12 @@ TEST(Operators, CompletionPassesThroughAndCombineCompletesAfterAllSources) {
     Subject<int> a;
     Subject<int> b;
     std::vector<std::string> log;
-    auto s1 = Select(Borrow<int>(a), [](int v) { return v; })->Subscribe([](int) {}, [&] { log.push_back("select"); });
-    auto s2 = CombineLatest(Borrow<int>(a), Borrow<int>(b), [](int x, int y) { return x + y; })
-                  ->Subscribe([](int) {}, [&] { log.push_back("combine"); });
+    auto s1 = Select(Borrow<int>(a), [](int v) {
+                  return v;
+              })->Subscribe([](int) {}, [&] { log.push_back("select"); });
+    auto s2 = CombineLatest(Borrow<int>(a), Borrow<int>(b), [](int x, int y) {
+                  return x + y;
+              })->Subscribe([](int) {}, [&] { log.push_back("combine"); });
     a.OnCompleted();
     EXPECT_EQ(log, (std::vector<std::string>{"select"}));
     b.OnCompleted();

@@ -42,12 +42,15 @@ TEST(ReactiveProperty, NaNEqualsNaNAndVectorsCompareByComponent) {
 TEST(ReactiveProperty, DisposeCompletesInOrderAndLaterSetsEmitNothing) {
     ReactiveProperty<std::string> p("a");
     std::vector<std::string> log;
-    auto s1 = p.Subscribe([&](const std::string& v) { log.push_back("1:" + v); }, [&] { log.push_back("1:done"); });
-    auto s2 = p.Subscribe([&](const std::string& v) { log.push_back("2:" + v); }, [&] { log.push_back("2:done"); });
+    auto s1 =
+        p.Subscribe([&](const std::string& v) { log.push_back("1:" + v); }, [&] { log.push_back("1:done"); });
+    auto s2 =
+        p.Subscribe([&](const std::string& v) { log.push_back("2:" + v); }, [&] { log.push_back("2:done"); });
     p.Dispose();
     p.SetValue("b");
     EXPECT_EQ(p.Value(), "b");
-    auto s3 = p.Subscribe([&](const std::string& v) { log.push_back("3:" + v); }, [&] { log.push_back("3:done"); });
+    auto s3 =
+        p.Subscribe([&](const std::string& v) { log.push_back("3:" + v); }, [&] { log.push_back("3:done"); });
     EXPECT_EQ(log, (std::vector<std::string>{"1:a", "2:a", "1:done", "2:done", "3:done"}));
 }
 
@@ -80,7 +83,8 @@ struct CollectionLog {
         }));
         subs.push_back(c.ObserveReset().Subscribe([this](const Unit&) { events.push_back("reset"); }));
         subs.push_back(c.ObserveCountChanged().Subscribe(
-            [this](const int& n) { events.push_back("count " + std::to_string(n)); }, [this] { events.push_back("done"); }));
+            [this](const int& n) { events.push_back("count " + std::to_string(n)); },
+            [this] { events.push_back("done"); }));
     }
 };
 
@@ -97,9 +101,9 @@ TEST(ReactiveCollection, RaisesEachChangeAfterTheListChanged) {
     EXPECT_FALSE(c.Remove(42));
     c.Clear();
     c.Clear();
-    EXPECT_EQ(log.events, (std::vector<std::string>{"add 0 1", "count 1", "add 1 2", "count 2", "add 0 9", "count 3",
-                                                    "replace 1 1>5", "move 0>2", "remove 1 2", "count 2", "reset",
-                                                    "count 0", "reset"}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"add 0 1", "count 1", "add 1 2", "count 2", "add 0 9",
+                                                    "count 3", "replace 1 1>5", "move 0>2", "remove 1 2",
+                                                    "count 2", "reset", "count 0", "reset"}));
 }
 
 TEST(ReactiveCollection, AfterDisposeChangesRaiseNothingAndNewObserversComplete) {

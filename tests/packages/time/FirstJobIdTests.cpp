@@ -7,7 +7,9 @@
 
 namespace {
 
-Quorvel::Engine::Routine OneFrame() { co_yield nullptr; }
+Quorvel::Engine::Routine OneFrame() {
+    co_yield nullptr;
+}
 
 TEST(CoroutineDispatcher, FirstJobOfTheRunGetsIdTwo) {
     auto frames = std::make_shared<Quorvel::Engine::FrameLoop>();

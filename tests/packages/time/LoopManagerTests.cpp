@@ -46,7 +46,9 @@ struct Scenario {
     std::vector<std::string> secondPass;
 };
 
-void PrintTo(const Scenario& scenario, std::ostream* os) { *os << scenario.name; }
+void PrintTo(const Scenario& scenario, std::ostream* os) {
+    *os << scenario.name;
+}
 
 class LoopOrder : public ::testing::TestWithParam<Scenario> {
 protected:
@@ -64,125 +66,124 @@ using V = std::vector<std::string>;
 
 INSTANTIATE_TEST_SUITE_P(
     UpdateManager, LoopOrder,
-    ::testing::Values(
-        Scenario{"AscendingPriorityNewestFirst",
-                 [](Loop& l) {
-                     l.manager->Subscribe(l.a);
-                     l.manager->Subscribe(l.b);
-                     l.manager->Subscribe(l.c);
-                 },
-                 V{"B:0.5", "A:0.5", "C:0.5"}, V{"B:0.5", "A:0.5", "C:0.5"}},
-        Scenario{"SelfUnsubscribeLeavesBeforeNextPass",
-                 [](Loop& l) {
-                     l.manager->Subscribe(l.a);
-                     l.a.onUpdate = [&l](Probe& p) { l.manager->Unsubscribe(p); };
-                 },
-                 V{"A:0.5"}, V{}},
-        Scenario{"ResubscribeInSameFrameKeepsPlace",
-                 [](Loop& l) {
-                     l.manager->Subscribe(l.a);
-                     l.manager->Subscribe(l.b);
-                     l.b.onUpdate = [&l](Probe& p) {
-                         l.manager->Unsubscribe(p);
-                         l.manager->Subscribe(p);
-                     };
-                 },
-                 V{"B:0.5", "A:0.5"}, V{"B:0.5", "A:0.5"}},
-        Scenario{"UnsubscribedAheadInWalkIsCalledOnceMore",
-                 [](Loop& l) {
-                     l.manager->Subscribe(l.a);
-                     l.manager->Subscribe(l.b);
-                     l.b.onUpdate = [&l](Probe&) { l.manager->Unsubscribe(l.a); };
-                 },
-                 V{"B:0.5", "A:0.5"}, V{"B:0.5"}},
-        Scenario{"AddedToWalkedListWaitsForNextPass",
-                 [](Loop& l) {
-                     l.manager->Subscribe(l.a);
-                     l.a.onUpdate = [&l](Probe&) { l.manager->Subscribe(l.b); };
-                 },
-                 V{"A:0.5"}, V{"B:0.5", "A:0.5"}},
-        Scenario{"AddedToLaterExistingListRunsThisPass",
-                 [](Loop& l) {
-                     l.manager->Subscribe(l.a);
-                     l.manager->Unsubscribe(l.d);  // creates the empty list of priority 5
-                     l.a.onUpdate = [&l](Probe&) { l.manager->Subscribe(l.c); };
-                 },
-                 V{"A:0.5", "C:0.5"}, V{"A:0.5", "C:0.5"}},
-        Scenario{"ListCreatedDuringWalkWaitsForNextPass",
-                 [](Loop& l) {
-                     l.manager->Subscribe(l.a);
-                     l.a.onUpdate = [&l](Probe&) { l.manager->Subscribe(l.c); };
-                 },
-                 V{"A:0.5"}, V{"A:0.5", "C:0.5"}},
-        Scenario{"GameTimeAddedDuringRealTimeWalkRunsThisFrame",
-                 [](Loop& l) {
-                     l.manager->Subscribe(l.a);
-                     l.a.onUpdate = [&l](Probe&) { l.manager->SubscribeTimeDependant(l.g); };
-                 },
-                 V{"A:0.5", "G:0.5"}, V{"A:0.5", "G:0.5"}},
-        Scenario{"BothSidesCalledWithEachTime",
-                 [](Loop& l) {
-                     l.time->SetTimeScale(2.0f);
-                     l.manager->Subscribe(l.a);
-                     l.manager->SubscribeTimeDependant(l.a);
-                 },
-                 V{"A:0.5", "A:1"}, V{"A:0.5", "A:1"}},
-        Scenario{"PauseStopsGameTimeOnly",
-                 [](Loop& l) {
-                     l.manager->Subscribe(l.a);
-                     l.manager->SubscribeTimeDependant(l.g);
-                     l.manager->SetIsPaused(true);
-                 },
-                 V{"A:0.5"}, V{"A:0.5"}},
-        Scenario{"TimeScaleZeroStopsGameTimeOnly",
-                 [](Loop& l) {
-                     l.manager->Subscribe(l.a);
-                     l.manager->SubscribeTimeDependant(l.g);
-                     l.time->SetTimeScale(0.0f);
-                 },
-                 V{"A:0.5"}, V{"A:0.5"}},
-        Scenario{"NegativeTimeScaleActsAsZero",
-                 [](Loop& l) {
-                     l.manager->SubscribeTimeDependant(l.g);
-                     l.time->SetTimeScale(-1.0f);
-                 },
-                 V{}, V{}},
-        Scenario{"RemovalPendingDuringPauseIsCancelledByResubscribe",
-                 [](Loop& l) {
-                     l.manager->SubscribeTimeDependant(l.g);
-                     l.manager->SetIsPaused(true);
-                     l.manager->UnsubscribeTimeDependant(l.g);
-                     l.manager->SubscribeTimeDependant(l.g);
-                     l.a.onUpdate = [&l](Probe&) { l.manager->SetIsPaused(false); };
-                     l.manager->Subscribe(l.a);
-                 },
-                 V{"A:0.5", "G:0.5"}, V{"A:0.5", "G:0.5"}},
-        Scenario{"ChangedPriorityIsNotFoundAndStays",
-                 [](Loop& l) {
-                     l.manager->Subscribe(l.a);
-                     l.a.SetPriority(3);
-                     l.manager->Unsubscribe(l.a);
-                 },
-                 V{"A:0.5"}, V{"A:0.5"}},
-        Scenario{"ThrowingSubscriberEndsThePass",
-                 [](Loop& l) {
-                     l.manager->Subscribe(l.a);
-                     l.manager->Subscribe(l.c);
-                     l.manager->SubscribeTimeDependant(l.g);
-                     l.a.onUpdate = [thrown = false](Probe&) mutable {
-                         if (!std::exchange(thrown, true)) {
-                             throw std::runtime_error("boom");
-                         }
-                     };
-                 },
-                 V{"A:0.5"}, V{"A:0.5", "C:0.5", "G:0.5"}},
-        Scenario{"DetachedSubscriberIsNeverCalledAgain",
-                 [](Loop& l) {
-                     l.manager->Subscribe(l.a);
-                     l.manager->Subscribe(l.b);
-                     l.b.onUpdate = [&l](Probe&) { l.manager->Detach(l.a); };
-                 },
-                 V{"B:0.5"}, V{"B:0.5"}}),
+    ::testing::Values(Scenario{"AscendingPriorityNewestFirst",
+                               [](Loop& l) {
+                                   l.manager->Subscribe(l.a);
+                                   l.manager->Subscribe(l.b);
+                                   l.manager->Subscribe(l.c);
+                               },
+                               V{"B:0.5", "A:0.5", "C:0.5"}, V{"B:0.5", "A:0.5", "C:0.5"}},
+                      Scenario{"SelfUnsubscribeLeavesBeforeNextPass",
+                               [](Loop& l) {
+                                   l.manager->Subscribe(l.a);
+                                   l.a.onUpdate = [&l](Probe& p) { l.manager->Unsubscribe(p); };
+                               },
+                               V{"A:0.5"}, V{}},
+                      Scenario{"ResubscribeInSameFrameKeepsPlace",
+                               [](Loop& l) {
+                                   l.manager->Subscribe(l.a);
+                                   l.manager->Subscribe(l.b);
+                                   l.b.onUpdate = [&l](Probe& p) {
+                                       l.manager->Unsubscribe(p);
+                                       l.manager->Subscribe(p);
+                                   };
+                               },
+                               V{"B:0.5", "A:0.5"}, V{"B:0.5", "A:0.5"}},
+                      Scenario{"UnsubscribedAheadInWalkIsCalledOnceMore",
+                               [](Loop& l) {
+                                   l.manager->Subscribe(l.a);
+                                   l.manager->Subscribe(l.b);
+                                   l.b.onUpdate = [&l](Probe&) { l.manager->Unsubscribe(l.a); };
+                               },
+                               V{"B:0.5", "A:0.5"}, V{"B:0.5"}},
+                      Scenario{"AddedToWalkedListWaitsForNextPass",
+                               [](Loop& l) {
+                                   l.manager->Subscribe(l.a);
+                                   l.a.onUpdate = [&l](Probe&) { l.manager->Subscribe(l.b); };
+                               },
+                               V{"A:0.5"}, V{"B:0.5", "A:0.5"}},
+                      Scenario{"AddedToLaterExistingListRunsThisPass",
+                               [](Loop& l) {
+                                   l.manager->Subscribe(l.a);
+                                   l.manager->Unsubscribe(l.d);  // creates the empty list of priority 5
+                                   l.a.onUpdate = [&l](Probe&) { l.manager->Subscribe(l.c); };
+                               },
+                               V{"A:0.5", "C:0.5"}, V{"A:0.5", "C:0.5"}},
+                      Scenario{"ListCreatedDuringWalkWaitsForNextPass",
+                               [](Loop& l) {
+                                   l.manager->Subscribe(l.a);
+                                   l.a.onUpdate = [&l](Probe&) { l.manager->Subscribe(l.c); };
+                               },
+                               V{"A:0.5"}, V{"A:0.5", "C:0.5"}},
+                      Scenario{"GameTimeAddedDuringRealTimeWalkRunsThisFrame",
+                               [](Loop& l) {
+                                   l.manager->Subscribe(l.a);
+                                   l.a.onUpdate = [&l](Probe&) { l.manager->SubscribeTimeDependant(l.g); };
+                               },
+                               V{"A:0.5", "G:0.5"}, V{"A:0.5", "G:0.5"}},
+                      Scenario{"BothSidesCalledWithEachTime",
+                               [](Loop& l) {
+                                   l.time->SetTimeScale(2.0f);
+                                   l.manager->Subscribe(l.a);
+                                   l.manager->SubscribeTimeDependant(l.a);
+                               },
+                               V{"A:0.5", "A:1"}, V{"A:0.5", "A:1"}},
+                      Scenario{"PauseStopsGameTimeOnly",
+                               [](Loop& l) {
+                                   l.manager->Subscribe(l.a);
+                                   l.manager->SubscribeTimeDependant(l.g);
+                                   l.manager->SetIsPaused(true);
+                               },
+                               V{"A:0.5"}, V{"A:0.5"}},
+                      Scenario{"TimeScaleZeroStopsGameTimeOnly",
+                               [](Loop& l) {
+                                   l.manager->Subscribe(l.a);
+                                   l.manager->SubscribeTimeDependant(l.g);
+                                   l.time->SetTimeScale(0.0f);
+                               },
+                               V{"A:0.5"}, V{"A:0.5"}},
+                      Scenario{"NegativeTimeScaleActsAsZero",
+                               [](Loop& l) {
+                                   l.manager->SubscribeTimeDependant(l.g);
+                                   l.time->SetTimeScale(-1.0f);
+                               },
+                               V{}, V{}},
+                      Scenario{"RemovalPendingDuringPauseIsCancelledByResubscribe",
+                               [](Loop& l) {
+                                   l.manager->SubscribeTimeDependant(l.g);
+                                   l.manager->SetIsPaused(true);
+                                   l.manager->UnsubscribeTimeDependant(l.g);
+                                   l.manager->SubscribeTimeDependant(l.g);
+                                   l.a.onUpdate = [&l](Probe&) { l.manager->SetIsPaused(false); };
+                                   l.manager->Subscribe(l.a);
+                               },
+                               V{"A:0.5", "G:0.5"}, V{"A:0.5", "G:0.5"}},
+                      Scenario{"ChangedPriorityIsNotFoundAndStays",
+                               [](Loop& l) {
+                                   l.manager->Subscribe(l.a);
+                                   l.a.SetPriority(3);
+                                   l.manager->Unsubscribe(l.a);
+                               },
+                               V{"A:0.5"}, V{"A:0.5"}},
+                      Scenario{"ThrowingSubscriberEndsThePass",
+                               [](Loop& l) {
+                                   l.manager->Subscribe(l.a);
+                                   l.manager->Subscribe(l.c);
+                                   l.manager->SubscribeTimeDependant(l.g);
+                                   l.a.onUpdate = [thrown = false](Probe&) mutable {
+                                       if (!std::exchange(thrown, true)) {
+                                           throw std::runtime_error("boom");
+                                       }
+                                   };
+                               },
+                               V{"A:0.5"}, V{"A:0.5", "C:0.5", "G:0.5"}},
+                      Scenario{"DetachedSubscriberIsNeverCalledAgain",
+                               [](Loop& l) {
+                                   l.manager->Subscribe(l.a);
+                                   l.manager->Subscribe(l.b);
+                                   l.b.onUpdate = [&l](Probe&) { l.manager->Detach(l.a); };
+                               },
+                               V{"B:0.5"}, V{"B:0.5"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UpdateManager, SubscribeTwiceReturnsTrueThenFalseAndCallsOnce) {

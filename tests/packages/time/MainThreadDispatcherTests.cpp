@@ -22,7 +22,8 @@ using Quorvel::Utilities::RuntimeMainThreadDispatcher;
 
 struct MainThread : ::testing::Test {
     std::shared_ptr<FrameLoop> frames = std::make_shared<FrameLoop>();
-    std::shared_ptr<UpdateManager> loop = std::make_shared<UpdateManager>(std::make_shared<TimeManager>(), frames);
+    std::shared_ptr<UpdateManager> loop =
+        std::make_shared<UpdateManager>(std::make_shared<TimeManager>(), frames);
     RuntimeMainThreadDispatcher dispatcher{loop};
 };
 

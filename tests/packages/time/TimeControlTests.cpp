@@ -42,7 +42,8 @@ TEST(TimeManager, RemovedHandlerIsNotCalled) {
 }
 
 struct Flag final : IPausable {
-    explicit Flag(std::vector<std::string>* log = nullptr, std::string name = {}) : log(log), name(std::move(name)) {}
+    explicit Flag(std::vector<std::string>* log = nullptr, std::string name = {})
+        : log(log), name(std::move(name)) {}
     bool IsPaused() const override { return paused; }
     void SetIsPaused(bool p) override {
         paused = p;

@@ -17,7 +17,8 @@ bool operator==(const Spherical& a, const Spherical& b) {
     const float dr = a.Radius - b.Radius;
     const float dp = a.Polar - b.Polar;
     const float da = a.Azimuth - b.Azimuth;
-    const double sum = static_cast<double>(dr) * dr + static_cast<double>(dp) * dp + static_cast<double>(da) * da;
+    const double sum =
+        static_cast<double>(dr) * dr + static_cast<double>(dp) * dp + static_cast<double>(da) * da;
     return sum < static_cast<double>(1e-10f);
 }
 

@@ -13,7 +13,8 @@ struct Spherical {
     float Azimuth = 0.0f;
 
     constexpr Spherical() = default;
-    constexpr Spherical(float radius, float polar, float azimuth) : Radius(radius), Polar(polar), Azimuth(azimuth) {}
+    constexpr Spherical(float radius, float polar, float azimuth)
+        : Radius(radius), Polar(polar), Azimuth(azimuth) {}
 
     static const Spherical Zero;
 

@@ -9,7 +9,8 @@
 
 namespace Quor::QuorUtilities::Science::Shapes2D {
 
-bool Intersections2D::RectCircleIntersectionCheck(const Quorvel::Geometry::Rect& rect, const Shapes3D::Circle& circle) {
+bool Intersections2D::RectCircleIntersectionCheck(const Quorvel::Geometry::Rect& rect,
+                                                  const Shapes3D::Circle& circle) {
     const float halfWidth = rect.width / 2.0f;
     const float dx = std::fabs(circle.Position.x - (rect.x + halfWidth)) - halfWidth;
     if (circle.Radius < dx) {
@@ -23,7 +24,8 @@ bool Intersections2D::RectCircleIntersectionCheck(const Quorvel::Geometry::Rect&
     return dx <= 0.0f || dy <= 0.0f || dx * dx + dy * dy <= circle.RadiusSqr();
 }
 
-bool Intersections2D::RectCircleIntersectionNonAlloc(const Quorvel::Geometry::Rect& rect, const Shapes3D::Circle& circle,
+bool Intersections2D::RectCircleIntersectionNonAlloc(const Quorvel::Geometry::Rect& rect,
+                                                     const Shapes3D::Circle& circle,
                                                      std::vector<glm::vec2>& result) {
     if (!RectCircleIntersectionCheck(rect, circle)) {
         return false;

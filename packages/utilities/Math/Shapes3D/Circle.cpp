@@ -10,8 +10,9 @@ bool Circle::Equals(const Circle& other) const {
 }
 
 std::int32_t Circle::GetHashCode() const {
-    const auto positionHash = static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(FloatHash(Position.x)) ^ (static_cast<std::uint32_t>(FloatHash(Position.y)) << 2));
+    const auto positionHash =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(FloatHash(Position.x)) ^
+                                  (static_cast<std::uint32_t>(FloatHash(Position.y)) << 2));
     return HashCombine397(positionHash, FloatHash(Radius));
 }
 

@@ -1,9 +1,9 @@
 #include "utilities/Structures/Graph/UndirectedAdjacencyListGraph.h"
 
 #include <algorithm>
-#include <utility>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "logging/QuorLog.h"
 

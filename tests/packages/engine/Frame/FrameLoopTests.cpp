@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <optional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Frame/FrameLoop.h"
@@ -32,7 +32,8 @@ TEST(FrameLoop, CallbackAddedDuringAFrameStartsNextFrameAndRemovedOneStopsAtOnce
     FrameLoop frames;
     Log log;
     Quor::Reactive::Subscription added;
-    Quor::Reactive::Subscription removed = frames.Add(FramePhase::LateUpdate, [&](float) { log.push_back("removed"); });
+    Quor::Reactive::Subscription removed =
+        frames.Add(FramePhase::LateUpdate, [&](float) { log.push_back("removed"); });
     auto adder = frames.Add(FramePhase::Update, [&](float) {
         if (!added.IsActive()) {
             added = frames.Add(FramePhase::Update, [&](float) { log.push_back("added"); });
@@ -74,7 +75,8 @@ TEST(FrameLoopPacing, SixHundredFramesAtSixtyTakeTenSecondsThoughEachFrameWorks)
     FrameLoop frames;
     frames.SetTargetFrameRate(60);
     // Work inside the frame must come out of the frame's share, not add to it.
-    auto work = frames.Add(FramePhase::Update, [](float) { std::this_thread::sleep_for(std::chrono::milliseconds(4)); });
+    auto work = frames.Add(FramePhase::Update,
+                           [](float) { std::this_thread::sleep_for(std::chrono::milliseconds(4)); });
     frames.RunFrame();
     const auto start = Clock::now();
     for (int i = 0; i < 600; ++i) {

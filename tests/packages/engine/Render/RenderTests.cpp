@@ -146,7 +146,8 @@ TEST(Camera, ScreenPointsAndRaysAgree) {
 
 TEST(LineRenderer, GradientBlendsBetweenKeysAndLocalPointsFollowTheObject) {
     Gradient gradient;
-    gradient.Keys = {{0.0f, glm::vec4(0, 0, 0, 1)}, {0.5f, glm::vec4(1, 0, 0, 1)}, {1.0f, glm::vec4(1, 1, 1, 1)}};
+    gradient.Keys = {
+        {0.0f, glm::vec4(0, 0, 0, 1)}, {0.5f, glm::vec4(1, 0, 0, 1)}, {1.0f, glm::vec4(1, 1, 1, 1)}};
     EXPECT_EQ(gradient.Evaluate(-1.0f), glm::vec4(0, 0, 0, 1));
     EXPECT_EQ(gradient.Evaluate(0.25f), glm::vec4(0.5f, 0, 0, 1));
     EXPECT_EQ(gradient.Evaluate(0.75f), glm::vec4(1, 0.5f, 0.5f, 1));
@@ -172,7 +173,8 @@ namespace {
 using Quorvel::Engine::Rotations;
 
 TEST(Rotations, EulerAnglesRoundTripAndLookRotationNeverGivesNaN) {
-    for (const glm::vec3 euler : {glm::vec3(10, 20, 30), glm::vec3(280, 90, 0), glm::vec3(0, 359, 5), glm::vec3(80, 180, 0)}) {
+    for (const glm::vec3 euler :
+         {glm::vec3(10, 20, 30), glm::vec3(280, 90, 0), glm::vec3(0, 359, 5), glm::vec3(80, 180, 0)}) {
         const glm::vec3 back = Rotations::ToEuler(Rotations::FromEuler(euler));
         for (int i = 0; i < 3; ++i) {
             EXPECT_NEAR(back[i], euler[i], 1e-2f) << euler.x << " " << euler.y << " " << euler.z;
@@ -191,7 +193,9 @@ TEST(Rotations, EulerAnglesRoundTripAndLookRotationNeverGivesNaN) {
             EXPECT_NEAR(glm::length(q * glm::vec3(0, 0, 1) - glm::normalize(f)), 0.0f, 1e-5f);
         }
     }
-    EXPECT_NEAR(glm::length(Rotations::LookRotation(glm::vec3(1, 0, 0)) * glm::vec3(0, 1, 0) - glm::vec3(0, 1, 0)), 0.0f, 1e-5f);
+    EXPECT_NEAR(
+        glm::length(Rotations::LookRotation(glm::vec3(1, 0, 0)) * glm::vec3(0, 1, 0) - glm::vec3(0, 1, 0)),
+        0.0f, 1e-5f);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST(FileSystem, FailedAtomicWriteThrowsAndLeavesNothing) {
     // A folder where the file should be: the rename fails, the temporary is cleaned up.
     fs::create_directory(folder / "taken.qv");
     fs::create_directory(folder / "taken.qv" / "child");
-    EXPECT_THROW(FileSystem::WriteFileAtomically(folder / "taken.qv", std::string_view("x")), fs::filesystem_error);
+    EXPECT_THROW(FileSystem::WriteFileAtomically(folder / "taken.qv", std::string_view("x")),
+                 fs::filesystem_error);
     EXPECT_EQ(FileCount(folder.Path()), 1);
 }
 

@@ -25,8 +25,13 @@ TEST(PersistentDataFolder, LocatesTheFolderByPrecedence) {
     const LocateCase cases[] = {
         {"command line wins", "/cli/dir", all, "/cli/dir"},
         {"environment variable next", "", all, "/tmp/explicit"},
-        {"XDG data home", "", {{"XDG_DATA_HOME", "/xdg/data/"}, {"HOME", "/home/player"}}, "/xdg/data/quorvel"},
-        {"relative XDG is ignored", "", {{"XDG_DATA_HOME", "rel"}, {"HOME", "/home/player"}},
+        {"XDG data home",
+         "",
+         {{"XDG_DATA_HOME", "/xdg/data/"}, {"HOME", "/home/player"}},
+         "/xdg/data/quorvel"},
+        {"relative XDG is ignored",
+         "",
+         {{"XDG_DATA_HOME", "rel"}, {"HOME", "/home/player"}},
          "/home/player/.local/share/quorvel"},
         {"home default", "", {{"HOME", "/home/player"}}, "/home/player/.local/share/quorvel"},
     };

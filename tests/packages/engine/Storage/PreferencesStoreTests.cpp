@@ -16,7 +16,9 @@ using namespace Quorvel::Engine;
 using Quorvel::Testing::CapturingLog;
 using Quorvel::Testing::TemporaryFolder;
 
-void WriteText(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
 
 TEST(PreferencesStore, EntriesSurviveARestartWithTheirTypes) {
     TemporaryFolder folder;

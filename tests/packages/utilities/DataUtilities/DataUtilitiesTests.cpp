@@ -22,11 +22,19 @@ enum class Flags : int { None = 0, A = 1, B = 2, C = 4, AB = 3, Second = 2 };
 enum class Wide : std::int32_t { MinusOne = -1 };
 
 using Quor::QuorUtilities::DataUtilities::EnumName;
-inline constexpr std::array<EnumName<Flags>, 6> FlagsNames{
-    {{Flags::None, "None"}, {Flags::A, "A"}, {Flags::B, "B"}, {Flags::C, "C"}, {Flags::AB, "AB"}, {Flags::Second, "Second"}}};
-constexpr const auto& EnumNames(Flags) { return FlagsNames; }
+inline constexpr std::array<EnumName<Flags>, 6> FlagsNames{{{Flags::None, "None"},
+                                                            {Flags::A, "A"},
+                                                            {Flags::B, "B"},
+                                                            {Flags::C, "C"},
+                                                            {Flags::AB, "AB"},
+                                                            {Flags::Second, "Second"}}};
+constexpr const auto& EnumNames(Flags) {
+    return FlagsNames;
+}
 inline constexpr std::array<EnumName<Wide>, 1> WideNames{{{Wide::MinusOne, "MinusOne"}}};
-constexpr const auto& EnumNames(Wide) { return WideNames; }
+constexpr const auto& EnumNames(Wide) {
+    return WideNames;
+}
 }  // namespace Probe
 
 namespace {
@@ -94,9 +102,20 @@ TEST(EnumUtils, NamesAndNumbersOfDefinedValuesOnly) {
 
 TEST(EnumUtils, TryParseTakesExactNamesAndDefinedNumbers) {
     const std::pair<const char*, std::optional<Flags>> cases[] = {
-        {"C", Flags::C},  {" AB\t", Flags::AB}, {"4", Flags::C}, {"+2", Flags::B}, {" 0 ", Flags::None},
-        {"c", {}},        {"", {}},              {"A B", {}},     {"5", {}},        {"-1", {}},
-        {"+-1", {}},      {"1.0", {}},           {"+", {}},       {"99999999999999999999", {}},
+        {"C", Flags::C},
+        {" AB\t", Flags::AB},
+        {"4", Flags::C},
+        {"+2", Flags::B},
+        {" 0 ", Flags::None},
+        {"c", {}},
+        {"", {}},
+        {"A B", {}},
+        {"5", {}},
+        {"-1", {}},
+        {"+-1", {}},
+        {"1.0", {}},
+        {"+", {}},
+        {"99999999999999999999", {}},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(EnumUtils::TryParse<Flags>(text), expected) << '"' << text << '"';
@@ -135,7 +154,8 @@ TEST(NoCollisionComparer, NeverReportsEquality) {
     EXPECT_GT(reversed.Compare(3, 5), 0);
     EXPECT_LT(reversed.Compare(5, 3), 0);
     EXPECT_EQ(reversed.Compare(4, 4), -1);
-    Quor::QuorUtilities::Misc::NoCollisionComparer<int> plain([](const int& a, const int& b) { return a - b; }, false);
+    Quor::QuorUtilities::Misc::NoCollisionComparer<int> plain(
+        [](const int& a, const int& b) { return a - b; }, false);
     EXPECT_LT(plain.Compare(3, 5), 0);
     EXPECT_EQ(plain.Compare(4, 4), -1);
 }
@@ -145,7 +165,8 @@ TEST(SmallHelpers, IsNullOrEmptyAndAssertNotNull) {
     EXPECT_TRUE(StringUtils::IsNullOrEmpty(static_cast<const std::string*>(nullptr)));
     EXPECT_FALSE(StringUtils::IsNullOrEmpty("a"));
     int* missing = nullptr;
-    EXPECT_EQ(Quor::QuorUtilities::DebugUtilities::QuorAssertions::AssertNotNull(missing, "ctx", "file"), nullptr);
+    EXPECT_EQ(Quor::QuorUtilities::DebugUtilities::QuorAssertions::AssertNotNull(missing, "ctx", "file"),
+              nullptr);
 }
 
 }  // namespace

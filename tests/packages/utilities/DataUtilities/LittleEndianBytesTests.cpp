@@ -38,7 +38,8 @@ TEST(LittleEndianBytes, WriterAndReaderAgreeOnEveryKind) {
     w.Vec3({1.0f, 2.0f, 3.0f});
     w.List(std::vector<int>{7, 8}, [&](int v) { w.I32(v); });
     ASSERT_EQ(bytes.size(), 4u + 4 + 1 + 6 + 12 + 12);
-    EXPECT_EQ((Bytes(bytes.begin(), bytes.begin() + 9)), (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0x80, 0x3F, 1}));
+    EXPECT_EQ((Bytes(bytes.begin(), bytes.begin() + 9)),
+              (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0x80, 0x3F, 1}));
 
     ByteReader r(bytes, Fail);
     EXPECT_EQ(r.I32(), -2);
@@ -51,7 +52,8 @@ TEST(LittleEndianBytes, WriterAndReaderAgreeOnEveryKind) {
 }
 
 TEST(LittleEndianBytes, ReadsAndCountsAreCheckedAgainstWhatRemains) {
-    EXPECT_EQ(FailureOf({1, 2, 3}, [](ByteReader& r) { (void)r.I32(); }), "needs 4 more bytes but 3 remain at 0");
+    EXPECT_EQ(FailureOf({1, 2, 3}, [](ByteReader& r) { (void)r.I32(); }),
+              "needs 4 more bytes but 3 remain at 0");
     EXPECT_EQ(FailureOf({1, 0, 0, 0, 9}, [](ByteReader& r) { (void)r.I32(), (void)r.I32(); }),
               "needs 4 more bytes but 1 remain at 4");
     // A count is refused before anything is allocated, at the count's own position.
@@ -59,7 +61,8 @@ TEST(LittleEndianBytes, ReadsAndCountsAreCheckedAgainstWhatRemains) {
               "counts 4294967295 items that the remaining bytes cannot hold at 0");
     EXPECT_EQ(FailureOf({3, 0, 0, 0, 'a', 'b'}, [](ByteReader& r) { (void)r.String(); }),
               "counts 3 items that the remaining bytes cannot hold at 0");
-    EXPECT_EQ(FailureOf({2, 0, 0, 0, 0, 0, 0, 0}, [](ByteReader& r) { (void)r.List<int>(4, [&] { return r.I32(); }); }),
+    EXPECT_EQ(FailureOf({2, 0, 0, 0, 0, 0, 0, 0},
+                        [](ByteReader& r) { (void)r.List<int>(4, [&] { return r.I32(); }); }),
               "counts 2 items that the remaining bytes cannot hold at 0");
     const Bytes two{1, 2};
     EXPECT_THROW(ByteReader(two, Fail, 3), std::runtime_error);

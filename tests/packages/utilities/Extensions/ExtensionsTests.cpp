@@ -31,11 +31,11 @@ TEST(StringExtensions, IllFormedBytesBecomeReplacementCharacters) {
         std::string text;
     };
     const Case cases[] = {
-        {{0x61, 0xFF, 0x62}, "a" + r + "b"},         // impossible byte
-        {{0xC3}, r},                                 // cut short
-        {{0xE2, 0x82, 0x41}, r + "A"},               // broken continuation: one replacement
-        {{0xC0, 0xAF}, r + r},                       // overlong
-        {{0xED, 0xA0, 0x80}, r + r + r},             // surrogate
+        {{0x61, 0xFF, 0x62}, "a" + r + "b"},             // impossible byte
+        {{0xC3}, r},                                     // cut short
+        {{0xE2, 0x82, 0x41}, r + "A"},                   // broken continuation: one replacement
+        {{0xC0, 0xAF}, r + r},                           // overlong
+        {{0xED, 0xA0, 0x80}, r + r + r},                 // surrogate
         {{0xF0, 0x9F, 0x98, 0x80}, "\xF0\x9F\x98\x80"},  // four bytes, well formed
     };
     for (const auto& c : cases) {

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <numbers>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "utilities/Math/CurveUtils/Bezier.h"
 #include "utilities/Math/VectorMath.h"
@@ -26,12 +26,16 @@ TEST(Bezier, SamplesClampToTheEnds) {
 }
 
 TEST(Bezier, MiddleControlsReachTheHeightAtTheMiddle) {
-    struct Case { glm::vec3 p0, p3; float height; };
+    struct Case {
+        glm::vec3 p0, p3;
+        float height;
+    };
     const float r = 10;
     const float s = std::sin(0.6f);
     const float c = std::cos(0.6f);
-    for (const auto& k : {Case{{r, 0, 0}, {0, 0, r}, 2.0f}, Case{{r, 0, 0}, {0, r, 0}, 0.5f},
-                          Case{{r * c, r * s, 0}, {0, r * s, r * c}, 3.0f}, Case{{r, 0, 0}, {r * c, 0, r * s}, 1.0f}}) {
+    for (const auto& k :
+         {Case{{r, 0, 0}, {0, 0, r}, 2.0f}, Case{{r, 0, 0}, {0, r, 0}, 0.5f},
+          Case{{r * c, r * s, 0}, {0, r * s, r * c}, 3.0f}, Case{{r, 0, 0}, {r * c, 0, r * s}, 1.0f}}) {
         const auto [c1, c2] = Bezier::GetMiddleControlsCubic(k.p0, k.p3, k.height);
         const glm::vec3 middle = Bezier::SampleCubic(0.5f, k.p0, c1, c2, k.p3);
         const glm::vec3 direction = VectorMath::Normalize(k.p0 + k.p3);

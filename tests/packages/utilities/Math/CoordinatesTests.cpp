@@ -1,8 +1,8 @@
 #include <cmath>
 #include <numbers>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "utilities/Math/Coordinates/CoordinatesConversions.h"
 #include "utilities/Math/Coordinates/Spherical.h"
@@ -29,8 +29,8 @@ TEST(CoordinatesConversions, KnownPoints) {
 }
 
 TEST(CoordinatesConversions, RoundTripTable) {
-    for (const glm::vec3 p : {glm::vec3(3, 4, 5), glm::vec3(-1, -2, 0.5f), glm::vec3(0, -7, 0.5f),
-                              glm::vec3(100, 0.1f, -100)}) {
+    for (const glm::vec3 p :
+         {glm::vec3(3, 4, 5), glm::vec3(-1, -2, 0.5f), glm::vec3(0, -7, 0.5f), glm::vec3(100, 0.1f, -100)}) {
         const glm::vec3 back = CoordinatesConversions::ToCartesian(CoordinatesConversions::ToSpherical(p));
         EXPECT_NEAR(glm::length(back - p), 0.0f, 1e-5f * glm::length(p)) << p.x << "," << p.y << "," << p.z;
     }
@@ -50,7 +50,10 @@ TEST(Spherical, EqualityHashAndText) {
 }
 
 TEST(SphericalMath, LawOfCosinesAngleTable) {
-    struct Case { Spherical a, b; float expected; };
+    struct Case {
+        Spherical a, b;
+        float expected;
+    };
     for (const auto& c : {Case{{1, 1, 1}, {5, 1, 1}, 0.0f}, Case{{1, Pi / 2, 0}, {1, Pi / 2, Pi}, Pi},
                           Case{{1, 0, 0}, {1, Pi, 0}, Pi}, Case{{1, Pi / 2, 0}, {1, 0, 0}, Pi / 2},
                           Case{{1, 0.3f, 0.2f}, {1, 0.3f, 0.2f}, 0.0f}}) {

@@ -7,8 +7,8 @@
 namespace {
 
 using Quor::QuorUtilities::Science::Shapes2D::Intersections2D;
-using Quorvel::Geometry::Rect;
 using Quor::QuorUtilities::Science::Shapes3D::Circle;
+using Quorvel::Geometry::Rect;
 
 TEST(Intersections2D, SegmentCircleTable) {
     struct Case {
@@ -40,9 +40,13 @@ TEST(Intersections2D, SegmentCircleTable) {
 
 TEST(Intersections2D, RectCircleCheckTable) {
     const Rect rect{0, 0, 4, 2};
-    struct Case { Circle circle; bool expected; };
-    for (const auto& c : {Case{{{2, 1}, 0.5f}, true}, Case{{{5, 1}, 1}, true}, Case{{{5.1f, 1}, 1}, false},
-                          Case{{{5, 3}, 1.5f}, true}, Case{{{5, 3}, 1.4f}, false}, Case{{{-10, -10}, 1}, false}}) {
+    struct Case {
+        Circle circle;
+        bool expected;
+    };
+    for (const auto& c :
+         {Case{{{2, 1}, 0.5f}, true}, Case{{{5, 1}, 1}, true}, Case{{{5.1f, 1}, 1}, false},
+          Case{{{5, 3}, 1.5f}, true}, Case{{{5, 3}, 1.4f}, false}, Case{{{-10, -10}, 1}, false}}) {
         EXPECT_EQ(Intersections2D::RectCircleIntersectionCheck(rect, c.circle), c.expected)
             << c.circle.Position.x << "," << c.circle.Position.y << " r " << c.circle.Radius;
     }

@@ -3,8 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "utilities/Math/FloatToInt.h"
 #include "utilities/Math/QuorMath.h"
@@ -22,14 +22,18 @@ TEST(QuorMath, HalfPiHasItsSinglePrecisionBits) {
 }
 
 TEST(QuorMath, ModTable) {
-    struct IntCase { int value, mod, expected; };
+    struct IntCase {
+        int value, mod, expected;
+    };
     for (const auto& c : {IntCase{-1, 3, 2}, IntCase{7, 3, 1}, IntCase{-3, 3, 0}, IntCase{0, 5, 0},
                           IntCase{-7, 3, 2}, IntCase{std::numeric_limits<int>::min(), -1, 0}}) {
         EXPECT_EQ(QuorMath::Mod(c.value, c.mod), c.expected) << c.value << " mod " << c.mod;
     }
-    struct FloatCase { float value, mod, expected; };
-    for (const auto& c : {FloatCase{-0.5f, 2.0f, 1.5f}, FloatCase{4.0f, 2.0f, 0.0f}, FloatCase{5.5f, 2.0f, 1.5f},
-                          FloatCase{-4.0f, 2.0f, 0.0f}}) {
+    struct FloatCase {
+        float value, mod, expected;
+    };
+    for (const auto& c : {FloatCase{-0.5f, 2.0f, 1.5f}, FloatCase{4.0f, 2.0f, 0.0f},
+                          FloatCase{5.5f, 2.0f, 1.5f}, FloatCase{-4.0f, 2.0f, 0.0f}}) {
         EXPECT_FLOAT_EQ(QuorMath::Mod(c.value, c.mod), c.expected) << c.value << " mod " << c.mod;
     }
     EXPECT_THROW(QuorMath::Mod(3, 0), std::domain_error);
@@ -43,7 +47,9 @@ TEST(QuorMath, MapsAreNotClamped) {
 }
 
 TEST(QuorMath, DecibelTable) {
-    struct Case { float linear, decibel; };
+    struct Case {
+        float linear, decibel;
+    };
     for (const auto& c : {Case{0.0f, -144.0f}, Case{-1.0f, -144.0f}, Case{1.0f, 0.0f}, Case{0.1f, -20.0f}}) {
         EXPECT_NEAR(QuorMath::LinearToDecibel(c.linear), c.decibel, 1e-4f) << c.linear;
     }
@@ -73,8 +79,11 @@ TEST(FloatToInt, RejectsWhatAnIntCannotHold) {
 }
 
 TEST(Vector3DExtension, PickOrthogonalTable) {
-    struct Case { glm::vec3 v, expected; };
-    for (const auto& c : {Case{{1, 0, 0}, {0, 1, 0}}, Case{{0, 0, 1}, {0, -1, 0}}, Case{{3, -2, 1}, {2, 3, 0}}}) {
+    struct Case {
+        glm::vec3 v, expected;
+    };
+    for (const auto& c :
+         {Case{{1, 0, 0}, {0, 1, 0}}, Case{{0, 0, 1}, {0, -1, 0}}, Case{{3, -2, 1}, {2, 3, 0}}}) {
         const glm::vec3 o = Vector3DExtension::PickOrthogonal(c.v);
         EXPECT_EQ(o, c.expected);
         EXPECT_EQ(glm::dot(o, c.v), 0.0f);
