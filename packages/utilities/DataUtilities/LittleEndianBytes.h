@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,8 +43,14 @@ public:
         F32(v.w);
     }
     void Raw(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        out_.insert(out_.end(), bytes, bytes + size);
+        // Resize and copy rather than a range insert: GCC 12 at -O3 reports a false overflow
+        // (-Wstringop-overflow) in the inlined insert.
+        if (size == 0) {
+            return;
+        }
+        const std::size_t at = out_.size();
+        out_.resize(at + size);
+        std::memcpy(out_.data() + at, data, size);
     }
     // Byte count, then the bytes.
     void String(std::string_view s) {
