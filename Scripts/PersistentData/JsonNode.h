@@ -98,7 +98,9 @@ void ForEachEscapedRun(std::string_view text, Emit&& emit) {
         if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) {
             continue;
         }
-        const std::string_view escape = EscapeOf(c);
+        // A NUL byte as \u0000: written raw it would make the saved text unreadable. Other
+        // control characters without a short escape stay as they are, as the format has them.
+        const std::string_view escape = c == '\0' ? std::string_view("\\u0000", 6) : EscapeOf(c);
         if (escape.empty()) {
             continue;
         }
