@@ -91,6 +91,12 @@ TEST(JsonConverter, EscapesOnlyWhatTheFormatEscapes) {
         EXPECT_EQ(Text(PersistentGameSave(text)), std::string("{\"Base64GameData\":\"") + escaped + "\"}")
             << text;
     }
+
+    // A NUL byte written raw would make the whole text unreadable.
+    const std::string withNul("a\0b", 3);
+    EXPECT_EQ(Text(PersistentGameSave(withNul)), "{\"Base64GameData\":\"a\\u0000b\"}");
+    EXPECT_EQ(Read<PersistentGameSave>(Text(PersistentGameSave(withNul))).Base64GameData,
+              std::optional<std::string>(withNul));
 }
 
 TEST(JsonConverter, WritesEnumerationsByNameAndReadsUnknownNamesAsTheFirst) {
