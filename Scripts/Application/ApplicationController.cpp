@@ -17,7 +17,7 @@ Engine::Routine StartGameRoutine(Quor::Reactive::LivenessWatch alive,
                                  std::shared_ptr<Audio::IMenuMusicFader> music,
                                  std::shared_ptr<Game::Session::ISession> session,
                                  std::shared_ptr<SceneSystem::IAppSceneManager> scenes,
-                                 std::shared_ptr<GameSessionDescription> description) {
+                                 std::shared_ptr<const Game::Config::IGameSessionConfig> config) {
     if (ui) {
         ui->HideAll();
     }
@@ -28,7 +28,9 @@ Engine::Routine StartGameRoutine(Quor::Reactive::LivenessWatch alive,
     if (!alive.Alive()) {
         co_return;
     }
-    session->SetGameSessionDescription(std::move(description));
+    session->SetGameSessionDescription(std::make_shared<GameSessionDescription>(
+        config->SelectedSuperpower(), config->HardcoreMode(), config->BotsSetup().Items(), config->GameSave(),
+        config->BonusResearch().Items(), config->SelectedSuperweapons().Items(), config->CameraPosition()));
     // Not awaited: a refused switch is logged by the scene loader.
     scenes->SwitchMainMenuToGame();
 }
@@ -64,12 +66,13 @@ void ApplicationController::Initialize() {
     });
 }
 
-void ApplicationController::StartGame(const Game::Session::IGameSessionDescription& config) {
-    auto description = std::make_shared<GameSessionDescription>(
-        config.SelectedSuperpower(), config.HardcoreMode(), config.BotsSetup(), config.GameSave(),
-        config.BonusResearch(), config.SelectedSuperweapons(), config.CameraPosition());
+void ApplicationController::StartGame(std::shared_ptr<const Game::Config::IGameSessionConfig> config) {
+    if (!config) {
+        QuorLog::Error("A match was started without a configuration");
+        return;
+    }
     coroutineDispatcher_->Run(StartGameRoutine(alive_.Watch(), uiVisibility_, musicController_, session_,
-                                               sceneManager_, std::move(description)));
+                                               sceneManager_, std::move(config)));
 }
 
 }  // namespace Quorvel::Application

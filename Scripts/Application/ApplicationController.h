@@ -35,7 +35,7 @@ public:
 
     // Limits the frame rate to 60 and opens the menu; returns before the scenes are loaded.
     void Initialize() override;
-    void StartGame(const Game::Session::IGameSessionDescription& config) override;
+    void StartGame(std::shared_ptr<const Game::Config::IGameSessionConfig> config) override;
 
     const std::shared_ptr<Game::Session::ISession>& Session() const { return session_; }
     // True once the main menu is up.

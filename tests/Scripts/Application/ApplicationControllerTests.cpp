@@ -7,7 +7,7 @@
 
 #include "Application/ApplicationController.h"
 #include "CapturingLog.h"
-#include "Game/Session/GameSessionDescription.h"
+#include "Game/Config/GameSessionConfigModel.h"
 #include "Game/Session/SessionModel.h"
 #include "SceneSystem/SceneOperationException.h"
 #include "di/Container.h"
@@ -101,11 +101,17 @@ TEST_F(ControllerFixture, AMenuThatCannotOpenIsLoggedAndReported) {
     EXPECT_TRUE(log.Contains("Failed to open the main menu"));
 }
 
-TEST_F(ControllerFixture, StartingAMatchHidesTheMenuFadesAndSwitchesWithTheDescriptionAfterTheFade) {
-    Game::Session::GameSessionDescription config(5, true, {}, std::nullopt, {},
-                                                 {Rockets::WeaponType::Tsar, Rockets::WeaponType::IronDome},
-                                                 glm::vec3(0.0f));
+TEST_F(ControllerFixture, StartingAMatchHidesTheMenuFadesAndSwitchesWithTheConfigurationAsItWasAfterTheFade) {
+    auto config = std::make_shared<Game::Config::GameSessionConfigModel>(
+        0, 3, std::vector<Rockets::WeaponType>{Rockets::WeaponType::Tsar, Rockets::WeaponType::IronDome},
+        std::vector<int>{0, 1}, Game::Config::GameSessionConfigModel::Services{});
+    config->SetSelectedSuperpower(5);
+    config->SetHardcoreMode(true);
+    config->SetBotsSetup({Game::Session::RemotePlayerSetup(2, Rockets::WeaponType::Tsar,
+                                                           Rockets::WeaponType::Trident, 11, 12)});
     controller->StartGame(config);
+    // The menu disposes its configuration right after handing it over.
+    config->Dispose();
     EXPECT_THAT(trail.calls, ElementsAre("HideAll", "Fade 0.2"));
     EXPECT_EQ(controller->Session()->GameSessionDescription(), nullptr);
 
@@ -119,8 +125,11 @@ TEST_F(ControllerFixture, StartingAMatchHidesTheMenuFadesAndSwitchesWithTheDescr
     EXPECT_TRUE(stored->HardcoreMode());
     EXPECT_THAT(stored->SelectedSuperweapons(),
                 ElementsAre(Rockets::WeaponType::Tsar, Rockets::WeaponType::IronDome));
+    EXPECT_THAT(stored->BonusResearch(), ElementsAre(0, 1));
+    ASSERT_EQ(stored->BotsSetup().size(), 1u);
+    EXPECT_EQ(stored->BotsSetup()[0].StrategyRoll, 12);
 
-    config.SetSelectedSuperpower(7);
+    config->SetSelectedSuperpower(7);
     EXPECT_EQ(stored->SelectedSuperpower(), 5) << "the description is a copy of the menu's configuration";
 }
 

@@ -21,7 +21,7 @@
 #include "Application/BootstrapInstaller.h"
 #include "CapturingLog.h"
 #include "ConsoleCapture.h"
-#include "Game/Session/GameSessionDescription.h"
+#include "Game/Config/GameSessionConfigModel.h"
 #include "PersistentData/PersistentDataSyncer.h"
 #include "PersistentData/ProgressionDataManager.h"
 #include "TemporaryFolder.h"
@@ -117,8 +117,14 @@ TEST(ApplicationRun, TwoQuickMatchStartsLoadOneGameSceneAndKeepTheMenuSceneInact
     auto controller = root->Resolve<Application::IApplicationController>();
     Testing::CapturingLog log;
 
-    Game::Session::GameSessionDescription first(1, false, {}, std::nullopt, {}, {}, glm::vec3(0.0f));
-    Game::Session::GameSessionDescription second(5, true, {}, std::nullopt, {}, {}, glm::vec3(0.0f));
+    auto first = std::make_shared<Game::Config::GameSessionConfigModel>(
+        0, 0, std::vector<Rockets::WeaponType>{}, std::vector<int>{},
+        Game::Config::GameSessionConfigModel::Services{});
+    first->SetSelectedSuperpower(1);
+    auto second = std::make_shared<Game::Config::GameSessionConfigModel>(
+        0, 0, std::vector<Rockets::WeaponType>{}, std::vector<int>{},
+        Game::Config::GameSessionConfigModel::Services{});
+    second->SetSelectedSuperpower(5);
     controller->StartGame(first);
     controller->StartGame(second);
     for (int frame = 0; frame < 60; ++frame) {
