@@ -7,6 +7,7 @@
 #include "Ability/State/AirplaneStateMachine.h"
 #include "Ability/State/DefaultSuperweaponStateMachine.h"
 #include "Data/StaticData.h"
+#include "Rockets/Offenders/IOffender.h"
 #include "Superpowers/Abilities/AbilityKinds.h"
 #include "di/Container.h"
 #include "mvrp/Model/ID.h"
@@ -38,6 +39,23 @@ State::DefaultSuperweaponStateMachine::Services SlotServices(Container& c) {
     return {c.Resolve<State::DefaultSuperweaponStateMachine::SuperpowerStorage>(),
             c.TryResolve<State::DefaultSuperweaponStateMachine::JobStorage>(),
             c.Resolve<State::DefaultSuperweaponStateMachine::StateOfWarStorage>()};
+}
+
+// The flight of the first offender of that superpower and weapon type, as a continued match
+// restored it.
+State::AirplaneStateMachine::FlightFinder AircraftInTheAir(Container& c) {
+    return [offenders = c.TryResolve<Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>>()](
+               int owner, Rockets::WeaponType type) -> std::shared_ptr<GameActions::IGameAction> {
+        if (!offenders) {
+            return nullptr;
+        }
+        for (const auto& offender : offenders->Entities()) {
+            if (offender && offender->OwnerId() == owner && offender->OffenderData().Type() == type) {
+                return offender->Action();
+            }
+        }
+        return nullptr;
+    };
 }
 
 }  // namespace
@@ -136,10 +154,7 @@ void AbilitiesInstaller::InstallBindings(Container& container) {
                Rockets::WeaponType type) {
                 return std::make_shared<State::AirplaneStateMachine>(
                     ability, std::move(weapon), std::move(cooldowns), std::move(researchName), type,
-                    SlotServices(c),
-                    // Offenders do not yet carry their flight and weapon type: a continued match
-                    // finds no aircraft in the air.
-                    State::AirplaneStateMachine::FlightFinder{});
+                    SlotServices(c), AircraftInTheAir(c));
             });
     container.BindFactory<State::DravelAbilityStateMachine, std::shared_ptr<IAbility>,
                           std::shared_ptr<DravelLoadProgressStorage>>(

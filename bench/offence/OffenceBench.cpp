@@ -16,7 +16,6 @@
 #include "Rockets/Offenders/OffenderKind.h"
 #include "Rockets/Offenders/OffendersHitHistoryKind.h"
 #include "Rockets/Offenders/OffensiveRocketLauncher.h"
-#include "Rockets/Offenders/OffensiveRocketsInstaller.h"
 #include "Rockets/Offenders/RocketsUtility.h"
 #include "engine/Random/RandomSource.h"
 
@@ -84,14 +83,13 @@ const std::vector<Salvo>& Flights() {
 
 struct BusySky : Testing::MatchWorld {
     BusySky()
-        : MatchWorld(
-              ShippedGlobe(), Testing::TestStaticData(), true, Testing::TestRockets(), 0,
-              [](Quor::DI::Container& c) {
-                  c.Bind<Rockets::IOffendersRepository>().FromInstance(SharedRows());
-                  c.Bind<Trajectories::ITrajectoryProvider>().AsSingle(
-                      [](Quor::DI::Container&) { return std::make_shared<Testing::GreatCirclePaths>(); });
-              },
-              [](Quor::DI::Container& c) { c.Install(Rockets::Offenders::OffensiveRocketsInstaller{}); }) {
+        : MatchWorld(ShippedGlobe(), Testing::TestStaticData(), true, Testing::TestRockets(), 0,
+                     [](Quor::DI::Container& c) {
+                         c.Bind<Rockets::IOffendersRepository>().FromInstance(SharedRows());
+                         c.Bind<Trajectories::ITrajectoryProvider>().AsSingle([](Quor::DI::Container&) {
+                             return std::make_shared<Testing::GreatCirclePaths>();
+                         });
+                     }) {
         scene->Resolve<Quor::MVRP::Model::IModelFactory<Rockets::Offenders::IOffendersHitHistory>>()
             ->Create();
         launcher = scene->Resolve<Rockets::Offenders::OffensiveRocketLauncher>();

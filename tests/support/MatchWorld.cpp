@@ -6,6 +6,7 @@
 #include "Data/DataRepositoryInstaller.h"
 #include "Game/MatchKinds/MatchKindsInstaller.h"
 #include "Game/StateOfWar/StateOfWarKind.h"
+#include "GreatCirclePaths.h"
 #include "Superpowers/SuperpowerData.h"
 
 namespace Quorvel::Testing {
@@ -50,6 +51,18 @@ MatchWorld::MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::Sta
               c.Bind<Data::StaticData>().FromInstance(staticData);
               if (rockets) {
                   c.Bind<Rockets::IRocketsRepository>().FromInstance(rockets);
+              }
+              // The offence of the match flies its rockets over these unless the test gives its own.
+              if (!c.HasBinding<Rockets::IOffendersRepository>()) {
+                  auto rows = std::dynamic_pointer_cast<Rockets::RocketsRepository>(rockets);
+                  c.Bind<Rockets::IOffendersRepository>().FromInstance(
+                      rows ? std::shared_ptr<Rockets::IOffendersRepository>(rows)
+                           : std::make_shared<Rockets::RocketsRepository>(
+                                 std::vector<Rockets::RocketStaticData>{}));
+              }
+              if (!c.HasBinding<Trajectories::ITrajectoryProvider>()) {
+                  c.Bind<Trajectories::ITrajectoryProvider>().AsSingle(
+                      [](Quor::DI::Container&) { return std::make_shared<GreatCirclePaths>(); });
               }
               c.Install(Game::MatchKinds::MatchKindsInstaller(
                   asset.CreateGlobeInfo(), asset.CreateDamagePointMesh(), asset.CreateCitiesData()));

@@ -44,7 +44,8 @@ struct MatchWorld : GameActionWorld {
     // `newMatch` creates the countries, the cities and the state of war; a world that is to
     // continue a saved match leaves them to the load. `localSuperpower` is the player's
     // superpower; `install` adds bindings before the world's, `alsoInstall` after the match's kinds.
-    // Without `rockets`, an installer in `install` binds the rocket tables.
+    // Without `rockets`, an installer in `install` binds the rocket tables. Offender rows and flight
+    // paths not bound in `install` are `rockets`' rows (none when it has no such rows) and great circles.
     // The root scope holds a catalogue of the world's own (`catalogue`) and a blackboard factory
     // over the default "Variables" (a research installer in the scene takes its place).
     MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::StaticData> staticData,

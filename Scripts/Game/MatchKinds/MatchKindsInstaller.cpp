@@ -22,6 +22,7 @@
 #include "Nations/NationsInstaller.h"
 #include "Rockets/Offenders/OffenderKind.h"
 #include "Rockets/Offenders/OffendersHitHistoryKind.h"
+#include "Rockets/Offenders/OffensiveRocketsInstaller.h"
 #include "SpatialTargetActions/SpatialTargetActionKind.h"
 #include "Superpowers/Abilities/AbilityKinds.h"
 #include "Superpowers/SuperpowerInstaller.h"
@@ -105,6 +106,9 @@ void MatchKindsInstaller::InstallBindings(Quor::DI::Container& container) {
     container.Install(Nations::NationsInstaller(globe_, pointMesh_));
     container.Install(Expanding::ExpansionInstaller{});
     container.Install(Cities::CityInstaller(cities_));
+    // The offence over those kinds: launches, the Dravel salvo and its notifier, and the
+    // resolution of every offender, restored ones included.
+    container.Install(Rockets::Offenders::OffensiveRocketsInstaller{});
 
     // What shows the match's speed, and the saves and pauses the application's callbacks ask for.
     container.Bind<TimeManipulation::ITimeManipulationReporter>().AsSingle([](Quor::DI::Container& c) {

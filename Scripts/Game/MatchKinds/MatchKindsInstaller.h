@@ -18,7 +18,8 @@ namespace Quorvel::Game::MatchKinds {
 // state of war, construction records), then the world's (nations, expansions, cities). A kind that joins
 // later takes its listed place; the others keep their order. The game-session controller is bound right after
 // the match model, so it starts as soon as the model is made. The globe, its damage-point mesh and its cities
-// are the ones the loaded globe carries.
+// are the ones the loaded globe carries. The offence comes last; it saves nothing of its own and needs the
+// weapon tables and the trajectory provider bound by the scene.
 class MatchKindsInstaller final : public Quor::DI::IInstaller {
 public:
     MatchKindsInstaller(std::shared_ptr<Globe::IGlobeInfo> globe,

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "AbilityWorld.h"
+#include "CapturingLog.h"
 #include "GameActions/EmptyExecuteGlobeActionCommandDecorator.h"
 
 namespace {
@@ -16,6 +19,13 @@ using Quorvel::Testing::AbilityWorld;
 using S = Ability::State::AbilityState;
 
 using AbilityStorage = Quor::MVRP::Storage::IEntitiesStorage<Superpowers::Abilities::IAbility>;
+using OffenderStorage = Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>;
+
+// A point of the globe 10 degrees from `from`, within a Cruise rocket's reach.
+glm::vec3 Beside(const glm::vec3& from) {
+    const glm::vec3 axis = glm::normalize(glm::cross(from, glm::vec3(0.0f, 1.0f, 0.0f)));
+    return glm::angleAxis(glm::radians(10.0f), axis) * from;
+}
 
 void Arm(AbilityWorld& world, int id, int rockets) {
     world.NationsOf(*world.Power(id))
@@ -122,8 +132,8 @@ TEST(AbilitiesController, SavedAbilitiesDoNotMultiplyOverSaveAndContinue) {
 }
 
 // A match is played, saved and continued twice: the scan and the superweapon slots come back
-// as they were saved, a new Dravel slot takes over the running strike cooldown before the
-// window gets it, and the saved abilities do not multiply.
+// as they were saved, a new Dravel slot takes over the cooldown of the salvo still in the air
+// before the window gets it, and the saved abilities do not multiply.
 TEST(AbilitiesScenario, EverySlotResumesWhereItWasOverTwoSaveAndContinueCycles) {
     std::string saved;
     std::vector<int> savedIds;
@@ -148,18 +158,24 @@ TEST(AbilitiesScenario, EverySlotResumesWhereItWasOverTwoSaveAndContinueCycles) 
         abilities->Superweapon1()->Use();
         ASSERT_EQ(abilities->Superweapon1()->State(), S::Building);
 
-        // The second slot's research is under way.
-        world.Research(1, "SUPERWEAPON_2");
-        ASSERT_EQ(abilities->Superweapon2()->State(), S::Researching);
-
-        // A Dravel strike, and a scan.
+        // A Dravel strike while the nations are idle.
         Arm(world, 1, 6);
         ASSERT_EQ(abilities->Dravel()->State(), S::Ready);
-        world.Notifier()->launched.Raise(world.Power(1));
+        ASSERT_EQ(world.Strike(1, Beside(world.NationsOf(*world.Power(1)).front()->Country()->Position())),
+                  6u);
+        ASSERT_EQ(world.ReadyRockets(1), 0) << "the whole salvo left";
+        ASSERT_EQ(abilities->Dravel()->State(), S::Cooldown);
+        Arm(world, 1, 6);  // the silos refill: only the strike's cooldown holds it back
+
+        // The second slot's research is under way, and a scan.
+        world.Research(1, "SUPERWEAPON_2");
+        ASSERT_EQ(abilities->Superweapon2()->State(), S::Researching);
         world.Power(1)->Effects().Set("TacticalHighlight", true);
         abilities->Scan()->Use();
         ASSERT_EQ(abilities->Scan()->State(), S::Cooldown);
         world.Run(4.0f);
+        ASSERT_EQ(world.scene->Resolve<OffenderStorage>()->Entities().size(), 6u)
+            << "the salvo is in the air";
         saved = world.Save();
         for (const auto& ability : world.scene->Resolve<AbilityStorage>()->Entities()) {
             savedIds.push_back(ability->Id());
@@ -190,6 +206,7 @@ TEST(AbilitiesScenario, EverySlotResumesWhereItWasOverTwoSaveAndContinueCycles) 
         if (cycle == 1) {
             world.Run(Testing::kBuildTime);
             EXPECT_EQ(abilities->Superweapon1()->State(), S::Ready);
+            EXPECT_TRUE(world.scene->Resolve<OffenderStorage>()->Entities().empty()) << "the salvo landed";
             world.Run(60.0f);
             EXPECT_EQ(abilities->Scan()->State(), S::Ready);
             world.Run(30.0f);
@@ -201,6 +218,35 @@ TEST(AbilitiesScenario, EverySlotResumesWhereItWasOverTwoSaveAndContinueCycles) 
         }
         saved = world.Save();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A continued match with the aircraft in flight: the slot follows the restored flight.
+TEST(AirplaneStateMachine, AContinuedMatchKeepsTheSlotOfTheAircraftInTheAir) {
+    std::string saved;
+    {
+        AbilityWorld world;
+        world.scene->Resolve<Quor::MVRP::Model::IModelFactory<Game::Session::IGameSession>>()->Create();
+        world.Join(1, {Rockets::WeaponType::StealthBomber, Rockets::WeaponType::Tsar});
+        const auto slot = world.AbilitiesOf(1)->Superweapon1();
+        world.MakeReady(slot, 1, "Superweapon_1");
+        slot->Use();
+        ASSERT_TRUE(world.Fire(1, Rockets::WeaponType::StealthBomber));
+        ASSERT_EQ(slot->State(), S::Active);
+        world.Run(1.0f);
+        saved = world.Save();
+    }
+    AbilityWorld world(false);
+    Testing::CapturingLog log;
+    world.Load(saved);
+    const auto slot = world.AbilitiesOf(1)->Superweapon1();
+    EXPECT_EQ(slot->State(), S::Active);
+    EXPECT_TRUE(log.Messages(Utilities::Logging::LogSeverity::Warning).empty());
+    world.Run(Testing::kUseTime);
+    EXPECT_EQ(slot->State(), S::Ready) << "the aircraft came back";
 }
 
 }  // namespace

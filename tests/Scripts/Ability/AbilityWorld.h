@@ -17,6 +17,9 @@
 #include "Research/ResearchController.h"
 #include "Research/ResearchInstaller.h"
 #include "Rockets/Offenders/IOffensiveRocketsController.h"
+#include "Rockets/Offenders/LaunchData.h"
+#include "Rockets/Offenders/OffensiveRocketLauncher.h"
+#include "Rockets/RocketsInstaller.h"
 #include "ShippedWorld.h"
 #include "Superpowers/Abilities/ISuperpowerAbilities.h"
 #include "Superpowers/Abilities/ISuperpowerAbilitiesView.h"
@@ -25,9 +28,9 @@
 #include "Tutorial/ITutorialTrigger.h"
 #include "time/Coroutines/CoroutineDispatcher.h"
 
-// A match on the shipped globe and data with research, the ability slots and a superweapon
-// controller per slot weapon that builds in kBuildTime seconds and whose use is a flight of
-// kUseTime seconds (the aircraft flies, the others stand for an impact).
+// A match on the shipped globe and data with research, the offence, the ability slots and a
+// superweapon controller per slot weapon that builds in kBuildTime seconds and whose use is a
+// flight of kUseTime seconds (the aircraft flies as an offender, the others stand for an impact).
 namespace Quorvel::Testing {
 
 inline constexpr float kBuildTime = 10.0f;
@@ -48,8 +51,21 @@ public:
         if (!IsAvailable(power, target)) {
             return nullptr;
         }
-        return scope_.lock()->Resolve<GameActions::GameActionFactory>()->Create(
-            power->StaticData()->SuperpowerId(), kUseTime, GameActions::GameActionType::Attack, false);
+        const auto scope = scope_.lock();
+        const int id = power->StaticData()->SuperpowerId();
+        if (!aircraft_) {
+            return scope->Resolve<GameActions::GameActionFactory>()->Create(
+                id, kUseTime, GameActions::GameActionType::Attack, false);
+        }
+        // The aircraft takes off from the capital as an offender; a crash loses it.
+        Rockets::Offenders::LaunchData launch;
+        launch.Start = power->Capital()->Country()->Position();
+        launch.Destination = target;
+        launch.SuperpowerId = id;
+        launch.OffenderData = &scope->Resolve<Rockets::IOffendersRepository>()->GetOffenderData(type_);
+        launch.CrashState = GameActions::GameActionState::Cancelled;
+        launch.Actions = {{id, kUseTime, GameActions::GameActionType::Attack}};
+        return scope->Resolve<Rockets::Offenders::OffensiveRocketLauncher>()->Launch(launch)->Action();
     }
     bool IsAvailable(const std::shared_ptr<Superpowers::ISuperpower>& power, const glm::vec3&) override {
         return power->Capital() != nullptr;
@@ -78,12 +94,6 @@ private:
     std::weak_ptr<Quor::DI::Container> scope_;
     std::weak_ptr<TestSuperweaponController> self_;
     UsedEvent used_;
-};
-
-// Stands for the launch of a salvo: raising it is what the offence does after a strike.
-struct TestDravelNotifier final : Rockets::Offenders::IDravelNotifier {
-    DravelEvent& DravelLaunched() override { return launched; }
-    DravelEvent launched;
 };
 
 struct RecordingTutorial final : Tutorial::ITutorialTrigger {
@@ -142,17 +152,16 @@ struct AbilityWorld : MatchWorld {
 
     explicit AbilityWorld(bool newMatch = true, int localSuperpower = 1)
         : MatchWorld(
-              Shipped().asset, Shipped().staticData, newMatch, Shipped().rockets, localSuperpower,
+              Shipped().asset, Shipped().staticData, newMatch, nullptr, localSuperpower,
               [](Quor::DI::Container& c) {
+                  // The shipped weapon tables and flight paths, and the nations' attack command.
+                  c.Install(Rockets::RocketsInstaller(Shipped().rockets));
                   c.Bind<Quor::DataManagement::DataRepository>()
                       .FromInstance(Shipped().data)
                       .As<Quor::DataManagement::IDataRepositoryReader>();
               },
               [](Quor::DI::Container& c) {
                   c.Install(Research::ResearchInstaller{});
-                  c.Bind<TestDravelNotifier>()
-                      .AsSingle([](Quor::DI::Container&) { return std::make_shared<TestDravelNotifier>(); })
-                      .As<Rockets::Offenders::IDravelNotifier>();
                   c.Bind<RecordingTutorial>()
                       .AsSingle([](Quor::DI::Container&) { return std::make_shared<RecordingTutorial>(); })
                       .As<Tutorial::ITutorialTrigger>();
@@ -207,7 +216,18 @@ struct AbilityWorld : MatchWorld {
     std::shared_ptr<Superweapons::ISuperweaponController> Weapon(Rockets::WeaponType type) {
         return scene->Resolve<Superweapons::SuperweaponControllerProvider>()->Get(type);
     }
-    std::shared_ptr<TestDravelNotifier> Notifier() { return scene->Resolve<TestDravelNotifier>(); }
+    std::shared_ptr<Rockets::Offenders::IDravelNotifier> Notifier() {
+        return scene->Resolve<Rockets::Offenders::IDravelNotifier>();
+    }
+    // Plans the superpower's Dravel strike at a point and launches it through the offence; the
+    // number of rockets that left.
+    std::size_t Strike(int id, const glm::vec3& target) {
+        const auto offence = scene->Resolve<Rockets::Offenders::IOffensiveRocketsController>();
+        Rockets::Offenders::AttackCollection plan;
+        offence->GetDravelOnTargetNonAlloc(Power(id), target, plan);
+        offence->PerformDravel(plan);
+        return plan.Attacks.size();
+    }
     std::shared_ptr<Quor::QuorTime::Coroutines::CoroutineDispatcher> Routines() {
         return root->Resolve<Quor::QuorTime::Coroutines::CoroutineDispatcher>();
     }

@@ -68,7 +68,7 @@ TEST(DravelAbility, AStrikeRestartsItsOwnCooldownOnly) {
     DravelWorld world;
     world.Arm(1, kRequired);
     world.Arm(2, kRequired);
-    world.Notifier()->launched.Raise(world.Power(1));
+    world.Notifier()->DravelLaunched().Raise(world.Power(1));
 
     EXPECT_EQ(world.Progress(1).Progress(), 0.0f) << "however many rockets remain";
     EXPECT_EQ(world.Progress(1).Duration(), 1.0f) << "the time cooldown holds the strike back";

@@ -57,7 +57,9 @@ struct AttackWorld {
           launcher(std::make_shared<RecordingLauncher>()),
           world(Testing::OctantGlobe(), Testing::TestStaticData(), true, nullptr, 0,
                 [this](Quor::DI::Container& c) {
-                    c.Bind<Rockets::Offenders::IOffensiveRocketsController>().FromInstance(launcher);
+                    // Launches reach the recorder in place of the match's offence.
+                    c.Decorate<Rockets::Offenders::IOffensiveRocketsController>(
+                        [this](Quor::DI::Container&, const auto&) { return launcher; });
                     c.Install(Rockets::RocketsInstaller(tables));
                 }) {}
 

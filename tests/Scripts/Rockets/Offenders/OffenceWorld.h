@@ -9,7 +9,6 @@
 #include "MatchWorld.h"
 #include "OffenderWorld.h"
 #include "Rockets/Offenders/OffensiveRocketsController.h"
-#include "Rockets/Offenders/OffensiveRocketsInstaller.h"
 
 namespace Quorvel::Testing {
 
@@ -65,18 +64,16 @@ struct OffenceWorld : MatchWorld {
                                                    Reload(Rockets::WeaponType::IRBM, 30.0f),
                                                    Reload(Rockets::WeaponType::ICBM, 60.0f)}),
         std::shared_ptr<Data::StaticData> staticData = TestStaticData(), bool newMatch = true)
-        : MatchWorld(
-              asset, std::move(staticData), newMatch, std::move(rockets), 0,
-              [rowsIn](Quor::DI::Container& c) {
-                  c.Bind<Rockets::IOffendersRepository>().FromInstance(rowsIn);
-                  c.Bind<Trajectories::ITrajectoryProvider>().AsSingle(
-                      [](Quor::DI::Container&) { return std::make_shared<GreatCirclePaths>(); });
-                  c.Bind<Quor::DataManagement::IDataRepositoryReader>().FromInstance(
-                      Data::DataRepositoryInstaller(
-                          {Data::TextAsset{"Globals", "> Abilities\nDravel Spread Degrees,4\n"}})
-                          .Initialize());
-              },
-              [](Quor::DI::Container& c) { c.Install(Rockets::Offenders::OffensiveRocketsInstaller{}); }),
+        : MatchWorld(asset, std::move(staticData), newMatch, std::move(rockets), 0,
+                     [rowsIn](Quor::DI::Container& c) {
+                         c.Bind<Rockets::IOffendersRepository>().FromInstance(rowsIn);
+                         c.Bind<Trajectories::ITrajectoryProvider>().AsSingle(
+                             [](Quor::DI::Container&) { return std::make_shared<GreatCirclePaths>(); });
+                         c.Bind<Quor::DataManagement::IDataRepositoryReader>().FromInstance(
+                             Data::DataRepositoryInstaller(
+                                 {Data::TextAsset{"Globals", "> Abilities\nDravel Spread Degrees,4\n"}})
+                                 .Initialize());
+                     }),
           rows(std::move(rowsIn)) {
         if (newMatch) {
             scene->Resolve<Quor::MVRP::Model::IModelFactory<Rockets::Offenders::IOffendersHitHistory>>()
