@@ -10,6 +10,7 @@
 #include "Countries/Visuals/CountryMaterialsCollection.h"
 #include "Countries/Visuals/GlobeObject.h"
 #include "Countries/Visuals/TileView.h"
+#include "Globe/TileObject.h"
 #include "Globe/WorldAssetFormat.h"
 #include "QuorCamera/CameraBehaviour.h"
 #include "VisualEffects/AuthoredMaterials.h"
@@ -116,11 +117,13 @@ std::shared_ptr<const Engine::Sprite> LoadSprite(const std::filesystem::path& fi
     return sprite;
 }
 
-void BuildTile(Engine::GameObject& globe, Globe::GlobeObject& globeObject, const Globe::ICountryInfo& tile,
-               int graphId,
+void BuildTile(Engine::GameObject& globe, Globe::GlobeObject& globeObject,
+               const std::shared_ptr<const Globe::ICountryInfo>& tileInfo, int graphId,
                const std::shared_ptr<const Countries::Visuals::CountryMaterialsCollection>& countryMaterials,
                const std::shared_ptr<Engine::Material>& borderMaterial) {
+    const Globe::ICountryInfo& tile = *tileInfo;
     auto object = globe.CreateChild(tile.Name());
+    object->AddComponent<Globe::TileObject>(tileInfo);
     object->GetTransform().SetLocalPosition(tile.Transform().LocalPosition);
     object->GetTransform().SetLocalRotation(tile.Transform().LocalRotation);
     auto mesh = ToMesh(tile.TileMesh(), tile.Name());
@@ -197,7 +200,7 @@ void BuildEnvironmentScene(Engine::Scene& scene, const nlohmann::json& authored,
         Member(c, "capitalLighten").is_number() ? Member(c, "capitalLighten").get<float>() : 1.25f);
     const auto borderMaterial = Named(materials, Member(authored, "borderMaterial"), "border");
     for (std::size_t i = 0; i < globe->Tiles().size(); ++i) {
-        BuildTile(*globeRoot, globeObject, *globe->Tiles()[i], static_cast<int>(i), countryMaterials,
+        BuildTile(*globeRoot, globeObject, globe->Tiles()[i], static_cast<int>(i), countryMaterials,
                   borderMaterial);
     }
 

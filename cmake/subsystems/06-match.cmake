@@ -1,8 +1,8 @@
 # Subsystem 6, the match flow: the match model and players, the game-session controller and
-# its interaction-state contracts, the countdown, time manipulation, the gameplay pause, play
+# the interaction-state contracts (header-only, in Game/State), the countdown, time manipulation, the gameplay pause, play
 # time and saving on system pause (the installer of a match's kinds is quorvel_match_kinds).
 # Every .cpp of these folders belongs to quorvel_match.
-set(QUORVEL_MATCH_FOLDERS Game/Match Game/State Game/Countdown Game/TimeManipulation Game/Pause Game/PlayTime)
+set(QUORVEL_MATCH_FOLDERS Game/Match Game/Countdown Game/TimeManipulation Game/Pause Game/PlayTime)
 set(QUORVEL_MATCH_SOURCES "")
 foreach(folder IN LISTS QUORVEL_MATCH_FOLDERS)
   file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/${folder}/*.cpp)

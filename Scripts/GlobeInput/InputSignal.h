@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include <glm/vec3.hpp>
+
+#include "engine/Scene/GameObject.h"
+
+namespace Quorvel::GlobeInput {
+
+// What a completed globe press hit: the scene object and the world point.
+struct InputSignal {
+    std::shared_ptr<Engine::GameObject> Object;
+    glm::vec3 Position{0.0f};
+};
+
+}  // namespace Quorvel::GlobeInput
