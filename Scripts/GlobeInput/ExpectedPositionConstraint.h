@@ -1,9 +1,6 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-
-#include "utilities/DataUtilities/EnumTable.h"
 
 namespace Quorvel::GlobeInput {
 
@@ -14,16 +11,5 @@ enum class ExpectedPositionConstraint : std::int32_t {
     Globe = 2,
     AnyPhysicalObject = -1,
 };
-
-inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<ExpectedPositionConstraint>, 4>
-    ExpectedPositionConstraintNames{{
-        {ExpectedPositionConstraint::Nowhere, "Nowhere"},
-        {ExpectedPositionConstraint::Country, "Country"},
-        {ExpectedPositionConstraint::Globe, "Globe"},
-        {ExpectedPositionConstraint::AnyPhysicalObject, "AnyPhysicalObject"},
-    }};
-constexpr const auto& EnumNames(ExpectedPositionConstraint) {
-    return ExpectedPositionConstraintNames;
-}
 
 }  // namespace Quorvel::GlobeInput

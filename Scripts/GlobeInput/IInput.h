@@ -4,8 +4,8 @@
 
 namespace Quorvel::GlobeInput {
 
-// A one-shot expectation: armed with the data it waits for and two callbacks (either may be
-// empty); dropping it runs neither.
+// A one-shot expectation an interaction state arms on entry and drops on exit. Arming over a
+// pending expectation fails the pending one first. Either callback may be empty.
 template <class TConstraint, class TResult>
 class IInput {
 public:
@@ -13,17 +13,9 @@ public:
     using FailCallback = std::function<void()>;
 
     virtual ~IInput() = default;
-    virtual void ExpectInput(const TConstraint& constraint, PassCallback onPassed, FailCallback onFailed) = 0;
+    virtual void ExpectInput(TConstraint constraint, PassCallback onPassed, FailCallback onFailed) = 0;
+    // Forgets the expectation; no callback runs.
     virtual void DropExpectation() = 0;
-};
-
-// Resolves the pending expectation from outside.
-template <class TSignal>
-class IControllableInput {
-public:
-    virtual ~IControllableInput() = default;
-    virtual void Fail() = 0;
-    virtual void Pass(const TSignal& signal) = 0;
 };
 
 }  // namespace Quorvel::GlobeInput

@@ -2,14 +2,11 @@
 
 namespace Quorvel::GlobeInput {
 
-// The radial action menu over the selected nations, as the interaction states drive it.
+// The radial action menu as the interaction states see it.
 class IRadialMenu {
 public:
     virtual ~IRadialMenu() = default;
-    // Opens the menu at the last selected nation with the options the selection allows, or
-    // closes it.
     virtual void SetVisibility(bool isVisible) = 0;
-    // Keeps the rings shown after the menu closes.
     virtual void LockRings() = 0;
     virtual void HideRings() = 0;
 };

@@ -8,7 +8,7 @@
 
 namespace Quorvel::GlobeInput {
 
-// What a completed globe press hit: the scene object and the world point.
+// What a globe press hit: the scene object of the collider and the world point.
 struct InputSignal {
     std::shared_ptr<Engine::GameObject> Object;
     glm::vec3 Position{0.0f};

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "Game/State/GameSessionSingleAttackState.h"
 #include "Game/State/SelectNationState.h"
 #include "Game/TimeManipulation/TimeManipulationService.h"
 #include "Globe/TileObject.h"
+#include "Rockets/View/AttackMarkers.h"
 #include "TestStaticData.h"
 #include "mvrp/Model/ModelFactory.h"
 
@@ -61,8 +63,8 @@ bool RecordingHotkeys::Press(Hotkeys::HotkeyAction action, Hotkeys::HotkeyGroup 
 
 InteractionWorld::InteractionWorld(
     const std::function<void(Quor::DI::Container&, InteractionWorld&)>& bindStates,
-    std::vector<StateType> recorded)
-    : world(OctantGlobe(), TestStaticData(), true, TestRockets(), 0, {}, [&](Quor::DI::Container& c) {
+    std::vector<StateType> recorded, std::shared_ptr<Rockets::IRocketsRepository> rockets)
+    : world(OctantGlobe(), TestStaticData(), true, std::move(rockets), 0, {}, [&](Quor::DI::Container& c) {
           c.Bind<Game::State::StateServices::TapInput>().FromInstance(tapInput);
           c.Bind<Game::State::StateServices::OptionInput>().FromInstance(uiInput);
           c.Bind<GlobeInput::IRadialMenu>().FromInstance(radialMenu);
@@ -127,6 +129,20 @@ void InteractionWorld::MakeBusy(Nations::INation& nation) {
 std::vector<std::shared_ptr<Nations::INation>> InteractionWorld::Selection() const {
     const auto& items = match->SelectedNations().Items();
     return {items.begin(), items.end()};
+}
+
+void InteractionWorld::BindTargetingViews(Quor::DI::Container& c) {
+    c.Bind<Game::State::StateServices::HoldInput>().FromInstance(attackInput);
+    c.Bind<Rockets::View::AttackMarkers>().FromInstance(std::make_shared<Rockets::View::AttackMarkers>(
+        Rockets::View::AttackMarkers{attackIndicator, dravelIndicator, outOfRange}));
+    c.Bind<Rockets::View::IRocketRangeDrawer>().FromInstance(rangeDrawer);
+    c.Bind<Rockets::Defenders::IManualDefendMarker>().FromInstance(defendMarker);
+    c.Bind<Trajectories::ITrajectoryRenderer>().FromInstance(trajectories);
+    c.Bind<Trajectories::ITrajectorizationStrategy>().FromInstance(std::make_shared<LinePaths>());
+    c.Bind<Engine::Input>().FromInstance(keys);
+    std::shared_ptr<Quor::DataManagement::IDataRepositoryReader> tables = TestDataRepository(
+        "> Input\nAttack Confirm Time,0.5\nDravel Confirm Time,1\nAttack Confirm Distance,25\n");
+    c.Bind<Quor::DataManagement::IDataRepositoryReader>().FromInstance(tables);
 }
 
 RecordingState& InteractionWorld::Recorded(StateType type) {

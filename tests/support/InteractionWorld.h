@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "Bots/IBotOverrides.h"
+#include "Easings/Easing.h"
 #include "Game/Match/IGameSession.h"
 #include "Game/Match/IGameSessionController.h"
 #include "Game/State/GameSessionStateRepository.h"
 #include "Game/State/GameSessionStateType.h"
 #include "Game/State/IGameSessionState.h"
+#include "GlobeInput/IControllableInput.h"
 #include "GlobeInput/IGlobeInputData.h"
 #include "GlobeInput/IInput.h"
 #include "GlobeInput/IRadialMenu.h"
@@ -22,7 +24,14 @@
 #include "Hotkeys/IHotkeyMonitor.h"
 #include "Hotkeys/IMultiselectReporter.h"
 #include "MatchWorld.h"
+#include "Rockets/Defenders/IManualDefendMarker.h"
+#include "Rockets/View/IAttackIndicator.h"
+#include "Rockets/View/IRocketRangeDrawer.h"
+#include "Rockets/View/IRocketView.h"
+#include "Trajectories/ITrajectorizationStrategy.h"
+#include "Trajectories/ITrajectoryRenderer.h"
 #include "Tutorial/ITutorialTrigger.h"
+#include "engine/Input/Input.h"
 #include "engine/Scene/SceneManager.h"
 
 // A match world for the interaction states: the match model with a local player, the
@@ -39,7 +48,7 @@ public:
     using Base = GlobeInput::IInput<TConstraint, TResult>;
     explicit ScriptedInput(bool keepsArmedOnPass) : keepsArmedOnPass_(keepsArmedOnPass) {}
 
-    void ExpectInput(const TConstraint& constraint, typename Base::PassCallback onPassed,
+    void ExpectInput(TConstraint constraint, typename Base::PassCallback onPassed,
                      typename Base::FailCallback onFailed) override {
         if (onPassed_ || onFailed_) {
             ++overrides;
@@ -94,7 +103,7 @@ using ScriptedTapInput = ScriptedInput<GlobeInput::PositionConstraintData, Globe
 class ScriptedUIInput final : public GlobeInput::IInput<GlobeInput::UIOptionConstraint, std::string>,
                               public GlobeInput::IControllableInput<std::string> {
 public:
-    void ExpectInput(const GlobeInput::UIOptionConstraint& constraint, PassCallback onPassed,
+    void ExpectInput(GlobeInput::UIOptionConstraint constraint, PassCallback onPassed,
                      FailCallback onFailed) override {
         input_.ExpectInput(constraint, std::move(onPassed), std::move(onFailed));
     }
@@ -182,12 +191,72 @@ public:
     bool override = false;
 };
 
+// A marker that records where it was shown.
+class RecordingIndicator final : public Rockets::View::IAttackIndicator {
+public:
+    void Show(const glm::vec3& position, float time) override {
+        visible = true;
+        shown.emplace_back(position, time);
+    }
+    void Hide() override { visible = false; }
+    bool visible = false;
+    std::vector<std::pair<glm::vec3, float>> shown;
+};
+
+class RecordingRangeDrawer final : public Rockets::View::IRocketRangeDrawer {
+public:
+    void DrawRanges(const glm::vec3& origin, const std::vector<Rockets::WeaponType>&,
+                    const std::shared_ptr<Superpowers::ISuperpower>& power) override {
+        origins.push_back(origin);
+        powers.push_back(power);
+    }
+    void HideRanges() override { origins.clear(); }
+    std::vector<glm::vec3> origins;
+    std::vector<std::shared_ptr<Superpowers::ISuperpower>> powers;
+};
+
+class RecordingDefendMarker final : public Rockets::Defenders::IManualDefendMarker {
+public:
+    void Enable(const std::shared_ptr<Nations::INation>& nation) override { enabled.push_back(nation); }
+    void DisableAll() override { enabled.clear(); }
+    std::vector<std::shared_ptr<Nations::INation>> enabled;
+};
+
+// Keeps the end points of every path shown since the last hide.
+class RecordingTrajectories final : public Trajectories::ITrajectoryRenderer {
+public:
+    void ShowTrajectory(const Easings::Easing& easing) override { shown.push_back(easing.Points()); }
+    void HideTrajectories() override { shown.clear(); }
+    std::vector<std::vector<glm::vec3>> shown;
+};
+
+// Straight paths.
+class LinePaths final : public Trajectories::ITrajectorizationStrategy {
+public:
+    void GetTrajectory(const glm::vec3& origin, const glm::vec3& destination,
+                       Easings::Easing& easing) const override {
+        easing.SetupLinear(origin, destination);
+    }
+};
+
+// The view of a flying rocket, on its own scene object.
+class TestRocketView final : public Engine::Component, public Rockets::View::IRocketView {
+public:
+    explicit TestRocketView(int modelId) : modelId_(modelId) {}
+    int ModelId() const override { return modelId_; }
+
+private:
+    int modelId_;
+};
+
 struct InteractionWorld {
     using StateType = Game::State::GameSessionStateType;
     // `bindStates` binds the states under test in the game scene; every other type listed in
-    // `recorded` gets a RecordingState. The local superpower is catalogue id 0.
+    // `recorded` gets a RecordingState. The local superpower is catalogue id 0. The weapon rows
+    // are `rockets` (also the offenders' rows when it is a RocketsRepository).
     explicit InteractionWorld(const std::function<void(Quor::DI::Container&, InteractionWorld&)>& bindStates,
-                              std::vector<StateType> recorded = {});
+                              std::vector<StateType> recorded = {},
+                              std::shared_ptr<Rockets::IRocketsRepository> rockets = TestRockets());
     ~InteractionWorld();
 
     // Adds the local player's superpower (id 0) or an opponent on the given countries, made
@@ -207,6 +276,10 @@ struct InteractionWorld {
     // Makes the nation busy with a long action.
     void MakeBusy(Nations::INation& nation);
 
+    // Binds the targeting states' inputs and views above, straight paths, the Control keys and
+    // an " Input" table (confirm time 0.5 s, distance 25).
+    void BindTargetingViews(Quor::DI::Container& c);
+
     StateType Current() const { return controller->CurrentState()->Type(); }
     std::vector<std::shared_ptr<Nations::INation>> Selection() const;
     RecordingState& Recorded(StateType type);
@@ -223,6 +296,17 @@ struct InteractionWorld {
     std::shared_ptr<ScriptedMultiselect> multiselect = std::make_shared<ScriptedMultiselect>();
     std::shared_ptr<RecordingTutorial> tutorial = std::make_shared<RecordingTutorial>();
     std::shared_ptr<SettableBotOverrides> botOverrides = std::make_shared<SettableBotOverrides>();
+    // The targeting states' collaborators, bound by BindTargetingViews.
+    std::shared_ptr<ScriptedInput<GlobeInput::AttackInputData, GlobeInput::InputSignal>> attackInput =
+        std::make_shared<ScriptedInput<GlobeInput::AttackInputData, GlobeInput::InputSignal>>(true);
+    std::shared_ptr<RecordingIndicator> attackIndicator = std::make_shared<RecordingIndicator>();
+    std::shared_ptr<RecordingIndicator> dravelIndicator = std::make_shared<RecordingIndicator>();
+    std::shared_ptr<RecordingIndicator> outOfRange = std::make_shared<RecordingIndicator>();
+    std::shared_ptr<RecordingRangeDrawer> rangeDrawer = std::make_shared<RecordingRangeDrawer>();
+    std::shared_ptr<RecordingDefendMarker> defendMarker = std::make_shared<RecordingDefendMarker>();
+    std::shared_ptr<RecordingTrajectories> trajectories = std::make_shared<RecordingTrajectories>();
+    std::shared_ptr<Engine::FrameLoop> keyFrames = std::make_shared<Engine::FrameLoop>();
+    std::shared_ptr<Engine::Input> keys = std::make_shared<Engine::Input>(*keyFrames);
     std::vector<std::shared_ptr<RecordingState>> recordedStates;
     MatchWorld world;
     std::shared_ptr<Game::Session::IGameSessionController> controller;

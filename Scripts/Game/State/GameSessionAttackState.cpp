@@ -31,12 +31,18 @@ void GameSessionAttackState::Enter() {
                                              std::make_shared<Hotkeys::ConfigurableCommand>([this] {
                                                  NotifyTransitionRequested(GameSessionStateType::Idle);
                                              }));
-    services_.TapInput->ExpectInput(
-        GlobeInput::ExpectedPositionConstraint::AnyPhysicalObject,
-        [this](const GlobeInput::InputSignal& signal) { OnTapPassed(signal); }, nullptr);
+    ArmTapInput();
     selectAll_ =
         services_.MultiselectReporter->SelectAllRequested().Subscribe([this] { OnSelectAllRequested(); });
     EnterImpl();
+}
+
+void GameSessionAttackState::ArmTapInput() {
+    // A quick tap on nothing fails the expectation; arming it again keeps re-selection and
+    // rocket taps alive until the state is left.
+    services_.TapInput->ExpectInput(
+        GlobeInput::ExpectedPositionConstraint::AnyPhysicalObject,
+        [this](const GlobeInput::InputSignal& signal) { OnTapPassed(signal); }, [this] { ArmTapInput(); });
 }
 
 void GameSessionAttackState::Exit() {
@@ -48,8 +54,12 @@ void GameSessionAttackState::Exit() {
 }
 
 void GameSessionAttackState::HideVisuals() {
-    services_.AttackIndicator->Hide();
-    services_.TrajectoryRendererCollection->HideTrajectories();
+    if (services_.AttackIndicator) {
+        services_.AttackIndicator->Hide();
+    }
+    if (services_.TrajectoryRendererCollection) {
+        services_.TrajectoryRendererCollection->HideTrajectories();
+    }
 }
 
 bool GameSessionAttackState::PointerOverOwnNation(const Engine::GameObject* object,

@@ -15,6 +15,7 @@ namespace Quorvel::Game::State {
 // The collaborators every targeting state shares.
 struct AttackStateServices {
     std::shared_ptr<StateServices::SessionStorage> SessionStorage;
+    // Views may be missing (a match without its views): nothing is drawn then.
     std::shared_ptr<Rockets::View::IAttackIndicator> AttackIndicator;
     std::shared_ptr<StateServices::MatchStorage> GameSessionStorage;
     std::shared_ptr<StateServices::TapInput> TapInput;
@@ -72,6 +73,7 @@ protected:
     }
 
 private:
+    void ArmTapInput();
     void OnSelectAllRequested();
 
     AttackStateServices services_;

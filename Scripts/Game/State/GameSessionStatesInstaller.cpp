@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "Game/State/GameSessionIdleState.h"
+#include "Game/State/GameSessionSingleAttackState.h"
 #include "Game/State/GameSessionUIOpenState.h"
+#include "Rockets/View/AttackMarkers.h"
 
 namespace Quorvel::Game::State {
 
@@ -22,6 +24,22 @@ std::shared_ptr<TState> MakeSelectionState(Quor::DI::Container& c, Extra&&... ex
 
 }  // namespace
 
+AttackStateServices GameSessionStatesInstaller::TargetingServices(
+    Quor::DI::Container& c, std::shared_ptr<Rockets::View::IAttackIndicator> attackIndicator) {
+    return AttackStateServices{
+        .SessionStorage = c.Resolve<StateServices::SessionStorage>(),
+        .AttackIndicator = std::move(attackIndicator),
+        .GameSessionStorage = c.Resolve<StateServices::MatchStorage>(),
+        .TapInput = c.Resolve<StateServices::TapInput>(),
+        .NationsController = c.Resolve<Nations::INationsController>(),
+        .Globe = c.Resolve<Globe::IGlobeInfo>(),
+        .MultiselectReporter = c.Resolve<Hotkeys::IMultiselectReporter>(),
+        .HotkeyMonitor = c.Resolve<Hotkeys::IHotkeyMonitor>(),
+        .TrajectoryRendererCollection = c.TryResolve<Trajectories::ITrajectoryRenderer>(),
+        .Keys = c.TryResolve<Engine::Input>(),
+    };
+}
+
 void GameSessionStatesInstaller::InstallBindings(Quor::DI::Container& container) {
     container.Bind<GameSessionIdleState>()
         .AsSingle([](Quor::DI::Container& c) { return MakeSelectionState<GameSessionIdleState>(c); })
@@ -30,12 +48,33 @@ void GameSessionStatesInstaller::InstallBindings(Quor::DI::Container& container)
     container.Bind<GameSessionUIOpenState>()
         .AsSingle([](Quor::DI::Container& c) {
             return MakeSelectionState<GameSessionUIOpenState>(
-                c, c.Resolve<GlobeInput::IRadialMenu>(),
+                c, c.TryResolve<GlobeInput::IRadialMenu>(),
                 c.Resolve<TimeManipulation::ITimeManipulationService>(),
                 c.TryResolve<Tutorial::ITutorialTrigger>(), c.Resolve<Hotkeys::IHotkeyMonitor>());
         })
         .As<IGameSessionState>()
         .As<Quor::Reactive::IDisposable>();
+    container.Bind<GameSessionSingleAttackState>()
+        .AsSingle([](Quor::DI::Container& c) {
+            const auto markers = c.TryResolve<Rockets::View::AttackMarkers>();
+            return std::make_shared<GameSessionSingleAttackState>(
+                TargetingServices(c, markers ? markers->Attack : nullptr),
+                *c.Resolve<Quor::DataManagement::IDataRepositoryReader>(),
+                SingleAttackServices{
+                    .AttackInput = c.Resolve<StateServices::HoldInput>(),
+                    .OutOfRangeIndicator = markers ? markers->OutOfRange : nullptr,
+                    .RangeDrawer = c.TryResolve<Rockets::View::IRocketRangeDrawer>(),
+                    .DefendMarker = c.TryResolve<Rockets::Defenders::IManualDefendMarker>(),
+                    .TrajectorizationStrategy = c.TryResolve<Trajectories::ITrajectorizationStrategy>(),
+                    .OffendersRepository = c.Resolve<Rockets::IOffendersRepository>(),
+                    .OffendersStorage =
+                        c.Resolve<Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>>(),
+                    .SuperpowersStorage =
+                        c.Resolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>(),
+                    .RadialMenu = c.TryResolve<GlobeInput::IRadialMenu>(),
+                });
+        })
+        .As<IGameSessionState>();
 }
 
 }  // namespace Quorvel::Game::State

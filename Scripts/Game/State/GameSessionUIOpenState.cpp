@@ -56,7 +56,7 @@ void GameSessionUIOpenState::Enter() {
         GlobeInput::ExpectedPositionConstraint::Country,
         [this](const GlobeInput::InputSignal& signal) { OnPassed(signal); }, [this] { OnFailed(); });
     if (!CanMultiselect()) {
-        radialMenu_->SetVisibility(true);
+        SetMenuVisibility(true);
     }
     timeManipulation_->SlowDown();
     MarkSelection(Match().get(), true);
@@ -70,7 +70,7 @@ void GameSessionUIOpenState::Exit() {
     }
     current_ = false;
     SelectNationState::Exit();
-    radialMenu_->SetVisibility(false);
+    SetMenuVisibility(false);
     MarkSelection(Match().get(), false);
     UIInput()->DropExpectation();
     Input()->DropExpectation();
@@ -103,7 +103,13 @@ void GameSessionUIOpenState::ServeCountrySelection(Session::IGameSession& sessio
 void GameSessionUIOpenState::OnMultiselectChangedImpl(bool multiselectKeyPressed) {
     // Only the open menu follows the keys: outside this state there is no menu to show.
     if (current_) {
-        radialMenu_->SetVisibility(!multiselectKeyPressed);
+        SetMenuVisibility(!multiselectKeyPressed);
+    }
+}
+
+void GameSessionUIOpenState::SetMenuVisibility(bool isVisible) {
+    if (radialMenu_) {
+        radialMenu_->SetVisibility(isVisible);
     }
 }
 
@@ -137,10 +143,10 @@ bool GameSessionUIOpenState::TryOnSelection(const TakeAndRun& takeAndRun) {
 }
 
 void GameSessionUIOpenState::OnOptionPassed(const std::string& option) {
-    if (option == RadialUIOption::Attack || option == RadialUIOption::Expand) {
+    if (radialMenu_ && (option == RadialUIOption::Attack || option == RadialUIOption::Expand)) {
         radialMenu_->LockRings();
     }
-    radialMenu_->SetVisibility(false);
+    SetMenuVisibility(false);
     Input()->DropExpectation();
 
     const auto build = [this](Rockets::WeaponType type) {

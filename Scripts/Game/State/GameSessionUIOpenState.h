@@ -44,6 +44,8 @@ private:
     template <class TakeAndRun>
     bool TryOnSelection(const TakeAndRun& takeAndRun);
     void ExitToIdle();
+    // Without a radial menu (a match without its views) nothing is shown.
+    void SetMenuVisibility(bool isVisible);
 
     std::shared_ptr<GlobeInput::IRadialMenu> radialMenu_;
     std::shared_ptr<TimeManipulation::ITimeManipulationService> timeManipulation_;

@@ -25,6 +25,8 @@ namespace Quorvel::Game::State {
 struct StateServices {
     using TapInput = GlobeInput::IInput<GlobeInput::PositionConstraintData, GlobeInput::InputSignal>;
     using OptionInput = GlobeInput::IInput<GlobeInput::UIOptionConstraint, std::string>;
+    // The press-and-hold input of the targeting states.
+    using HoldInput = GlobeInput::IInput<GlobeInput::AttackInputData, GlobeInput::InputSignal>;
     using MatchStorage = Quor::MVRP::Storage::ISingletonStorage<Session::IGameSession>;
     using SessionStorage = Quor::MVRP::Storage::ISingletonStorage<Session::ISession>;
 

@@ -19,13 +19,15 @@ using Rockets::WeaponType;
 using Testing::InteractionWorld;
 using NationList = std::vector<std::shared_ptr<Nations::INation>>;
 
-// Idle and UIOpen under test; the states they lead to record their entries.
+// Idle and UIOpen under test; the states they lead to (but AttackPending) record their entries.
 struct SelectionWorld : InteractionWorld {
     SelectionWorld()
         : InteractionWorld(
-              [](Quor::DI::Container& c, InteractionWorld&) { c.Install(GameSessionStatesInstaller{}); },
-              {GameSessionStateType::AttackPending, GameSessionStateType::ExpandPending,
-               GameSessionStateType::ResearchPending}) {
+              [](Quor::DI::Container& c, InteractionWorld& w) {
+                  w.BindTargetingViews(c);
+                  c.Install(GameSessionStatesInstaller{});
+              },
+              {GameSessionStateType::ExpandPending, GameSessionStateType::ResearchPending}) {
         own = Testing::MatchWorld::NationsOf(*AddLocal({0, 1, 2}));
         enemy = Testing::MatchWorld::NationsOf(*AddOpponent(1, {5}));
     }
@@ -173,13 +175,17 @@ TEST(UIOpenState, OptionsLeadToTheirStatesAndRefusalsToAnEmptyIdle) {
         EXPECT_EQ(w.radialMenu->calls.front(), c.firstMenuCall);
         EXPECT_FALSE(w.radialMenu->visible);
         EXPECT_EQ(w.TimeScale(), 1.0f);
-        EXPECT_FALSE(w.hotkeys->IsRegistered(HotkeyAction::Deselect, HotkeyGroup::Game));
+        // Aiming keeps a Deselect of its own.
+        EXPECT_EQ(w.hotkeys->IsRegistered(HotkeyAction::Deselect, HotkeyGroup::Game),
+                  c.target == GameSessionStateType::AttackPending);
         if (c.target == GameSessionStateType::Idle) {
             EXPECT_TRUE(w.Selection().empty());
         } else {
             EXPECT_EQ(w.Selection(), NationList{w.own[0]});
-            EXPECT_EQ(w.Recorded(c.target).entered, 1);
-            EXPECT_FALSE(w.tapInput->Armed());
+            if (c.target != GameSessionStateType::AttackPending) {
+                EXPECT_EQ(w.Recorded(c.target).entered, 1);
+                EXPECT_FALSE(w.tapInput->Armed());
+            }
         }
     }
 }
