@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,11 +19,17 @@ struct SuperweaponBinding {
     friend bool operator==(const SuperweaponBinding&, const SuperweaponBinding&) = default;
 };
 
-// The authored list of which superweapon belongs to which superpower, in authored order.
+// The authored list of which superweapon belongs to which superpower, in authored order
+// (Assets/Superweapons/SuperweaponBindings.json).
 class SuperweaponsBindingsRepository {
 public:
     explicit SuperweaponsBindingsRepository(std::vector<SuperweaponBinding> bindings)
         : bindings_(std::move(bindings)) {}
+
+    // {"bindings": [{"superpower": ..., "superweapon": ...}]}; an entry that is not such a pair (or
+    // names no weapon type) is logged and skipped, a text that is no such document binds nothing.
+    static SuperweaponsBindingsRepository FromJson(std::string_view text);
+    static SuperweaponsBindingsRepository Load(const std::filesystem::path& file);
 
     const std::vector<SuperweaponBinding>& Bindings() const { return bindings_; }
 

@@ -24,7 +24,9 @@
 #include "Superpowers/Abilities/ISuperpowerAbilities.h"
 #include "Superpowers/Abilities/ISuperpowerAbilitiesView.h"
 #include "Superpowers/SuperpowerExtensions.h"
+#include "Superweapons/SuperweaponController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
+#include "Superweapons/SuperweaponsInstaller.h"
 #include "Tutorial/ITutorialTrigger.h"
 #include "time/Coroutines/CoroutineDispatcher.h"
 
@@ -36,21 +38,33 @@ namespace Quorvel::Testing {
 inline constexpr float kBuildTime = 10.0f;
 inline constexpr float kUseTime = 5.0f;
 
-class TestSuperweaponController final : public Superweapons::ISuperweaponController {
+class TestSuperweaponController final : public Superweapons::SuperweaponController {
 public:
     TestSuperweaponController(Rockets::WeaponType type, bool aircraft,
                               std::weak_ptr<Quor::DI::Container> scope)
         : type_(type), aircraft_(aircraft), scope_(std::move(scope)) {}
 
     float EffectRange() const override { return 0.0f; }
-    UsedEvent& Used() override { return used_; }
     Rockets::WeaponType Superweapon() const override { return type_; }
-    std::shared_ptr<GameActions::IGameAction> Use(const std::shared_ptr<Superpowers::ISuperpower>& power,
-                                                  const glm::vec3& target,
-                                                  const std::shared_ptr<Engine::GameObject>&) override {
-        if (!IsAvailable(power, target)) {
-            return nullptr;
+    std::shared_ptr<Ability::State::IAbilityStateMachine> MakeStateMachine(
+        const std::shared_ptr<Superpowers::Abilities::IAbility>& ability,
+        const std::string& researchName) override {
+        auto c = scope_.lock();
+        auto cooldowns =
+            c->Resolve<Cooldowns::FixedTimeCooldownFactory::Provider>()->Create(ability->Owner(), kBuildTime);
+        if (aircraft_) {
+            return c->Resolve<Ability::State::AirplaneStateMachine::Factory>()->Create(
+                ability, shared(), cooldowns, researchName, type_);
         }
+        return c->Resolve<Ability::State::DefaultSuperweaponStateMachine::Factory>()->Create(
+            ability, shared(), cooldowns, researchName);
+    }
+    void SetSelf(const std::shared_ptr<TestSuperweaponController>& self) { self_ = self; }
+
+protected:
+    std::shared_ptr<GameActions::IGameAction> UseImpl(const std::shared_ptr<Superpowers::ISuperpower>& power,
+                                                      const glm::vec3& target,
+                                                      const std::shared_ptr<Engine::GameObject>&) override {
         const auto scope = scope_.lock();
         const int id = power->StaticData()->SuperpowerId();
         if (!aircraft_) {
@@ -67,24 +81,6 @@ public:
         launch.Actions = {{id, kUseTime, GameActions::GameActionType::Attack}};
         return scope->Resolve<Rockets::Offenders::OffensiveRocketLauncher>()->Launch(launch)->Action();
     }
-    bool IsAvailable(const std::shared_ptr<Superpowers::ISuperpower>& power, const glm::vec3&) override {
-        return power->Capital() != nullptr;
-    }
-    void NotifyUsed(const std::shared_ptr<GameActions::IGameAction>& action) override { used_.Raise(action); }
-    std::shared_ptr<Ability::State::IAbilityStateMachine> MakeStateMachine(
-        const std::shared_ptr<Superpowers::Abilities::IAbility>& ability,
-        const std::string& researchName) override {
-        auto c = scope_.lock();
-        auto cooldowns =
-            c->Resolve<Cooldowns::FixedTimeCooldownFactory::Provider>()->Create(ability->Owner(), kBuildTime);
-        if (aircraft_) {
-            return c->Resolve<Ability::State::AirplaneStateMachine::Factory>()->Create(
-                ability, shared(), cooldowns, researchName, type_);
-        }
-        return c->Resolve<Ability::State::DefaultSuperweaponStateMachine::Factory>()->Create(
-            ability, shared(), cooldowns, researchName);
-    }
-    void SetSelf(const std::shared_ptr<TestSuperweaponController>& self) { self_ = self; }
 
 private:
     std::shared_ptr<Superweapons::ISuperweaponController> shared() const { return self_.lock(); }
@@ -93,7 +89,6 @@ private:
     bool aircraft_;
     std::weak_ptr<Quor::DI::Container> scope_;
     std::weak_ptr<TestSuperweaponController> self_;
-    UsedEvent used_;
 };
 
 struct RecordingTutorial final : Tutorial::ITutorialTrigger {
@@ -179,18 +174,19 @@ struct AbilityWorld : MatchWorld {
                               [type](Quor::DI::Container&) { return std::make_shared<CountingState>(type); })
                           .As<Game::State::IGameSessionState>();
                   }
-                  c.Bind<Superweapons::SuperweaponControllerProvider>().AsSingle([](Quor::DI::Container& s) {
-                      Superweapons::SuperweaponControllerProvider::ControllerList list;
-                      for (const auto& [type, aircraft] :
-                           {std::pair{Rockets::WeaponType::Tsar, false},
-                            std::pair{Rockets::WeaponType::StealthBomber, true}}) {
-                          auto controller =
-                              std::make_shared<TestSuperweaponController>(type, aircraft, s.weak_from_this());
-                          controller->SetSelf(controller);
-                          list.push_back(controller);
-                      }
-                      return std::make_shared<Superweapons::SuperweaponControllerProvider>(std::move(list));
-                  });
+                  // The match's provider, over a test controller per slot weapon.
+                  c.Install(Superweapons::SuperweaponsInstaller{});
+                  for (const auto& [type, aircraft] : {std::pair{Rockets::WeaponType::Tsar, false},
+                                                       std::pair{Rockets::WeaponType::StealthBomber, true}}) {
+                      c.BindInterfaces<TestSuperweaponController>()
+                          .AsSingle([type, aircraft](Quor::DI::Container& s) {
+                              auto controller = std::make_shared<TestSuperweaponController>(
+                                  type, aircraft, s.weak_from_this());
+                              controller->SetSelf(controller);
+                              return controller;
+                          })
+                          .As<Superweapons::ISuperweaponController>();
+                  }
               }) {
         for (const auto& [id, countries] : kPowers) {
             Entry(id, countries);

@@ -1,0 +1,10 @@
+# Subsystem 7, the superweapons: the controller frame and provider, the empty action, the range
+# drawer, the authored bindings and icons, and the installer. The contracts in Scripts/Superweapons
+# stay header-only (quorvel_superweapons_contracts); every .cpp of the folder is built here.
+file(GLOB_RECURSE _quorvel_superweapons_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/Superweapons/*.cpp)
+list(SORT _quorvel_superweapons_sources)
+quorvel_add_library(quorvel_superweapons
+  SOURCES ${_quorvel_superweapons_sources}
+  INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
+  DEPS quorvel_superweapons_contracts quorvel_superpowers quorvel_world quorvel_di quorvel_mvrp quorvel_logging
+    quorvel_reactive quorvel_utilities nlohmann_json::nlohmann_json glm::glm)
