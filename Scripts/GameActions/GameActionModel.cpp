@@ -110,7 +110,7 @@ void GameActionModel::SetupCurrentAction() {
 
 void GameActionModel::Follow(GameActionModel& child) {
     // As a subscription would: a disposed cell emits nothing, a live one its current value.
-    if (child._progress.ValueStream.IsDisposed()) {
+    if (child._progress.IsDisposed()) {
         return;
     }
     followed_ = &child;

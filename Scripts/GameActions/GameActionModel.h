@@ -53,6 +53,27 @@ public:
             ProgressToNextAction();
         }
     }
+    // SetRunningProgress for a value below 1 that nothing observes (no observer or handler,
+    // here or on a following composite that takes it): false, storing nothing, when the
+    // setter has more to do. `runningFollower` is the following composite when the caller
+    // knows it to be Started and active, so that its state need not be read.
+    bool TrySetUnwatchedProgress(float value, const GameActionModel* runningFollower) {
+        if (!(value < 1.0f) || !_progress.Unwatched()) {
+            return false;
+        }
+        GameActionModel* follower = follower_;
+        if (follower != nullptr && !_progress.IsDisposed() &&
+            !Quor::Reactive::ValueEquals<float>{}(_progress.Value(), value) &&
+            (follower == runningFollower ||
+             (follower->State() == GameActionState::Started && follower->IsActive()))) {
+            if (follower->follower_ != nullptr || !follower->_progress.Unwatched()) {
+                return false;
+            }
+            follower->_progress.SetValue(value);
+        }
+        _progress.SetValue(value);
+        return true;
+    }
     bool IsActive() const override { return _isActive.Value(); }
     void SetIsActive(bool value) override { _isActive.SetValue(value); }
     GameActionState State() const override { return _state.Value(); }
@@ -65,19 +86,9 @@ public:
     void Interrupt() override;
     void OnAddedToStorage() override;
 
-    // Asks for the memory a running step reads (the progress cell), so a walk over many
-    // actions need not wait for each in turn.
-    void PrefetchProgressStep() const {
-        __builtin_prefetch(&_progress);
-        __builtin_prefetch(&_progress.ValueStream);
-        __builtin_prefetch(&follower_);
-    }
-    // The same for the composite following this action, whose guard is read too.
-    void PrefetchFollowStep() const {
-        __builtin_prefetch(&_state.ValueStream);
-        __builtin_prefetch(&_isActive.ValueStream);
-        PrefetchProgressStep();
-    }
+    // Asks for the memory a running step reads (the progress cell and the follower, one
+    // cache line), so a walk over many actions need not wait for each in turn.
+    void PrefetchProgressStep() const { __builtin_prefetch(&_progress); }
     // The composite following this action's progress, if any.
     const GameActionModel* Follower() const { return follower_; }
 
@@ -85,7 +96,14 @@ public:
     int CurrentIndex() const { return currentIndex_; }
 
     Quor::MVRP::Model::SingleProperty<float> _speedMultiplier{1.0f};
-    Quor::MVRP::Model::SingleProperty<float> _progress{0.0f};
+    // One cache line with the follower below: a running step reads nothing else here.
+    alignas(64) Quor::MVRP::Model::SingleProperty<float> _progress{0.0f};
+
+private:
+    // The composite following this action's progress, if any.
+    GameActionModel* follower_ = nullptr;
+
+public:
     Quor::MVRP::Model::SingleProperty<bool> _isActive{true};
     Quor::MVRP::Model::SingleProperty<GameActionState> _state{GameActionState::Started};
 
@@ -97,8 +115,8 @@ private:
             _progress.SetValue(value);
             return;
         }
-        const bool emits = !Quor::Reactive::ValueEquals<float>{}(_progress.Value(), value) &&
-                           !_progress.ValueStream.IsDisposed();
+        const bool emits =
+            !Quor::Reactive::ValueEquals<float>{}(_progress.Value(), value) && !_progress.IsDisposed();
         _progress.SetValue(value);
         if (emits && follower_ != nullptr) {
             follower_->SetProgress(_progress.Value());
@@ -121,10 +139,9 @@ private:
     int currentIndex_ = 0;
     // What the parent watches on a child (its state, and its progress unless followed below).
     Quor::Reactive::KeyedSubscriptions<const IGameAction*> actionSubscriptions_;
-    // The running child this composite follows directly, and the composite following this
-    // action: a step of a running child then costs no observer call.
+    // The running child this composite follows directly (it is this action's follower_): a
+    // step of a running child then costs no observer call.
     GameActionModel* followed_ = nullptr;
-    GameActionModel* follower_ = nullptr;
 };
 
 }  // namespace Quorvel::GameActions

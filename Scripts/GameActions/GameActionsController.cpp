@@ -13,7 +13,7 @@ namespace {
 constexpr float TurboFactor = 100.0f;
 constexpr float NoCallback = std::numeric_limits<float>::infinity();
 // How many entries ahead of the step the walk asks for an action's memory.
-constexpr std::size_t PrefetchDistance = 8;
+constexpr std::size_t PrefetchDistance = 16;
 
 // Direct calls on the concrete model, virtual ones on any other action.
 template <class F>
@@ -56,82 +56,146 @@ float GameActionsController::GetActionTurbo(const IGameAction& action) const {
     return turbo_ && localSuperpowerId_ && action.Owner() == *localSuperpowerId_ ? TurboFactor : 1.0f;
 }
 
+[[gnu::always_inline]] inline bool GameActionsController::StepQuietly(Hot& entry, float deltaTime) {
+    GameActionModel& model = *entry.model;
+    const float turbo = turbo_ ? GetActionTurbo(model) : 1.0f;
+    const double step = static_cast<double>(turbo) * entry.speed * deltaTime / entry.duration;
+    if (std::isnan(step)) {
+        return false;
+    }
+    const float current = model.Progress();
+    // Set from outside since the last step: start again from the stored value.
+    const double exact = (entry.stored == current ? entry.exact : current) + step;
+    const auto wanted = static_cast<float>(exact);
+    // No callback due, not complete, nobody told: the setter would only store the value.
+    const GameActionModel* follower = model.Follower();
+    const GameActionModel* running = follower != nullptr ? KnownRunning(entry, *follower) : nullptr;
+    if (!(wanted < entry.next) || !model.TrySetUnwatchedProgress(wanted, running)) {
+        return false;
+    }
+    entry.stored = wanted;
+    entry.exact = exact;
+    return true;
+}
+
+const GameActionModel* GameActionsController::KnownRunning(Hot& entry, const GameActionModel& follower) {
+    Handle handle = entry.followerHandle;
+    if (handle >= hot_.size() || hot_[handle].model != &follower) {
+        auto known = handles_.find(static_cast<const IGameAction*>(&follower));
+        if (known == handles_.end()) {
+            return nullptr;
+        }
+        handle = known->second;
+        entry.followerHandle = handle;
+    }
+    return hot_[handle].running ? &follower : nullptr;
+}
+
 void GameActionsController::OnUpdate(float deltaTime) {
     if (released_ > 0) {
         DropReleased();
     }
     const auto& entities = storage_->Entities();
-    for (std::size_t i = 0; i < entities.size(); ++i) {
+    // Only a step that calls out (observers, callbacks, another kind of action) can change
+    // the list, so the count is read again after those.
+    std::size_t count = entities.size();
+    auto at = entities.begin();
+    bool moved = false;  // the list changed under `at`
+    for (std::size_t i = 0; i < count; ++i) {
         if (i + PrefetchDistance < order_.size()) {
             const Hot& ahead = hot_[order_[i + PrefetchDistance]];
             if (ahead.model != nullptr) {
                 ahead.model->PrefetchProgressStep();
                 if (ahead.follower != nullptr) {
-                    ahead.follower->PrefetchFollowStep();
+                    ahead.follower->PrefetchProgressStep();
                 }
             }
         }
-        IGameAction* action = entities[i].get();
-        const Handle handle =
-            i < order_.size() && hot_[order_[i]].action == action ? order_[i] : EntryAt(i, action);
-        if (hot_[handle].model == nullptr) {
-            Refresh(handle);  // nothing watches another kind of action: read it at every step
+        if (moved) {
+            at = entities.begin() + static_cast<std::ptrdiff_t>(i);
+            moved = false;
         }
-        const Hot& entry = hot_[handle];
-        if (entry.parent) {
-            continue;
-        }
-        GameActionModel* model = entry.model;
-        float progress = entry.stored;
-        if (entry.running) {
-            const float turbo = turbo_ ? GetActionTurbo(*action) : 1.0f;
-            const double step = static_cast<double>(turbo) * entry.speed * deltaTime / entry.duration;
-            // 0/0 (no time passed for an instant action) would leave the progress NaN for good.
-            if (!std::isnan(step)) {
-                const float current = Visit(action, model, [](auto& a) { return a.Progress(); });
-                // Set from outside since the last step: start again from the stored value.
-                const double exact = (entry.stored == current ? entry.exact : current) + step;
-                const auto wanted = static_cast<float>(exact);
-                if (model != nullptr) {
-                    model->SetRunningProgress(wanted);  // running: the watches keep the entry in step
-                } else {
-                    action->SetProgress(wanted);
-                }
-                // The setter's observers may have removed the action meanwhile.
-                if (hot_[handle].action == nullptr) {
+        IGameAction* action = (at++)->get();
+        if (i < order_.size()) [[likely]] {
+            Hot& entry = hot_[order_[i]];
+            if (entry.action == action && entry.model != nullptr) [[likely]] {
+                // A composite follows its child; an idle action with nothing due or to end waits.
+                if (entry.parent || (!entry.running && !entry.finished && entry.next == NoCallback &&
+                                     !(entry.next <= entry.stored))) {
                     continue;
                 }
-                progress = Visit(action, model, [](auto& a) { return a.Progress(); });
-                Hot& updated = hot_[handle];
-                updated.stored = progress;
-                updated.exact = progress == wanted ? exact : static_cast<double>(progress);
-            }
-        } else if (entry.next != NoCallback) {
-            progress = Visit(action, model, [](auto& a) { return a.Progress(); });
-        }
-        if (hot_[handle].next <= progress) {
-            // Held while its callbacks run: one may dispose it and the storage let go of it.
-            std::shared_ptr<IGameAction> held = entities[i];
-            AttemptCallbacks(handle, *held);
-            if (hot_[handle].action != action) {
-                continue;
+                if (entry.running && StepQuietly(entry, deltaTime)) {
+                    continue;
+                }
             }
         }
-        if (hot_[handle].finished && !hot_[handle].child) {
-            if (i < entities.size() && entities[i].get() == action) {
-                disposalQueue_.push_back(entities[i]);
-            } else if (auto it = std::find_if(entities.begin(), entities.end(),
-                                              [action](const auto& e) { return e.get() == action; });
-                       it != entities.end()) {
-                disposalQueue_.push_back(*it);
-            }
-        }
+        Step(i, action, deltaTime);
+        count = entities.size();
+        moved = true;
     }
     for (std::size_t i = 0; i < disposalQueue_.size(); ++i) {
         auto finished = std::move(disposalQueue_[i]);
         finished->Dispose();
     }
     disposalQueue_.clear();
+}
+
+void GameActionsController::Step(std::size_t i, IGameAction* action, float deltaTime) {
+    const auto& entities = storage_->Entities();
+    const Handle handle =
+        i < order_.size() && hot_[order_[i]].action == action ? order_[i] : EntryAt(i, action);
+    if (hot_[handle].model == nullptr) {
+        Refresh(handle);  // nothing watches another kind of action: read it at every step
+    }
+    const Hot& entry = hot_[handle];
+    if (entry.parent) {
+        return;
+    }
+    GameActionModel* model = entry.model;
+    float progress = entry.stored;
+    if (entry.running) {
+        const float turbo = turbo_ ? GetActionTurbo(*action) : 1.0f;
+        const double step = static_cast<double>(turbo) * entry.speed * deltaTime / entry.duration;
+        // 0/0 (no time passed for an instant action) would leave the progress NaN for good.
+        if (!std::isnan(step)) {
+            const float current = Visit(action, model, [](auto& a) { return a.Progress(); });
+            // Set from outside since the last step: start again from the stored value.
+            const double exact = (entry.stored == current ? entry.exact : current) + step;
+            const auto wanted = static_cast<float>(exact);
+            if (model != nullptr) {
+                model->SetRunningProgress(wanted);  // running: the watches keep the entry in step
+            } else {
+                action->SetProgress(wanted);
+            }
+            // The setter's observers may have removed the action meanwhile.
+            if (hot_[handle].action == nullptr) {
+                return;
+            }
+            progress = Visit(action, model, [](auto& a) { return a.Progress(); });
+            Hot& updated = hot_[handle];
+            updated.stored = progress;
+            updated.exact = progress == wanted ? exact : static_cast<double>(progress);
+        }
+    } else if (entry.next != NoCallback) {
+        progress = Visit(action, model, [](auto& a) { return a.Progress(); });
+    }
+    if (hot_[handle].next <= progress) {
+        // Held while its callbacks run: one may dispose it and the storage let go of it.
+        std::shared_ptr<IGameAction> held = entities[i];
+        AttemptCallbacks(handle, *held);
+        if (hot_[handle].action != action) {
+            return;
+        }
+    }
+    if (hot_[handle].finished && !hot_[handle].child) {
+        if (i < entities.size() && entities[i].get() == action) {
+            disposalQueue_.push_back(entities[i]);
+        } else if (auto it = std::find_if(entities.begin(), entities.end(),
+                                          [action](const auto& e) { return e.get() == action; });
+                   it != entities.end()) {
+            disposalQueue_.push_back(*it);
+        }
+    }
 }
 
 GameActionsController::Handle GameActionsController::EntryAt(std::size_t index, IGameAction* action) {

@@ -71,6 +71,7 @@ private:
         IGameAction* action = nullptr;     // null once the action left the storage
         GameActionModel* model = nullptr;  // the action as the concrete model (direct calls), or null
         const GameActionModel* follower = nullptr;  // its composite as last seen: only a hint for prefetching
+        std::uint32_t followerHandle = ~std::uint32_t{0};  // the entry of its composite, when last looked up
         double exact = 0.0;   // the progress in double precision, so float steps add up exactly
         float stored = 0.0f;  // the progress as last seen; a different value was set from outside
         float next = 0.0f;    // the lowest threshold of the callbacks still to fire; +inf for none
@@ -84,6 +85,14 @@ private:
     using Handle = std::uint32_t;
 
     float GetActionTurbo(const IGameAction& action) const;
+    // The step of a running action of the model kind when it only stores the new value;
+    // false, having changed nothing, when the step needs the whole setter.
+    bool StepQuietly(Hot& entry, float deltaTime);
+    // The composite following an action when its entry here says it is Started and active
+    // (every change of those is watched), else null.
+    const GameActionModel* KnownRunning(Hot& entry, const GameActionModel& follower);
+    // One action's step, callbacks and completion, with everything it may call.
+    void Step(std::size_t index, IGameAction* action, float deltaTime);
     // The entry of the action at this place of the storage's list, brought in step with it.
     Handle EntryAt(std::size_t index, IGameAction* action);
     Handle CreateEntry(IGameAction* action);

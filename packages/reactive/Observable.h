@@ -120,6 +120,38 @@ private:
     std::uint64_t next_ = 0;
 };
 
+// What a value cell does on a subscription: a disposed cell completes the observer at once; a
+// live one gives it the current value and lists it, making the list with the first observer.
+template <class T>
+Subscription SubscribeToCell(bool disposed, std::shared_ptr<ObserverList<T>>& observers, const T& value,
+                             Observer<T> observer) {
+    if (disposed) {
+        if (observer.onCompleted) {
+            observer.onCompleted();
+        }
+        return Subscription();
+    }
+    if (observer.onNext) {
+        observer.onNext(value);
+    }
+    if (!observers) {
+        observers = std::make_shared<ObserverList<T>>();
+    }
+    return observers->Add(std::move(observer));
+}
+
+// Disposing a value cell: once, completing its observers.
+template <class T>
+void DisposeCell(bool& disposed, const std::shared_ptr<ObserverList<T>>& observers) {
+    if (disposed) {
+        return;
+    }
+    disposed = true;
+    if (observers) {
+        observers->Complete();
+    }
+}
+
 }  // namespace detail
 
 // A hot stream: OnNext delivers to the current subscribers in subscription order.

@@ -37,39 +37,12 @@ public:
         Notify();
     }
 
-    // A function of the cell's owner called on every change before the observers (a model's
-    // property relays its changes through it); none with a null function.
-    void SetChangeRelay(void (*relay)(void*), void* context) {
-        relay_ = relay;
-        relayContext_ = context;
-    }
-
     using IObservable<T>::Subscribe;
     Subscription Subscribe(Observer<T> observer) override {
-        if (disposed_) {
-            if (observer.onCompleted) {
-                observer.onCompleted();
-            }
-            return Subscription();
-        }
-        if (observer.onNext) {
-            observer.onNext(value_);
-        }
-        if (!observers_) {
-            observers_ = std::make_shared<detail::ObserverList<T>>();
-        }
-        return observers_->Add(std::move(observer));
+        return detail::SubscribeToCell(disposed_, observers_, value_, std::move(observer));
     }
 
-    void Dispose() override {
-        if (disposed_) {
-            return;
-        }
-        disposed_ = true;
-        if (observers_) {
-            observers_->Complete();
-        }
-    }
+    void Dispose() override { detail::DisposeCell(disposed_, observers_); }
 
     bool IsDisposed() const { return disposed_; }
     bool HasObservers() const { return observers_ && !observers_->Empty(); }
@@ -79,9 +52,6 @@ private:
         if (disposed_) {
             return;
         }
-        if (relay_ != nullptr) {
-            relay_(relayContext_);
-        }
         if (observers_) {
             observers_->Next(value_);
         }
@@ -89,8 +59,6 @@ private:
 
     T value_;
     std::shared_ptr<detail::ObserverList<T>> observers_;
-    void (*relay_)(void*) = nullptr;
-    void* relayContext_ = nullptr;
     bool disposed_ = false;
 };
 

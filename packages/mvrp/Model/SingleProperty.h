@@ -1,53 +1,64 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "mvrp/Model/Property.h"
 #include "mvrp/Model/TextForm.h"
 #include "reactive/Observable.h"
-#include "reactive/ReactiveProperty.h"
+#include "reactive/ValueEquals.h"
 
 namespace Quor::MVRP::Model {
 
 // One reactive value of a model. A subscriber receives the current value at once, then
-// every distinct value, then the completion when the property is disposed.
+// every distinct value (ValueEquals), then the completion when the property is disposed.
+// Every change raises ValueChanged before the observers see it. After disposal the
+// property still stores values but tells nobody, and new subscribers are completed at once.
+//
+// The property is its own value cell: models hold dozens of them, so it keeps only the
+// value, the flag and an observer list made with the first subscriber.
 template <class TItem>
 class SingleProperty : public SinglePropertyBase, public Reactive::IObservable<TItem> {
 public:
     using ValueType = TItem;
 
-    SingleProperty() { Relay(); }
-    explicit SingleProperty(TItem initialValue) {
-        Relay();
-        ValueStream.SetValue(std::move(initialValue));
+    SingleProperty() : value_() {}
+    explicit SingleProperty(TItem initialValue) : value_(std::move(initialValue)) {}
+
+    const TItem& Value() const { return value_; }
+    virtual void SetValue(TItem value) {
+        if (Reactive::ValueEquals<TItem>{}(value_, value)) {
+            return;
+        }
+        value_ = std::move(value);
+        if (disposed_) {
+            return;
+        }
+        NotifyValueChanged();
+        if (observers_) {
+            observers_->Next(value_);
+        }
     }
-
-    // The cell that holds the value.
-    Reactive::ReactiveProperty<TItem> ValueStream;
-
-    const TItem& Value() const { return ValueStream.Value(); }
-    virtual void SetValue(TItem value) { ValueStream.SetValue(std::move(value)); }
 
     using Reactive::IObservable<TItem>::Subscribe;
     Reactive::Subscription Subscribe(Reactive::Observer<TItem> observer) override {
-        return ValueStream.Subscribe(std::move(observer));
+        return Reactive::detail::SubscribeToCell(disposed_, observers_, value_, std::move(observer));
     }
 
-    void Dispose() override {
-        ValueStream.SetChangeRelay(nullptr, nullptr);
-        ValueStream.Dispose();
-    }
+    void Dispose() override { Reactive::detail::DisposeCell(disposed_, observers_); }
+
+    bool IsDisposed() const { return disposed_; }
+    bool HasObservers() const { return observers_ && !observers_->Empty(); }
+    // Nothing is told of a change: no observer and no ValueChanged handler.
+    bool Unwatched() const { return !HasObservers() && ValueChanged.Empty(); }
 
     std::string ToString() const override { return ToText(Value()); }
 
 private:
-    // Every change raises ValueChanged before the cell's observers see it; a function rather
-    // than a subscriber, so an unwatched property costs no observer list.
-    void Relay() {
-        ValueStream.SetChangeRelay(
-            [](void* self) { static_cast<SingleProperty*>(self)->NotifyValueChanged(); }, this);
-    }
+    TItem value_;
+    bool disposed_ = false;
+    std::shared_ptr<Reactive::detail::ObserverList<TItem>> observers_;
 };
 
 }  // namespace Quor::MVRP::Model

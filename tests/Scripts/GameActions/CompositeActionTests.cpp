@@ -186,3 +186,35 @@ TEST(CompositeAction, RunningChildSetFromOutsideMovesTheParentAndOutlivesItSafel
     ret->SetProgress(0.6f);  // the composite is gone without being disposed: nothing calls it
     EXPECT_FLOAT_EQ(ret->Progress(), 0.6f);
 }
+
+// Steps that tell nobody skip the setter's notifications; a watch taken between updates, or
+// a composite stopped from outside while its child runs, must still be honoured.
+TEST(CompositeAction, WatchesTakenBetweenUpdatesAndAStoppedCompositeAreHonoured) {
+    GameActionWorld world;
+    auto parent = AttackAndReturn(world);  // the attack takes 2 s
+    auto attack = parent->InnerActions()[0];
+    world.Step(0.2f);
+    EXPECT_FLOAT_EQ(parent->Progress(), 0.1f);
+
+    int changes = 0;
+    std::vector<float> seen;
+    auto changed = attack->GetProperty("Progress").ValueChanged.Subscribe([&] { ++changes; });
+    world.Step(0.2f);
+    auto observed =
+        parent->GetProperty<float>("Progress").Subscribe([&](const float& p) { seen.push_back(p); });
+    world.Step(0.2f);
+    EXPECT_EQ(changes, 2);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FLOAT_EQ(seen[0], 0.2f) << "the current value on subscribing";
+    EXPECT_FLOAT_EQ(seen[1], 0.3f);
+    changed.Dispose();
+    observed.Dispose();
+
+    parent->SetState(GameActionState::Paused);  // the composite alone: its child runs on
+    world.Step(0.2f);
+    EXPECT_FLOAT_EQ(attack->Progress(), 0.4f);
+    EXPECT_FLOAT_EQ(parent->Progress(), 0.3f) << "a stopped composite takes no progress";
+    parent->SetState(GameActionState::Started);
+    world.Step(0.2f);
+    EXPECT_FLOAT_EQ(parent->Progress(), 0.5f) << "and follows again once started";
+}

@@ -153,7 +153,7 @@ TEST(Model, ThrowingDisposingHandlerLeavesPropertiesUndisposed) {
     EXPECT_THROW(n.Dispose(), std::runtime_error);
     EXPECT_EQ(later, 0);
     EXPECT_TRUE(n.IsDisposing());
-    EXPECT_FALSE(n._siloCapacity.ValueStream.IsDisposed());
+    EXPECT_FALSE(n._siloCapacity.IsDisposed());
     n.Dispose();  // still marked: nothing runs again
     EXPECT_EQ(later, 0);
 }
