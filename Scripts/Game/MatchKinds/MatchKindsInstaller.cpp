@@ -20,6 +20,7 @@
 #include "Game/TimeManipulation/TimeManipulationService.h"
 #include "GameActions/GameActionInstaller.h"
 #include "Nations/NationsInstaller.h"
+#include "Rockets/AreaOfEffect/AreaOfEffectKinds.h"
 #include "Rockets/Offenders/OffenderKind.h"
 #include "Rockets/Offenders/OffendersHitHistoryKind.h"
 #include "Rockets/Offenders/OffensiveRocketsInstaller.h"
@@ -106,6 +107,8 @@ void MatchKindsInstaller::InstallBindings(Quor::DI::Container& container) {
     container.Install(Nations::NationsInstaller(globe_, pointMesh_));
     container.Install(Expanding::ExpansionInstaller{});
     container.Install(Cities::CityInstaller(cities_));
+    // Kinds that joined after the saved format was fixed, in the order they joined.
+    container.Install(Rockets::AreaOfEffect::AreaOfEffectInstaller{});
     // The offence over those kinds: launches, the Dravel salvo and its notifier, and the
     // resolution of every offender, restored ones included.
     container.Install(Rockets::Offenders::OffensiveRocketsInstaller{});

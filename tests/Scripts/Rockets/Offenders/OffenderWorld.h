@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -45,12 +46,17 @@ struct OffenderWorld : GameActionWorld {
     using OffenderFactory =
         Quor::MVRP::Model::IModelFactory<Offender, float, Rockets::Offenders::OffenderInitializationData>;
 
-    explicit OffenderWorld(std::shared_ptr<OffenderRows> rowsIn = DefaultRows())
+    // `alsoInstall` adds the features under test after the offender kinds.
+    explicit OffenderWorld(std::shared_ptr<OffenderRows> rowsIn = DefaultRows(),
+                           const std::function<void(Quor::DI::Container&)>& alsoInstall = {})
         : GameActionWorld(0,
-                          [rowsIn](Quor::DI::Container& c) {
+                          [rowsIn, alsoInstall](Quor::DI::Container& c) {
                               c.Bind<Rockets::IOffendersRepository>().FromInstance(rowsIn);
                               c.Install(Rockets::Offenders::OffenderInstaller{});
                               c.Install(Rockets::Offenders::OffenderHitHistoryInstaller{});
+                              if (alsoInstall) {
+                                  alsoInstall(c);
+                              }
                           }),
           rows(std::move(rowsIn)) {}
 
