@@ -1,8 +1,10 @@
 #include "Rockets/Offenders/OffensiveRocketsInstaller.h"
 
 #include <memory>
+#include <optional>
 
 #include "Rockets/Offenders/AttacksEnRouteWatcher.h"
+#include "Rockets/Offenders/IRBMController.h"
 #include "Rockets/Offenders/OffenderKind.h"
 #include "Rockets/Offenders/OffensiveRocketsController.h"
 #include "Rockets/Offenders/RocketHitReporter.h"
@@ -73,6 +75,16 @@ void OffensiveRocketsInstaller::InstallBindings(Quor::DI::Container& container) 
         })
         .As<IOffensiveRocketsController>()
         .As<IDravelNotifier>()
+        .As<Quor::Reactive::IDisposable>()
+        .NonLazy();
+    container.Bind<IRBMController>()
+        .AsSingle([](Quor::DI::Container& c) {
+            const auto reader = c.TryResolve<Quor::DataManagement::IDataRepositoryReader>();
+            return std::make_shared<IRBMController>(
+                c.Resolve<Storage<IOffender>>(), c.Resolve<GameActions::IActionCallbacksInput>(),
+                c.Resolve<OffensiveRocketLauncher>(), *c.Resolve<IOffendersRepository>(),
+                reader ? std::optional(IRBMChildrenData::Read(*reader)) : std::nullopt);
+        })
         .As<Quor::Reactive::IDisposable>()
         .NonLazy();
 }

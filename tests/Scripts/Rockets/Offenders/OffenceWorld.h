@@ -56,6 +56,7 @@ inline std::shared_ptr<OffenderRows> RegularRows(float hitPoints = 1.0f) {
 }
 
 // A match on `asset` with the offence installed and a hit history; Dravel rockets spread 4 degrees.
+// `globals` adds single-instance tables to the data set.
 struct OffenceWorld : MatchWorld {
     explicit OffenceWorld(
         const Globe::WorldAsset& asset = OctantGlobe(), std::shared_ptr<OffenderRows> rowsIn = RegularRows(),
@@ -63,15 +64,16 @@ struct OffenceWorld : MatchWorld {
             std::vector<Rockets::RocketStaticData>{Reload(Rockets::WeaponType::Cruise, 20.0f),
                                                    Reload(Rockets::WeaponType::IRBM, 30.0f),
                                                    Reload(Rockets::WeaponType::ICBM, 60.0f)}),
-        std::shared_ptr<Data::StaticData> staticData = TestStaticData(), bool newMatch = true)
-        : MatchWorld(asset, std::move(staticData), newMatch, std::move(rockets), 0,
-                     [rowsIn](Quor::DI::Container& c) {
+        std::shared_ptr<Data::StaticData> staticData = TestStaticData(), bool newMatch = true,
+        const std::string& globals = "", int localSuperpower = 0)
+        : MatchWorld(asset, std::move(staticData), newMatch, std::move(rockets), localSuperpower,
+                     [rowsIn, globals](Quor::DI::Container& c) {
                          c.Bind<Rockets::IOffendersRepository>().FromInstance(rowsIn);
                          c.Bind<Trajectories::ITrajectoryProvider>().AsSingle(
                              [](Quor::DI::Container&) { return std::make_shared<GreatCirclePaths>(); });
                          c.Bind<Quor::DataManagement::IDataRepositoryReader>().FromInstance(
                              Data::DataRepositoryInstaller(
-                                 {Data::TextAsset{"Globals", "> Abilities\nDravel Spread Degrees,4\n"}})
+                                 {Data::TextAsset{"Globals", "> Abilities\nDravel Spread Degrees,4\n" + globals}})
                                  .Initialize());
                      }),
           rows(std::move(rowsIn)) {
