@@ -33,20 +33,26 @@ IRBMController::IRBMController(std::shared_ptr<OffenderStorage> offenders,
       launcher_(std::move(launcher)),
       children_(children.value_or(IRBMChildrenData{})) {
     if (!children) {
-        Utilities::Logging::QuorLog::Error(
-            "No \" IRBMChildren\" values: IRBMs fly and hit as single rockets");
+        missing_ = "No \" IRBMChildren\" values";
     } else if (rows.IsOffender(WeaponType::IRBM_CHILD)) {
         childData_ = &rows.GetOffenderData(WeaponType::IRBM_CHILD);
     } else {
-        Utilities::Logging::QuorLog::Error(
-            "The \"Offenders\" table has no IRBM_CHILD row: IRBMs fly and hit as single rockets");
+        missing_ = "The \"Offenders\" table has no IRBM_CHILD row";
     }
     added_ = offenders_->Added().Subscribe([this](const std::shared_ptr<IOffender>& o) { OnAdded(o); });
 }
 
 void IRBMController::OnAdded(const std::shared_ptr<IOffender>& offender) {
-    if (childData_ == nullptr || !offender || offender->OffenderData().Type() != WeaponType::IRBM ||
+    if (!offender || offender->OffenderData().Type() != WeaponType::IRBM ||
         offender->Level() < SPLIT_LEVEL_INDEX) {
+        return;
+    }
+    if (childData_ == nullptr) {
+        // Told once, when the first IRBM that should split cannot.
+        if (!missing_.empty()) {
+            Utilities::Logging::QuorLog::Error(missing_ + ": IRBMs fly and hit as single rockets");
+            missing_.clear();
+        }
         return;
     }
     const auto action = offender->Action();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <glm/vec3.hpp>
 
@@ -28,7 +29,8 @@ public:
     // The smallest level index that splits (research level 2).
     static constexpr int SPLIT_LEVEL_INDEX = 1;
 
-    // Without the " IRBMChildren" values or an IRBM_CHILD row (logged) no IRBM splits.
+    // Without the " IRBMChildren" values or an IRBM_CHILD row no IRBM splits (logged at the
+    // first IRBM that should).
     IRBMController(std::shared_ptr<OffenderStorage> offenders,
                    std::shared_ptr<GameActions::IActionCallbacksInput> callbacks,
                    std::shared_ptr<OffensiveRocketLauncher> launcher, const IOffendersRepository& rows,
@@ -52,6 +54,8 @@ private:
     // Null without the warheads' row.
     const Rockets::OffenderData* childData_ = nullptr;
     IRBMChildrenData children_;
+    // Why nothing splits, until it is logged.
+    std::string missing_;
     Quor::Reactive::Subscription added_;
     // The trigger callbacks belong to the flights and may outlive the controller.
     Quor::Reactive::LivenessToken alive_;
