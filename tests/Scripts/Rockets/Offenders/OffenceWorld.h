@@ -66,16 +66,17 @@ struct OffenceWorld : MatchWorld {
                                                    Reload(Rockets::WeaponType::ICBM, 60.0f)}),
         std::shared_ptr<Data::StaticData> staticData = TestStaticData(), bool newMatch = true,
         const std::string& globals = "", int localSuperpower = 0)
-        : MatchWorld(asset, std::move(staticData), newMatch, std::move(rockets), localSuperpower,
-                     [rowsIn, globals](Quor::DI::Container& c) {
-                         c.Bind<Rockets::IOffendersRepository>().FromInstance(rowsIn);
-                         c.Bind<Trajectories::ITrajectoryProvider>().AsSingle(
-                             [](Quor::DI::Container&) { return std::make_shared<GreatCirclePaths>(); });
-                         c.Bind<Quor::DataManagement::IDataRepositoryReader>().FromInstance(
-                             Data::DataRepositoryInstaller(
-                                 {Data::TextAsset{"Globals", "> Abilities\nDravel Spread Degrees,4\n" + globals}})
-                                 .Initialize());
-                     }),
+        : MatchWorld(
+              asset, std::move(staticData), newMatch, std::move(rockets), localSuperpower,
+              [rowsIn, globals](Quor::DI::Container& c) {
+                  c.Bind<Rockets::IOffendersRepository>().FromInstance(rowsIn);
+                  c.Bind<Trajectories::ITrajectoryProvider>().AsSingle(
+                      [](Quor::DI::Container&) { return std::make_shared<GreatCirclePaths>(); });
+                  c.Bind<Quor::DataManagement::IDataRepositoryReader>().FromInstance(
+                      Data::DataRepositoryInstaller(
+                          {Data::TextAsset{"Globals", "> Abilities\nDravel Spread Degrees,4\n" + globals}})
+                          .Initialize());
+              }),
           rows(std::move(rowsIn)) {
         if (newMatch) {
             scene->Resolve<Quor::MVRP::Model::IModelFactory<Rockets::Offenders::IOffendersHitHistory>>()
