@@ -56,20 +56,24 @@ struct ReactionWorld : OffenceWorld {
         bool targeted = false;
     };
 
-    explicit ReactionWorld(Setup setup)
-        : OffenceWorld(OctantGlobe(), RegularRows(), TestRockets(), TestStaticData(), true, "", 1) {
+    // A world to continue a saved match in (`newMatch` false) only knows the catalogue entries.
+    explicit ReactionWorld(Setup setup, bool newMatch = true)
+        : OffenceWorld(OctantGlobe(), RegularRows(), TestRockets(), TestStaticData(), newMatch, "", 1) {
         auto effects = [](bool warnings, bool autoDefend) {
             return [warnings, autoDefend](Superpowers::EffectsBlackboard& board) {
                 board.Set("Warnings", warnings);
                 board.Set("AutoDefend", autoDefend);
             };
         };
-        AddSuperpower(1, {0, 1}, effects(setup.warnings, setup.autoDefendLocal));
-        AddSuperpower(2, {2, 3}, effects(true, true));
-        AddSuperpower(3, {4, 5}, effects(false, setup.autoDefendThird));
-        for (int graphId = 0; graphId < 6; ++graphId) {
-            nations->GetNationByCountryId(graphId)->SetManualDefendCommand(
-                std::make_shared<LoggedDefence>(graphId, shots, ready));
+        if (newMatch) {
+            AddSuperpower(1, {0, 1}, effects(setup.warnings, setup.autoDefendLocal));
+            AddSuperpower(2, {2, 3}, effects(true, true));
+            AddSuperpower(3, {4, 5}, effects(false, setup.autoDefendThird));
+            ArmDefences();
+        } else {
+            Entry(1, {0, 1});
+            Entry(2, {2, 3});
+            Entry(3, {4, 5});
         }
         Rockets::ImminentImpactReactionService::Services s;
         s.offenders = offenders;
@@ -82,6 +86,12 @@ struct ReactionWorld : OffenceWorld {
         service = std::make_unique<Rockets::ImminentImpactReactionService>(std::move(s));
     }
 
+    void ArmDefences() {
+        for (int graphId = 0; graphId < 6; ++graphId) {
+            nations->GetNationByCountryId(graphId)->SetManualDefendCommand(
+                std::make_shared<LoggedDefence>(graphId, shots, ready));
+        }
+    }
     // A rocket of `owner` whose forecast is `forecast`, from the owner's first octant.
     std::shared_ptr<IOffender> Fire(int owner, DamageDictionary forecast) {
         const int home = owner == 1 ? 0 : owner == 2 ? 2 : 4;
@@ -175,6 +185,21 @@ TEST(ImminentImpact, FlightsThatEndEarlyOrFlyInLegsTriggerNothing) {
     world.Run(12.0f);
     EXPECT_EQ(world.banners->posted, 0);
     EXPECT_TRUE(world.shots.empty());
+}
+
+TEST(ImminentImpact, ARestoredRocketPastTheThresholdReactsAtTheNextUpdate) {
+    std::string saved;
+    {
+        ReactionWorld world({});
+        world.Fire(2, {{1, 5}})->Action()->SetProgress(0.85f);
+        saved = world.Save();
+    }
+    ReactionWorld continued({}, false);
+    continued.Load(saved);
+    continued.ArmDefences();
+    continued.Step(0.1f);
+    EXPECT_EQ(continued.banners->posted, 1) << "the local superpower came with the load";
+    EXPECT_EQ(continued.shots, std::vector<int>{1});
 }
 
 }  // namespace
