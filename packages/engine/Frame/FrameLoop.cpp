@@ -84,6 +84,15 @@ void FrameLoop::Step(float deltaTime) {
     core->Compact();
 }
 
+void FramePacer::FrameBegins(Clock::time_point now, int framesPerSecond) {
+    const auto share =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+    if (!deadline_ || now - *deadline_ > share) {
+        deadline_ = now;  // the first paced frame, or one that fell behind: no rush to catch up
+    }
+    *deadline_ += share;
+}
+
 void FrameLoop::StepFrames(int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) {
         Step(deltaTime);
@@ -98,18 +107,13 @@ void FrameLoop::RunFrame() {
     using Clock = std::chrono::steady_clock;
     auto now = Clock::now();
     if (targetFrameRate_ > 0) {
-        const auto share = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(1.0 / targetFrameRate_));
-        if (deadline_) {
-            std::this_thread::sleep_until(*deadline_);
+        if (const auto deadline = pacer_.Deadline()) {
+            std::this_thread::sleep_until(*deadline);
             now = Clock::now();
         }
-        if (!deadline_ || now - *deadline_ > share) {
-            deadline_ = now;  // the first paced frame, or one that fell behind: no rush to catch up
-        }
-        *deadline_ += share;
+        pacer_.FrameBegins(now, targetFrameRate_);
     } else {
-        deadline_.reset();
+        pacer_.Reset();
     }
     float elapsed = lastFrame_ ? std::chrono::duration<float>(now - *lastFrame_).count() : 0.0f;
     lastFrame_ = now;

@@ -14,6 +14,24 @@ namespace Quorvel::Engine {
 // The phases of one frame, in the order they run.
 enum class FramePhase { Update = 0, Routines = 1, LateUpdate = 2 };
 
+// Deadlines of paced frames: each follows the one before by the frame's share of a second,
+// so oversleeping does not add up; a frame that begins more than a share late starts the
+// deadlines again from its own start instead of rushing to catch up.
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // The time the next frame waits for; none before the first paced frame.
+    std::optional<Clock::time_point> Deadline() const { return deadline_; }
+    // A frame aiming at `framesPerSecond` (more than 0) begins at `now`, after its wait.
+    void FrameBegins(Clock::time_point now, int framesPerSecond);
+    // Unpaced frames: the next paced one starts the deadlines again.
+    void Reset() { deadline_.reset(); }
+
+private:
+    std::optional<Clock::time_point> deadline_;
+};
+
 // The headless frame driver: the frame clock and the per-frame callbacks.
 // Each frame runs every Update callback, then every Routines callback, then every
 // LateUpdate callback, each phase in registration order. A callback added during a
@@ -67,7 +85,7 @@ private:
     std::uint64_t frameCount_ = 0;
     double time_ = 0.0;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
-    std::optional<std::chrono::steady_clock::time_point> deadline_;
+    FramePacer pacer_;
 };
 
 }  // namespace Quorvel::Engine

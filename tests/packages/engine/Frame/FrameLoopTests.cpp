@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/Frame/FrameLoop.h"
@@ -12,6 +14,7 @@
 namespace {
 
 using Quorvel::Engine::FrameLoop;
+using Quorvel::Engine::FramePacer;
 using Quorvel::Engine::FramePhase;
 using Log = std::vector<std::string>;
 
@@ -71,19 +74,59 @@ TEST(FrameLoop, RealTimeFramesAreClampedToTheMaximumStep) {
 // Pacing is measured in real time: these two run for about eleven seconds.
 using Clock = std::chrono::steady_clock;
 
-TEST(FrameLoopPacing, SixHundredFramesAtSixtyTakeTenSecondsThoughEachFrameWorks) {
+// On a simulated clock, so that a busy machine cannot move the figures: every frame works
+// 4 ms and every wait oversleeps by 1 ms.
+TEST(FramePacer, DeadlinesFollowEachOtherSoWorkAndOversleepingDoNotAddUp) {
+    using namespace std::chrono_literals;
+    FramePacer pacer;
+    const FramePacer::Clock::time_point start{};
+    auto now = start;
+    pacer.FrameBegins(now, 60);
+    for (int i = 0; i < 600; ++i) {
+        now += 4ms;
+        ASSERT_TRUE(pacer.Deadline());
+        now = std::max(now, *pacer.Deadline()) + 1ms;
+        pacer.FrameBegins(now, 60);
+    }
+    // 600 shares of a second and the last oversleep; waits timed from each wake would drift
+    // by 1 ms a frame.
+    EXPECT_NEAR(std::chrono::duration<double>(now - start).count(), 10.001, 1e-5);
+}
+
+TEST(FramePacer, AFrameMoreThanAShareLateStartsTheDeadlinesAgainFromItsStart) {
+    using namespace std::chrono_literals;
+    const auto share =
+        std::chrono::duration_cast<FramePacer::Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    const std::pair<FramePacer::Clock::duration, bool> cases[] = {
+        {share, false},       // exactly one share late: the deadlines hold
+        {share + 1ns, true},  // later: they start again
+        {300ms, true},
+    };
+    for (const auto& [late, startsAgain] : cases) {
+        FramePacer pacer;
+        const FramePacer::Clock::time_point start{};
+        pacer.FrameBegins(start, 60);
+        const auto missed = *pacer.Deadline();
+        pacer.FrameBegins(missed + late, 60);
+        EXPECT_EQ(*pacer.Deadline(), startsAgain ? missed + late + share : missed + share) << late.count();
+        pacer.Reset();
+        EXPECT_FALSE(pacer.Deadline());
+    }
+}
+
+TEST(FrameLoopPacing, PacedFramesReallyWaitForTheirDeadlines) {
     FrameLoop frames;
     frames.SetTargetFrameRate(60);
-    // Work inside the frame must come out of the frame's share, not add to it.
+    // Work inside the frame comes out of the frame's share, not added to it.
     auto work = frames.Add(FramePhase::Update,
                            [](float) { std::this_thread::sleep_for(std::chrono::milliseconds(4)); });
     frames.RunFrame();
     const auto start = Clock::now();
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 120; ++i) {
         frames.RunFrame();
     }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    EXPECT_NEAR(seconds, 10.0, 0.2);
+    // Only a floor: a busy machine may make any wall-clock run longer.
+    EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), 1.99);
 }
 
 TEST(FrameLoopPacing, AFrameThatFallsBehindDoesNotMakeTheNextOnesRush) {
