@@ -4,29 +4,20 @@
 
 namespace Quorvel::GlobeInput {
 
-void GestureRotationInput::Resume() {
-    if (subscription_.IsActive()) {
-        return;
+void GestureRotationInput::OnGestureStateUpdated(Gestures::PanGestureRecognizer& recognizer) {
+    if (recognizer.State() == Gestures::GestureState::Executing) {
+        stream_.OnNext(recognizer.Movement());
     }
-    subscription_ = gestures_->PanUpdated.Subscribe([this](GestureState state, glm::vec2 movement) {
-        if (state == GestureState::Executing) {
-            stream_.OnNext(movement);
-        }
-    });
 }
 
-void GestureZoomInput::Resume() {
-    if (subscription_.IsActive()) {
-        return;
+void GestureZoomInput::OnGestureStateUpdated(Gestures::ScaleGestureRecognizer& recognizer) {
+    if (recognizer.State() == Gestures::GestureState::Began) {
+        touchesDistance_ = recognizer.TouchesDistance();
+    } else if (recognizer.State() == Gestures::GestureState::Executing) {
+        const float distance = recognizer.TouchesDistance();
+        stream_.OnNext(distance - touchesDistance_);
+        touchesDistance_ = distance;
     }
-    subscription_ = gestures_->ScaleUpdated.Subscribe([this](GestureState state, float distance) {
-        if (state == GestureState::Began) {
-            touchesDistance_ = distance;
-        } else if (state == GestureState::Executing) {
-            stream_.OnNext(distance - touchesDistance_);
-            touchesDistance_ = distance;
-        }
-    });
 }
 
 StandaloneZoomInput::StandaloneZoomInput(std::shared_ptr<const Engine::Input> input,

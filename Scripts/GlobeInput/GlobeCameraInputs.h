@@ -4,8 +4,10 @@
 
 #include <glm/vec2.hpp>
 
+#include "GlobeInput/GestureGlobeInput.h"
+#include "GlobeInput/Gestures/PanGestureRecognizer.h"
+#include "GlobeInput/Gestures/ScaleGestureRecognizer.h"
 #include "GlobeInput/IObservableInput.h"
-#include "GlobeInput/PointerGestures.h"
 #include "engine/Input/Input.h"
 #include "reactive/Observable.h"
 #include "reactive/Subscription.h"
@@ -14,36 +16,44 @@
 
 namespace Quorvel::GlobeInput {
 
-// The drag movement of every pan update, in pixels. Suspended after construction; the
-// camera resumes it once its start position is set.
-class GestureRotationInput final : public IObservableInput<glm::vec2> {
+// The drag movement of every executing pan update, in pixels. Suspended after
+// construction; the camera resumes it once its start position is set.
+class GestureRotationInput final : public GestureGlobeInput<Gestures::PanGestureRecognizer>,
+                                   public IObservableInput<glm::vec2> {
 public:
-    explicit GestureRotationInput(std::shared_ptr<PointerGestures> gestures)
-        : gestures_(std::move(gestures)) {}
+    GestureRotationInput(std::shared_ptr<Gestures::GestureDispatcher> dispatcher,
+                         std::shared_ptr<Gestures::PanGestureRecognizer> recognizer)
+        : GestureGlobeInput(std::move(dispatcher), std::move(recognizer)) {}
     Quor::Reactive::IObservable<glm::vec2>& Observable() override { return stream_; }
-    void Suspend() override { subscription_.Dispose(); }
-    void Resume() override;
+    void Suspend() override { GestureGlobeInput::Suspend(); }
+    void Resume() override { GestureGlobeInput::Resume(); }
+
+protected:
+    void OnGestureStateUpdated(Gestures::PanGestureRecognizer& recognizer) override;
 
 private:
-    std::shared_ptr<PointerGestures> gestures_;
     Quor::Reactive::Subject<glm::vec2> stream_;
-    Quor::Reactive::Subscription subscription_;
 };
 
-// The change of the distance between two touches per pinch update (positive: spreading).
-class GestureZoomInput final : public IObservableInput<float> {
+// The change of the distance between the first two touches per executing pinch update, in
+// pixels (positive: spreading). Resumed at construction.
+class GestureZoomInput final : public GestureGlobeInput<Gestures::ScaleGestureRecognizer>,
+                               public IObservableInput<float> {
 public:
-    explicit GestureZoomInput(std::shared_ptr<PointerGestures> gestures) : gestures_(std::move(gestures)) {
+    GestureZoomInput(std::shared_ptr<Gestures::GestureDispatcher> dispatcher,
+                     std::shared_ptr<Gestures::ScaleGestureRecognizer> recognizer)
+        : GestureGlobeInput(std::move(dispatcher), std::move(recognizer)) {
         Resume();
     }
     Quor::Reactive::IObservable<float>& Observable() override { return stream_; }
-    void Suspend() override { subscription_.Dispose(); }
-    void Resume() override;
+    void Suspend() override { GestureGlobeInput::Suspend(); }
+    void Resume() override { GestureGlobeInput::Resume(); }
+
+protected:
+    void OnGestureStateUpdated(Gestures::ScaleGestureRecognizer& recognizer) override;
 
 private:
-    std::shared_ptr<PointerGestures> gestures_;
     Quor::Reactive::Subject<float> stream_;
-    Quor::Reactive::Subscription subscription_;
     float touchesDistance_ = 0.0f;
 };
 

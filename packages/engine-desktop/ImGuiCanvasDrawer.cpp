@@ -29,15 +29,8 @@ void ImGuiCanvasDrawer::Draw(GlRenderer& renderer, float pointScaleX, float poin
     const float screenWidth = static_cast<float>(Screen::Width());
     for (UI::Canvas* canvas : UI::Canvas::AllCanvases()) {
         const bool world = canvas->Mode() == UI::Canvas::RenderMode::WorldSpace;
-        if (world) {
-            if (!camera) {
-                continue;
-            }
-            const Transform& t = canvas->GetGameObject().GetTransform();
-            const glm::vec3 toCamera = camera->GetGameObject().GetTransform().Position() - t.Position();
-            if (glm::dot(t.Forward(), toCamera) >= 0.0f) {
-                continue;  // seen from behind
-            }
+        if (world && (!camera || !canvas->IsFacing(*camera))) {
+            continue;
         }
         // A layout point in ImGui's coordinates (points from the top-left corner).
         auto toScreen = [&](float x, float y) {

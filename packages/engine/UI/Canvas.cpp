@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
+#include "engine/Render/Camera.h"
 #include "engine/Scene/GameObject.h"
 
 namespace Quorvel::Engine::UI {
@@ -23,6 +26,15 @@ void Canvas::SetSortingOrder(int order) {
 
 glm::vec3 Canvas::LayoutToWorld(const glm::vec2& point) const {
     return GetGameObject().GetTransform().TransformPoint(glm::vec3(point, 0.0f));
+}
+
+bool Canvas::IsFacing(const Camera& camera) const {
+    if (mode_ != RenderMode::WorldSpace) {
+        return true;
+    }
+    const Transform& t = GetGameObject().GetTransform();
+    const glm::vec3 toCamera = camera.GetGameObject().GetTransform().Position() - t.Position();
+    return glm::dot(t.Forward(), toCamera) < 0.0f;
 }
 
 const std::vector<Canvas*>& Canvas::AllCanvases() {

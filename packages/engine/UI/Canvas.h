@@ -8,6 +8,10 @@
 #include "engine/Render/LiveList.h"
 #include "engine/Scene/Component.h"
 
+namespace Quorvel::Engine {
+class Camera;
+}
+
 namespace Quorvel::Engine::UI {
 
 // The root of a tree of UI elements. A screen-space canvas lays its elements out in
@@ -26,6 +30,9 @@ public:
 
     // A point of the layout in world space (world-space canvases).
     glm::vec3 LayoutToWorld(const glm::vec2& point) const;
+    // Whether the camera sees its face: always for a screen-space canvas; for a world-space
+    // one, only from in front (from behind it is neither drawn nor hit).
+    bool IsFacing(const Camera& camera) const;
 
     static const std::vector<Canvas*>& AllCanvases();
 

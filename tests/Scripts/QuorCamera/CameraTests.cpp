@@ -197,8 +197,9 @@ TEST(GameCameraController, QuickRotateHotkeysTurnAQuarterAtTheSameElevation) {
 
 TEST(GlobeCameraInputs, MouseDragAndWheelBecomeRotationAndZoom) {
     CameraRig rig;
-    auto gestures = std::make_shared<GlobeInput::PointerGestures>(rig.input, rig.late);
-    GlobeInput::GestureRotationInput rotation(gestures);
+    auto gestures = std::make_shared<GlobeInput::Gestures::GestureDispatcher>(rig.input, rig.late);
+    GlobeInput::GestureRotationInput rotation(gestures,
+                                              std::make_shared<GlobeInput::Gestures::PanGestureRecognizer>());
     GlobeInput::StandaloneZoomInput wheel(rig.input, rig.late);
     std::vector<glm::vec2> drags;
     std::vector<float> zooms;
