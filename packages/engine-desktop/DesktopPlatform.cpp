@@ -295,6 +295,10 @@ void DesktopPlatform::Present(float time) {
     SDL_GL_SwapWindow(AsWindow(window_));
 }
 
+bool DesktopPlatform::UiWantsPointer() const {
+    return imgui_ && ImGui::GetIO().WantCaptureMouse;
+}
+
 void DesktopPlatform::Swap() {
     SDL_GL_SwapWindow(AsWindow(window_));
 }

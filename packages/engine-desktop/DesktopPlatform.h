@@ -45,6 +45,9 @@ public:
     GlRenderer& Renderer() { return *renderer_; }
     int DrawableWidth() const { return drawableWidth_; }
     int DrawableHeight() const { return drawableHeight_; }
+    // Whether the immediate-mode UI wants the pointer for itself (one of its own windows lies
+    // under it), as of the last frame; the globe's input then counts a press as over the UI.
+    bool UiWantsPointer() const;
     // The window's content as RGBA rows, top row first (tests and benchmarks).
     std::string ReadPixels() const;
 

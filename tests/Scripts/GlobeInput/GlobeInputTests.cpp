@@ -18,18 +18,6 @@ constexpr glm::vec2 OverButton{635, 360};
 constexpr glm::vec2 BesideButton{642, 360};
 constexpr glm::vec2 Sky{640, 600};
 
-// What reached a state: "pass:<object>" or "fail", in order.
-struct Outcomes {
-    std::vector<std::string> seen;
-    auto OnPass() {
-        return
-            [this](const InputSignal& s) { seen.push_back("pass:" + (s.Object ? s.Object->Name() : "?")); };
-    }
-    auto OnFail() {
-        return [this] { seen.push_back("fail"); };
-    }
-};
-
 TEST(TapGlobeInput, APressOverTheUiIsIgnoredWhileAReleaseOverTheUiCounts) {
     InputWorld w;
     Outcomes out;
