@@ -7,12 +7,14 @@
 
 namespace Quorvel::UiSystem {
 
-// Opens windows by id.
+// Opens and closes windows by id.
 class IWindowVisibilityManager {
 public:
     virtual ~IWindowVisibilityManager() = default;
     virtual void OpenWindow(const std::string& windowId,
                             std::shared_ptr<const IWindowProperties> properties) = 0;
+    // Closes the window of that id when it is open.
+    virtual void CloseWindow(const std::string& windowId) = 0;
 };
 
 }  // namespace Quorvel::UiSystem

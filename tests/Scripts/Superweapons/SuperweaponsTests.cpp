@@ -17,6 +17,7 @@
 #include "Superweapons/SuperweaponRangeDrawer.h"
 #include "Superweapons/SuperweaponsBindingsRepository.h"
 #include "TestAssets.h"
+#include "TestSuperweapons.h"
 
 namespace {
 
@@ -26,29 +27,7 @@ using GameActions::GameActionState;
 using Rockets::WeaponType;
 using Utilities::Logging::LogSeverity;
 
-// A weapon whose use is an empty action of the user.
-class CountingController final : public Superweapons::SuperweaponController {
-public:
-    explicit CountingController(WeaponType type) : type_(type) {}
-    float EffectRange() const override { return 0.0f; }
-    WeaponType Superweapon() const override { return type_; }
-    std::shared_ptr<Ability::State::IAbilityStateMachine> MakeStateMachine(
-        const std::shared_ptr<Superpowers::Abilities::IAbility>&, const std::string&) override {
-        return nullptr;
-    }
-    int uses = 0;
-
-protected:
-    std::shared_ptr<GameActions::IGameAction> UseImpl(const std::shared_ptr<Superpowers::ISuperpower>& power,
-                                                      const glm::vec3&,
-                                                      const std::shared_ptr<Engine::GameObject>&) override {
-        ++uses;
-        return Superweapons::EmptyAction::Create(power->StaticData()->SuperpowerId());
-    }
-
-private:
-    WeaponType type_;
-};
+using CountingController = Testing::RecordingSuperweapon;
 
 TEST(SuperweaponController, AUseNeedsTheCapitalAndOnlyAnAnnouncedUseReachesTheListeners) {
     Testing::MatchWorld world(Testing::OctantGlobe(), Testing::TestStaticData());
@@ -71,7 +50,7 @@ TEST(SuperweaponController, AUseNeedsTheCapitalAndOnlyAnAnnouncedUseReachesTheLi
     heard.clear();
     EXPECT_FALSE(weapon.IsAvailable(power, target));
     EXPECT_EQ(weapon.Use(power, target, nullptr), nullptr);
-    EXPECT_EQ(weapon.uses, 1) << "nothing of the use happens";
+    EXPECT_EQ(weapon.targets.size(), 1u) << "nothing of the use happens";
     EXPECT_TRUE(heard.empty());
 }
 
@@ -146,17 +125,8 @@ TEST(EmptyAction, IsAnActionThatIsAlreadyOver) {
     EXPECT_EQ(disposing, 1);
 }
 
-struct RecordingCircles final : Rockets::View::IRangeDrawer {
-    void DrawRange(const glm::vec3&, float radiansRange) override { circles.push_back(radiansRange); }
-    void DrawRanges(const glm::vec3&, const std::vector<float>& ranges) override {
-        circles.insert(circles.end(), ranges.begin(), ranges.end());
-    }
-    void ClearRanges() override { circles.clear(); }
-    std::vector<float> circles;
-};
-
 TEST(SuperweaponRangeDrawer, DrawsOneCircleAndLeavesItForAWeaponWithoutRange) {
-    const auto circles = std::make_shared<RecordingCircles>();
+    const auto circles = std::make_shared<Testing::RecordingCircles>();
     Superweapons::SuperweaponRangeDrawer drawer(circles);
     const glm::vec3 origin(0.0f, 0.0f, 5.0f);
     circles->DrawRanges(origin, {0.3f, 0.5f});

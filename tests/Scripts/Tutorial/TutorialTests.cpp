@@ -40,6 +40,7 @@ struct RecordingWindows final : Quorvel::UiSystem::IWindowVisibilityManager {
         auto* tutorial = dynamic_cast<const TutorialWindowProperties*>(properties.get());
         opened.emplace_back(id, tutorial ? tutorial->StepsSequence() : std::vector<TutorialStepId>{});
     }
+    void CloseWindow(const std::string&) override {}
 };
 
 struct ControllerFixture : ::testing::Test {

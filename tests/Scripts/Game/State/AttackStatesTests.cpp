@@ -90,7 +90,7 @@ struct AttackWorld : InteractionWorld {
                   w.BindTargetingViews(c);
                   c.Install(GameSessionStatesInstaller{});
               },
-              {GameSessionStateType::ExpandPending, GameSessionStateType::ResearchPending}, Rows()) {
+              {}, Rows()) {
         own = Testing::MatchWorld::NationsOf(*AddLocal({0, 1, 2}));
         enemy = Testing::MatchWorld::NationsOf(*AddOpponent(1, {5}));
         for (std::size_t i = 0; i < own.size(); ++i) {

@@ -22,12 +22,10 @@ using NationList = std::vector<std::shared_ptr<Nations::INation>>;
 // Idle and UIOpen under test; the states they lead to (but AttackPending) record their entries.
 struct SelectionWorld : InteractionWorld {
     SelectionWorld()
-        : InteractionWorld(
-              [](Quor::DI::Container& c, InteractionWorld& w) {
-                  w.BindTargetingViews(c);
-                  c.Install(GameSessionStatesInstaller{});
-              },
-              {GameSessionStateType::ExpandPending, GameSessionStateType::ResearchPending}) {
+        : InteractionWorld([](Quor::DI::Container& c, InteractionWorld& w) {
+              w.BindTargetingViews(c);
+              c.Install(GameSessionStatesInstaller{});
+          }) {
         own = Testing::MatchWorld::NationsOf(*AddLocal({0, 1, 2}));
         enemy = Testing::MatchWorld::NationsOf(*AddOpponent(1, {5}));
     }
@@ -174,18 +172,16 @@ TEST(UIOpenState, OptionsLeadToTheirStatesAndRefusalsToAnEmptyIdle) {
         ASSERT_FALSE(w.radialMenu->calls.empty());
         EXPECT_EQ(w.radialMenu->calls.front(), c.firstMenuCall);
         EXPECT_FALSE(w.radialMenu->visible);
-        EXPECT_EQ(w.TimeScale(), 1.0f);
-        // Aiming keeps a Deselect of its own.
+        // The research window keeps the match slowed.
+        EXPECT_EQ(w.TimeScale() == 1.0f, c.target != GameSessionStateType::ResearchPending);
+        // Aiming and expanding keep a Deselect of their own.
         EXPECT_EQ(w.hotkeys->IsRegistered(HotkeyAction::Deselect, HotkeyGroup::Game),
-                  c.target == GameSessionStateType::AttackPending);
+                  c.target == GameSessionStateType::AttackPending ||
+                      c.target == GameSessionStateType::ExpandPending);
         if (c.target == GameSessionStateType::Idle) {
             EXPECT_TRUE(w.Selection().empty());
         } else {
             EXPECT_EQ(w.Selection(), NationList{w.own[0]});
-            if (c.target != GameSessionStateType::AttackPending) {
-                EXPECT_EQ(w.Recorded(c.target).entered, 1);
-                EXPECT_FALSE(w.tapInput->Armed());
-            }
         }
     }
 }
