@@ -21,6 +21,7 @@
 #include "GameActions/GameActionInstaller.h"
 #include "Nations/NationsInstaller.h"
 #include "Rockets/AreaOfEffect/AreaOfEffectKinds.h"
+#include "Rockets/Defenders/DefenderKind.h"
 #include "Rockets/Offenders/OffenderKind.h"
 #include "Rockets/Offenders/OffendersHitHistoryKind.h"
 #include "Rockets/Offenders/OffensiveRocketsInstaller.h"
@@ -109,6 +110,7 @@ void MatchKindsInstaller::InstallBindings(Quor::DI::Container& container) {
     container.Install(Cities::CityInstaller(cities_));
     // Kinds that joined after the saved format was fixed, in the order they joined.
     container.Install(Rockets::AreaOfEffect::AreaOfEffectInstaller{});
+    container.Install(Rockets::Defenders::DefenderInstaller{});
     // The offence over those kinds: launches, the Dravel salvo and its notifier, and the
     // resolution of every offender, restored ones included.
     container.Install(Rockets::Offenders::OffensiveRocketsInstaller{});

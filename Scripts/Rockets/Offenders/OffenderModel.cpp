@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Rockets/Offenders/SavedPath.h"
 #include "Serialization/SavedReference.h"
 #include "mvrp/Exceptions/QuorMVRPException.h"
 #include "mvrp/Serialization/SerializationException.h"
@@ -12,24 +13,6 @@ namespace Quorvel::Rockets::Offenders {
 namespace MS = Quor::MVRP::Serialization;
 
 namespace {
-
-// An easing's own record (kind, count, points), read through the patch's bounds checks.
-Easings::Easing ReadEasing(MS::ByteArrayConverter& c) {
-    MS::ByteBuffer record;
-    MS::Bytes::AppendInt(record, c.ReadInt());
-    const std::int32_t count = c.ReadInt();
-    const std::size_t n = count < 0 ? 0 : static_cast<std::size_t>(count);
-    if (n > c.Remaining() / 12) {
-        throw MS::EndOfDataException("A path of " + std::to_string(count) + " points does not fit in the " +
-                                     std::to_string(c.Remaining()) + " remaining bytes");
-    }
-    MS::Bytes::AppendInt(record, static_cast<std::int32_t>(n));
-    for (std::size_t i = 0; i < n; ++i) {
-        MS::Bytes::AppendVector3(record, c.ReadVector3());
-    }
-    std::size_t position = 0;
-    return Easings::Easing::Deserialize(record, position);
-}
 
 void AppendDistribution(MS::ByteBuffer& out, const DamageDictionary& distribution) {
     MS::Bytes::AppendInt(out, static_cast<std::int32_t>(distribution.size()));
@@ -77,9 +60,8 @@ OffenderModel::OffenderModel(int id, float hitPoints, const OffenderInitializati
 
     Save("Origin", _origin);
     Save("Destination", _destination);
-    Save(MS::PropertySerialization{
-        "Trajectory", [this] { return _trajectory.Value().Serialize(); },
-        [this](MS::ByteArrayConverter& c) { _trajectory.SetValue(ReadEasing(c)); }});
+    Save(MS::PropertySerialization{"Trajectory", [this] { return _trajectory.Value().Serialize(); },
+                                   [this](MS::ByteArrayConverter& c) { _trajectory.SetValue(ReadPath(c)); }});
     Save("HitPoints", _hitPoints);
     Save(Serialization::SavedReference<GameActions::IGameAction>("Action", references, _action));
     Save("OwnerId", ownerId_);

@@ -35,6 +35,7 @@ const std::vector<std::string> kSavedKinds{
     "Quorvel::Expanding::ExpansionModel",                         // 15
     "Quorvel::Cities::CityModel",                                 // 16
     "Quorvel::Rockets::AreaOfEffect::AreaOfEffectModel",          // 17
+    "Quorvel::Rockets::Defenders::DefenderModel",                 // 18
 };
 
 TEST(MatchKindsInstaller, FixesTheTypeIndexOfEverySavedKind) {
@@ -57,7 +58,7 @@ TEST(MatchKindsInstaller, FixesTheTypeIndexOfEverySavedKind) {
             index += 8 + static_cast<std::size_t>(Quor::MVRP::Serialization::Bytes::IntAt(frame, index + 4));
         }
     }
-    EXPECT_EQ(blocks, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
+    EXPECT_EQ(blocks, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
     EXPECT_EQ(index, frame.size());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +57,8 @@ inline std::shared_ptr<OffenderRows> RegularRows(float hitPoints = 1.0f) {
 }
 
 // A match on `asset` with the offence installed and a hit history; Dravel rockets spread 4 degrees.
-// `globals` adds single-instance tables to the data set.
+// `globals` adds single-instance tables to the data set; `alsoInstall` adds bindings after the
+// match's kinds.
 struct OffenceWorld : MatchWorld {
     explicit OffenceWorld(
         const Globe::WorldAsset& asset = OctantGlobe(), std::shared_ptr<OffenderRows> rowsIn = RegularRows(),
@@ -65,7 +67,8 @@ struct OffenceWorld : MatchWorld {
                                                    Reload(Rockets::WeaponType::IRBM, 30.0f),
                                                    Reload(Rockets::WeaponType::ICBM, 60.0f)}),
         std::shared_ptr<Data::StaticData> staticData = TestStaticData(), bool newMatch = true,
-        const std::string& globals = "", int localSuperpower = 0)
+        const std::string& globals = "", int localSuperpower = 0,
+        const std::function<void(Quor::DI::Container&)>& alsoInstall = {})
         : MatchWorld(
               asset, std::move(staticData), newMatch, std::move(rockets), localSuperpower,
               [rowsIn, globals](Quor::DI::Container& c) {
@@ -76,7 +79,8 @@ struct OffenceWorld : MatchWorld {
                       Data::DataRepositoryInstaller(
                           {Data::TextAsset{"Globals", "> Abilities\nDravel Spread Degrees,4\n" + globals}})
                           .Initialize());
-              }),
+              },
+              alsoInstall),
           rows(std::move(rowsIn)) {
         if (newMatch) {
             scene->Resolve<Quor::MVRP::Model::IModelFactory<Rockets::Offenders::IOffendersHitHistory>>()

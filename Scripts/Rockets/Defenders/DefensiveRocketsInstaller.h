@@ -1,0 +1,14 @@
+#pragma once
+
+#include "di/IInstaller.h"
+
+namespace Quorvel::Rockets::Defenders {
+
+// Binds the defence of a match: the defensive rockets controller. The defender kind itself is
+// one of the match's kinds (DefenderInstaller).
+class DefensiveRocketsInstaller final : public Quor::DI::IInstaller {
+public:
+    void InstallBindings(Quor::DI::Container& container) override;
+};
+
+}  // namespace Quorvel::Rockets::Defenders
