@@ -12,6 +12,7 @@ using Superpowers::SuperpowerExtensions;
 
 DefensiveRocketsController::DefensiveRocketsController(Services services)
     : RocketsController(services.rockets, services.cooldowns, services.actions), s_(std::move(services)) {
+    added_ = s_.defenders->Added().Subscribe([this](const std::shared_ptr<IDefender>& d) { OnAdded(d); });
     removed_ =
         s_.defenders->Removed().Subscribe([this](const std::shared_ptr<IDefender>& d) { OnRemoved(d); });
 }
@@ -40,13 +41,6 @@ std::shared_ptr<GameActions::IGameAction> DefensiveRocketsController::Launch(
     int superpowerId, const glm::vec3& interceptionPoint, const std::shared_ptr<Offenders::IOffender>& target,
     const DefenderData& defenderData, int level, const glm::vec3& start) {
     auto action = CreateAction(superpowerId, defenderData.ReactionTimeAt(level), GameActionType::Defend);
-    auto roll = GameActions::GameActionExtensions::SubscribeToStateCompleted(
-        *action->WhenType(GameActionType::Defend),
-        [this, target, damage = defenderData.RocketDamage()](GameActions::IGameAction&) {
-            if (target) {
-                RollHit(*target, damage);
-            }
-        });
 
     DefenderInitializationData init;
     init.Origin = start;
@@ -56,8 +50,7 @@ std::shared_ptr<GameActions::IGameAction> DefensiveRocketsController::Launch(
     init.Action = action;
     init.StaticData = &defenderData;
     init.Level = level;
-    const auto defender = s_.factory->Create(std::move(init));
-    rolls_[defender.get()] = std::move(roll);
+    s_.factory->Create(std::move(init));
     return action;
 }
 
@@ -71,11 +64,31 @@ void DefensiveRocketsController::RollHit(Offenders::IOffender& target, float dam
     }
 }
 
+void DefensiveRocketsController::OnAdded(const std::shared_ptr<IDefender>& defender) {
+    if (!defender || rolls_.contains(defender.get())) {
+        return;
+    }
+    const auto action = defender->Action();
+    const auto flight = action ? action->WhenType(GameActionType::Defend) : nullptr;
+    // A flight that completed before a save has rolled already.
+    if (!flight || flight->State() == GameActions::GameActionState::Completed) {
+        return;
+    }
+    IDefender* d = defender.get();
+    rolls_[d] = GameActions::GameActionExtensions::SubscribeToStateCompleted(
+        *flight, [this, d](GameActions::IGameAction&) {
+            if (const auto target = d->Target()) {
+                RollHit(*target, d->StaticData().RocketDamage());
+            }
+        });
+}
+
 void DefensiveRocketsController::OnRemoved(const std::shared_ptr<IDefender>& defender) {
     rolls_.erase(defender.get());
 }
 
 void DefensiveRocketsController::Dispose() {
+    added_ = {};
     removed_ = {};
     auto rolls = std::move(rolls_);
     rolls_.clear();

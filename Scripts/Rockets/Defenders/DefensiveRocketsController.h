@@ -16,9 +16,9 @@
 
 namespace Quorvel::Rockets::Defenders {
 
-// Launches interceptors and rolls each one's hit when its `Defend` action completes: a draw at or
-// above the target's evade chance takes the interceptor's damage off the target's hit points (the
-// offence stops a target left with none).
+// Launches interceptors and rolls the hit of every defender the storage holds, launched or loaded,
+// when its `Defend` action completes: a draw at or above the target's evade chance takes the
+// interceptor's damage off the target's hit points (the offence stops a target left with none).
 class DefensiveRocketsController final : public Offenders::RocketsController,
                                          public IDefensiveRocketsController,
                                          public Quor::Reactive::IDisposable {
@@ -56,10 +56,12 @@ private:
                                                      const DefenderData& defenderData, int level,
                                                      const glm::vec3& start);
     void RollHit(Offenders::IOffender& target, float damage);
+    void OnAdded(const std::shared_ptr<IDefender>& defender);
     void OnRemoved(const std::shared_ptr<IDefender>& defender);
 
     Services s_;
     std::unordered_map<const IDefender*, Quor::Reactive::Subscription> rolls_;
+    Quor::Reactive::Subscription added_;
     Quor::Reactive::Subscription removed_;
 };
 

@@ -184,5 +184,34 @@ TEST(DefenderModel, SavedInFlightComesBackWholeAndGoesWithItsAction) {
     EXPECT_TRUE(world.defenders->Entities().empty());
 }
 
+// The roll is bound when a defender enters its storage, so one restored in flight still strikes.
+TEST(DefensiveRocketsController, ADefenderSavedInFlightStillRollsAndResolvesWhenLoaded) {
+    std::string saved;
+    {
+        DefenceWorld world;
+        Duel duel(world);
+        const auto target = duel.Incoming();
+        world.defence->Intercept(duel.nation, world.CountryPosition(0), target, world.Interceptor());
+        world.Run(2.0f);
+        saved = world.Save();
+    }
+    DefenceWorld world(EvadingRows(1.0f, 0.0f), false);
+    world.Load(saved);
+    ASSERT_EQ(world.defenders->Entities().size(), 1u);
+    ASSERT_EQ(world.offenders->Entities().size(), 1u);
+    const auto target = world.offenders->Entities().front();
+    const auto before = world.countries->GetCountry(0)->HitPoints();
+    world.Run(1.75f);
+    EXPECT_EQ(world.random->draws, 0);
+    world.Run(0.5f);
+    EXPECT_EQ(world.random->draws, 1);
+    EXPECT_FLOAT_EQ(target->HitPoints(), 0.0f);
+    world.Run(0.25f);
+    EXPECT_TRUE(world.offenders->Entities().empty()) << "shot down";
+    world.Run(8.0f);
+    EXPECT_EQ(world.countries->GetCountry(0)->HitPoints(), before);
+    EXPECT_EQ(world.History().HitHistory().Count(), 0u);
+}
+
 }  // namespace
 }  // namespace Quorvel::Testing
