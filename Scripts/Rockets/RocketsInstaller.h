@@ -33,8 +33,8 @@ public:
     // every path strategy and TrajectoryProvider, also as ITrajectoryProvider (ITrajectorizationStrategy
     // is the offensive one);
     // the attack command's factory under AttackCommand::Factory, the contract the nations look up.
-    // The nations' defend commands come from elsewhere: a scope that binds no factory of them is
-    // logged, since its nations will have no such command.
+    // The nations' defend commands come from the defence (Defenders::DefensiveRocketsInstaller): a
+    // scope that binds no factory of them is logged, since its nations will have no such command.
     void InstallBindings(Quor::DI::Container& container) override;
 
 private:

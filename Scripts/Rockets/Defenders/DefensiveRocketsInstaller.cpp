@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "Rockets/Defenders/DefendCommands.h"
+#include "Rockets/Defenders/DefenseService.h"
 #include "Rockets/Defenders/DefensiveRocketsController.h"
+#include "Rockets/Defenders/ManualDefendMarker.h"
 #include "di/Container.h"
 
 namespace Quorvel::Rockets::Defenders {
@@ -10,6 +13,7 @@ namespace Quorvel::Rockets::Defenders {
 using Quor::DI::Container;
 template <class T>
 using Storage = Quor::MVRP::Storage::IEntitiesStorage<T>;
+using Nation = std::shared_ptr<Nations::INation>;
 
 void DefensiveRocketsInstaller::InstallBindings(Container& container) {
     container.Bind<DefensiveRocketsController>()
@@ -31,6 +35,32 @@ void DefensiveRocketsInstaller::InstallBindings(Container& container) {
         .As<IDefensiveRocketsController>()
         .As<Quor::Reactive::IDisposable>()
         .NonLazy();
+    container.Bind<DefenseService>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<DefenseService>(DefenseService::Services{
+                c.Resolve<Storage<Offenders::IOffender>>(), c.Resolve<Storage<IDefender>>(),
+                c.Resolve<Storage<Superpowers::ISuperpower>>(), c.Resolve<IDefensiveRocketsController>(),
+                c.Resolve<IDefendersRepository>(), c.TryResolve<Tutorial::ITutorialTrigger>()});
+        })
+        .As<IDefenseService>();
+    container.Bind<ManualDefendMarker>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<ManualDefendMarker>(c.Resolve<IDefenseService>(),
+                                                        c.Resolve<ManualDefendMarker::SessionStorage>(),
+                                                        c.Resolve<Quor::QuorTime::Update::ILoopManager>());
+        })
+        .As<IManualDefendMarker>()
+        .As<Quor::Reactive::IDisposable>();
+    // QuickDefendCommand::Factory and ManualDefendCommand::Factory, the contracts the nations look up.
+    container.BindFactory<Quor::MVRP::Command::IValidatingCommand, Nation>(
+        [](Container& c, Nation nation) -> std::shared_ptr<Quor::MVRP::Command::IValidatingCommand> {
+            return std::make_shared<QuickDefendCommand>(nation, c.Resolve<IDefenseService>(),
+                                                        c.Resolve<Quor::QuorTime::Update::ILoopManager>());
+        });
+    container.BindFactory<IManualDefendCommand, Nation>(
+        [](Container& c, Nation nation) -> std::shared_ptr<IManualDefendCommand> {
+            return std::make_shared<ManualDefendCommand>(nation, c.Resolve<IDefenseService>());
+        });
 }
 
 }  // namespace Quorvel::Rockets::Defenders

@@ -12,6 +12,7 @@
 #include "CapturingLog.h"
 #include "MatchWorld.h"
 #include "Rockets/AttackCommand.h"
+#include "Rockets/Defenders/DefensiveRocketsInstaller.h"
 #include "Rockets/RocketsInstaller.h"
 #include "Rockets/WeaponTypeUtility.h"
 #include "Superpowers/SuperpowerExtensions.h"
@@ -51,16 +52,20 @@ OffenderData Row(WeaponType type, float min, std::vector<float> max) {
 
 // A match whose nations get their attack command from the rockets installer.
 struct AttackWorld {
-    explicit AttackWorld(std::vector<OffenderData> rows)
+    // `withDefence` installs the defence beside the rockets installer, as a match does.
+    explicit AttackWorld(std::vector<OffenderData> rows, bool withDefence = false)
         : tables(std::make_shared<Rockets::RocketsRepository>(std::vector<Rockets::RocketStaticData>{},
                                                               std::move(rows))),
           launcher(std::make_shared<RecordingLauncher>()),
           world(Testing::OctantGlobe(), Testing::TestStaticData(), true, nullptr, 0,
-                [this](Quor::DI::Container& c) {
+                [this, withDefence](Quor::DI::Container& c) {
                     // Launches reach the recorder in place of the match's offence.
                     c.Decorate<Rockets::Offenders::IOffensiveRocketsController>(
                         [this](Quor::DI::Container&, const auto&) { return launcher; });
                     c.Install(Rockets::RocketsInstaller(tables));
+                    if (withDefence) {
+                        c.Install(Rockets::Defenders::DefensiveRocketsInstaller{});
+                    }
                 }) {}
 
     // A point on the globe `degrees` away from the nation's country.
@@ -211,20 +216,25 @@ TEST(AttackCommandTest, ExecuteLaunchesTheChosenRocketAndSiloChangesAreAnnounced
     EXPECT_EQ(world.launcher->launches[0].type, WeaponType::ICBM);
 }
 
-// Every nation gets its attack command from the installer; the defend commands are another
-// installer's, and a match without them is told once.
+// Every nation gets its attack command from the installer; the defend commands are the defence's,
+// and a match without the defence is told once.
 TEST(AttackCommandTest, TheInstallerArmsEveryNationAndNamesTheMissingDefendCommands) {
-    Testing::CapturingLog log;
-    AttackWorld world({Row(WeaponType::Cruise, 0.0f, {1.0f})});
-    auto power = world.world.AddSuperpower(1, {0, 1, 2});
-    for (const auto& nation : MatchWorld::NationsOf(*power)) {
-        EXPECT_TRUE(nation->AttackCommand());
-    }
-    const auto errors = log.Messages(Utilities::Logging::LogSeverity::Error);
-    for (const char* missing :
-         {"The match binds no quick defend command: its nations cannot defend themselves",
-          "The match binds no manual defend command: its nations cannot intercept a chosen rocket"}) {
-        EXPECT_EQ(std::count(errors.begin(), errors.end(), missing), 1) << missing;
+    for (const bool withDefence : {false, true}) {
+        SCOPED_TRACE(withDefence ? "with the defence" : "without the defence");
+        Testing::CapturingLog log;
+        AttackWorld world({Row(WeaponType::Cruise, 0.0f, {1.0f})}, withDefence);
+        auto power = world.world.AddSuperpower(1, {0, 1, 2});
+        for (const auto& nation : MatchWorld::NationsOf(*power)) {
+            EXPECT_TRUE(nation->AttackCommand());
+            EXPECT_EQ(nation->QuickDefendCommand() != nullptr, withDefence);
+            EXPECT_EQ(nation->ManualDefendCommand() != nullptr, withDefence);
+        }
+        const auto errors = log.Messages(Utilities::Logging::LogSeverity::Error);
+        for (const char* missing :
+             {"The match binds no quick defend command: its nations cannot defend themselves",
+              "The match binds no manual defend command: its nations cannot intercept a chosen rocket"}) {
+            EXPECT_EQ(std::count(errors.begin(), errors.end(), missing), withDefence ? 0 : 1) << missing;
+        }
     }
 }
 

@@ -119,4 +119,23 @@ struct DefenceWorld : OffenceWorld {
         scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Rockets::Defenders::IDefender>>();
 };
 
+// Power 1 defends tile 0 with two ready Cruise rockets; power 2 attacks it from tile 7.
+struct Duel {
+    explicit Duel(DefenceWorld& w) : world(w) {
+        defender = world.AddSuperpower(1, {0});
+        attacker = world.AddSuperpower(2, {7});
+        nation = world.Armed(*defender, 2).front();
+        launcher = world.Armed(*attacker, 2).front();
+    }
+    std::shared_ptr<Rockets::Offenders::IOffender> Incoming() {
+        return world.Incoming(attacker, launcher, world.CountryPosition(0));
+    }
+
+    DefenceWorld& world;
+    std::shared_ptr<Superpowers::ISuperpower> defender;
+    std::shared_ptr<Superpowers::ISuperpower> attacker;
+    std::shared_ptr<Nations::INation> nation;
+    std::shared_ptr<Nations::INation> launcher;
+};
+
 }  // namespace Quorvel::Testing
