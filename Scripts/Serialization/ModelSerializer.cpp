@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <iterator>
 #include <limits>
+#include <string_view>
 
 #include "Game/Session/GameSessionDescriptionExtensions.h"
 #include "Serialization/Base64.h"
@@ -181,6 +183,30 @@ void ModelSerializer::SerializeAll() {
     writeGameSave_(text);
 }
 
+namespace {
+
+// "  07. ": a record's number in the load trail, at least two digits, made on the stack.
+struct RecordNumber {
+    explicit RecordNumber(std::int32_t i) {
+        char* at = text;
+        *at++ = ' ';
+        *at++ = ' ';
+        if (i >= 0 && i < 10) {
+            *at++ = '0';
+        }
+        at = std::to_chars(at, text + sizeof text, i).ptr;
+        *at++ = '.';
+        *at++ = ' ';
+        size = static_cast<std::size_t>(at - text);
+    }
+    std::string_view View() const { return {text, size}; }
+
+    char text[20];  // "  ", a sign and ten digits, ". "
+    std::size_t size;
+};
+
+}  // namespace
+
 void ModelSerializer::DeserializeAll(const std::string& base64) {
     for (const auto& entry : storageLookup_) {
         entry.storage->SetSuppressNotifications(true);
@@ -228,8 +254,7 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
                 }
             }
             for (std::int32_t i = 0; i < count; ++i) {
-                char number[32];  // "  " and at most ten digits and ". "
-                loadLog.append(number, fmt::format_to(number, "  {0:02}. ", i));
+                loadLog.append(RecordNumber(i).View());
                 std::int32_t id = ReadFrameInt(*frame, index, "a model id");
                 if (id > kHighestSavedId) {
                     throw SerializationException(

@@ -1,6 +1,5 @@
 #include "mvrp/Serialization/ByteArrayConverter.h"
 
-#include <bit>
 #include <string>
 
 namespace Quor::MVRP::Serialization {
@@ -30,38 +29,21 @@ QuorUtilities::DataUtilities::ByteReader ByteArrayConverter::Reader() const {
     return QuorUtilities::DataUtilities::ByteReader(bytes_, FailRead, marker_);
 }
 
-bool ByteArrayConverter::Holds(std::size_t size) const {
-    return marker_ <= bytes_.size() && bytes_.size() - marker_ >= size;
-}
-
-std::uint32_t ByteArrayConverter::TakeWord() {
-    const std::uint8_t* p = bytes_.data() + marker_;
-    marker_ += 4;
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-std::int32_t ByteArrayConverter::ReadInt() {
-    if (Holds(4)) {
-        return static_cast<std::int32_t>(TakeWord());
-    }
+std::int32_t ByteArrayConverter::ReadIntNearEnd() {
     auto r = Reader();
     const std::int32_t value = r.I32();
     marker_ = r.Position();
     return value;
 }
 
-float ByteArrayConverter::ReadFloat() {
-    if (Holds(4)) {
-        return std::bit_cast<float>(TakeWord());
-    }
+float ByteArrayConverter::ReadFloatNearEnd() {
     auto r = Reader();
     const float value = r.F32();
     marker_ = r.Position();
     return value;
 }
 
-bool ByteArrayConverter::ReadBool() {
+bool ByteArrayConverter::ReadBoolNearEnd() {
     auto r = Reader();
     const bool value = r.Bool();
     marker_ = r.Position();
@@ -79,12 +61,7 @@ std::string ByteArrayConverter::ReadString() {
     return text;
 }
 
-glm::vec3 ByteArrayConverter::ReadVector3() {
-    if (Holds(12)) {
-        const float x = std::bit_cast<float>(TakeWord());
-        const float y = std::bit_cast<float>(TakeWord());
-        return {x, y, std::bit_cast<float>(TakeWord())};
-    }
+glm::vec3 ByteArrayConverter::ReadVector3NearEnd() {
     auto r = Reader();
     const glm::vec3 value = r.Vec3();
     marker_ = r.Position();

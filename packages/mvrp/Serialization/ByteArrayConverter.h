@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -29,11 +30,20 @@ public:
     ByteArrayConverter(const ByteArrayConverter&) = delete;
     ByteArrayConverter& operator=(const ByteArrayConverter&) = delete;
 
-    std::int32_t ReadInt();
-    float ReadFloat();
-    bool ReadBool();
+    // The reads of plain values take the bytes where they are (inline, since a load reads
+    // many); only a read near the end goes through the checking reader.
+    std::int32_t ReadInt() { return Holds(4) ? static_cast<std::int32_t>(TakeWord()) : ReadIntNearEnd(); }
+    float ReadFloat() { return Holds(4) ? std::bit_cast<float>(TakeWord()) : ReadFloatNearEnd(); }
+    bool ReadBool() { return Holds(1) ? bytes_[marker_++] != 0 : ReadBoolNearEnd(); }
     std::string ReadString();
-    glm::vec3 ReadVector3();
+    glm::vec3 ReadVector3() {
+        if (!Holds(12)) {
+            return ReadVector3NearEnd();
+        }
+        const float x = std::bit_cast<float>(TakeWord());
+        const float y = std::bit_cast<float>(TakeWord());
+        return {x, y, std::bit_cast<float>(TakeWord())};
+    }
 
     // Makes `list` hold exactly the values read, updating it in place: existing items
     // are replaced first, surplus items removed, further items appended.
@@ -76,8 +86,17 @@ private:
     ByteArrayConverter(std::span<const std::uint8_t> bytes, int) : bytes_(bytes) {}
     QuorUtilities::DataUtilities::ByteReader Reader() const;
     // Whether `size` more bytes remain; then TakeWord reads one 32-bit little-endian word.
-    bool Holds(std::size_t size) const;
-    std::uint32_t TakeWord();
+    bool Holds(std::size_t size) const { return marker_ <= bytes_.size() && bytes_.size() - marker_ >= size; }
+    std::uint32_t TakeWord() {
+        const std::uint8_t* p = bytes_.data() + marker_;
+        marker_ += 4;
+        return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+               (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    }
+    std::int32_t ReadIntNearEnd();
+    float ReadFloatNearEnd();
+    bool ReadBoolNearEnd();
+    glm::vec3 ReadVector3NearEnd();
 
     template <class List>
     static std::size_t ListSize(const List& list) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -315,4 +317,23 @@ TEST(SerializationInstaller, BindsOneUtilityAndOneRequest) {
     EXPECT_EQ(root->Resolve<SerializationUtility>(), root->Resolve<SerializationUtility>());
     EXPECT_EQ(root->ResolveAll<Quor::Reactive::IDisposable>().size(), 1u);
     EXPECT_NE(root->Resolve<SerializationRequest>(), nullptr);
+}
+
+TEST(ModelSerializer, TheLoadTrailNumbersEachRecordWithAtLeastTwoDigits) {
+    Match source;
+    for (int i = 0; i < 11; ++i) {
+        Town(source, i, nullptr);
+    }
+    const std::string text = source.Serializer()->GetGameStateAsBase64(false);
+    Match target;
+    Quorvel::Testing::CapturingLog log;
+    target.Serializer()->DeserializeAll(text);
+    const auto infos = log.Messages(Quorvel::Utilities::Logging::LogSeverity::Info);
+    const auto trail = std::find_if(infos.begin(), infos.end(), [](const std::string& m) {
+        return m.find("TownModel\n") != std::string::npos;
+    });
+    ASSERT_NE(trail, infos.end());
+    for (const char* number : {"\n  00. Population, ", "\n  09. Population, ", "\n  10. Population, "}) {
+        EXPECT_NE(trail->find(number), std::string::npos) << number << " in\n" << *trail;
+    }
 }
