@@ -30,14 +30,13 @@ const Testing::ShippedWorld& ShippedData() {
 
 struct ResearchingMatch : Testing::MatchWorld {
     ResearchingMatch()
-        : MatchWorld(
-              ShippedData().asset, ShippedData().staticData, true, Testing::TestRockets(), 1,
-              [](Quor::DI::Container& c) {
-                  c.Bind<Quor::DataManagement::DataRepository>()
-                      .FromInstance(ShippedData().data)
-                      .As<Quor::DataManagement::IDataRepositoryReader>();
-              },
-              [](Quor::DI::Container& c) { c.Install(Research::ResearchInstaller{}); }) {
+        : MatchWorld(ShippedData().asset, ShippedData().staticData, true, Testing::TestRockets(), 1,
+                     [](Quor::DI::Container& c) {
+                         c.Bind<Quor::DataManagement::DataRepository>()
+                             .FromInstance(ShippedData().data)
+                             .As<Quor::DataManagement::IDataRepositoryReader>();
+                     },
+                     {}) {
         controller = scene->Resolve<Research::ResearchController>();
         for (int id = 1; id <= Powers; ++id) {
             auto power = AddSuperpower(id, {id * 10, id * 10 + 1});

@@ -38,6 +38,20 @@ std::string DefaultVariables() {
            "bool,False\n";
 }
 
+std::shared_ptr<Quor::DataManagement::DataRepository> MatchTables(const std::string& globals) {
+    return Data::DataRepositoryInstaller(
+               {Data::TextAsset{"Globals", globals}, Data::TextAsset{"Variables", DefaultVariables()},
+                Data::TextAsset{"Effects", "Id,Key,Type,Value\n"},
+                Data::TextAsset{"Research",
+                                "Id,Desc,Tree,Level,ButtonId,Requirement,Offense,Defense,Production\n"}})
+        .Initialize();
+}
+
+std::shared_ptr<Quor::DataManagement::DataRepository> DefaultTables() {
+    static const auto tables = MatchTables(WorldGlobals() + "ResearchDuration,10\n");
+    return tables;
+}
+
 MatchWorld::MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::StaticData> staticData,
                        bool newMatch, std::shared_ptr<Rockets::IRocketsRepository> rockets,
                        int localSuperpower, const std::function<void(Quor::DI::Container&)>& install,
@@ -49,6 +63,11 @@ MatchWorld::MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::Sta
                   install(c);
               }
               c.Bind<Data::StaticData>().FromInstance(staticData);
+              if (!c.HasBinding<Quor::DataManagement::IDataRepositoryReader>()) {
+                  c.Bind<Quor::DataManagement::DataRepository>()
+                      .FromInstance(DefaultTables())
+                      .As<Quor::DataManagement::IDataRepositoryReader>();
+              }
               if (rockets) {
                   c.Bind<Rockets::IRocketsRepository>().FromInstance(rockets);
               }

@@ -22,6 +22,7 @@
 #include "Superpowers/ISuperpowersController.h"
 #include "Superpowers/SuperpowersInfo.h"
 #include "TestStaticData.h"
+#include "data-management/DataRepository.h"
 
 // A match world on a given globe: countries, nations, constructions, expansion and cities,
 // with the superpowers and the peace flags of a match (links quorvel_test_world).
@@ -34,6 +35,12 @@ std::shared_ptr<Rockets::RocketsRepository> TestRockets();
 
 // The "Variables" table a superpower's blackboard starts from (the shipped defaults).
 std::string DefaultVariables();
+
+// The tables of a match without a research tree: `globals`, the default "Variables" and empty
+// "Effects" and "Research" tables.
+std::shared_ptr<Quor::DataManagement::DataRepository> MatchTables(const std::string& globals);
+// What a match world reads when its installers bind no tables: the world's globals and a research time.
+std::shared_ptr<Quor::DataManagement::DataRepository> DefaultTables();
 
 struct MatchWorld : GameActionWorld {
     using Storage = Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>;

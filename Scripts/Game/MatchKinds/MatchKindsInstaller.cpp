@@ -20,6 +20,7 @@
 #include "Game/TimeManipulation/TimeManipulationService.h"
 #include "GameActions/GameActionInstaller.h"
 #include "Nations/NationsInstaller.h"
+#include "Research/ResearchInstaller.h"
 #include "Rockets/AreaOfEffect/AreaOfEffectKinds.h"
 #include "Rockets/Defenders/DefenderKind.h"
 #include "Rockets/Offenders/OffenderKind.h"
@@ -87,6 +88,8 @@ void MatchKindsInstaller::InstallBindings(Quor::DI::Container& container) {
     container.Install(Rockets::Offenders::OffenderInstaller{});
     container.Install(SpatialTargetActions::Generated::SpatialTargetActionInstallerBase{});
     container.Install(Cooldowns::CooldownsInstaller{});
+    // The research jobs and the superpowers' research, with the tree and its controller.
+    container.Install(Research::ResearchInstaller{});
     container.Install(Ability::AbilitiesInstaller{});
     container.Install(Pause::GameplayPauseInstaller{});
     container.Install(Rockets::Offenders::OffenderHitHistoryInstaller{});

@@ -14,13 +14,12 @@ namespace Quorvel::Game::MatchKinds {
 // order of the saved storages is the type index of every block of a saved match, so it is
 // part of the saved format: the match model first, then the match-session kinds in their
 // listed order (game actions, players, superpowers, superpower ability containers,
-// countries, offenders, spatial target actions, cooldowns, abilities, the hit history, the
-// state of war, construction records), then the world's (nations, expansions, cities), then the kinds that
-// joined later, each appended (areas of effect, defenders); no kind moves, so saved matches stay readable.
-// The game-session controller is bound right after the match model, so it starts as soon as the model is
-// made. The globe, its damage-point mesh and its cities are the ones the loaded globe carries. The offence
-// comes last; it saves nothing of its own and needs the weapon tables and the trajectory provider bound by
-// the scene.
+// countries, offenders, spatial target actions, cooldowns, research jobs, superpowers' research, abilities,
+// the hit history, the state of war, construction records), then the world's (nations, expansions, cities),
+// then areas of effect and defenders. The game-session controller is bound right after the match model, so
+// it starts as soon as the model is made. The globe, its damage-point mesh and its cities are the ones the
+// loaded globe carries. The offence comes last; it saves nothing of its own and needs the weapon tables and
+// the trajectory provider bound by the scene.
 class MatchKindsInstaller final : public Quor::DI::IInstaller {
 public:
     MatchKindsInstaller(std::shared_ptr<Globe::IGlobeInfo> globe,

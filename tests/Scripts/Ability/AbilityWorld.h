@@ -156,7 +156,6 @@ struct AbilityWorld : MatchWorld {
                       .As<Quor::DataManagement::IDataRepositoryReader>();
               },
               [](Quor::DI::Container& c) {
-                  c.Install(Research::ResearchInstaller{});
                   c.Bind<RecordingTutorial>()
                       .AsSingle([](Quor::DI::Container&) { return std::make_shared<RecordingTutorial>(); })
                       .As<Tutorial::ITutorialTrigger>();

@@ -26,16 +26,18 @@ const std::vector<std::string> kSavedKinds{
     "Quorvel::Rockets::Offenders::OffenderModel",                 // 6
     "Quorvel::SpatialTargetActions::SpatialTargetActionModel",    // 7
     "Quorvel::Cooldowns::CooldownModel",                          // 8
-    "Quorvel::Superpowers::Abilities::AbilityModel",              // 9
-    "Quorvel::Rockets::Offenders::OffendersHitHistoryModel",      // 10
-    "Quorvel::Game::PlayTime::PlayTimeModel",                     // 11
-    "Quorvel::Game::StateOfWar::StateOfWarModel",                 // 12
-    "Quorvel::Constructions::ConstructionActionModel",            // 13
-    "Quorvel::Nations::NationModel",                              // 14
-    "Quorvel::Expanding::ExpansionModel",                         // 15
-    "Quorvel::Cities::CityModel",                                 // 16
-    "Quorvel::Rockets::AreaOfEffect::AreaOfEffectModel",          // 17
-    "Quorvel::Rockets::Defenders::DefenderModel",                 // 18
+    "Quorvel::Research::ResearchJobModel",                        // 9
+    "Quorvel::Research::SuperpowerResearchModel",                 // 10
+    "Quorvel::Superpowers::Abilities::AbilityModel",              // 11
+    "Quorvel::Rockets::Offenders::OffendersHitHistoryModel",      // 12
+    "Quorvel::Game::PlayTime::PlayTimeModel",                     // 13
+    "Quorvel::Game::StateOfWar::StateOfWarModel",                 // 14
+    "Quorvel::Constructions::ConstructionActionModel",            // 15
+    "Quorvel::Nations::NationModel",                              // 16
+    "Quorvel::Expanding::ExpansionModel",                         // 17
+    "Quorvel::Cities::CityModel",                                 // 18
+    "Quorvel::Rockets::AreaOfEffect::AreaOfEffectModel",          // 19
+    "Quorvel::Rockets::Defenders::DefenderModel",                 // 20
 };
 
 TEST(MatchKindsInstaller, FixesTheTypeIndexOfEverySavedKind) {
@@ -58,7 +60,8 @@ TEST(MatchKindsInstaller, FixesTheTypeIndexOfEverySavedKind) {
             index += 8 + static_cast<std::size_t>(Quor::MVRP::Serialization::Bytes::IntAt(frame, index + 4));
         }
     }
-    EXPECT_EQ(blocks, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+    EXPECT_EQ(blocks,
+              (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
     EXPECT_EQ(index, frame.size());
 }
 

@@ -105,9 +105,8 @@ struct TimedMatch {
         : world(
               Testing::OctantGlobe(), Testing::TestStaticData(), true, Testing::TestRockets(), 0,
               [this](Quor::DI::Container& c) {
-                  c.Bind<Quor::DataManagement::IDataRepositoryReader>().FromInstance(
-                      Testing::TestDataRepository(Testing::WorldGlobals() +
-                                                  "> Game Settings\nBase Fast Forward,2.5\n"));
+                  c.Bind<Quor::DataManagement::IDataRepositoryReader>().FromInstance(Testing::MatchTables(
+                      Testing::WorldGlobals() + "> Game Settings\nBase Fast Forward,2.5\n"));
                   c.Bind<Engine::Application>().FromInstance(application);
                   c.BindInterfaces<RecordingWindows>()
                       .FromInstance(windows)

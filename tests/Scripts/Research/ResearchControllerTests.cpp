@@ -113,7 +113,6 @@ struct ResearchMatch : ResearchDoubles, Testing::MatchWorld {
                       .As<Quor::DataManagement::IDataRepositoryReader>();
               },
               [this](Quor::DI::Container& c) {
-                  c.Install(Research::ResearchInstaller{});
                   c.Bind<Selection>().FromInstance(selection).As<Research::IResearchSelection>();
                   c.Bind<Announcements<ResearchAnnouncementData>>()
                       .FromInstance(announced)

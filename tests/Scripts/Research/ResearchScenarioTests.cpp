@@ -23,14 +23,13 @@ const Testing::ShippedWorld& Real() {
 
 struct RealResearchMatch : Testing::MatchWorld {
     explicit RealResearchMatch(bool newMatch = true)
-        : MatchWorld(
-              Real().asset, Real().staticData, newMatch, Real().rockets, 1,
-              [](Quor::DI::Container& c) {
-                  c.Bind<Quor::DataManagement::DataRepository>()
-                      .FromInstance(Real().data)
-                      .As<Quor::DataManagement::IDataRepositoryReader>();
-              },
-              [](Quor::DI::Container& c) { c.Install(Research::ResearchInstaller{}); }) {
+        : MatchWorld(Real().asset, Real().staticData, newMatch, Real().rockets, 1,
+                     [](Quor::DI::Container& c) {
+                         c.Bind<Quor::DataManagement::DataRepository>()
+                             .FromInstance(Real().data)
+                             .As<Quor::DataManagement::IDataRepositoryReader>();
+                     },
+                     {}) {
         // The same catalogue in every world: the continued match looks its superpowers up by id.
         for (const auto& [id, countries] : kPowers) {
             Entry(id, countries);

@@ -66,25 +66,24 @@ std::shared_ptr<Quor::DataManagement::DataRepository> ResearchTables() {
 struct ControllerMatch : MatchWorld {
     explicit ControllerMatch(bool newMatch = true,
                              std::shared_ptr<CapturingAnnouncer> a = std::make_shared<CapturingAnnouncer>())
-        : MatchWorld(
-              Testing::OctantGlobe(), Testing::TestStaticData(), newMatch, Testing::TestRockets(), 0,
-              [a](Quor::DI::Container& c) {
-                  c.Bind<Quor::DataManagement::DataRepository>()
-                      .FromInstance(ResearchTables())
-                      .As<Quor::DataManagement::IDataRepositoryReader>();
-                  c.Bind<CapturingAnnouncer>()
-                      .FromInstance(a)
-                      .As<UiSystem::IAnnouncer<SuperpowerAnnouncementData>>();
-                  c.BindFactory<Quor::MVRP::Command::ICommandOf<int>, int>(
-                      [](Quor::DI::Container&, int ownId) {
-                          return std::make_shared<NegotiateCommand>(ownId);
-                      });
-                  c.BindFactory<Quor::MVRP::Command::ICommand, std::shared_ptr<ISuperpower>>(
-                      [](Quor::DI::Container&, std::shared_ptr<ISuperpower> power) {
-                          return std::make_shared<LeavePactCommand>(std::move(power));
-                      });
-              },
-              [](Quor::DI::Container& c) { c.Install(Research::ResearchInstaller{}); }),
+        : MatchWorld(Testing::OctantGlobe(), Testing::TestStaticData(), newMatch, Testing::TestRockets(), 0,
+                     [a](Quor::DI::Container& c) {
+                         c.Bind<Quor::DataManagement::DataRepository>()
+                             .FromInstance(ResearchTables())
+                             .As<Quor::DataManagement::IDataRepositoryReader>();
+                         c.Bind<CapturingAnnouncer>()
+                             .FromInstance(a)
+                             .As<UiSystem::IAnnouncer<SuperpowerAnnouncementData>>();
+                         c.BindFactory<Quor::MVRP::Command::ICommandOf<int>, int>(
+                             [](Quor::DI::Container&, int ownId) {
+                                 return std::make_shared<NegotiateCommand>(ownId);
+                             });
+                         c.BindFactory<Quor::MVRP::Command::ICommand, std::shared_ptr<ISuperpower>>(
+                             [](Quor::DI::Container&, std::shared_ptr<ISuperpower> power) {
+                                 return std::make_shared<LeavePactCommand>(std::move(power));
+                             });
+                     },
+                     {}),
           announcer(std::move(a)) {
         Watch<ISuperpower>("superpower", [](const ISuperpower& p) {
             return p.StaticData() ? p.StaticData()->SuperpowerId() : -1;
@@ -225,7 +224,7 @@ TEST(SuperpowersController, SuperpowersOfAContinuedMatchAreKeptConsistent) {
     world.Load(saved);
     EXPECT_TRUE(world.announcer->posted.empty()) << "the fallen superpower is found fallen again, silently";
     EXPECT_THAT(world.trace, ElementsAre("superpower 1", "superpower 2", "abilities 1", "abilities 2",
-                                         "nation 0", "nation 1", "research 1", "research 2"))
+                                         "research 1", "research 2", "nation 0", "nation 1"))
         << "the research models come back from the save; none is made anew";
 
     const auto& powers =

@@ -76,9 +76,7 @@ struct OffenceWorld : MatchWorld {
                   c.Bind<Trajectories::ITrajectoryProvider>().AsSingle(
                       [](Quor::DI::Container&) { return std::make_shared<GreatCirclePaths>(); });
                   c.Bind<Quor::DataManagement::IDataRepositoryReader>().FromInstance(
-                      Data::DataRepositoryInstaller(
-                          {Data::TextAsset{"Globals", "> Abilities\nDravel Spread Degrees,4\n" + globals}})
-                          .Initialize());
+                      MatchTables("> Abilities\nDravel Spread Degrees,4\n" + globals));
               },
               alsoInstall),
           rows(std::move(rowsIn)) {
