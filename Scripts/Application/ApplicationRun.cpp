@@ -14,7 +14,7 @@ namespace Quorvel::Application {
 using SceneSystem::Scenes;
 
 ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::filesystem::path assetsPath,
-                               std::optional<float> fixedStep)
+                               std::optional<float> fixedStep, const GameSceneFactory& gameScene)
     : earlyLog_(std::make_shared<Utilities::Logging::EarlyLogBuffer>(BootstrapInstaller::LOGGING_LEVEL)),
       frames_(std::make_shared<Engine::FrameLoop>()),
       application_(std::make_shared<Engine::Application>(frames_)),
@@ -36,6 +36,9 @@ ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::fi
     host.PersistentDataPath = std::move(persistentDataPath);
     host.EarlyLog = earlyLog_;
     host.AssetsPath = std::move(assetsPath);
+    if (gameScene) {
+        host.GameScene = gameScene(scenes_, host.AssetsPath);
+    }
     RegisterApplicationScenes(*registry, std::move(host));
     try {
         scenes_->LoadFirstScene(std::string(Scenes::SPLASH));
@@ -53,10 +56,7 @@ void ApplicationRun::Step() {
 }
 
 std::shared_ptr<Quor::DI::Container> ApplicationRun::RootContainer() const {
-    auto scene = scenes_->GetSceneByName(std::string(Scenes::BOOTSTRAP));
-    auto* object = scene ? scene->Find(std::string(Scenes::BOOTSTRAP)) : nullptr;
-    auto* scope = object ? object->GetComponent<BootstrapScope>() : nullptr;
-    return scope ? scope->Container() : nullptr;
+    return BootstrapScope::Find(*scenes_);
 }
 
 std::shared_ptr<ApplicationController> ApplicationRun::Controller() const {

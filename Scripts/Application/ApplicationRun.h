@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Input/Input.h"
 #include "engine/Scene/SceneManager.h"
+#include "engine/Scene/SceneRegistry.h"
 #include "engine/Storage/PreferencesStore.h"
 #include "logging/EarlyLogBuffer.h"
 
@@ -28,10 +30,14 @@ class ApplicationRun {
 public:
     enum class State { Starting, MenuOpen, Failed };
 
+    // Makes the builder of "GameScene" from the scene manager and the content folder.
+    using GameSceneFactory = std::function<Engine::SceneRegistry::Builder(std::weak_ptr<Engine::SceneManager>,
+                                                                          std::filesystem::path)>;
+
     // `fixedStep` times every frame the same (benchmarks); without it frames follow the
-    // clock and the target frame rate.
+    // clock and the target frame rate. Without `gameScene` a match has an empty scene.
     ApplicationRun(std::filesystem::path persistentDataPath, std::filesystem::path assetsPath,
-                   std::optional<float> fixedStep = std::nullopt);
+                   std::optional<float> fixedStep = std::nullopt, const GameSceneFactory& gameScene = {});
     ~ApplicationRun();
     ApplicationRun(const ApplicationRun&) = delete;
     ApplicationRun& operator=(const ApplicationRun&) = delete;

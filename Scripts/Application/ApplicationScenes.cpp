@@ -76,7 +76,13 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost 
                           scene.CreateObject(std::string(Scenes::MAIN_MENU));
                           BuildMainMenuCamera(scene, authored, *palette, cameraAssets->Camera());
                       });
+    if (host.GameScene) {
+        registry.Register(std::string(Scenes::GAME), host.GameScene);
+    }
     for (auto name : {Scenes::GAME, Scenes::CROSS_PROMO}) {
+        if (registry.Contains(std::string(name))) {
+            continue;
+        }
         registry.Register(std::string(name), [name](Engine::Scene& scene, const nlohmann::json&) {
             scene.CreateObject(std::string(name));
         });

@@ -31,6 +31,8 @@ struct ApplicationHost {
     std::filesystem::path AssetsPath;
     std::function<int()> ScreenWidth = [] { return 1280; };
     std::function<int()> ScreenHeight = [] { return 720; };
+    // Builds "GameScene", the scene of one match; without it the scene is its empty root object.
+    Engine::SceneRegistry::Builder GameScene;
 };
 
 // Registers the builder of every scene of the application: "SplashScene" (loads

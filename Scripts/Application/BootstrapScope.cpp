@@ -1,6 +1,8 @@
 #include "Application/BootstrapScope.h"
 
 #include "SceneSystem/Scenes.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
 #include "logging/ExceptionText.h"
 #include "logging/Output/HtmlLogOutput.h"
 #include "logging/Platform/EngineConsole.h"
@@ -22,6 +24,13 @@ void BootstrapScope::Awake() {
         QuorLog::Error("Failed to build the application scope");
         QuorLog::Error(*failure_);
     }
+}
+
+std::shared_ptr<Quor::DI::Container> BootstrapScope::Find(const Engine::SceneManager& scenes) {
+    auto scene = scenes.GetSceneByName(std::string(SceneSystem::Scenes::BOOTSTRAP));
+    auto* object = scene ? scene->Find(std::string(SceneSystem::Scenes::BOOTSTRAP)) : nullptr;
+    auto* scope = object ? object->GetComponent<BootstrapScope>() : nullptr;
+    return scope ? scope->Container() : nullptr;
 }
 
 void BootstrapScope::OnDestroy() {

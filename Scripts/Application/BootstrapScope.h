@@ -8,6 +8,7 @@
 #include "Application/UtilitiesInstaller.h"
 #include "di/Container.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/SceneManager.h"
 
 namespace Quorvel::Application {
 
@@ -22,6 +23,8 @@ public:
 
     // Null before the scene loads and after it is gone.
     const std::shared_ptr<Quor::DI::Container>& Container() const { return container_; }
+    // The application scope of the loaded "Bootstrap" scene; null when there is none.
+    static std::shared_ptr<Quor::DI::Container> Find(const Engine::SceneManager& scenes);
     // Why the scope could not be built or started, if it could not.
     const std::optional<std::string>& Failure() const { return failure_; }
 

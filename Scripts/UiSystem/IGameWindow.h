@@ -25,6 +25,9 @@ public:
     virtual ~IGamePauseWindow() = default;
     virtual const std::string& WindowId() const = 0;
     virtual void SetUnpauseGameCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command) = 0;
+    // Save and return to the main menu.
+    virtual void SetExitCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command) = 0;
+    virtual void SetRestartCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command) = 0;
 };
 
 }  // namespace Quorvel::UiSystem

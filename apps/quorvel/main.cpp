@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Application/ApplicationRun.h"
+#include "Game/Scene/GameSceneScope.h"
 #ifdef QUORVEL_DESKTOP
 #include "engine-desktop/DesktopPlatform.h"
 #endif
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
 #endif
 
     Quorvel::Application::ApplicationRun run(dataPath, assets,
-                                             unpaced ? std::optional<float>(1.0f / 60.0f) : std::nullopt);
+                                             unpaced ? std::optional<float>(1.0f / 60.0f) : std::nullopt,
+                                             Quorvel::Game::GameSceneScope::Builder);
     using State = Quorvel::Application::ApplicationRun::State;
     while (!stopRequested.load() && !run.IsQuitRequested() &&
            (!frames || static_cast<long long>(run.FrameCount()) < *frames)) {

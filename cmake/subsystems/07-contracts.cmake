@@ -5,5 +5,7 @@ quorvel_add_library(quorvel_game_contracts INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scri
 quorvel_add_library(quorvel_state_of_war SOURCES ${CMAKE_SOURCE_DIR}/Scripts/Game/StateOfWar/StateOfWarKind.cpp
   INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts DEPS quorvel_mvrp quorvel_di quorvel_audio_contracts)
 quorvel_add_library(quorvel_superweapons_contracts INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts DEPS quorvel_rockets_types)
+quorvel_add_library(quorvel_bots_contracts INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts DEPS quorvel_session)
+quorvel_add_library(quorvel_diplomacy_contracts INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts DEPS quorvel_superpowers_contracts)
 quorvel_add_library(quorvel_audio_contracts INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts)
 quorvel_add_library(quorvel_ui_contracts INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts DEPS quorvel_mvrp)

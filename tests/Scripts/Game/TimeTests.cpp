@@ -39,6 +39,8 @@ public:
     void SetUnpauseGameCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command) override {
         resumeButton = command;
     }
+    void SetExitCommand(std::shared_ptr<Quor::MVRP::Command::ICommand>) override {}
+    void SetRestartCommand(std::shared_ptr<Quor::MVRP::Command::ICommand>) override {}
     void HideAll() override {}
     void ShowUi(const std::string& id) override { calls.push_back("show " + id); }
     void HideUi(const std::string& id) override { calls.push_back("hide " + id); }

@@ -1,0 +1,128 @@
+#include "Game/Scene/GameSceneInstaller.h"
+
+#include <utility>
+
+#include "Bots/IdleBot.h"
+#include "Diplomacy/WorldDiplomacy.h"
+#include "Game/MatchKinds/MatchKindsInstaller.h"
+#include "Game/Pause/GameplayPauseController.h"
+#include "Game/PlayTime/PlayTimeKind.h"
+#include "Game/Scene/GameDataSetup.h"
+#include "Game/Scene/GameWindowSetup.h"
+#include "Game/Scene/GameplaySceneManager.h"
+#include "Hotkeys/IHotkeyMonitor.h"
+#include "PersistentData/PersistentGameSave.h"
+#include "Rockets/Offenders/OffendersHitHistoryKind.h"
+#include "Rockets/Offenders/OffensiveRocketsInstaller.h"
+#include "Rockets/RocketsInstaller.h"
+#include "persistent-data/IPersistentDataAccess.h"
+
+namespace Quorvel::Game {
+
+namespace {
+
+using Quor::DI::Container;
+template <class T>
+using Singleton = Quor::MVRP::Storage::ISingletonStorage<T>;
+using GameSaveAccess = Quorvel::PersistentData::IPersistentDataAccess<PersistentData::PersistentGameSave>;
+
+}  // namespace
+
+GameSceneInstaller::GameSceneInstaller(std::shared_ptr<Globe::IGlobeInfo> globe,
+                                       std::shared_ptr<Countries::DamageSystem::IDamagePointMesh> pointMesh,
+                                       std::shared_ptr<Cities::CitiesData> cities,
+                                       std::shared_ptr<Rockets::RocketsRepository> rockets)
+    : globe_(std::move(globe)),
+      pointMesh_(std::move(pointMesh)),
+      cities_(std::move(cities)),
+      rockets_(std::move(rockets)) {}
+
+void GameSceneInstaller::InstallBindings(Container& container) {
+    container.Install(MatchKinds::MatchKindsInstaller(globe_, pointMesh_, cities_));
+    container.Install(Rockets::RocketsInstaller(rockets_));
+    container.Install(Rockets::Offenders::OffensiveRocketsInstaller{});
+
+    container.Bind<Bots::BotsController>().AsSingle(
+        [](Container&) { return std::make_shared<Bots::BotsController>(); });
+    container.Bind<Bots::IdleBot::Factory>().As<Bots::IBotFactory>().AsSingle(
+        [](Container&) { return std::make_shared<Bots::IdleBot::Factory>(); });
+    container.Bind<Diplomacy::WorldDiplomacy::Factory>().As<Diplomacy::IWorldDiplomacyFactory>().AsSingle(
+        [](Container&) { return std::make_shared<Diplomacy::WorldDiplomacy::Factory>(); });
+
+    // The whole match goes into the "GameSave" container, written before the save returns.
+    container.Bind<Serialization::ModelSerializer>()
+        .AsSingle([](Container& c) {
+            auto gameSave = c.TryResolve<GameSaveAccess>();
+            return std::make_shared<Serialization::ModelSerializer>(
+                c.ResolveAll<Quor::MVRP::Serialization::ISerializedStorage>(),
+                c.ResolveAll<Quor::MVRP::Serialization::ISerializableModelFactory>(),
+                c.Resolve<Singleton<Session::ISession>>(),
+                [gameSave](const std::string& text) {
+                    if (gameSave) {
+                        gameSave->WriteImmediate(PersistentData::PersistentGameSave(text));
+                    }
+                },
+                c.Resolve<Serialization::SerializationRequest>(), c.Resolve<Serialization::SerializationUtility>());
+        })
+        .As<Quor::Reactive::IDisposable>()
+        .NonLazy();
+
+    container.Bind<GameDataSetup>()
+        .AsSingle([](Container& c) {
+            GameDataSetup::Services s;
+            s.Superpowers = c.Resolve<Superpowers::ISuperpowersController>();
+            s.SessionController = c.Resolve<Session::IGameSessionController>();
+            s.Countries = c.Resolve<Countries::ICountryInitialization>();
+            s.Players = c.Resolve<GameDataSetup::Factory<Session::IPlayer, std::shared_ptr<Superpowers::ISuperpower>>>();
+            s.Diplomacy = c.Resolve<Diplomacy::IWorldDiplomacyFactory>();
+            s.Catalogue = c.Resolve<Superpowers::ISuperpowersReader>();
+            s.Session = c.Resolve<Singleton<Session::ISession>>();
+            s.Match = c.Resolve<GameDataSetup::Factory<Session::IGameSession>>();
+            s.Matches = c.Resolve<Singleton<Session::IGameSession>>();
+            s.Bots = c.Resolve<Bots::BotsController>();
+            s.BotFactory = c.Resolve<Bots::IBotFactory>();
+            s.Serializer = c.Resolve<Serialization::ModelSerializer>();
+            s.HitHistory = c.Resolve<GameDataSetup::Factory<Rockets::Offenders::IOffendersHitHistory>>();
+            s.PlayTime = c.Resolve<GameDataSetup::Factory<PlayTime::IPlayTime>>();
+            s.StateOfWar = c.Resolve<StateOfWar::StateOfWarFactory>();
+            s.Systems = c.ResolveAll<IGameInitializable>();
+            s.Routines = c.Resolve<Quor::QuorTime::Coroutines::ICoroutineDispatcher>();
+            s.Ui = c.TryResolve<UiSystem::IUiVisibilityManager>();
+            s.Cities = c.Resolve<Cities::CitiesController>();
+            s.CityFactory = c.Resolve<GameDataSetup::Factory<Cities::ICity, int>>();
+            s.Pause = c.Resolve<Pause::GameplayPauseController>();
+            s.Scenes = c.TryResolve<Engine::SceneManager>();
+            return std::make_shared<GameDataSetup>(std::move(s));
+        })
+        .As<Quor::DI::IInitializable>()
+        .NonLazy();
+    container.Bind<GameplaySceneManager>()
+        .AsSingle([](Container& c) {
+            GameplaySceneManager::Services s;
+            s.Scenes = c.Resolve<SceneSystem::IAppSceneManager>();
+            s.Session = c.Resolve<Singleton<Session::ISession>>();
+            s.SaveRequest = c.Resolve<Serialization::SerializationRequest>();
+            s.Ui = c.TryResolve<UiSystem::IUiVisibilityManager>();
+            s.Analytics = c.TryResolve<Analytics::IAnalyticsApi>();
+            s.PauseWindow = c.TryResolve<UiSystem::IGamePauseWindow>();
+            s.EndingWindow = c.TryResolve<UiSystem::IEndingWindow>();
+            s.TrueEndingWindow = c.TryResolve<UiSystem::ITrueEndingWindow>();
+            s.CrossPromotionWindow = c.TryResolve<UiSystem::ICrossPromotionWindow>();
+            s.Promo = c.TryResolve<IVelmorPromo>();
+            s.PromoAnimation = c.TryResolve<IGameEndCrossPromoAnimation>();
+            s.Routines = c.Resolve<Quor::QuorTime::Coroutines::ICoroutineDispatcher>();
+            return std::make_shared<GameplaySceneManager>(std::move(s));
+        })
+        .As<Quor::DI::IInitializable>()
+        .NonLazy();
+    container.Bind<GameWindowSetup>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<GameWindowSetup>(
+                c.Resolve<TimeManipulation::FastForwardToggleCommand::Factory>(),
+                c.TryResolve<UiSystem::IGameWindow>(), c.TryResolve<Hotkeys::IHotkeyMonitor>());
+        })
+        .As<Quor::DI::IInitializable>()
+        .NonLazy();
+}
+
+}  // namespace Quorvel::Game

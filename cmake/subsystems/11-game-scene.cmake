@@ -1,0 +1,9 @@
+# The game scene: the scope of one match, its set-up, its scene flow and the game window's set-up,
+# above the match's kinds, the rockets and the application shell whose scenes it switches.
+file(GLOB _quorvel_game_scene_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/Game/Scene/*.cpp)
+list(SORT _quorvel_game_scene_sources)
+quorvel_add_library(quorvel_game_scene
+  SOURCES ${_quorvel_game_scene_sources}
+  INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
+  DEPS quorvel_match_kinds quorvel_rockets quorvel_application quorvel_bots_contracts quorvel_diplomacy_contracts
+    quorvel_analytics_contracts quorvel_persistence quorvel_engine quorvel_time quorvel_di quorvel_logging)

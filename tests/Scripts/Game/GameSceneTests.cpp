@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Bots/BotsController.h"
+#include "Game/Match/IGameSession.h"
+#include "Game/PlayTime/IPlayTime.h"
+#include "Game/Scene/GameDataSetup.h"
+#include "Game/Scene/GameplaySceneManager.h"
+#include "GameSceneWorld.h"
+#include "Serialization/SerializationRequest.h"
+
+namespace Quorvel::Testing {
+namespace {
+
+using Game::Session::RemotePlayerSetup;
+
+// A game system bound ahead of the match's, so it is the first one initialized.
+struct FirstSystem final : Game::IGameInitializable {
+    void Init() override { initialized = true; }
+    bool initialized = false;
+};
+
+// Made before the match that binds it.
+struct FirstSystemHolder {
+    std::shared_ptr<FirstSystem> first = std::make_shared<FirstSystem>();
+};
+
+struct Match : FirstSystemHolder, GameSceneWorld {
+    explicit Match(std::shared_ptr<Game::Session::IGameSessionDescription> description)
+        : GameSceneWorld(std::move(description), Install()) {}
+
+    std::function<void(Quor::DI::Container&)> Install() {
+        return [this](Quor::DI::Container& c) {
+            c.Bind<FirstSystem>().FromInstance(first).As<Game::IGameInitializable>();
+        };
+    }
+    std::shared_ptr<Game::Session::IGameSession> Session() {
+        return scene->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>>()->Value();
+    }
+    std::vector<int> PlayerSuperpowers() {
+        std::vector<int> ids;
+        for (const auto& player : Session()->Players()) {
+            ids.push_back(player->Superpower()->StaticData()->SuperpowerId());
+        }
+        return ids;
+    }
+    std::vector<RemotePlayerSetup> BotSetups() {
+        std::vector<RemotePlayerSetup> setups;
+        for (const auto& bot : scene->Resolve<Bots::BotsController>()->Bots()) {
+            setups.push_back(bot->Setup());
+        }
+        return setups;
+    }
+    bool Shown(const std::string& screen) const {
+        return std::find(flow->calls.begin(), flow->calls.end(), "show " + screen) != flow->calls.end();
+    }
+    // Frames until the set-up has shown the "Game" screen (at most `limit`).
+    int RunSetUp(int limit = 100) {
+        int frame = 0;
+        while (!scene->Resolve<Game::GameDataSetup>()->IsFinished() && frame < limit) {
+            Step();
+            ++frame;
+        }
+        return frame;
+    }
+    std::string Save() {
+        root->Resolve<Serialization::SerializationRequest>()->Notify();
+        return gameSave->Read().Base64GameData.value_or("");
+    }
+};
+
+struct NewMatchCase {
+    int opponents;
+    int framesBeforeTheSystems;
+};
+
+class NewMatch : public testing::TestWithParam<NewMatchCase> {};
+
+TEST_P(NewMatch, TakesOneFramePerStepThenEachSystemAndShowsTheGameLast) {
+    Match match(NewMatchDescription(3, GetParam().opponents));
+    for (int frame = 0; frame < GetParam().framesBeforeTheSystems; ++frame) {
+        ASSERT_FALSE(match.first->initialized) << "the game systems started at frame " << frame;
+        match.Step();
+    }
+    EXPECT_TRUE(match.first->initialized);
+
+    std::vector<int> expected{3};
+    for (int id = 1; static_cast<int>(expected.size()) <= GetParam().opponents; ++id) {
+        if (id != 3) {
+            expected.push_back(id);
+        }
+    }
+    EXPECT_EQ(match.PlayerSuperpowers(), expected);
+    EXPECT_EQ(match.Session()->LocalPlayerIndex(), 0);
+    EXPECT_EQ(match.BotSetups(), match.Description()->BotsSetup());
+
+    // One frame per game system, then the screen.
+    const int systems = static_cast<int>(match.scene->ResolveAll<Game::IGameInitializable>().size());
+    for (int frame = 1; frame < systems; ++frame) {
+        match.Step();
+    }
+    EXPECT_FALSE(match.Shown("Game"));
+    match.Step();
+    EXPECT_TRUE(match.Shown("Game"));
+    EXPECT_TRUE(match.scene->Resolve<Game::GameDataSetup>()->IsFinished());
+}
+
+INSTANTIATE_TEST_SUITE_P(GameDataSetup, NewMatch,
+                         testing::Values(NewMatchCase{3, 8}, NewMatchCase{0, 4}));
+
+TEST(GameDataSetup, AContinuedMatchGivesTheBotsTheirSavedRollsAndARestartBuildsANewOneWithThem) {
+    std::string saved;
+    std::vector<RemotePlayerSetup> rolls;
+    {
+        Match first(NewMatchDescription(1, 2));
+        first.RunSetUp();
+        for (int i = 0; i < 120; ++i) {
+            first.Step();
+        }
+        rolls = first.Description()->BotsSetup();
+        saved = first.Save();
+        ASSERT_FALSE(saved.empty());
+    }
+    // The menu's description of the continue: no opponents of its own.
+    Match continued(std::make_shared<Game::Session::GameSessionDescription>(
+        1, false, std::vector<RemotePlayerSetup>{}, saved, std::vector<int>{}, std::vector<Rockets::WeaponType>{},
+        glm::vec3(0.0f)));
+    continued.RunSetUp();
+    EXPECT_EQ(continued.Description()->BotsSetup(), rolls);
+    EXPECT_EQ(continued.BotSetups(), rolls);
+    EXPECT_EQ(continued.PlayerSuperpowers(), (std::vector<int>{1, 2, 3}));
+    const float playedBefore =
+        continued.scene->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::PlayTime::IPlayTime>>()
+            ->Value()
+            ->PlayTime();
+    EXPECT_GT(playedBefore, 1.0f);
+
+    continued.scene->Resolve<Game::GameplaySceneManager>()->Restart();
+    EXPECT_EQ(continued.flow->calls.back(), "RestartGame");
+    continued.Reload(continued.Install());
+    continued.RunSetUp();
+    EXPECT_FALSE(continued.Description()->GameSave().has_value());
+    EXPECT_EQ(continued.PlayerSuperpowers(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(continued.BotSetups(), rolls);
+    EXPECT_LT(continued.scene->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::PlayTime::IPlayTime>>()
+                  ->Value()
+                  ->PlayTime(),
+              1.0f)
+        << "a new match, not the saved one";
+}
+
+}  // namespace
+}  // namespace Quorvel::Testing

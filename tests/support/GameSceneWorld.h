@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/Session/GameSessionDescription.h"
+#include "PersistentData/GameSaveDataManager.h"
+#include "SceneSystem/IAppSceneManager.h"
+#include "Superpowers/SuperpowersInfo.h"
+#include "UiSystem/IUiVisibilityManager.h"
+#include "di/Container.h"
+#include "engine/Application/Application.h"
+#include "engine/Frame/FrameLoop.h"
+
+// A whole match as the game scene builds it, on the shipped globe and data, below an
+// application scope of its own with the scene switches and screens recorded (links
+// quorvel_test_game_scene).
+namespace Quorvel::Testing {
+
+// What the match asks of the application's scenes and screens, in order ("RestartGame",
+// "show MainMenu", ...).
+struct SceneFlowRecord final : SceneSystem::IAppSceneManager, UiSystem::IUiVisibilityManager {
+    Task InitializeMenu() override { return Record("InitializeMenu"); }
+    Task SwitchGameToMainMenu() override { return Record("SwitchGameToMainMenu"); }
+    Task SwitchGameToCrossPromo() override { return Record("SwitchGameToCrossPromo"); }
+    Task SwitchMainMenuToGame() override { return Record("SwitchMainMenuToGame"); }
+    Task SwitchCrossPromoToMainMenu() override { return Record("SwitchCrossPromoToMainMenu"); }
+    Task RestartGame() override { return Record("RestartGame"); }
+    void HideAll() override { calls.push_back("hide all"); }
+    void ShowUi(const std::string& id) override { calls.push_back("show " + id); }
+    void HideUi(const std::string& id) override { calls.push_back("hide " + id); }
+
+    std::vector<std::string> calls;
+
+private:
+    Task Record(const std::string& call);
+};
+
+// Superpowers 1 to 12 of the catalogue, each on two countries of the shipped globe.
+std::shared_ptr<Superpowers::SuperpowersInfo> GameSceneCatalogue();
+
+// A description of a new match: the player's superpower against `opponents` (superpowers 2
+// onwards), each with its own rolls.
+std::shared_ptr<Game::Session::GameSessionDescription> NewMatchDescription(int localSuperpower, int opponents);
+
+struct GameSceneWorld {
+    // `install` adds bindings to the game scene before the match's.
+    explicit GameSceneWorld(std::shared_ptr<Game::Session::IGameSessionDescription> description,
+                            const std::function<void(Quor::DI::Container&)>& install = {});
+    ~GameSceneWorld();
+
+    // One frame of `dt` seconds.
+    void Step(float dt = 1.0f / 60.0f) { frames->Step(dt); }
+    // Ends the game scene (as leaving the match does) and builds it again over the session's
+    // description as it now stands.
+    void Reload(const std::function<void(Quor::DI::Container&)>& install = {});
+    const std::shared_ptr<Game::Session::IGameSessionDescription>& Description() const;
+
+    std::shared_ptr<Engine::FrameLoop> frames = std::make_shared<Engine::FrameLoop>();
+    std::shared_ptr<Engine::Application> application = std::make_shared<Engine::Application>(frames);
+    std::shared_ptr<SceneFlowRecord> flow = std::make_shared<SceneFlowRecord>();
+    std::shared_ptr<Game::PersistentData::GameSaveDataManager> gameSave =
+        std::make_shared<Game::PersistentData::GameSaveDataManager>();
+    std::shared_ptr<Quor::DI::Container> root = Quor::DI::Container::CreateRoot("Bootstrap");
+    std::shared_ptr<Quor::DI::Container> scene;
+
+private:
+    void BuildScene(const std::function<void(Quor::DI::Container&)>& install);
+};
+
+}  // namespace Quorvel::Testing
