@@ -17,7 +17,8 @@ public:
 
     class Factory final : public IBotFactory {
     public:
-        std::shared_ptr<IBot> Create(int superpowerId, const Game::Session::RemotePlayerSetup& setup) override {
+        std::shared_ptr<IBot> Create(int superpowerId,
+                                     const Game::Session::RemotePlayerSetup& setup) override {
             return std::make_shared<IdleBot>(superpowerId, setup);
         }
     };

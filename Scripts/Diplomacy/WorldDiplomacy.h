@@ -9,7 +9,9 @@ namespace Quorvel::Diplomacy {
 // The world diplomacy of a match in which no pact can form: no superpower is in a treaty.
 class WorldDiplomacy final : public IWorldDiplomacy {
 public:
-    std::shared_ptr<ITreaty> GetPowersTreaty(const Superpowers::ISuperpower&) const override { return nullptr; }
+    std::shared_ptr<ITreaty> GetPowersTreaty(const Superpowers::ISuperpower&) const override {
+        return nullptr;
+    }
 
     // Keeps the match's world diplomacy once it is made.
     class Factory final : public IWorldDiplomacyFactory {

@@ -1,5 +1,6 @@
 #include "GameSceneWorld.h"
 
+#include <future>
 #include <utility>
 
 #include "Game/Scene/GameSceneInstaller.h"
@@ -24,6 +25,26 @@ SceneFlowRecord::Task SceneFlowRecord::Record(const std::string& call) {
     return Task::FromResult(AsyncLoading::Result::CreateOk());
 }
 
+std::future<Quorvel::PersistentData::IO::BytesResult> KeptAsideRecord::ReadDataAsync(const std::string&) {
+    return std::async(std::launch::deferred, [] {
+        return Quorvel::PersistentData::IO::BytesResult(AsyncLoading::Status::NotFound, {});
+    });
+}
+
+std::future<Quorvel::PersistentData::IO::Result> KeptAsideRecord::WriteDataAsync(const std::string&,
+                                                                                 std::vector<std::uint8_t>) {
+    return std::async(std::launch::deferred, [] { return AsyncLoading::Result::CreateOk(); });
+}
+
+std::future<Quorvel::PersistentData::IO::Result> KeptAsideRecord::RemoveDataAsync(const std::string&) {
+    return std::async(std::launch::deferred, [] { return AsyncLoading::Result::CreateOk(); });
+}
+
+Quorvel::PersistentData::IO::Result KeptAsideRecord::SetAsideData(const std::string& containerId) {
+    keptAside.push_back(containerId);
+    return AsyncLoading::Result::CreateOk();
+}
+
 std::shared_ptr<Superpowers::SuperpowersInfo> GameSceneCatalogue() {
     auto catalogue = std::make_shared<Superpowers::SuperpowersInfo>();
     for (int id = 1; id <= 12; ++id) {
@@ -36,7 +57,8 @@ std::shared_ptr<Superpowers::SuperpowersInfo> GameSceneCatalogue() {
     return catalogue;
 }
 
-std::shared_ptr<Game::Session::GameSessionDescription> NewMatchDescription(int localSuperpower, int opponents) {
+std::shared_ptr<Game::Session::GameSessionDescription> NewMatchDescription(int localSuperpower,
+                                                                           int opponents) {
     Engine::RandomSource random(7);
     std::vector<Game::Session::RemotePlayerSetup> bots;
     for (int i = 0, id = 1; i < opponents; ++id) {
@@ -88,6 +110,9 @@ GameSceneWorld::GameSceneWorld(std::shared_ptr<Game::Session::IGameSessionDescri
     root->Bind<Game::PersistentData::GameSaveDataManager>()
         .FromInstance(gameSave)
         .As<Quorvel::PersistentData::IPersistentDataAccess<Game::PersistentData::PersistentGameSave>>();
+    root->BindInterfaces<KeptAsideRecord>()
+        .FromInstance(files)
+        .As<Quorvel::PersistentData::IO::IPersistentDataIO>();
     root->BindInterfaces<SceneFlowRecord>()
         .FromInstance(flow)
         .As<SceneSystem::IAppSceneManager>()
@@ -95,8 +120,9 @@ GameSceneWorld::GameSceneWorld(std::shared_ptr<Game::Session::IGameSessionDescri
     root->Install(Game::Session::Generated::SessionInstallerBase{});
     root->Install(Serialization::SerializationInstaller{});
     root->Start();
-    root->Resolve<Quor::MVRP::Model::IModelFactory<Game::Session::ISession>>()->Create()->SetGameSessionDescription(
-        std::move(description));
+    root->Resolve<Quor::MVRP::Model::IModelFactory<Game::Session::ISession>>()
+        ->Create()
+        ->SetGameSessionDescription(std::move(description));
     BuildScene(install);
 }
 
@@ -122,7 +148,8 @@ void GameSceneWorld::BuildScene(const std::function<void(Container&)>& install) 
     if (install) {
         install(*scene);
     }
-    scene->Install(Game::GameSceneInstaller(shipped.asset.CreateGlobeInfo(), shipped.asset.CreateDamagePointMesh(),
+    scene->Install(Game::GameSceneInstaller(shipped.asset.CreateGlobeInfo(),
+                                            shipped.asset.CreateDamagePointMesh(),
                                             shipped.asset.CreateCitiesData(), shipped.rockets));
     scene->Start();
 }

@@ -13,6 +13,7 @@
 #include "di/Container.h"
 #include "engine/Application/Application.h"
 #include "engine/Frame/FrameLoop.h"
+#include "persistent-data/IO/IPersistentDataIO.h"
 
 // A whole match as the game scene builds it, on the shipped globe and data, below an
 // application scope of its own with the scene switches and screens recorded (links
@@ -43,7 +44,19 @@ std::shared_ptr<Superpowers::SuperpowersInfo> GameSceneCatalogue();
 
 // A description of a new match: the player's superpower against `opponents` (superpowers 2
 // onwards), each with its own rolls.
-std::shared_ptr<Game::Session::GameSessionDescription> NewMatchDescription(int localSuperpower, int opponents);
+std::shared_ptr<Game::Session::GameSessionDescription> NewMatchDescription(int localSuperpower,
+                                                                           int opponents);
+
+// The container files as the match sees them: what it kept aside, by container id.
+struct KeptAsideRecord final : Quorvel::PersistentData::IO::IPersistentDataIO {
+    std::future<Quorvel::PersistentData::IO::BytesResult> ReadDataAsync(const std::string&) override;
+    std::future<Quorvel::PersistentData::IO::Result> WriteDataAsync(const std::string&,
+                                                                    std::vector<std::uint8_t>) override;
+    std::future<Quorvel::PersistentData::IO::Result> RemoveDataAsync(const std::string&) override;
+    Quorvel::PersistentData::IO::Result SetAsideData(const std::string& containerId) override;
+
+    std::vector<std::string> keptAside;
+};
 
 struct GameSceneWorld {
     // `install` adds bindings to the game scene before the match's.
@@ -63,6 +76,7 @@ struct GameSceneWorld {
     std::shared_ptr<SceneFlowRecord> flow = std::make_shared<SceneFlowRecord>();
     std::shared_ptr<Game::PersistentData::GameSaveDataManager> gameSave =
         std::make_shared<Game::PersistentData::GameSaveDataManager>();
+    std::shared_ptr<KeptAsideRecord> files = std::make_shared<KeptAsideRecord>();
     std::shared_ptr<Quor::DI::Container> root = Quor::DI::Container::CreateRoot("Bootstrap");
     std::shared_ptr<Quor::DI::Container> scene;
 

@@ -4,17 +4,37 @@
 #include <utility>
 
 #include "SceneSystem/Scenes.h"
+#include "logging/ExceptionText.h"
 #include "logging/QuorLog.h"
 
 namespace Quorvel::Game {
 
 using Utilities::Logging::QuorLog;
 
+// Hears the game scene announced as loaded, once.
+class GameDataSetup::MenuReturn final : public SceneSystem::ISceneEventsReceiver {
+public:
+    explicit MenuReturn(std::function<void()> run) : run_(std::move(run)) {}
+    void OnSceneLoaded(const std::string&) override {
+        if (auto run = std::exchange(run_, nullptr)) {
+            run();
+        }
+    }
+    void OnSceneUnloaded(const std::string&) override {}
+
+private:
+    std::function<void()> run_;
+};
+
 GameDataSetup::GameDataSetup(Services services) : services_(std::move(services)) {}
 
 GameDataSetup::~GameDataSetup() {
     if (job_ != 0 && services_.Routines) {
         services_.Routines->Stop(job_);
+    }
+    if (menuReturn_ && services_.SceneEvents) {
+        services_.SceneEvents->UnsubscribeFromSceneEvents(std::string(SceneSystem::Scenes::GAME),
+                                                          menuReturn_);
     }
 }
 
@@ -30,19 +50,52 @@ void GameDataSetup::Initialize() {
         QuorLog::Error("The game scene started without a match description; no match is set up");
         return;
     }
-    auto routine = description->GameSave() ? ContinuedMatch(this, alive_.Watch(), description)
-                                           : NewMatch(this, alive_.Watch(), description);
+    // An absent and an empty text alike are no saved match.
+    const bool continued = description->GameSave() && !description->GameSave()->empty();
+    auto routine = continued ? ContinuedMatch(this, alive_.Watch(), description)
+                             : NewMatch(this, alive_.Watch(), description);
     // The game systems start in the frame after the last model step, as a routine of their own.
     job_ = services_.Routines->Run(std::move(routine), [this, alive = alive_.Watch()](std::int64_t) {
-        if (alive.Alive()) {
-            job_ = services_.Routines->Run(InitializeSystems(this, alive_.Watch()),
-                                           [this, alive = alive_.Watch()](std::int64_t) {
-                                               if (alive.Alive()) {
-                                                   job_ = 0;
-                                               }
-                                           });
+        if (alive.Alive() && !menuReturn_) {
+            StartSystems();
         }
     });
+}
+
+void GameDataSetup::StartSystems() {
+    job_ = services_.Routines->Run(InitializeSystems(this, alive_.Watch()),
+                                   [this, alive = alive_.Watch()](std::int64_t) {
+                                       if (alive.Alive()) {
+                                           job_ = 0;
+                                       }
+                                   });
+}
+
+void GameDataSetup::GiveUpUnreadableSave(const std::exception_ptr& failure) {
+    QuorLog::Error("The saved match could not be read; it is kept aside and the main menu opens: " +
+                   Utilities::Logging::ExceptionText(failure));
+    if (services_.Files) {
+        const auto kept = services_.Files->SetAsideData("GameSave");
+        if (kept.Status() == AsyncLoading::Status::Error) {
+            QuorLog::Error("The unreadable saved match could not be kept aside: " + kept.ExceptionText());
+        }
+    }
+    if (services_.GameSave) {
+        services_.GameSave->Clear();
+    }
+    if (auto session = services_.Session->Value(); session && session->GameSessionDescription()) {
+        session->GameSessionDescription()->ClearGameSave();
+    }
+    menuReturn_ = std::make_shared<MenuReturn>([run = services_.ReturnToMainMenu] {
+        if (run) {
+            run();
+        }
+    });
+    if (services_.SceneEvents) {
+        services_.SceneEvents->SubscribeToSceneEvents(std::string(SceneSystem::Scenes::GAME), menuReturn_);
+    } else {
+        menuReturn_->OnSceneLoaded(std::string(SceneSystem::Scenes::GAME));
+    }
 }
 
 void GameDataSetup::MakeBots(const std::vector<Session::RemotePlayerSetup>& setups) {
@@ -81,7 +134,8 @@ Engine::Routine GameDataSetup::NewMatch(GameDataSetup* self, Quor::Reactive::Liv
     auto& s = self->services_;
     s.Match->Create();
     s.Countries->Initialize();
-    if (auto local = self->AddSuperpower(description->SelectedSuperpower(), description->SelectedSuperweapons())) {
+    if (auto local =
+            self->AddSuperpower(description->SelectedSuperpower(), description->SelectedSuperweapons())) {
         s.SessionController->AddLocalPlayer(s.Players->Create(local));
     }
     co_yield nullptr;
@@ -125,7 +179,16 @@ Engine::Routine GameDataSetup::NewMatch(GameDataSetup* self, Quor::Reactive::Liv
 Engine::Routine GameDataSetup::ContinuedMatch(GameDataSetup* self, Quor::Reactive::LivenessWatch alive,
                                               std::shared_ptr<Session::IGameSessionDescription> description) {
     auto& s = self->services_;
-    s.Serializer->DeserializeAll(*description->GameSave());
+    std::exception_ptr failure;
+    try {
+        s.Serializer->DeserializeAll(*description->GameSave());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        self->GiveUpUnreadableSave(failure);
+        co_return;
+    }
     co_yield nullptr;
     if (!alive.Alive()) {
         co_return;
@@ -148,6 +211,16 @@ Engine::Routine GameDataSetup::InitializeSystems(GameDataSetup* self, Quor::Reac
     }
     s.Pause->UnpauseGameplayCommand()->Execute();
     self->finished_ = true;
+    // Only a whole match is saved: a save asked for during the set-up would write a half-built
+    // one over the good save.
+    if (s.SaveRequest) {
+        self->saveRequests_ =
+            s.SaveRequest->SerializationRequested().Subscribe([serializer = std::weak_ptr(s.Serializer)] {
+                if (auto saving = serializer.lock()) {
+                    saving->SerializeAll();
+                }
+            });
+    }
 }
 
 }  // namespace Quorvel::Game

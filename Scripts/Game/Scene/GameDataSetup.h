@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,8 +18,11 @@
 #include "Game/PlayTime/IPlayTime.h"
 #include "Game/Session/ISession.h"
 #include "Game/StateOfWar/StateOfWarKind.h"
+#include "PersistentData/PersistentGameSave.h"
 #include "Rockets/Offenders/IOffendersHitHistory.h"
+#include "SceneSystem/ISceneLoadingFacade.h"
 #include "Serialization/ModelSerializer.h"
+#include "Serialization/SerializationRequest.h"
 #include "Superpowers/ISuperpowersController.h"
 #include "Superpowers/ISuperpowersReader.h"
 #include "UiSystem/IUiVisibilityManager.h"
@@ -26,7 +31,10 @@
 #include "engine/Scene/SceneManager.h"
 #include "mvrp/Model/ModelFactory.h"
 #include "mvrp/Storage/IStorage.h"
+#include "persistent-data/IO/IPersistentDataIO.h"
+#include "persistent-data/IPersistentDataAccess.h"
 #include "reactive/Liveness.h"
+#include "reactive/Subscription.h"
 #include "time/Coroutines/ICoroutineDispatcher.h"
 
 namespace Quorvel::Game {
@@ -64,6 +72,16 @@ public:
         std::shared_ptr<Pause::GameplayPauseController> Pause;
         // Optional: the scene to make active is looked up here.
         std::shared_ptr<Engine::SceneManager> Scenes;
+        // Saves the match when asked, once the set-up has finished.
+        std::shared_ptr<Serialization::SerializationRequest> SaveRequest;
+        // Where a saved match that cannot be read is kept aside and forgotten (optional).
+        std::shared_ptr<Quorvel::PersistentData::IO::IPersistentDataIO> Files;
+        std::shared_ptr<Quorvel::PersistentData::IPersistentDataAccess<PersistentData::PersistentGameSave>>
+            GameSave;
+        // Leaves the game scene for the main menu.
+        std::function<void()> ReturnToMainMenu;
+        // Optional: without it the main menu opens at once after a failed read.
+        std::shared_ptr<SceneSystem::ISceneLoadingFacade> SceneEvents;
     };
 
     explicit GameDataSetup(Services services);
@@ -84,12 +102,21 @@ private:
     static Engine::Routine ContinuedMatch(GameDataSetup* self, Quor::Reactive::LivenessWatch alive,
                                           std::shared_ptr<Session::IGameSessionDescription> description);
     static Engine::Routine InitializeSystems(GameDataSetup* self, Quor::Reactive::LivenessWatch alive);
-    std::shared_ptr<Superpowers::ISuperpower> AddSuperpower(int superpowerId,
-                                                            const std::vector<Rockets::WeaponType>& superweapons);
+    std::shared_ptr<Superpowers::ISuperpower> AddSuperpower(
+        int superpowerId, const std::vector<Rockets::WeaponType>& superweapons);
+
+    // Keeps the unreadable save aside, forgets it and returns to the main menu once the switch
+    // into the game scene is over (a return asked before that would find the menu current).
+    void GiveUpUnreadableSave(const std::exception_ptr& failure);
+    void StartSystems();
+
+    class MenuReturn;
 
     Services services_;
     std::int64_t job_ = 0;
     bool finished_ = false;
+    Quor::Reactive::Subscription saveRequests_;
+    std::shared_ptr<MenuReturn> menuReturn_;
     Quor::Reactive::LivenessToken alive_;
 };
 

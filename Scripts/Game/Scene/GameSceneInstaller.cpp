@@ -49,7 +49,8 @@ void GameSceneInstaller::InstallBindings(Container& container) {
     container.Bind<Diplomacy::WorldDiplomacy::Factory>().As<Diplomacy::IWorldDiplomacyFactory>().AsSingle(
         [](Container&) { return std::make_shared<Diplomacy::WorldDiplomacy::Factory>(); });
 
-    // The whole match goes into the "GameSave" container, written before the save returns.
+    // The whole match goes into the "GameSave" container, written before the save returns. The
+    // set-up hands it the save requests once the match is whole.
     container.Bind<Serialization::ModelSerializer>()
         .AsSingle([](Container& c) {
             auto gameSave = c.TryResolve<GameSaveAccess>();
@@ -62,7 +63,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
                         gameSave->WriteImmediate(PersistentData::PersistentGameSave(text));
                     }
                 },
-                c.Resolve<Serialization::SerializationRequest>(), c.Resolve<Serialization::SerializationUtility>());
+                nullptr, c.Resolve<Serialization::SerializationUtility>());
         })
         .As<Quor::Reactive::IDisposable>()
         .NonLazy();
@@ -73,7 +74,8 @@ void GameSceneInstaller::InstallBindings(Container& container) {
             s.Superpowers = c.Resolve<Superpowers::ISuperpowersController>();
             s.SessionController = c.Resolve<Session::IGameSessionController>();
             s.Countries = c.Resolve<Countries::ICountryInitialization>();
-            s.Players = c.Resolve<GameDataSetup::Factory<Session::IPlayer, std::shared_ptr<Superpowers::ISuperpower>>>();
+            s.Players = c.Resolve<
+                GameDataSetup::Factory<Session::IPlayer, std::shared_ptr<Superpowers::ISuperpower>>>();
             s.Diplomacy = c.Resolve<Diplomacy::IWorldDiplomacyFactory>();
             s.Catalogue = c.Resolve<Superpowers::ISuperpowersReader>();
             s.Session = c.Resolve<Singleton<Session::ISession>>();
@@ -92,6 +94,15 @@ void GameSceneInstaller::InstallBindings(Container& container) {
             s.CityFactory = c.Resolve<GameDataSetup::Factory<Cities::ICity, int>>();
             s.Pause = c.Resolve<Pause::GameplayPauseController>();
             s.Scenes = c.TryResolve<Engine::SceneManager>();
+            s.SaveRequest = c.Resolve<Serialization::SerializationRequest>();
+            s.Files = c.TryResolve<Quorvel::PersistentData::IO::IPersistentDataIO>();
+            s.GameSave = c.TryResolve<GameSaveAccess>();
+            s.ReturnToMainMenu = [flow = std::weak_ptr(c.Resolve<GameplaySceneManager>())] {
+                if (auto manager = flow.lock()) {
+                    manager->ReturnToMainMenu();
+                }
+            };
+            s.SceneEvents = c.TryResolve<SceneSystem::ISceneLoadingFacade>();
             return std::make_shared<GameDataSetup>(std::move(s));
         })
         .As<Quor::DI::IInitializable>()

@@ -30,7 +30,8 @@ void GameSceneScope::Awake() {
                                                world_->CreateCitiesData()));
         container_->Start();
     } catch (...) {
-        QuorLog::Error("Failed to build the match: " + Utilities::Logging::ExceptionText(std::current_exception()));
+        QuorLog::Error("Failed to build the match: " +
+                       Utilities::Logging::ExceptionText(std::current_exception()));
         container_->Dispose();
         container_.reset();
     }
@@ -52,7 +53,8 @@ Engine::SceneRegistry::Builder GameSceneScope::Builder(std::weak_ptr<Engine::Sce
                 *world = std::make_shared<const Globe::WorldAsset>(std::move(*loaded));
             }
         }
-        scene.CreateObject(std::string(SceneSystem::Scenes::GAME))->AddComponent<GameSceneScope>(scenes, *world);
+        scene.CreateObject(std::string(SceneSystem::Scenes::GAME))
+            ->AddComponent<GameSceneScope>(scenes, *world);
     };
 }
 

@@ -15,7 +15,8 @@ class GameWindowSetup final : public Quor::DI::IInitializable {
 public:
     // The window and the hotkey monitor may be missing (a match without a user interface).
     GameWindowSetup(std::shared_ptr<TimeManipulation::FastForwardToggleCommand::Factory> factory,
-                    std::shared_ptr<UiSystem::IGameWindow> window, std::shared_ptr<Hotkeys::IHotkeyMonitor> hotkeys)
+                    std::shared_ptr<UiSystem::IGameWindow> window,
+                    std::shared_ptr<Hotkeys::IHotkeyMonitor> hotkeys)
         : factory_(std::move(factory)), window_(std::move(window)), hotkeys_(std::move(hotkeys)) {}
 
     void Initialize() override {
@@ -24,7 +25,8 @@ public:
             window_->SetFastForwardCommand(command);
         }
         if (hotkeys_) {
-            hotkeys_->RegisterCommand(Hotkeys::HotkeyAction::FastForward, Hotkeys::HotkeyGroup::Game, command);
+            hotkeys_->RegisterCommand(Hotkeys::HotkeyAction::FastForward, Hotkeys::HotkeyGroup::Game,
+                                      command);
         }
     }
 

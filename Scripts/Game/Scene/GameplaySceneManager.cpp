@@ -35,7 +35,8 @@ void GameplaySceneManager::Initialize() {
         services_.EndingWindow->SetRestartCommand(command(&GameplaySceneManager::Restart));
     }
     if (services_.CrossPromotionWindow) {
-        services_.CrossPromotionWindow->SetContinueCommand(command(&GameplaySceneManager::FromPromotionToMainMenu));
+        services_.CrossPromotionWindow->SetContinueCommand(
+            command(&GameplaySceneManager::FromPromotionToMainMenu));
     }
     if (services_.TrueEndingWindow) {
         services_.TrueEndingWindow->SetExitCommand(command(&GameplaySceneManager::ContinueAfterMatch));

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Bots/BotsController.h"
+#include "CapturingLog.h"
 #include "Game/Match/IGameSession.h"
 #include "Game/PlayTime/IPlayTime.h"
 #include "Game/Scene/GameDataSetup.h"
 #include "Game/Scene/GameplaySceneManager.h"
 #include "GameSceneWorld.h"
+#include "Serialization/Base64.h"
 #include "Serialization/SerializationRequest.h"
 
 namespace Quorvel::Testing {
@@ -25,17 +28,24 @@ struct FirstSystem final : Game::IGameInitializable {
 };
 
 // Made before the match that binds it.
-struct FirstSystemHolder {
+struct MatchStart {
     std::shared_ptr<FirstSystem> first = std::make_shared<FirstSystem>();
+    // What the "GameSave" container holds when the match starts.
+    std::optional<std::string> savedText;
 };
 
-struct Match : FirstSystemHolder, GameSceneWorld {
-    explicit Match(std::shared_ptr<Game::Session::IGameSessionDescription> description)
-        : GameSceneWorld(std::move(description), Install()) {}
+struct Match : MatchStart, GameSceneWorld {
+    explicit Match(std::shared_ptr<Game::Session::IGameSessionDescription> description,
+                   std::optional<std::string> saved = std::nullopt)
+        : MatchStart{std::make_shared<FirstSystem>(), std::move(saved)},
+          GameSceneWorld(std::move(description), Install()) {}
 
     std::function<void(Quor::DI::Container&)> Install() {
         return [this](Quor::DI::Container& c) {
             c.Bind<FirstSystem>().FromInstance(first).As<Game::IGameInitializable>();
+            if (savedText) {
+                gameSave->WriteImmediate(Game::PersistentData::PersistentGameSave(savedText));
+            }
         };
     }
     std::shared_ptr<Game::Session::IGameSession> Session() {
@@ -109,8 +119,7 @@ TEST_P(NewMatch, TakesOneFramePerStepThenEachSystemAndShowsTheGameLast) {
     EXPECT_TRUE(match.scene->Resolve<Game::GameDataSetup>()->IsFinished());
 }
 
-INSTANTIATE_TEST_SUITE_P(GameDataSetup, NewMatch,
-                         testing::Values(NewMatchCase{3, 8}, NewMatchCase{0, 4}));
+INSTANTIATE_TEST_SUITE_P(GameDataSetup, NewMatch, testing::Values(NewMatchCase{3, 8}, NewMatchCase{0, 4}));
 
 TEST(GameDataSetup, AContinuedMatchGivesTheBotsTheirSavedRollsAndARestartBuildsANewOneWithThem) {
     std::string saved;
@@ -127,8 +136,8 @@ TEST(GameDataSetup, AContinuedMatchGivesTheBotsTheirSavedRollsAndARestartBuildsA
     }
     // The menu's description of the continue: no opponents of its own.
     Match continued(std::make_shared<Game::Session::GameSessionDescription>(
-        1, false, std::vector<RemotePlayerSetup>{}, saved, std::vector<int>{}, std::vector<Rockets::WeaponType>{},
-        glm::vec3(0.0f)));
+        1, false, std::vector<RemotePlayerSetup>{}, saved, std::vector<int>{},
+        std::vector<Rockets::WeaponType>{}, glm::vec3(0.0f)));
     continued.RunSetUp();
     EXPECT_EQ(continued.Description()->BotsSetup(), rolls);
     EXPECT_EQ(continued.BotSetups(), rolls);
@@ -151,6 +160,48 @@ TEST(GameDataSetup, AContinuedMatchGivesTheBotsTheirSavedRollsAndARestartBuildsA
                   ->PlayTime(),
               1.0f)
         << "a new match, not the saved one";
+}
+
+std::shared_ptr<Game::Session::GameSessionDescription> Continuing(std::optional<std::string> save) {
+    auto description = NewMatchDescription(1, 2);
+    return std::make_shared<Game::Session::GameSessionDescription>(
+        description->SelectedSuperpower(), false, description->BotsSetup(), std::move(save),
+        std::vector<int>{}, description->SelectedSuperweapons(), glm::vec3(0.0f));
+}
+
+TEST(GameDataSetup, ASavedMatchThatCannotBeReadIsKeptAsideAndTheMainMenuOpens) {
+    CapturingLog log;
+    const std::string broken = Serialization::Base64::Encode(std::vector<std::uint8_t>(40, 0xFF));
+    Match match(Continuing(broken), broken);
+    for (int frame = 0; frame < 10; ++frame) {
+        match.Step();
+    }
+    EXPECT_FALSE(match.first->initialized);
+    EXPECT_EQ(match.files->keptAside, (std::vector<std::string>{"GameSave"}));
+    EXPECT_FALSE(match.gameSave->Read().HasSavedMatch()) << "a later Continue does not read it again";
+    EXPECT_FALSE(match.Description()->GameSave().has_value());
+    EXPECT_EQ(match.flow->calls, (std::vector<std::string>{"SwitchGameToMainMenu", "show MainMenu"}));
+    EXPECT_FALSE(log.Messages(Utilities::Logging::LogSeverity::Error).empty());
+}
+
+TEST(GameDataSetup, AFocusLossDuringTheSetUpLeavesTheSavedMatchAsItWas) {
+    Match match(NewMatchDescription(1, 3), "the good save");
+    for (int frame = 0; frame < 3; ++frame) {
+        match.Step();
+        match.application->SetFocused(false);
+        match.application->SetFocused(true);
+    }
+    EXPECT_TRUE(match.gameSave->Read().Base64GameData == "the good save");
+    match.RunSetUp();
+    match.application->SetFocused(false);
+    EXPECT_FALSE(match.gameSave->Read().Base64GameData == "the good save") << "once set up, the match saves";
+}
+
+TEST(GameDataSetup, AnEmptySavedTextStartsANewMatch) {
+    Match match(Continuing(std::string()));
+    match.RunSetUp();
+    EXPECT_EQ(match.PlayerSuperpowers(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(match.BotSetups().size(), 2u);
 }
 
 }  // namespace
