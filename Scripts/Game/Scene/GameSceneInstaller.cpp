@@ -13,7 +13,6 @@
 #include "Hotkeys/IHotkeyMonitor.h"
 #include "PersistentData/PersistentGameSave.h"
 #include "Rockets/Offenders/OffendersHitHistoryKind.h"
-#include "Rockets/Offenders/OffensiveRocketsInstaller.h"
 #include "Rockets/RocketsInstaller.h"
 #include "persistent-data/IPersistentDataAccess.h"
 
@@ -40,7 +39,6 @@ GameSceneInstaller::GameSceneInstaller(std::shared_ptr<Globe::IGlobeInfo> globe,
 void GameSceneInstaller::InstallBindings(Container& container) {
     container.Install(MatchKinds::MatchKindsInstaller(globe_, pointMesh_, cities_));
     container.Install(Rockets::RocketsInstaller(rockets_));
-    container.Install(Rockets::Offenders::OffensiveRocketsInstaller{});
 
     container.Bind<Bots::BotsController>().AsSingle(
         [](Container&) { return std::make_shared<Bots::BotsController>(); });
