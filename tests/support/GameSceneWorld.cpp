@@ -21,6 +21,9 @@ using Quor::DI::Container;
 using namespace Quor::QuorTime;
 
 SceneFlowRecord::Task SceneFlowRecord::Record(const std::string& call) {
+    if (onCall) {
+        onCall(call);
+    }
     calls.push_back(call);
     return Task::FromResult(AsyncLoading::Result::CreateOk());
 }

@@ -34,6 +34,8 @@ struct SceneFlowRecord final : SceneSystem::IAppSceneManager, UiSystem::IUiVisib
     void HideUi(const std::string& id) override { calls.push_back("hide " + id); }
 
     std::vector<std::string> calls;
+    // Runs at each scene switch, before it is recorded.
+    std::function<void(const std::string&)> onCall;
 
 private:
     Task Record(const std::string& call);

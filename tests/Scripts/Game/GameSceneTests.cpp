@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,8 +15,13 @@
 #include "Game/Scene/GameDataSetup.h"
 #include "Game/Scene/GameplaySceneManager.h"
 #include "GameSceneWorld.h"
+#include "Hotkeys/IHotkeyMonitor.h"
 #include "Serialization/Base64.h"
 #include "Serialization/SerializationRequest.h"
+#include "UiSystem/IEndingWindows.h"
+#include "UiSystem/IGameWindow.h"
+#include "analytics/IAnalyticsApi.h"
+#include "utilities/DataUtilities/EnumUtils.h"
 
 namespace Quorvel::Testing {
 namespace {
@@ -32,17 +39,23 @@ struct MatchStart {
     std::shared_ptr<FirstSystem> first = std::make_shared<FirstSystem>();
     // What the "GameSave" container holds when the match starts.
     std::optional<std::string> savedText;
+    // More bindings of the game scene, ahead of the match's.
+    std::function<void(Quor::DI::Container&)> install;
 };
 
 struct Match : MatchStart, GameSceneWorld {
     explicit Match(std::shared_ptr<Game::Session::IGameSessionDescription> description,
-                   std::optional<std::string> saved = std::nullopt)
-        : MatchStart{std::make_shared<FirstSystem>(), std::move(saved)},
+                   std::optional<std::string> saved = std::nullopt,
+                   std::function<void(Quor::DI::Container&)> more = {})
+        : MatchStart{std::make_shared<FirstSystem>(), std::move(saved), std::move(more)},
           GameSceneWorld(std::move(description), Install()) {}
 
     std::function<void(Quor::DI::Container&)> Install() {
         return [this](Quor::DI::Container& c) {
             c.Bind<FirstSystem>().FromInstance(first).As<Game::IGameInitializable>();
+            if (install) {
+                install(c);
+            }
             if (savedText) {
                 gameSave->WriteImmediate(Game::PersistentData::PersistentGameSave(savedText));
             }
@@ -203,6 +216,117 @@ TEST(GameDataSetup, AnEmptySavedTextStartsANewMatch) {
     EXPECT_EQ(match.PlayerSuperpowers(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(match.BotSetups().size(), 2u);
 }
+
+using Command = std::shared_ptr<Quor::MVRP::Command::ICommand>;
+
+// What the scene flow's windows, the game window, the hotkeys and analytics are given.
+struct Given {
+    std::map<std::string, Command> commands;
+    std::vector<std::string> events;
+};
+
+struct PauseWindow final : UiSystem::IGamePauseWindow {
+    explicit PauseWindow(Given& g) : given(g) {}
+    const std::string& WindowId() const override { return id; }
+    void SetUnpauseGameCommand(Command) override {}
+    void SetExitCommand(Command c) override { given.commands["pause exit"] = c; }
+    void SetRestartCommand(Command c) override { given.commands["pause restart"] = c; }
+    Given& given;
+    std::string id = "GamePause";
+};
+struct EndingWindow final : UiSystem::IEndingWindow {
+    explicit EndingWindow(Given& g) : given(g) {}
+    void SetExitCommand(Command c) override { given.commands["ending exit"] = c; }
+    void SetRestartCommand(Command c) override { given.commands["ending restart"] = c; }
+    void Close() override { given.events.push_back("ending closed"); }
+    Given& given;
+};
+struct TrueEndingWindow final : UiSystem::ITrueEndingWindow {
+    explicit TrueEndingWindow(Given& g) : given(g) {}
+    void SetExitCommand(Command c) override { given.commands["true ending exit"] = c; }
+    Given& given;
+};
+struct PromotionWindow final : UiSystem::ICrossPromotionWindow {
+    explicit PromotionWindow(Given& g) : given(g) {}
+    void SetContinueCommand(Command c) override { given.commands["promotion continue"] = c; }
+    Given& given;
+};
+struct GameWindow final : UiSystem::IGameWindow, Hotkeys::IHotkeyMonitor, Analytics::IAnalyticsApi {
+    explicit GameWindow(Given& g) : given(g) {}
+    void SetFastForwardCommand(Command c) override { given.commands["fast forward"] = c; }
+    void ShowFastForwardView(bool) override {}
+    void SetPauseGameCommand(Command) override {}
+    void RegisterCommand(Hotkeys::HotkeyAction action, Hotkeys::HotkeyGroup group, Command c) override {
+        if (action == Hotkeys::HotkeyAction::FastForward && group == Hotkeys::HotkeyGroup::Game) {
+            given.commands["fast forward key"] = c;
+        }
+    }
+    void UnregisterCommand(Hotkeys::HotkeyAction, Hotkeys::HotkeyGroup) override {}
+    void TriggerEvent(Analytics::AnalyticsEventID event) override {
+        given.events.push_back(std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(event)));
+    }
+    Given& given;
+};
+
+struct SceneFlowCase {
+    std::string command;
+    std::vector<std::string> calls;
+    std::vector<std::string> events;
+    bool saves;
+};
+
+class SceneFlow : public testing::TestWithParam<SceneFlowCase> {};
+
+TEST_P(SceneFlow, EachWindowCommandLeavesTheMatchItsWay) {
+    Given given;
+    Match match(NewMatchDescription(1, 2), std::nullopt, [&given](Quor::DI::Container& c) {
+        c.Bind<PauseWindow>()
+            .AsSingle([&given](Quor::DI::Container&) { return std::make_shared<PauseWindow>(given); })
+            .As<UiSystem::IGamePauseWindow>();
+        c.Bind<EndingWindow>()
+            .AsSingle([&given](Quor::DI::Container&) { return std::make_shared<EndingWindow>(given); })
+            .As<UiSystem::IEndingWindow>();
+        c.Bind<TrueEndingWindow>()
+            .AsSingle([&given](Quor::DI::Container&) { return std::make_shared<TrueEndingWindow>(given); })
+            .As<UiSystem::ITrueEndingWindow>();
+        c.Bind<PromotionWindow>()
+            .AsSingle([&given](Quor::DI::Container&) { return std::make_shared<PromotionWindow>(given); })
+            .As<UiSystem::ICrossPromotionWindow>();
+        c.Bind<GameWindow>()
+            .AsSingle([&given](Quor::DI::Container&) { return std::make_shared<GameWindow>(given); })
+            .As<UiSystem::IGameWindow>()
+            .As<Hotkeys::IHotkeyMonitor>()
+            .As<Analytics::IAnalyticsApi>();
+    });
+    match.RunSetUp();
+    ASSERT_EQ(given.events, (std::vector<std::string>{"GameStart"}));
+    ASSERT_EQ(given.commands["fast forward"], given.commands["fast forward key"]);
+    ASSERT_NE(given.commands["fast forward"], nullptr);
+    match.flow->calls.clear();
+    given.events.clear();
+    bool savedBeforeLeaving = false;
+    match.flow->onCall = [&](const std::string&) {
+        savedBeforeLeaving = match.gameSave->Read().HasSavedMatch();
+    };
+
+    ASSERT_NE(given.commands[GetParam().command], nullptr);
+    given.commands[GetParam().command]->Execute();
+    EXPECT_EQ(match.flow->calls, GetParam().calls);
+    EXPECT_EQ(given.events, GetParam().events);
+    EXPECT_EQ(savedBeforeLeaving, GetParam().saves);
+}
+
+const std::vector<std::string> kToTheMenu{"SwitchGameToMainMenu", "show MainMenu"};
+
+INSTANTIATE_TEST_SUITE_P(
+    GameplaySceneManager, SceneFlow,
+    testing::Values(SceneFlowCase{"pause exit", kToTheMenu, {"ending closed", "GameQuit"}, true},
+                    SceneFlowCase{"pause restart", {"RestartGame"}, {"GameRestart"}, false},
+                    SceneFlowCase{"ending exit", kToTheMenu, {"ending closed", "GameQuit"}, false},
+                    SceneFlowCase{"ending restart", {"RestartGame"}, {"GameRestart"}, false},
+                    SceneFlowCase{"true ending exit", kToTheMenu, {"ending closed", "GameQuit"}, false},
+                    SceneFlowCase{
+                        "promotion continue", {"show MainMenu", "SwitchCrossPromoToMainMenu"}, {}, false}));
 
 }  // namespace
 }  // namespace Quorvel::Testing
