@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Application/ApplicationRun.h"
+#include "Application/HeadlessMatch.h"
 #include "Game/Scene/GameSceneScope.h"
 #ifdef QUORVEL_DESKTOP
 #include "engine-desktop/DesktopPlatform.h"
@@ -36,6 +37,11 @@ int main(int argc, char** argv) {
     std::string dataDir;
     std::string assetsDir;
     std::optional<long long> frames;
+    bool newMatch = false;
+    bool continueMatch = false;
+    std::optional<std::uint32_t> seed;
+    std::optional<int> superpower;
+    std::optional<int> opponents;
     auto* headlessFlag = app.add_flag("--headless", headless,
                                       "Run without a window (the game's logic only, as the tests run it)");
     app.add_flag("--unpaced", unpaced,
@@ -47,8 +53,29 @@ int main(int argc, char** argv) {
         "--assets", assetsDir,
         "Folder of the game's content (default: Assets beside the executable, else the installed one)");
     app.add_option("--frames", frames,
-                   "Stop after this many frames and exit (otherwise run until interrupted)")
+                   "Stop after this many frames and exit (otherwise run until interrupted); a match "
+                   "running then is saved first, as when the system suspends the game")
         ->check(CLI::NonNegativeNumber);
+    auto* newMatchFlag =
+        app.add_flag("--new-match", newMatch,
+                     "With --headless: start a new match as soon as the main menu is open, as the menu does");
+    newMatchFlag->needs(headlessFlag);
+    app.add_flag("--continue", continueMatch,
+                 "With --headless: continue the saved match as soon as the main menu is open, as the menu "
+                 "does (without one the menu stays open)")
+        ->needs(headlessFlag)
+        ->excludes(newMatchFlag);
+    app.add_option("--seed", seed, "With --new-match: the seed of the random draw of the opponents")
+        ->needs(newMatchFlag);
+    app.add_option(
+           "--superpower", superpower,
+           "With --new-match: the player's superpower by catalogue id (default: the catalogue's first)")
+        ->needs(newMatchFlag);
+    app.add_option("--opponents", opponents,
+                   "With --new-match: how many computer opponents (default: the data tables' default; at "
+                   "most the other superpowers)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(newMatchFlag);
 
     CLI11_PARSE(app, argc, argv);
 
@@ -96,6 +123,13 @@ int main(int argc, char** argv) {
                                              unpaced ? std::optional<float>(1.0f / 60.0f) : std::nullopt,
                                              Quorvel::Game::GameSceneScope::Builder);
     using State = Quorvel::Application::ApplicationRun::State;
+    std::optional<Quorvel::Application::HeadlessMatch> match;
+    if (newMatch || continueMatch) {
+        match = Quorvel::Application::HeadlessMatch{newMatch
+                                                        ? Quorvel::Application::HeadlessMatch::Kind::New
+                                                        : Quorvel::Application::HeadlessMatch::Kind::Continue,
+                                                    seed, superpower, opponents};
+    }
     while (!stopRequested.load() && !run.IsQuitRequested() &&
            (!frames || static_cast<long long>(run.FrameCount()) < *frames)) {
 #ifdef QUORVEL_DESKTOP
@@ -115,6 +149,20 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "quorvel: start-up failed: {}\n", reason);
             return EXIT_FAILURE;
         }
+        if (match && run.GetState() == State::MenuOpen) {
+            const auto refused = match->Start(*run.RootContainer());
+            const bool fatal = refused && match->What == Quorvel::Application::HeadlessMatch::Kind::New;
+            match.reset();
+            if (fatal) {
+                run.Shutdown();
+                fmt::print(stderr, "quorvel: cannot start the match: {}\n", *refused);
+                return EXIT_FAILURE;
+            }
+        }
+    }
+    if (frames && static_cast<long long>(run.FrameCount()) >= *frames) {
+        // As a suspension: the running match saves itself.
+        run.GetApplication().SetPaused(true);
     }
     const bool menuOpen = run.GetState() == State::MenuOpen;
     // Closing the window ends the run as an interrupt does.
