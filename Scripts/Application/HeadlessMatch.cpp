@@ -31,13 +31,15 @@ std::optional<std::string> HeadlessMatch::Start(Quor::DI::Container& root) const
     auto catalogue = root.Resolve<Superpowers::ISuperpowersReader>();
     Game::Config::GameSessionConfigModel::Services services;
     services.Superpowers = catalogue;
-    services.Random = Seed ? std::make_shared<Engine::RandomSource>(*Seed) : std::make_shared<Engine::RandomSource>();
+    services.Random =
+        Seed ? std::make_shared<Engine::RandomSource>(*Seed) : std::make_shared<Engine::RandomSource>();
     int opponents = 0;
     if (Opponents) {
         opponents = *Opponents;
     } else if (auto reader = root.TryResolve<Quor::DataManagement::IDataRepositoryReader>()) {
         using Tables = Quor::DataManagement::Generated::Tables;
-        opponents = reader->Read(Tables::SUPERPOWERS, Tables::Superpowers::Headers::DEFAULT_ENEMY_SUPERPOWERS).GetInt(0);
+        opponents = reader->Read(Tables::SUPERPOWERS, Tables::Superpowers::Headers::DEFAULT_ENEMY_SUPERPOWERS)
+                        .GetInt(0);
     }
     auto config = std::make_shared<Game::Config::GameSessionConfigModel>(
         Quor::MVRP::Model::ID::Next(), opponents,
@@ -46,7 +48,8 @@ std::optional<std::string> HeadlessMatch::Start(Quor::DI::Container& root) const
     if (What == Kind::Continue) {
         // As the menu's Continue: an absent and an empty text alike are no saved match.
         const auto saved =
-            root.Resolve<PersistentData::IPersistentDataAccess<Game::PersistentData::PersistentGameSave>>()->Read();
+            root.Resolve<PersistentData::IPersistentDataAccess<Game::PersistentData::PersistentGameSave>>()
+                ->Read();
         if (!saved.HasSavedMatch()) {
             return Refuse("There is no saved match to continue");
         }

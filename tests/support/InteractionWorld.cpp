@@ -140,8 +140,8 @@ void InteractionWorld::BindTargetingViews(Quor::DI::Container& c) {
     c.Bind<Trajectories::ITrajectoryRenderer>().FromInstance(trajectories);
     c.Bind<Trajectories::ITrajectorizationStrategy>().FromInstance(std::make_shared<LinePaths>());
     c.Bind<Engine::Input>().FromInstance(keys);
-    std::shared_ptr<Quor::DataManagement::IDataRepositoryReader> tables = TestDataRepository(
-        "> Input\nAttack Confirm Time,0.5\nDravel Confirm Time,1\nAttack Confirm Distance,25\n");
+    std::shared_ptr<Quor::DataManagement::IDataRepositoryReader> tables =
+        MatchTables("> Input\nAttack Confirm Time,0.5\nDravel Confirm Time,1\nAttack Confirm Distance,25\n");
     c.Bind<Quor::DataManagement::IDataRepositoryReader>().FromInstance(tables);
 }
 

@@ -63,11 +63,6 @@ MatchWorld::MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::Sta
                   install(c);
               }
               c.Bind<Data::StaticData>().FromInstance(staticData);
-              if (!c.HasBinding<Quor::DataManagement::IDataRepositoryReader>()) {
-                  c.Bind<Quor::DataManagement::DataRepository>()
-                      .FromInstance(DefaultTables())
-                      .As<Quor::DataManagement::IDataRepositoryReader>();
-              }
               if (rockets) {
                   c.Bind<Rockets::IRocketsRepository>().FromInstance(rockets);
               }
@@ -92,6 +87,10 @@ MatchWorld::MatchWorld(const Globe::WorldAsset& asset, std::shared_ptr<Data::Sta
           false,
           [](Quor::DI::Container& r) {
               BindEffects(r);
+              // Scene bindings of the tables shadow these.
+              r.Bind<Quor::DataManagement::DataRepository>()
+                  .FromInstance(DefaultTables())
+                  .As<Quor::DataManagement::IDataRepositoryReader>();
               r.Bind<Superpowers::SuperpowersInfo>()
                   .FromInstance(std::make_shared<Superpowers::SuperpowersInfo>())
                   .As<Superpowers::ISuperpowersReader>();

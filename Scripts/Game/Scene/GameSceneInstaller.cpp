@@ -14,6 +14,7 @@
 #include "PersistentData/PersistentGameSave.h"
 #include "Rockets/Offenders/OffendersHitHistoryKind.h"
 #include "Rockets/RocketsInstaller.h"
+#include "Superweapons/SuperweaponsInstaller.h"
 #include "persistent-data/IPersistentDataAccess.h"
 
 namespace Quorvel::Game {
@@ -39,6 +40,7 @@ GameSceneInstaller::GameSceneInstaller(std::shared_ptr<Globe::IGlobeInfo> globe,
 void GameSceneInstaller::InstallBindings(Container& container) {
     container.Install(MatchKinds::MatchKindsInstaller(globe_, pointMesh_, cities_));
     container.Install(Rockets::RocketsInstaller(rockets_));
+    container.Install(Superweapons::SuperweaponsInstaller{});
 
     container.Bind<Bots::BotsController>().AsSingle(
         [](Container&) { return std::make_shared<Bots::BotsController>(); });

@@ -13,7 +13,7 @@ namespace Quorvel::Game {
 
 // Binds one match, in this order: its kinds with the features that run them and the offence
 // (the order that fixes every saved type index), the weapon tables with the flight paths and the
-// attack command, the bots and the world diplomacy, the saved-match writer and reader,
+// attack command, the superweapons, the bots and the world diplomacy, the saved-match writer and reader,
 // then the set-up, the scene flow and the game window's set-up, each initialized in that order.
 class GameSceneInstaller final : public Quor::DI::IInstaller {
 public:
