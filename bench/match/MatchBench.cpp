@@ -1,0 +1,192 @@
+// A whole match of twelve superpowers on the shipped globe and data, set up as the game scene
+// sets it up, for ten minutes of game time: a seeded driver keeps every superpower busy (each
+// idle nation builds, expands, researches or fires, whichever its commands allow, in an order
+// the draw picks). Reports game seconds per wall second and the heap allocations of one frame
+// at the end of the match, when its lists have grown to their size.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
+#include "Countries/ICountry.h"
+#include "Game/Scene/GameDataSetup.h"
+#include "GameSceneWorld.h"
+#include "Globe/IGlobeInfo.h"
+#include "Nations/INation.h"
+#include "Nations/NationSilos.h"
+#include "Research/ResearchController.h"
+#include "ShippedWorld.h"
+#include "engine/Random/RandomSource.h"
+
+namespace {
+
+using namespace Quorvel;
+
+constexpr int Opponents = 11;
+constexpr float MatchSeconds = 600.0f;
+constexpr float Frame = 1.0f / 60.0f;
+constexpr std::uint32_t Seed = 24;
+
+struct DrivenMatch {
+    DrivenMatch() : world(Testing::NewMatchDescription(1, Opponents)) {
+        while (!world.scene->Resolve<Game::GameDataSetup>()->IsFinished()) {
+            world.Step(Frame);
+        }
+        nations = world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>>();
+        research = world.scene->Resolve<Research::ResearchController>();
+        globe = Testing::Shipped().asset.CreateGlobeInfo();
+        idle.reserve(256);
+    }
+
+    // Every idle nation takes the first of its four kinds of work, from a drawn start, that its
+    // commands allow.
+    void Drive() {
+        idle.clear();
+        for (const auto& nation : nations->Entities()) {
+            if (!nation->Activity()) {
+                idle.push_back(nation);
+            }
+        }
+        for (const auto& nation : idle) {
+            const int first = random.Range(0, 4);
+            for (int k = 0; k < 4 && !nation->Activity(); ++k) {
+                Try((first + k) % 4, nation);
+            }
+        }
+    }
+
+    void Try(int work, const std::shared_ptr<Nations::INation>& nation) {
+        switch (work) {
+            case 0: {
+                static constexpr std::array<Rockets::WeaponType, 3> types{
+                    Rockets::WeaponType::Cruise, Rockets::WeaponType::IRBM, Rockets::WeaponType::ICBM};
+                const auto type = types[static_cast<std::size_t>(random.Range(0, 3))];
+                if (auto build = nation->BuildCommand(); build && build->CanExecute(type)) {
+                    build->Execute(type);
+                }
+                break;
+            }
+            case 1: {
+                const auto& around = globe->Graph().Adjacent(nation->GraphId());
+                if (auto expand = nation->ExpandCommand(); expand && !around.empty()) {
+                    const int target = around[static_cast<std::size_t>(random.Range(0, static_cast<int>(around.size())))];
+                    if (expand->CanExecute(target)) {
+                        expand->Execute(target);
+                    }
+                }
+                break;
+            }
+            case 2: {
+                const auto subjects = research->ResearchOf(nation->Owner());
+                if (!subjects) {
+                    break;
+                }
+                for (const auto& node : subjects->Subjects().Nodes()) {
+                    if (node->Type() != Research::ResearchType::SuperWeapon &&
+                        research->IsResearchAvailable(node->Id(), nation->Owner())) {
+                        nation->SetActivity(research->StartResearch(nation, node->Id()));
+                        break;
+                    }
+                }
+                break;
+            }
+            default: {
+                const auto& all = nations->Entities();
+                const auto& enemy = all[static_cast<std::size_t>(random.Range(0, static_cast<int>(all.size())))];
+                if (auto attack = nation->AttackCommand(); attack && enemy->Owner() != nation->Owner()) {
+                    const glm::vec3 target = enemy->Country()->Position();
+                    if (attack->CanExecute(target)) {
+                        attack->Execute(target);
+                    }
+                }
+                break;
+            }
+        }
+    }
+
+    Testing::GameSceneWorld world;
+    std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>> nations;
+    std::shared_ptr<Research::ResearchController> research;
+    std::shared_ptr<Globe::IGlobeInfo> globe;
+    Engine::RandomSource random{Seed};
+    std::vector<std::shared_ptr<Nations::INation>> idle;
+};
+
+void BM_HeadlessMatch(benchmark::State& state) {
+    long long steadyAllocations = 0;
+    std::size_t nationsLeft = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto match = std::make_unique<DrivenMatch>();
+        state.ResumeTiming();
+        for (float t = 0.0f; t < MatchSeconds; t += Frame) {
+            match->Drive();
+            match->world.Step(Frame);
+        }
+        state.PauseTiming();
+        const long long before = Testing::AllocationCount();
+        match->world.Step(Frame);
+        steadyAllocations = Testing::AllocationCount() - before;
+        nationsLeft = match->nations->Entities().size();
+        match.reset();
+        state.ResumeTiming();
+    }
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(MatchSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["steady_frame_allocations"] = static_cast<double>(steadyAllocations);
+    state.counters["nations_left"] = static_cast<double>(nationsLeft);
+}
+BENCHMARK(BM_HeadlessMatch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The floor: the same nations as a flat array, each frame the same kinds of timed work (a
+// progress by elapsed / duration, a completion that adds a rocket, claims a neighbour or marks
+// a research, and a flight that lands), started by the same draw.
+void BM_HeadlessMatch_Floor(benchmark::State& state) {
+    const DrivenMatch reference;
+    struct Nation {
+        int owner = 0;
+        int work = -1;
+        float progress = 0.0f;
+        float duration = 1.0f;
+        int rockets = 0;
+    };
+    std::vector<Nation> start;
+    for (const auto& nation : reference.nations->Entities()) {
+        start.push_back({nation->Owner(), -1, 0.0f, 1.0f, nation->Silos()->Count()});
+    }
+    constexpr std::array<float, 4> durations{6.0f, 30.0f, 90.0f, 20.0f};
+    for (auto _ : state) {
+        auto nations = start;
+        Engine::RandomSource random(Seed);
+        std::int64_t done = 0;
+        for (float t = 0.0f; t < MatchSeconds; t += Frame) {
+            for (auto& n : nations) {
+                if (n.work < 0) {
+                    n.work = random.Range(0, 4);
+                    if (n.work == 3 && n.rockets == 0) {
+                        n.work = 0;
+                    }
+                    n.progress = 0.0f;
+                    n.duration = durations[static_cast<std::size_t>(n.work)];
+                    continue;
+                }
+                n.progress += Frame / n.duration;
+                if (n.progress >= 1.0f) {
+                    n.rockets += n.work == 0 ? 1 : (n.work == 3 ? -1 : 0);
+                    n.work = -1;
+                    ++done;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(done);
+    }
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(MatchSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeadlessMatch_Floor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
