@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Game/Session/ISession.h"
+#include "Rockets/Defenders/IDefenseService.h"
 #include "Rockets/ImminentImpactReactionService.h"
 
 namespace Quorvel::Rockets {
@@ -28,6 +29,11 @@ void ImminentImpactInstaller::InstallBindings(Quor::DI::Container& container) {
             s.callbacks = c.Resolve<GameActions::IActionCallbacksInput>();
             s.announcer = c.TryResolve<ImminentImpactReactionService::Announcer>();
             s.localPower = LocalPower(c);
+            if (auto defence = c.TryResolve<Defenders::IDefenseService>()) {
+                s.isTargeted = [defence](const Offenders::IOffender& rocket) {
+                    return defence->IsRocketAlreadyTargeted(rocket);
+                };
+            }
             return std::make_shared<ImminentImpactReactionService>(std::move(s));
         })
         .As<Quor::Reactive::IDisposable>()
