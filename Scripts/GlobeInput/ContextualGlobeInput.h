@@ -76,6 +76,7 @@ public:
     }
 
     bool IsExpecting() const { return onPassed_ || onFailed_; }
+    const GlobeCastServices& Services() const { return services_; }
 
 protected:
     // The tap handling; true when the update was a completed gesture that was cast.

@@ -4,8 +4,6 @@
 // XTest extension, loaded at run time (the test includes no window-system header).
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <chrono>
 #include <string>
 #include <thread>
@@ -14,6 +12,7 @@
 #include "GlobeInput/ContextualInputSettings.h"
 #include "GlobeInput/CustomInputModule.h"
 #include "GlobeInput/TapGlobeInput.h"
+#include "XPointer.h"
 #include "engine-desktop/DesktopPlatform.h"
 #include "engine/Application/Application.h"
 #include "engine/Render/Camera.h"
@@ -27,62 +26,13 @@ namespace {
 
 using namespace Quorvel;
 
-// Pointer motion and button clicks of the X server, as a user would make them.
-class XPointer {
-public:
-    XPointer() {
-        x11_ = dlopen("libX11.so.6", RTLD_NOW);
-        xtst_ = dlopen("libXtst.so.6", RTLD_NOW);
-        if (!x11_ || !xtst_) {
-            return;
-        }
-        open_ = reinterpret_cast<OpenDisplay>(dlsym(x11_, "XOpenDisplay"));
-        flush_ = reinterpret_cast<Flush>(dlsym(x11_, "XFlush"));
-        close_ = reinterpret_cast<Flush>(dlsym(x11_, "XCloseDisplay"));
-        motion_ = reinterpret_cast<Motion>(dlsym(xtst_, "XTestFakeMotionEvent"));
-        button_ = reinterpret_cast<ButtonEvent>(dlsym(xtst_, "XTestFakeButtonEvent"));
-        if (open_ && flush_ && close_ && motion_ && button_) {
-            display_ = open_(nullptr);
-        }
-    }
-    ~XPointer() {
-        if (display_) {
-            close_(display_);
-        }
-    }
-    bool Ready() const { return display_ != nullptr; }
-    // Window-system coordinates: from the top-left corner of the screen.
-    void MoveTo(int x, int y) {
-        motion_(display_, -1, x, y, 0);
-        flush_(display_);
-    }
-    void Press(bool press) {
-        button_(display_, 1, press ? 1 : 0, 0);
-        flush_(display_);
-    }
-
-private:
-    using OpenDisplay = void* (*)(const char*);
-    using Flush = int (*)(void*);
-    using Motion = int (*)(void*, int, int, int, unsigned long);
-    using ButtonEvent = int (*)(void*, unsigned, int, unsigned long);
-    void* x11_ = nullptr;
-    void* xtst_ = nullptr;
-    void* display_ = nullptr;
-    OpenDisplay open_ = nullptr;
-    Flush flush_ = nullptr;
-    Flush close_ = nullptr;
-    Motion motion_ = nullptr;
-    ButtonEvent button_ = nullptr;
-};
-
 TEST(DesktopInput, SdlClicksBecomeGlobeTapsAndAPressOnTheUiIsNone) {
     std::string error;
     Engine::Desktop::WindowSettings settings;
     settings.VSync = false;
     auto window = Engine::Desktop::DesktopPlatform::Open(settings, error);
     ASSERT_TRUE(window) << error;
-    XPointer pointer;
+    Testing::XPointer pointer;
     ASSERT_TRUE(pointer.Ready()) << "no X server to click on";
 
     auto frames = std::make_shared<Engine::FrameLoop>();
@@ -119,22 +69,9 @@ TEST(DesktopInput, SdlClicksBecomeGlobeTapsAndAPressOnTheUiIsNone) {
         [&] { seen.push_back("miss"); });
 
     auto run = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            window->PumpEvents(*input, application);
-            frames->Step(1.0f / 60.0f);
-            dispatcher->OnUpdate(1.0f / 60.0f);
-            window->Present(static_cast<float>(frames->Time()));
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        Testing::RunDesktopFrames(*window, *input, application, *frames, *dispatcher, count);
     };
-    auto click = [&](int x, int y) {
-        pointer.MoveTo(x, y);
-        run(10);
-        pointer.Press(true);
-        run(10);
-        pointer.Press(false);
-        run(10);
-    };
+    auto click = [&](int x, int y) { pointer.Click(x, y, [&] { run(10); }); };
     run(10);
     // The window fills the 1280 x 720 screen of the test's X server.
     click(640, 360);  // the ball
