@@ -73,7 +73,8 @@ struct DrivenMatch {
             case 1: {
                 const auto& around = globe->Graph().Adjacent(nation->GraphId());
                 if (auto expand = nation->ExpandCommand(); expand && !around.empty()) {
-                    const int target = around[static_cast<std::size_t>(random.Range(0, static_cast<int>(around.size())))];
+                    const int target =
+                        around[static_cast<std::size_t>(random.Range(0, static_cast<int>(around.size())))];
                     if (expand->CanExecute(target)) {
                         expand->Execute(target);
                     }
@@ -96,7 +97,8 @@ struct DrivenMatch {
             }
             default: {
                 const auto& all = nations->Entities();
-                const auto& enemy = all[static_cast<std::size_t>(random.Range(0, static_cast<int>(all.size())))];
+                const auto& enemy =
+                    all[static_cast<std::size_t>(random.Range(0, static_cast<int>(all.size())))];
                 if (auto attack = nation->AttackCommand(); attack && enemy->Owner() != nation->Owner()) {
                     const glm::vec3 target = enemy->Country()->Position();
                     if (attack->CanExecute(target)) {
@@ -135,8 +137,8 @@ void BM_HeadlessMatch(benchmark::State& state) {
         match.reset();
         state.ResumeTiming();
     }
-    state.counters["game_s_per_wall_s"] =
-        benchmark::Counter(MatchSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(
+        MatchSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["steady_frame_allocations"] = static_cast<double>(steadyAllocations);
     state.counters["nations_left"] = static_cast<double>(nationsLeft);
 }
@@ -184,8 +186,8 @@ void BM_HeadlessMatch_Floor(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(done);
     }
-    state.counters["game_s_per_wall_s"] =
-        benchmark::Counter(MatchSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(
+        MatchSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessMatch_Floor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
