@@ -63,14 +63,16 @@ bool RecordingHotkeys::Press(Hotkeys::HotkeyAction action, Hotkeys::HotkeyGroup 
 
 InteractionWorld::InteractionWorld(
     const std::function<void(Quor::DI::Container&, InteractionWorld&)>& bindStates,
-    std::vector<StateType> recorded, std::shared_ptr<Rockets::IRocketsRepository> rockets)
+    std::vector<StateType> recorded, std::shared_ptr<Rockets::IRocketsRepository> rockets, bool withViews)
     : world(OctantGlobe(), TestStaticData(), true, std::move(rockets), 0, {}, [&](Quor::DI::Container& c) {
           c.Bind<Game::State::StateServices::TapInput>().FromInstance(tapInput);
           c.Bind<Game::State::StateServices::OptionInput>().FromInstance(uiInput);
-          c.Bind<GlobeInput::IRadialMenu>().FromInstance(radialMenu);
-          c.Bind<Hotkeys::IHotkeyMonitor>().FromInstance(hotkeys);
-          c.Bind<Hotkeys::IMultiselectReporter>().FromInstance(multiselect);
-          c.Bind<Tutorial::ITutorialTrigger>().FromInstance(tutorial);
+          if (withViews) {
+              c.Bind<GlobeInput::IRadialMenu>().FromInstance(radialMenu);
+              c.Bind<Hotkeys::IHotkeyMonitor>().FromInstance(hotkeys);
+              c.Bind<Hotkeys::IMultiselectReporter>().FromInstance(multiselect);
+              c.Bind<Tutorial::ITutorialTrigger>().FromInstance(tutorial);
+          }
           c.Bind<Bots::IBotOverrides>().FromInstance(botOverrides);
           bindStates(c, *this);
           for (auto type : recorded) {
@@ -131,15 +133,17 @@ std::vector<std::shared_ptr<Nations::INation>> InteractionWorld::Selection() con
     return {items.begin(), items.end()};
 }
 
-void InteractionWorld::BindTargetingViews(Quor::DI::Container& c) {
+void InteractionWorld::BindTargetingViews(Quor::DI::Container& c, bool withViews) {
     c.Bind<Game::State::StateServices::HoldInput>().FromInstance(attackInput);
-    c.Bind<Rockets::View::AttackMarkers>().FromInstance(std::make_shared<Rockets::View::AttackMarkers>(
-        Rockets::View::AttackMarkers{attackIndicator, dravelIndicator, outOfRange}));
-    c.Bind<Rockets::View::IRocketRangeDrawer>().FromInstance(rangeDrawer);
-    c.Bind<Rockets::Defenders::IManualDefendMarker>().FromInstance(defendMarker);
-    c.Bind<Trajectories::ITrajectoryRenderer>().FromInstance(trajectories);
-    c.Bind<Trajectories::ITrajectorizationStrategy>().FromInstance(std::make_shared<LinePaths>());
-    c.Bind<Engine::Input>().FromInstance(keys);
+    if (withViews) {
+        c.Bind<Rockets::View::AttackMarkers>().FromInstance(std::make_shared<Rockets::View::AttackMarkers>(
+            Rockets::View::AttackMarkers{attackIndicator, dravelIndicator, outOfRange}));
+        c.Bind<Rockets::View::IRocketRangeDrawer>().FromInstance(rangeDrawer);
+        c.Bind<Rockets::Defenders::IManualDefendMarker>().FromInstance(defendMarker);
+        c.Bind<Trajectories::ITrajectoryRenderer>().FromInstance(trajectories);
+        c.Bind<Trajectories::ITrajectorizationStrategy>().FromInstance(std::make_shared<LinePaths>());
+        c.Bind<Engine::Input>().FromInstance(keys);
+    }
     std::shared_ptr<Quor::DataManagement::IDataRepositoryReader> tables =
         MatchTables("> Input\nAttack Confirm Time,0.5\nDravel Confirm Time,1\nAttack Confirm Distance,25\n");
     c.Bind<Quor::DataManagement::IDataRepositoryReader>().FromInstance(tables);

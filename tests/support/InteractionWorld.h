@@ -253,10 +253,12 @@ struct InteractionWorld {
     using StateType = Game::State::GameSessionStateType;
     // `bindStates` binds the states under test in the game scene; every other type listed in
     // `recorded` gets a RecordingState. The local superpower is catalogue id 0. The weapon rows
-    // are `rockets` (also the offenders' rows when it is a RocketsRepository).
+    // are `rockets` (also the offenders' rows when it is a RocketsRepository). Without views only
+    // the tap and UI inputs are bound here (no radial menu, hotkeys, multi-select keys or tutorial).
     explicit InteractionWorld(const std::function<void(Quor::DI::Container&, InteractionWorld&)>& bindStates,
                               std::vector<StateType> recorded = {},
-                              std::shared_ptr<Rockets::IRocketsRepository> rockets = TestRockets());
+                              std::shared_ptr<Rockets::IRocketsRepository> rockets = TestRockets(),
+                              bool withViews = true);
     ~InteractionWorld();
 
     // Adds the local player's superpower (id 0) or an opponent on the given countries, made
@@ -278,7 +280,8 @@ struct InteractionWorld {
 
     // Binds the targeting states' inputs and views above, straight paths, the Control keys and
     // an " Input" table (confirm time 0.5 s, distance 25).
-    void BindTargetingViews(Quor::DI::Container& c);
+    // Without views only the hold input and the table.
+    void BindTargetingViews(Quor::DI::Container& c, bool withViews = true);
 
     StateType Current() const { return controller->CurrentState()->Type(); }
     std::vector<std::shared_ptr<Nations::INation>> Selection() const;

@@ -27,13 +27,17 @@ bool GameSessionAttackState::CanMultiselect() const {
 }
 
 void GameSessionAttackState::Enter() {
-    services_.HotkeyMonitor->RegisterCommand(HotkeyAction::Deselect, HotkeyGroup::Game,
-                                             std::make_shared<Hotkeys::ConfigurableCommand>([this] {
-                                                 NotifyTransitionRequested(GameSessionStateType::Idle);
-                                             }));
+    if (services_.HotkeyMonitor) {
+        services_.HotkeyMonitor->RegisterCommand(HotkeyAction::Deselect, HotkeyGroup::Game,
+                                                 std::make_shared<Hotkeys::ConfigurableCommand>([this] {
+                                                     NotifyTransitionRequested(GameSessionStateType::Idle);
+                                                 }));
+    }
     ArmTapInput();
-    selectAll_ =
-        services_.MultiselectReporter->SelectAllRequested().Subscribe([this] { OnSelectAllRequested(); });
+    if (services_.MultiselectReporter) {
+        selectAll_ =
+            services_.MultiselectReporter->SelectAllRequested().Subscribe([this] { OnSelectAllRequested(); });
+    }
     EnterImpl();
 }
 
@@ -46,7 +50,9 @@ void GameSessionAttackState::ArmTapInput() {
 }
 
 void GameSessionAttackState::Exit() {
-    services_.HotkeyMonitor->UnregisterCommand(HotkeyAction::Deselect, HotkeyGroup::Game);
+    if (services_.HotkeyMonitor) {
+        services_.HotkeyMonitor->UnregisterCommand(HotkeyAction::Deselect, HotkeyGroup::Game);
+    }
     services_.TapInput->DropExpectation();
     selectAll_ = {};
     HideVisuals();

@@ -21,7 +21,7 @@ template <class TState, class... Extra>
 std::shared_ptr<TState> MakeSelectionState(Quor::DI::Container& c, Extra&&... extra) {
     auto state = std::make_shared<TState>(
         c.Resolve<StateServices::TapInput>(), c.Resolve<StateServices::OptionInput>(),
-        c.Resolve<Hotkeys::IMultiselectReporter>(), c.Resolve<Globe::IGlobeInfo>(),
+        c.TryResolve<Hotkeys::IMultiselectReporter>(), c.Resolve<Globe::IGlobeInfo>(),
         c.Resolve<StateServices::MatchStorage>(), c.Resolve<StateServices::SessionStorage>(),
         c.Resolve<Nations::INationsController>(), std::forward<Extra>(extra)...);
     state->SetBotOverrides(c.TryResolve<Bots::IBotOverrides>());
@@ -49,27 +49,15 @@ AttackStateServices GameSessionStatesInstaller::TargetingServices(
         .TapInput = c.Resolve<StateServices::TapInput>(),
         .NationsController = c.Resolve<Nations::INationsController>(),
         .Globe = c.Resolve<Globe::IGlobeInfo>(),
-        .MultiselectReporter = c.Resolve<Hotkeys::IMultiselectReporter>(),
-        .HotkeyMonitor = c.Resolve<Hotkeys::IHotkeyMonitor>(),
+        .MultiselectReporter = c.TryResolve<Hotkeys::IMultiselectReporter>(),
+        .HotkeyMonitor = c.TryResolve<Hotkeys::IHotkeyMonitor>(),
         .TrajectoryRendererCollection = c.TryResolve<Trajectories::ITrajectoryRenderer>(),
         .Keys = c.TryResolve<Engine::Input>(),
     };
 }
 
 void GameSessionStatesInstaller::InstallBindings(Quor::DI::Container& container) {
-    container.Bind<GameSessionIdleState>()
-        .AsSingle([](Quor::DI::Container& c) { return MakeSelectionState<GameSessionIdleState>(c); })
-        .As<IGameSessionState>()
-        .As<Quor::Reactive::IDisposable>();
-    container.Bind<GameSessionUIOpenState>()
-        .AsSingle([](Quor::DI::Container& c) {
-            return MakeSelectionState<GameSessionUIOpenState>(
-                c, c.TryResolve<GlobeInput::IRadialMenu>(),
-                c.Resolve<TimeManipulation::ITimeManipulationService>(),
-                c.TryResolve<Tutorial::ITutorialTrigger>(), c.Resolve<Hotkeys::IHotkeyMonitor>());
-        })
-        .As<IGameSessionState>()
-        .As<Quor::Reactive::IDisposable>();
+    // In the match's order of the states.
     container.Bind<GameSessionSingleAttackState>()
         .AsSingle([](Quor::DI::Container& c) {
             const auto markers = c.TryResolve<Rockets::View::AttackMarkers>();
@@ -91,6 +79,39 @@ void GameSessionStatesInstaller::InstallBindings(Quor::DI::Container& container)
                 });
         })
         .As<IGameSessionState>();
+    container.Bind<GameSessionDravelState>()
+        .AsSingle([](Quor::DI::Container& c) {
+            const auto markers = c.TryResolve<Rockets::View::AttackMarkers>();
+            return std::make_shared<GameSessionDravelState>(
+                TargetingServices(c, markers ? markers->Dravel : nullptr),
+                GameSessionDravelState::DravelServices{
+                    .HoldInput = c.Resolve<StateServices::HoldInput>(),
+                    .UIInput = c.Resolve<StateServices::OptionInput>(),
+                    .OffendersController = c.Resolve<Rockets::Offenders::IOffensiveRocketsController>(),
+                    .SuperpowersStorage = c.Resolve<GameSessionDravelState::SuperpowerStorage>(),
+                    .TrajectorizationStrategy = c.TryResolve<Trajectories::ITrajectorizationStrategy>(),
+                    .DravelViewService = c.TryResolve<Globe::IDravelViewService>(),
+                },
+                *c.Resolve<Quor::DataManagement::IDataRepositoryReader>());
+        })
+        .As<IGameSessionState>();
+    container.Bind<GameSessionSuperweaponUseState>()
+        .AsSingle([](Quor::DI::Container& c) {
+            const auto markers = c.TryResolve<Rockets::View::AttackMarkers>();
+            return std::make_shared<GameSessionSuperweaponUseState>(
+                TargetingServices(c, markers ? markers->Attack : nullptr), SuperweaponServices(c),
+                *c.Resolve<Quor::DataManagement::IDataRepositoryReader>());
+        })
+        .As<IGameSessionState>();
+    container.Bind<GameSessionSuperweaponAttackState>()
+        .AsSingle([](Quor::DI::Container& c) {
+            const auto markers = c.TryResolve<Rockets::View::AttackMarkers>();
+            return std::make_shared<GameSessionSuperweaponAttackState>(
+                TargetingServices(c, markers ? markers->Attack : nullptr), SuperweaponServices(c),
+                c.TryResolve<Trajectories::ITrajectorizationStrategy>(),
+                *c.Resolve<Quor::DataManagement::IDataRepositoryReader>());
+        })
+        .As<IGameSessionState>();
     container.Bind<GameSessionExpandState>()
         .AsSingle([](Quor::DI::Container& c) {
             return std::make_shared<GameSessionExpandState>(GameSessionExpandState::Services{
@@ -108,6 +129,19 @@ void GameSessionStatesInstaller::InstallBindings(Quor::DI::Container& container)
         })
         .As<IGameSessionState>()
         .As<Quor::Reactive::IDisposable>();
+    container.Bind<GameSessionIdleState>()
+        .AsSingle([](Quor::DI::Container& c) { return MakeSelectionState<GameSessionIdleState>(c); })
+        .As<IGameSessionState>()
+        .As<Quor::Reactive::IDisposable>();
+    container.Bind<GameSessionUIOpenState>()
+        .AsSingle([](Quor::DI::Container& c) {
+            return MakeSelectionState<GameSessionUIOpenState>(
+                c, c.TryResolve<GlobeInput::IRadialMenu>(),
+                c.Resolve<TimeManipulation::ITimeManipulationService>(),
+                c.TryResolve<Tutorial::ITutorialTrigger>(), c.TryResolve<Hotkeys::IHotkeyMonitor>());
+        })
+        .As<IGameSessionState>()
+        .As<Quor::Reactive::IDisposable>();
     container.Bind<GameSessionSelectResearchState>()
         .AsSingle([](Quor::DI::Container& c) {
             return std::make_shared<GameSessionSelectResearchState>(GameSessionSelectResearchState::Services{
@@ -120,43 +154,10 @@ void GameSessionStatesInstaller::InstallBindings(Quor::DI::Container& container)
             });
         })
         .As<IGameSessionState>();
-    container.Bind<GameSessionDravelState>()
-        .AsSingle([](Quor::DI::Container& c) {
-            const auto markers = c.TryResolve<Rockets::View::AttackMarkers>();
-            return std::make_shared<GameSessionDravelState>(
-                TargetingServices(c, markers ? markers->Dravel : nullptr),
-                GameSessionDravelState::DravelServices{
-                    .HoldInput = c.Resolve<StateServices::HoldInput>(),
-                    .UIInput = c.Resolve<StateServices::OptionInput>(),
-                    .OffendersController = c.Resolve<Rockets::Offenders::IOffensiveRocketsController>(),
-                    .SuperpowersStorage = c.Resolve<GameSessionDravelState::SuperpowerStorage>(),
-                    .TrajectorizationStrategy = c.TryResolve<Trajectories::ITrajectorizationStrategy>(),
-                    .DravelViewService = c.TryResolve<Globe::IDravelViewService>(),
-                },
-                *c.Resolve<Quor::DataManagement::IDataRepositoryReader>());
-        })
-        .As<IGameSessionState>();
     container.Bind<GameSessionDiplomacyState>()
         .AsSingle([](Quor::DI::Container& c) {
             return std::make_shared<GameSessionDiplomacyState>(
                 c.Resolve<StateServices::OptionInput>(), c.TryResolve<UiSystem::IWindowVisibilityManager>());
-        })
-        .As<IGameSessionState>();
-    container.Bind<GameSessionSuperweaponAttackState>()
-        .AsSingle([](Quor::DI::Container& c) {
-            const auto markers = c.TryResolve<Rockets::View::AttackMarkers>();
-            return std::make_shared<GameSessionSuperweaponAttackState>(
-                TargetingServices(c, markers ? markers->Attack : nullptr), SuperweaponServices(c),
-                c.TryResolve<Trajectories::ITrajectorizationStrategy>(),
-                *c.Resolve<Quor::DataManagement::IDataRepositoryReader>());
-        })
-        .As<IGameSessionState>();
-    container.Bind<GameSessionSuperweaponUseState>()
-        .AsSingle([](Quor::DI::Container& c) {
-            const auto markers = c.TryResolve<Rockets::View::AttackMarkers>();
-            return std::make_shared<GameSessionSuperweaponUseState>(
-                TargetingServices(c, markers ? markers->Attack : nullptr), SuperweaponServices(c),
-                *c.Resolve<Quor::DataManagement::IDataRepositoryReader>());
         })
         .As<IGameSessionState>();
 }

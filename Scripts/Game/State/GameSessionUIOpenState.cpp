@@ -60,8 +60,11 @@ void GameSessionUIOpenState::Enter() {
     }
     timeManipulation_->SlowDown();
     MarkSelection(Match().get(), true);
-    hotkeyMonitor_->RegisterCommand(HotkeyAction::Deselect, HotkeyGroup::Game,
-                                    std::make_shared<Hotkeys::ConfigurableCommand>([this] { ExitToIdle(); }));
+    if (hotkeyMonitor_) {
+        hotkeyMonitor_->RegisterCommand(
+            HotkeyAction::Deselect, HotkeyGroup::Game,
+            std::make_shared<Hotkeys::ConfigurableCommand>([this] { ExitToIdle(); }));
+    }
 }
 
 void GameSessionUIOpenState::Exit() {
@@ -75,7 +78,9 @@ void GameSessionUIOpenState::Exit() {
     UIInput()->DropExpectation();
     Input()->DropExpectation();
     timeManipulation_->Reset();
-    hotkeyMonitor_->UnregisterCommand(HotkeyAction::Deselect, HotkeyGroup::Game);
+    if (hotkeyMonitor_) {
+        hotkeyMonitor_->UnregisterCommand(HotkeyAction::Deselect, HotkeyGroup::Game);
+    }
 }
 
 void GameSessionUIOpenState::ServeCountrySelection(Session::IGameSession& session,

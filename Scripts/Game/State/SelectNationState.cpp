@@ -28,8 +28,10 @@ SelectNationState::SelectNationState(std::shared_ptr<TapInput> input, std::share
       gameSessionStorage_(std::move(gameSessionStorage)),
       sessionStorage_(std::move(sessionStorage)),
       nationsController_(std::move(nationsController)) {
-    multiselectChanged_ =
-        multiselect_->MultiselectChanged().Subscribe([this](bool pressed) { OnMultiselectChanged(pressed); });
+    if (multiselect_) {
+        multiselectChanged_ = multiselect_->MultiselectChanged().Subscribe(
+            [this](bool pressed) { OnMultiselectChanged(pressed); });
+    }
 }
 
 SelectNationState::~SelectNationState() = default;
@@ -40,7 +42,9 @@ void SelectNationState::Dispose() {
 }
 
 void SelectNationState::Enter() {
-    selectAll_ = multiselect_->SelectAllRequested().Subscribe([this] { OnSelectAllRequested(); });
+    if (multiselect_) {
+        selectAll_ = multiselect_->SelectAllRequested().Subscribe([this] { OnSelectAllRequested(); });
+    }
 }
 
 void SelectNationState::Exit() {

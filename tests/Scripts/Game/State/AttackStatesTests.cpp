@@ -309,5 +309,26 @@ TEST(SingleAttackState, AQuickTapOnNothingKeepsRocketTapsAndReselectionAlive) {
     EXPECT_EQ(w.Selection(), NationList{w.own[1]});
 }
 
+TEST(InteractionStates, AMatchWithoutItsViewsStillSelectsAimsAndAttacks) {
+    InteractionWorld w(
+        [](Quor::DI::Container& c, InteractionWorld& world) {
+            world.BindTargetingViews(c, false);
+            c.Install(GameSessionStatesInstaller{});
+        },
+        {GameSessionStateType::ExpandPending, GameSessionStateType::ResearchPending}, Rows(), false);
+    auto own = Testing::MatchWorld::NationsOf(*w.AddLocal({0}));
+    auto attack = std::make_shared<RecordingAttack>();
+    own[0]->SetAttackCommand(attack);
+    own[0]->Silos()->GetRockets(WeaponType::Cruise).ModifyReadyCount(1);
+    w.TapTile(0);
+    w.uiInput->OnButtonClicked("Attack");
+    ASSERT_EQ(w.Current(), GameSessionStateType::AttackPending);
+    const GlobeInput::InputSignal target{w.Tile(4), w.Tile(4)->GetTransform().Position()};
+    w.attackInput->Constraint()->StartAction()(target);
+    w.attackInput->Pass(target);
+    EXPECT_EQ(attack->launched.size(), 1u);
+    EXPECT_EQ(w.Current(), GameSessionStateType::Idle);
+}
+
 }  // namespace
 }  // namespace Quorvel::Game::State
