@@ -30,9 +30,11 @@ void GameSessionExpandState::Enter() {
     if (s_.TutorialTrigger) {
         s_.TutorialTrigger->TriggerTutorialSequence(Tutorial::TutorialStepId::Expand1);
     }
-    s_.HotkeyMonitor->RegisterCommand(
-        HotkeyAction::Deselect, HotkeyGroup::Game,
-        std::make_shared<Hotkeys::ConfigurableCommand>([this] { Request(GameSessionStateType::Idle); }));
+    if (s_.HotkeyMonitor) {
+        s_.HotkeyMonitor->RegisterCommand(
+            HotkeyAction::Deselect, HotkeyGroup::Game,
+            std::make_shared<Hotkeys::ConfigurableCommand>([this] { Request(GameSessionStateType::Idle); }));
+    }
 }
 
 void GameSessionExpandState::Exit() {
@@ -47,7 +49,9 @@ void GameSessionExpandState::Exit() {
     if (s_.RadialMenu) {
         s_.RadialMenu->HideRings();
     }
-    s_.HotkeyMonitor->UnregisterCommand(HotkeyAction::Deselect, HotkeyGroup::Game);
+    if (s_.HotkeyMonitor) {
+        s_.HotkeyMonitor->UnregisterCommand(HotkeyAction::Deselect, HotkeyGroup::Game);
+    }
 }
 
 void GameSessionExpandState::EstablishPossibleTargets() {

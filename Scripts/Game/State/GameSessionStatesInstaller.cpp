@@ -124,7 +124,7 @@ void GameSessionStatesInstaller::InstallBindings(Quor::DI::Container& container)
                 .ExpansionsStorage = c.Resolve<GameSessionExpandState::ExpansionStorage>(),
                 .TutorialTrigger = c.TryResolve<Tutorial::ITutorialTrigger>(),
                 .RadialMenu = c.TryResolve<GlobeInput::IRadialMenu>(),
-                .HotkeyMonitor = c.Resolve<Hotkeys::IHotkeyMonitor>(),
+                .HotkeyMonitor = c.TryResolve<Hotkeys::IHotkeyMonitor>(),
             });
         })
         .As<IGameSessionState>()

@@ -315,7 +315,7 @@ TEST(InteractionStates, AMatchWithoutItsViewsStillSelectsAimsAndAttacks) {
             world.BindTargetingViews(c, false);
             c.Install(GameSessionStatesInstaller{});
         },
-        {GameSessionStateType::ExpandPending, GameSessionStateType::ResearchPending}, Rows(), false);
+        {}, Rows(), false);
     auto own = Testing::MatchWorld::NationsOf(*w.AddLocal({0}));
     auto attack = std::make_shared<RecordingAttack>();
     own[0]->SetAttackCommand(attack);
