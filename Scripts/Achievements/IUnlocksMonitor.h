@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Rockets/WeaponType.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::Achievements {
 
@@ -14,6 +15,8 @@ public:
     // Asked by the superpower's catalogue name.
     virtual bool IsSuperpowerUnlocked(const std::string& name) const = 0;
     virtual bool IsSuperweaponUnlocked(Rockets::WeaponType type) const = 0;
+    // Raised with the name of each superpower unlocked from now on.
+    virtual Quor::Reactive::Event<const std::string&>& SuperpowerUnlocked() = 0;
 };
 
 }  // namespace Quorvel::Achievements

@@ -15,6 +15,7 @@ public:
                             std::shared_ptr<const IWindowProperties> properties) = 0;
     // Closes the window of that id when it is open.
     virtual void CloseWindow(const std::string& windowId) = 0;
+    virtual void CloseAllWindows() = 0;
 };
 
 }  // namespace Quorvel::UiSystem

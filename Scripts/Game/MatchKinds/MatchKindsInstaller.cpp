@@ -10,6 +10,7 @@
 #include "Countries/CountryKind.h"
 #include "Expanding/ExpansionInstaller.h"
 #include "Game/Countdown/CountdownController.h"
+#include "Game/Ending/MatchEndInstaller.h"
 #include "Game/Match/GameSessionController.h"
 #include "Game/Match/GameSessionKinds.h"
 #include "Game/Pause/GameplayPauseKind.h"
@@ -140,6 +141,8 @@ void MatchKindsInstaller::InstallBindings(Quor::DI::Container& container) {
             return tracker;
         })
         .NonLazy();
+    // How the match ends, and what its end stops and shows.
+    container.Install(Ending::MatchEndInstaller{});
 }
 
 }  // namespace Quorvel::Game::MatchKinds

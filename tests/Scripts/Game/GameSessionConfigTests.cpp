@@ -29,6 +29,8 @@ struct FakeUnlocks final : Achievements::IUnlocksMonitor {
     int UnlockedSuperpowersCount() const override { return static_cast<int>(superpowers.size()); }
     bool IsSuperpowerUnlocked(const std::string& name) const override { return superpowers.count(name) > 0; }
     bool IsSuperweaponUnlocked(WeaponType) const override { return false; }
+    Quor::Reactive::Event<const std::string&>& SuperpowerUnlocked() override { return unlocked; }
+    Quor::Reactive::Event<const std::string&> unlocked;
 };
 
 // Six superpowers "A" to "F" (ids 10 to 15), each bound to its own superweapon.

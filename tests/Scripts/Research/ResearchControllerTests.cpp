@@ -276,6 +276,7 @@ TEST(ResearchControllerTest, SuperweaponResearchOccupiesNoNationAndNeedsACapital
 TEST(ResearchControllerTest, TheAdvertFinishesTheFocusedResearch) {
     ResearchMatch world;
     auto nations = world.Join(Local, 0, {1});
+    world.adverts->events.clear();  // the match's end makes its own advertisement command
     auto command = world.Controller()->CreateResearchAdsCommand();
     EXPECT_THAT(world.adverts->events, ElementsAre(Analytics::AnalyticsEventID::AdsFastResearch));
     EXPECT_FALSE(command->CanExecute()) << "nothing in focus";

@@ -41,6 +41,7 @@ struct RecordingWindows final : Quorvel::UiSystem::IWindowVisibilityManager {
         opened.emplace_back(id, tutorial ? tutorial->StepsSequence() : std::vector<TutorialStepId>{});
     }
     void CloseWindow(const std::string&) override {}
+    void CloseAllWindows() override {}
 };
 
 struct ControllerFixture : ::testing::Test {

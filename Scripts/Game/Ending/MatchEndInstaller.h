@@ -1,0 +1,15 @@
+#pragma once
+
+#include "di/Container.h"
+#include "di/IInstaller.h"
+
+namespace Quorvel::Game::Ending {
+
+// Binds the match's result reporter and its end tracker (eager, initialized with the game
+// systems), and the bots' overrides when no other installer has.
+class MatchEndInstaller final : public Quor::DI::IInstaller {
+public:
+    void InstallBindings(Quor::DI::Container& container) override;
+};
+
+}  // namespace Quorvel::Game::Ending
