@@ -6,7 +6,7 @@
 namespace Quorvel::Game::Ending {
 
 // Binds the match's result reporter and its end tracker (eager, initialized with the game
-// systems), and the bots' overrides when no other installer has.
+// systems).
 class MatchEndInstaller final : public Quor::DI::IInstaller {
 public:
     void InstallBindings(Quor::DI::Container& container) override;

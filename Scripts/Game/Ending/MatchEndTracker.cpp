@@ -61,14 +61,14 @@ void MatchEndTracker::Watch(const std::shared_ptr<Session::IPlayer>& player) {
         ++livingOpponents_;
     }
     std::weak_ptr<Session::IPlayer> weakPlayer = player;
-    subscriptions_.Add(Quor::Reactive::SubscribeToChanges<bool>(
-        power->GetProperty<bool>("IsAlive"), [this, weakPlayer](const bool& alive) {
-            if (!alive) {
-                if (auto died = weakPlayer.lock()) {
-                    OnPlayerDied(died);
-                }
-            }
-        }));
+    subscriptions_.Add(Quor::Reactive::SubscribeToChanges<bool>(power->GetProperty<bool>("IsAlive"),
+                                                                [this, weakPlayer](const bool& alive) {
+                                                                    if (!alive) {
+                                                                        if (auto died = weakPlayer.lock()) {
+                                                                            OnPlayerDied(died);
+                                                                        }
+                                                                    }
+                                                                }));
 }
 
 void MatchEndTracker::OnPlayerDied(const std::shared_ptr<Session::IPlayer>& player) {

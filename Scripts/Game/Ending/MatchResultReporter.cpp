@@ -24,7 +24,8 @@ void MatchResultReporter::OnMatchResult(const Progression::MatchResult& result) 
     if (services_.GameActionsController) {
         services_.GameActionsController->Dispose();
     }
-    if (auto session = services_.Sessions ? services_.Sessions->Value() : nullptr; session && session->Description()) {
+    if (auto session = services_.Sessions ? services_.Sessions->Value() : nullptr;
+        session && session->Description()) {
         session->Description()->ClearGameSave();
     }
     if (services_.SerializationRequest) {

@@ -30,7 +30,8 @@ template <class TData>
 struct MemoryAccess final : Quorvel::PersistentData::IPersistentDataAccess<TData> {
     TData data;
     int writes = 0;
-    std::uint64_t AddDataUpdated(typename Quorvel::PersistentData::IPersistentDataAccess<TData>::UpdatedHandler) override {
+    std::uint64_t AddDataUpdated(
+        typename Quorvel::PersistentData::IPersistentDataAccess<TData>::UpdatedHandler) override {
         return 0;
     }
     void RemoveDataUpdated(std::uint64_t) override {}
@@ -52,11 +53,13 @@ struct RecordingReporter final : Game::Ending::IMatchResultReporter {
 // each on two countries with `rockets` ready Cruise rockets in its capital.
 struct EndWorld {
     explicit EndWorld(int rockets = 0) {
-        auto description = world.root->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>()
-                               ->Value()
-                               ->GameSessionDescription();
-        description->SetBotsSetup({Game::Session::RemotePlayerSetup(2, WeaponType::Tsar, WeaponType::Tsar, 0, 0),
-                                   Game::Session::RemotePlayerSetup(3, WeaponType::Tsar, WeaponType::Tsar, 0, 0)});
+        auto description =
+            world.root->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>()
+                ->Value()
+                ->GameSessionDescription();
+        description->SetBotsSetup(
+            {Game::Session::RemotePlayerSetup(2, WeaponType::Tsar, WeaponType::Tsar, 0, 0),
+             Game::Session::RemotePlayerSetup(3, WeaponType::Tsar, WeaponType::Tsar, 0, 0)});
         for (int id : {1, 2, 3}) {
             auto entry = std::make_shared<Superpowers::SuperpowerData>(id);
             entry->SetName("Power" + std::to_string(id));
@@ -65,9 +68,10 @@ struct EndWorld {
             world.catalogue->AddSuperpower(entry);
             powers.push_back(world.AddSuperpower(id, {}));
         }
-        session = world.scene->Resolve<Quor::MVRP::Model::IModelFactory<Game::Session::IGameSession>>()->Create();
-        auto players = world.scene->Resolve<
-            Quor::MVRP::Model::IModelFactory<Game::Session::IPlayer, std::shared_ptr<Superpowers::ISuperpower>>>();
+        session =
+            world.scene->Resolve<Quor::MVRP::Model::IModelFactory<Game::Session::IGameSession>>()->Create();
+        auto players = world.scene->Resolve<Quor::MVRP::Model::IModelFactory<
+            Game::Session::IPlayer, std::shared_ptr<Superpowers::ISuperpower>>>();
         for (const auto& power : powers) {
             session->Players().Add(players->Create(power));
         }
@@ -80,10 +84,12 @@ struct EndWorld {
     ~EndWorld() { tracker->Dispose(); }
 
     Rockets::Silo& Cruise(int power) {
-        return world.NationsOf(*powers[static_cast<std::size_t>(power)])[0]->Silos()->GetRockets(WeaponType::Cruise);
+        return world.NationsOf(*powers[static_cast<std::size_t>(power)])[0]->Silos()->GetRockets(
+            WeaponType::Cruise);
     }
 
-    Testing::MatchWorld world{Testing::OctantGlobe(), Testing::TestStaticData(), true, Testing::TestRockets(), 1};
+    Testing::MatchWorld world{Testing::OctantGlobe(), Testing::TestStaticData(), true, Testing::TestRockets(),
+                              1};
     std::vector<std::shared_ptr<Superpowers::ISuperpower>> powers;
     std::shared_ptr<Game::Session::IGameSession> session;
     std::shared_ptr<RecordingReporter> reporter = std::make_shared<RecordingReporter>();
@@ -198,12 +204,14 @@ struct FakeUnlocks final : Achievements::IUnlocksMonitor {
 struct FakeWindows final : UiSystem::IWindowVisibilityManager {
     Trail& trail;
     explicit FakeWindows(Trail& t) : trail(t) {}
-    void OpenWindow(const std::string& id, std::shared_ptr<const UiSystem::IWindowProperties> properties) override {
+    void OpenWindow(const std::string& id,
+                    std::shared_ptr<const UiSystem::IWindowProperties> properties) override {
         auto ending = std::dynamic_pointer_cast<const Game::Ending::GameEndingProperties>(properties);
         trail.calls.push_back("open " + id +
-                              (ending ? " " + std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(
-                                                  ending->Result().Result))
-                                      : ""));
+                              (ending
+                                   ? " " + std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(
+                                               ending->Result().Result))
+                                   : ""));
     }
     void CloseAllWindows() override { trail.calls.push_back("close all"); }
 };
@@ -222,7 +230,8 @@ struct Recorder final : UiSystem::IAnnouncementsPresenter,
     void OnGameplayFinished() override { trail.calls.push_back(name); }
     void OnGameFinished(const MatchResult&) override { trail.calls.push_back(name); }
     void TriggerTutorialSequence(Tutorial::TutorialStepId step) override {
-        trail.calls.push_back(name + " " + std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(step)));
+        trail.calls.push_back(name + " " +
+                              std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(step)));
     }
 };
 
@@ -230,7 +239,8 @@ struct FakeAnalytics final : Analytics::IAnalyticsApi {
     Trail& trail;
     explicit FakeAnalytics(Trail& t) : trail(t) {}
     void TriggerEvent(Analytics::AnalyticsEventID id) override {
-        trail.calls.push_back("analytics " + std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(id)));
+        trail.calls.push_back("analytics " +
+                              std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(id)));
     }
 };
 
@@ -238,7 +248,8 @@ struct FakeAd final : Quor::MVRP::Command::ICommand {
     bool ready = false;
     Ads::AdsCallbacks callbacks;
     Trail* trail = nullptr;
-    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(Quor::MVRP::Command::CommandChangeNotification) override {
+    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(
+        Quor::MVRP::Command::CommandChangeNotification) override {
         return {};
     }
     void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId) override {}
@@ -248,7 +259,8 @@ struct FakeAd final : Quor::MVRP::Command::ICommand {
 
 struct FakeAdsFactory final : Ads::IAdsCommandFactory {
     std::shared_ptr<FakeAd> ad = std::make_shared<FakeAd>();
-    std::shared_ptr<Quor::MVRP::Command::ICommand> Create(Analytics::AnalyticsEventID, Ads::AdsCallbacks c) override {
+    std::shared_ptr<Quor::MVRP::Command::ICommand> Create(Analytics::AnalyticsEventID,
+                                                          Ads::AdsCallbacks c) override {
         return Create(std::move(c));
     }
     std::shared_ptr<Quor::MVRP::Command::ICommand> Create(Ads::AdsCallbacks c) override {
@@ -284,7 +296,8 @@ struct ReporterWorld {
         services.GameActionsController = rec("actions disposed");
         services.SerializationRequest = saves;
         services.GameplayPauseController = rec("pause disposed");
-        services.Analytics = std::make_shared<Analytics::AnalyticsManager>(std::make_shared<FakeAnalytics>(trail));
+        services.Analytics =
+            std::make_shared<Analytics::AnalyticsManager>(std::make_shared<FakeAnalytics>(trail));
         services.Ads = ads;
         world.scene->Resolve<Quor::MVRP::Model::IModelFactory<Game::Session::IGameSession>>()->Create();
         reporter = std::make_shared<Game::Ending::MatchResultReporter>(services);
@@ -294,16 +307,17 @@ struct ReporterWorld {
     Trail trail;
     Testing::MatchWorld world{Testing::OctantGlobe(), Testing::TestStaticData()};
     std::shared_ptr<Game::Session::IGameSessionDescription> description =
-        std::make_shared<Game::Session::GameSessionDescription>(1, false, std::vector<Game::Session::RemotePlayerSetup>{},
-                                                                "saved", std::vector<int>{},
-                                                                std::vector<WeaponType>{}, glm::vec3(0.0f));
+        std::make_shared<Game::Session::GameSessionDescription>(
+            1, false, std::vector<Game::Session::RemotePlayerSetup>{}, "saved", std::vector<int>{},
+            std::vector<WeaponType>{}, glm::vec3(0.0f));
     std::shared_ptr<MemoryAccess<Game::PersistentData::PersistentProgressionData>> progressionData =
         std::make_shared<MemoryAccess<Game::PersistentData::PersistentProgressionData>>();
     std::shared_ptr<Progression::PlayerProgressionTracker> progression =
         std::make_shared<Progression::PlayerProgressionTracker>(progressionData);
     std::shared_ptr<FakeUnlocks> unlocks = std::make_shared<FakeUnlocks>();
     std::shared_ptr<Bots::BotOverrides> bots = std::make_shared<Bots::BotOverrides>();
-    std::shared_ptr<Serialization::SerializationRequest> saves = std::make_shared<Serialization::SerializationRequest>();
+    std::shared_ptr<Serialization::SerializationRequest> saves =
+        std::make_shared<Serialization::SerializationRequest>();
     std::shared_ptr<FakeAdsFactory> ads = std::make_shared<FakeAdsFactory>();
     std::shared_ptr<Game::Ending::MatchResultReporter> reporter;
 
