@@ -14,16 +14,22 @@ MailUnlockables::MailUnlockables(const Quor::DataManagement::IDataRepositoryRead
           const auto values =
               reader.Read(Tables::INITIAL_VALUES, Tables::InitialValues::Headers::MAIL_SUPERPOWERS).Values();
           return std::vector<std::string>(values.begin(), values.end());
-      }()) {
-    for (const auto& value :
-         reader.Read(Tables::INITIAL_VALUES, Tables::InitialValues::Headers::MAIL_SUPERWEAPONS).Values()) {
+      }()),
+      superweaponsNames_(ParseSuperweapons(
+          reader.Read(Tables::INITIAL_VALUES, Tables::InitialValues::Headers::MAIL_SUPERWEAPONS).Values(),
+          "Failed to parse unlockable superweapon: ")) {}
+
+std::vector<Rockets::WeaponType> MailUnlockables::ParseSuperweapons(std::span<const std::string_view> values,
+                                                                    const std::string& errorPrefix) {
+    std::vector<Rockets::WeaponType> types;
+    for (const auto& value : values) {
         if (auto type = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Rockets::WeaponType>(value)) {
-            superweaponsNames_.push_back(*type);
+            types.push_back(*type);
         } else {
-            Utilities::Logging::QuorLog::Error("Failed to parse unlockable superweapon: " +
-                                               std::string(value));
+            Utilities::Logging::QuorLog::Error(errorPrefix + std::string(value));
         }
     }
+    return types;
 }
 
 bool MailUnlockables::IsSuperpowerUnlockableByMail(std::string_view countryName) const {

@@ -1,17 +1,28 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Superpowers/SuperpowerDisplayInfo.h"
+#include "mvrp/Command/ICommand.h"
 #include "reactive/Event.h"
 
 namespace Quorvel::UiSystem::MenuWindows {
 
-// What the match configuration shows in the superpower selection window.
+// The superpower selection window: its buttons' commands and what the match configuration shows.
 class ISuperpowerSelectionWindow {
 public:
+    using CommandPointer = std::shared_ptr<Quor::MVRP::Command::ICommand>;
+
     virtual ~ISuperpowerSelectionWindow() = default;
+
+    virtual void SetNextSuperpowerCommand(CommandPointer command) = 0;
+    virtual void SetPreviousSuperpowerCommand(CommandPointer command) = 0;
+    virtual void SetToggleHardcoreModeCommand(CommandPointer command) = 0;
+    // The enemy count's plus and minus buttons.
+    virtual void InitEnemyCountChanging(CommandPointer increase, CommandPointer decrease) = 0;
+    virtual void SetWatchAdsCommand(CommandPointer command) = 0;
 
     // The selected superpower's display information, with that of every superpower.
     virtual void OnSelectedSuperpowerChanged(const Superpowers::SuperpowerDisplayInfo& selected,

@@ -218,6 +218,11 @@ struct FakeSuperpowerWindow final : UiSystem::MenuWindows::ISuperpowerSelectionW
     Trail& trail;
     Quor::Reactive::Event<> entered;
     explicit FakeSuperpowerWindow(Trail& t) : trail(t) {}
+    void SetNextSuperpowerCommand(CommandPointer) override {}
+    void SetPreviousSuperpowerCommand(CommandPointer) override {}
+    void SetToggleHardcoreModeCommand(CommandPointer) override {}
+    void InitEnemyCountChanging(CommandPointer, CommandPointer) override {}
+    void SetWatchAdsCommand(CommandPointer) override {}
     void OnSelectedSuperpowerChanged(const Superpowers::SuperpowerDisplayInfo& selected,
                                      const std::vector<Superpowers::SuperpowerDisplayInfo>& all) override {
         trail.calls.push_back("show " + selected.Name + " of " + std::to_string(all.size()));
@@ -238,6 +243,11 @@ struct FakeSuperpowerWindow final : UiSystem::MenuWindows::ISuperpowerSelectionW
 struct FakeSuperweaponWindow final : UiSystem::MenuWindows::ISuperweaponSelectionWindow {
     Trail& trail;
     explicit FakeSuperweaponWindow(Trail& t) : trail(t) {}
+    void SetProceedCommand(CommandPointer) override {}
+    void SetClearSuperweaponsCommand(CommandPointer) override {}
+    void SetWatchAdsCommand(CommandPointer) override {}
+    void InitWeaponsSelection(std::shared_ptr<Quor::MVRP::Command::ICommandOf<WeaponType>>,
+                              std::function<bool(WeaponType)>) override {}
     void LoadSuperweaponUi(int slot, WeaponType weapon) override {
         trail.calls.push_back("slot " + std::to_string(slot) + " " +
                               std::to_string(static_cast<int>(weapon)));

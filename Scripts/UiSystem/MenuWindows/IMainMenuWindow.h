@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "QuorCamera/ICameraController.h"
+#include "mvrp/Command/ICommand.h"
+
+namespace Quorvel::UiSystem::MenuWindows {
+
+// The main menu window: its buttons' commands and the menu camera it turns.
+class IMainMenuWindow {
+public:
+    virtual ~IMainMenuWindow() = default;
+    virtual void SetStartGameCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command) = 0;
+    virtual void SetContinueGameCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command) = 0;
+    virtual void SetWatchAdsCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command) = 0;
+    virtual void SetCameraController(std::shared_ptr<QuorCamera::ICameraController> controller) = 0;
+    // Hides every group, then opens the window.
+    virtual void GoToWindow(const std::string& windowId) = 0;
+};
+
+}  // namespace Quorvel::UiSystem::MenuWindows
