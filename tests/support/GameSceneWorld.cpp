@@ -53,7 +53,9 @@ std::shared_ptr<Superpowers::SuperpowersInfo> GameSceneCatalogue() {
     for (int id = 1; id <= 12; ++id) {
         auto entry = std::make_shared<Superpowers::SuperpowerData>(id);
         entry->SetName("Power" + std::to_string(id));
-        entry->AddCountry({id * 12, 0, 0, 0});
+        // A rocket in each capital, as the shipped superpowers start with rockets: a match in
+        // which nobody holds one ends in the true ending at its first poll.
+        entry->AddCountry({id * 12, 1, 0, 0});
         entry->AddCountry({id * 12 + 1, 0, 0, 0});
         catalogue->AddSuperpower(entry);
     }

@@ -39,15 +39,16 @@ void GameSessionConfigInstaller::InstallBindings(Container& container) {
     // What the configuration reads, where the application does not bind it.
     if (!container.HasBinding<Data::IMailUnlockables>()) {
         container.Bind<Data::MailUnlockables>().As<Data::IMailUnlockables>().AsSingle([](Container& c) {
-            return std::make_shared<Data::MailUnlockables>(*c.Resolve<Quor::DataManagement::IDataRepositoryReader>());
+            return std::make_shared<Data::MailUnlockables>(
+                *c.Resolve<Quor::DataManagement::IDataRepositoryReader>());
         });
     }
     if (!container.HasBinding<Achievements::IUnlocksMonitor>()) {
         container.Bind<Achievements::InitialUnlocksMonitor>().As<Achievements::IUnlocksMonitor>().AsSingle(
             [](Container& c) {
                 return std::make_shared<Achievements::InitialUnlocksMonitor>(
-                    *c.Resolve<Quor::DataManagement::IDataRepositoryReader>(), c.Resolve<Data::IMailUnlockables>(),
-                    c.TryResolve<ProgressionAccess>());
+                    *c.Resolve<Quor::DataManagement::IDataRepositoryReader>(),
+                    c.Resolve<Data::IMailUnlockables>(), c.TryResolve<ProgressionAccess>());
             });
     }
     if (!container.HasBinding<Superweapons::SuperweaponsBindingsRepository>()) {
@@ -72,7 +73,8 @@ void GameSessionConfigInstaller::InstallBindings(Container& container) {
             auto data = c.Resolve<Data::StaticData>();
             SuperpowerSelectionController::Limits limits{
                 data->MinEnemiesCount(), data->MaxEnemiesCount(),
-                reader->Read(Tables::SUPERPOWERS, Tables::Superpowers::Headers::MIN_ENEMIES_HARDCORE).GetInt(0),
+                reader->Read(Tables::SUPERPOWERS, Tables::Superpowers::Headers::MIN_ENEMIES_HARDCORE)
+                    .GetInt(0),
                 reader->Read(Tables::ADS, Tables::Ads::Headers::BONUS_RESEARCH_COUNT).GetInt(0)};
             return std::make_shared<SuperpowerSelectionController>(
                 SuperpowerSelectionController::Services{
@@ -88,8 +90,9 @@ void GameSessionConfigInstaller::InstallBindings(Container& container) {
         .As<UiSystem::MenuWindows::ISuperpowerSelectionDisplayInfo>()
         .AsSingle([](Container& c) {
             return std::make_shared<SuperpowerSelectionDisplayInfo>(
-                *c.Resolve<Superpowers::ISuperpowersReader>(), c.Resolve<Achievements::IUnlocksMonitor>().get(),
-                c.Resolve<Data::IMailUnlockables>().get(), c.TryResolve<ProgressionAccess>());
+                *c.Resolve<Superpowers::ISuperpowersReader>(),
+                c.Resolve<Achievements::IUnlocksMonitor>().get(), c.Resolve<Data::IMailUnlockables>().get(),
+                c.TryResolve<ProgressionAccess>());
         });
     container.Bind<SuperweaponSelectionController>()
         .AsSingle([views = views_](Container& c) {

@@ -25,8 +25,8 @@ MainMenuController::MainMenuController(std::shared_ptr<UiSystem::MenuWindows::IM
             window_->GoToWindow(SUPERPOWER_SELECTION_WINDOW);
         }
     });
-    continueGame_ =
-        std::make_shared<Hotkeys::ConfigurableCommand>([this] { ContinueGame(); }, [this] { return HasSavedMatch(); });
+    continueGame_ = std::make_shared<Hotkeys::ConfigurableCommand>([this] { ContinueGame(); },
+                                                                   [this] { return HasSavedMatch(); });
     if (ads) {
         Ads::AdsCallbacks callbacks;
         callbacks.AdsFinish = [this](Ads::AdsFinishStatus) { ContinueGame(); };

@@ -22,7 +22,8 @@ SuperpowerSelectionController::SuperpowerSelectionController(Services services, 
     if (services_.Ads) {
         Ads::AdsCallbacks callbacks;
         callbacks.AdsReward = [this] { OnAdsWatched(); };
-        watchAds_ = services_.Ads->Create(Analytics::AnalyticsEventID::AdsBonusResearch, std::move(callbacks));
+        watchAds_ =
+            services_.Ads->Create(Analytics::AnalyticsEventID::AdsBonusResearch, std::move(callbacks));
     }
     added_ = services_.Configs->Added().Subscribe(
         [this](const std::shared_ptr<Config::IGameSessionConfig>&) { NotifyCommands(); });
@@ -82,7 +83,8 @@ bool SuperpowerSelectionController::Selectable(int position) const {
         return false;
     }
     return (services_.Unlocks && services_.Unlocks->IsSuperpowerUnlocked(entry->Name())) ||
-           (services_.MailUnlockables && services_.MailUnlockables->IsSuperpowerUnlockableByMail(entry->Name()));
+           (services_.MailUnlockables &&
+            services_.MailUnlockables->IsSuperpowerUnlockableByMail(entry->Name()));
 }
 
 bool SuperpowerSelectionController::CanChangeEnemyCount(int delta) const {

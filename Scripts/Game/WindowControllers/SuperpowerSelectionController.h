@@ -57,10 +57,18 @@ public:
     void Dispose() override { added_.Dispose(); }
 
     const std::shared_ptr<Hotkeys::ConfigurableCommand>& NextSuperpowerCommand() const { return next_; }
-    const std::shared_ptr<Hotkeys::ConfigurableCommand>& PreviousSuperpowerCommand() const { return previous_; }
-    const std::shared_ptr<Hotkeys::ConfigurableCommand>& IncreaseEnemyCountCommand() const { return increase_; }
-    const std::shared_ptr<Hotkeys::ConfigurableCommand>& DecreaseEnemyCountCommand() const { return decrease_; }
-    const std::shared_ptr<Hotkeys::ConfigurableCommand>& ToggleHardcoreCommand() const { return toggleHardcore_; }
+    const std::shared_ptr<Hotkeys::ConfigurableCommand>& PreviousSuperpowerCommand() const {
+        return previous_;
+    }
+    const std::shared_ptr<Hotkeys::ConfigurableCommand>& IncreaseEnemyCountCommand() const {
+        return increase_;
+    }
+    const std::shared_ptr<Hotkeys::ConfigurableCommand>& DecreaseEnemyCountCommand() const {
+        return decrease_;
+    }
+    const std::shared_ptr<Hotkeys::ConfigurableCommand>& ToggleHardcoreCommand() const {
+        return toggleHardcore_;
+    }
 
 private:
     int NextSelectable(int current, int offset) const;

@@ -4,7 +4,8 @@ namespace Quorvel::Game::WindowControllers {
 
 SuperpowerSelectionDisplayInfo::SuperpowerSelectionDisplayInfo(
     const Superpowers::ISuperpowersReader& superpowers, const Achievements::IUnlocksMonitor* unlocks,
-    const Data::IMailUnlockables* mail, std::shared_ptr<Superpowers::SuperpowerDisplayInfo::Progression> progression) {
+    const Data::IMailUnlockables* mail,
+    std::shared_ptr<Superpowers::SuperpowerDisplayInfo::Progression> progression) {
     for (const auto& entry : superpowers.AvailableSuperpowers()) {
         if (!entry) {
             continue;
@@ -23,7 +24,8 @@ SuperpowerSelectionDisplayInfo::SuperpowerSelectionDisplayInfo(
     }
 }
 
-const Superpowers::SuperpowerDisplayInfo* SuperpowerSelectionDisplayInfo::GetBySuperpowerId(int superpowerId) const {
+const Superpowers::SuperpowerDisplayInfo* SuperpowerSelectionDisplayInfo::GetBySuperpowerId(
+    int superpowerId) const {
     for (const auto& item : items_) {
         if (item.Id == superpowerId) {
             return &item;

@@ -14,9 +14,10 @@ namespace Quorvel::Game::WindowControllers {
 // research path, whether it is unlocked and whether the newsletter sign-up unlocks it.
 class SuperpowerSelectionDisplayInfo final : public UiSystem::MenuWindows::ISuperpowerSelectionDisplayInfo {
 public:
-    SuperpowerSelectionDisplayInfo(const Superpowers::ISuperpowersReader& superpowers,
-                                   const Achievements::IUnlocksMonitor* unlocks, const Data::IMailUnlockables* mail,
-                                   std::shared_ptr<Superpowers::SuperpowerDisplayInfo::Progression> progression);
+    SuperpowerSelectionDisplayInfo(
+        const Superpowers::ISuperpowersReader& superpowers, const Achievements::IUnlocksMonitor* unlocks,
+        const Data::IMailUnlockables* mail,
+        std::shared_ptr<Superpowers::SuperpowerDisplayInfo::Progression> progression);
 
     const std::vector<Superpowers::SuperpowerDisplayInfo>& Items() const override { return items_; }
     const Superpowers::SuperpowerDisplayInfo* GetBySuperpowerId(int superpowerId) const override;

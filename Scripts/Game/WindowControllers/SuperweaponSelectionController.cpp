@@ -24,7 +24,8 @@ SuperweaponSelectionController::SuperweaponSelectionController(Services services
     if (services_.Ads) {
         Ads::AdsCallbacks callbacks;
         callbacks.AdsReward = [this] { OnAdsWatched(); };
-        watchAds_ = services_.Ads->Create(Analytics::AnalyticsEventID::AdsRandomSuperweapon, std::move(callbacks));
+        watchAds_ =
+            services_.Ads->Create(Analytics::AnalyticsEventID::AdsRandomSuperweapon, std::move(callbacks));
     }
     if (auto& window = services_.Window) {
         window->SetProceedCommand(proceed_);
@@ -36,13 +37,15 @@ SuperweaponSelectionController::SuperweaponSelectionController(Services services
 
 void SuperweaponSelectionController::InitWeaponsSelection() {
     if (services_.Window) {
-        services_.Window->InitWeaponsSelection(select_, [this](WeaponType weapon) { return IsUsable(weapon); });
+        services_.Window->InitWeaponsSelection(select_,
+                                               [this](WeaponType weapon) { return IsUsable(weapon); });
     }
 }
 
 bool SuperweaponSelectionController::IsUsable(WeaponType weapon) const {
     return (services_.Unlocks && services_.Unlocks->IsSuperweaponUnlocked(weapon)) ||
-           std::find(adsUnlockedWeapons_.begin(), adsUnlockedWeapons_.end(), weapon) != adsUnlockedWeapons_.end();
+           std::find(adsUnlockedWeapons_.begin(), adsUnlockedWeapons_.end(), weapon) !=
+               adsUnlockedWeapons_.end();
 }
 
 void SuperweaponSelectionController::SelectSuperweapon(WeaponType weapon) {
@@ -84,7 +87,8 @@ void SuperweaponSelectionController::OnAdsWatched() {
     std::vector<WeaponType> unlocked;
     if (services_.Bindings) {
         for (const auto& binding : services_.Bindings->Bindings()) {
-            const bool isUnlocked = services_.Unlocks && services_.Unlocks->IsSuperweaponUnlocked(binding.Superweapon);
+            const bool isUnlocked =
+                services_.Unlocks && services_.Unlocks->IsSuperweaponUnlocked(binding.Superweapon);
             (isUnlocked ? unlocked : locked).push_back(binding.Superweapon);
         }
     }

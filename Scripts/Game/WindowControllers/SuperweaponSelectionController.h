@@ -52,7 +52,8 @@ public:
     const std::vector<Rockets::WeaponType>& AdsUnlockedWeapons() const { return adsUnlockedWeapons_; }
     const std::shared_ptr<Hotkeys::ConfigurableCommand>& ProceedCommand() const { return proceed_; }
     const std::shared_ptr<Hotkeys::ConfigurableCommand>& ClearSuperweaponsCommand() const { return clear_; }
-    const std::shared_ptr<Hotkeys::ConfigurableCommandOf<Rockets::WeaponType>>& SelectSuperweaponCommand() const {
+    const std::shared_ptr<Hotkeys::ConfigurableCommandOf<Rockets::WeaponType>>& SelectSuperweaponCommand()
+        const {
         return select_;
     }
 

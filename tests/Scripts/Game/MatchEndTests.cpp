@@ -214,6 +214,7 @@ struct FakeWindows final : UiSystem::IWindowVisibilityManager {
                                    : ""));
     }
     void CloseAllWindows() override { trail.calls.push_back("close all"); }
+    void CloseWindow(const std::string& id) override { trail.calls.push_back("close " + id); }
 };
 
 // Records its name when disposed or called.

@@ -29,8 +29,9 @@ using Rockets::WeaponType;
 using ::testing::ElementsAre;
 
 const std::vector<std::string> Names{"A", "B", "C", "D", "E", "F"};
-const std::vector<WeaponType> Weapons{WeaponType::Tsar,       WeaponType::Trident,    WeaponType::IronDome,
-                                      WeaponType::CobaltBomb, WeaponType::SolarLaser, WeaponType::StealthBomber};
+const std::vector<WeaponType> Weapons{WeaponType::Tsar,       WeaponType::Trident,
+                                      WeaponType::IronDome,   WeaponType::CobaltBomb,
+                                      WeaponType::SolarLaser, WeaponType::StealthBomber};
 
 struct FakeUnlocks final : Achievements::IUnlocksMonitor {
     std::set<std::string> superpowers;
@@ -60,7 +61,8 @@ struct GameSaveMemory final : MainMenuController::GameSaveAccess {
 struct InstantAd final : Quor::MVRP::Command::ICommand {
     Ads::AdsCallbacks callbacks;
     Ads::AdsFinishStatus status = Ads::AdsFinishStatus::Ok;
-    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(Quor::MVRP::Command::CommandChangeNotification) override {
+    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(
+        Quor::MVRP::Command::CommandChangeNotification) override {
         return {};
     }
     void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId) override {}
@@ -77,7 +79,8 @@ struct InstantAd final : Quor::MVRP::Command::ICommand {
 
 struct FakeAds final : Ads::IAdsCommandFactory {
     std::map<Analytics::AnalyticsEventID, std::shared_ptr<InstantAd>> ads;
-    std::shared_ptr<Quor::MVRP::Command::ICommand> Create(Analytics::AnalyticsEventID id, Ads::AdsCallbacks c) override {
+    std::shared_ptr<Quor::MVRP::Command::ICommand> Create(Analytics::AnalyticsEventID id,
+                                                          Ads::AdsCallbacks c) override {
         auto ad = std::make_shared<InstantAd>();
         ad->callbacks = std::move(c);
         ads[id] = ad;
@@ -166,7 +169,8 @@ TEST(SuperpowerSelectionController, StepsThroughSelectableSuperpowersAndDropsThe
         auto config = menu.Config();
         config->SetSelectedSuperpower(c.from);
         config->BonusResearch().Set(1, 2);
-        (c.offset > 0 ? menu.Superpowers()->NextSuperpowerCommand() : menu.Superpowers()->PreviousSuperpowerCommand())
+        (c.offset > 0 ? menu.Superpowers()->NextSuperpowerCommand()
+                      : menu.Superpowers()->PreviousSuperpowerCommand())
             ->Execute();
         EXPECT_EQ(config->SelectedSuperpower(), c.expected);
         EXPECT_THAT(config->BonusResearch().Items(), ElementsAre(0, 0, 0));
@@ -185,7 +189,8 @@ TEST(SuperpowerSelectionController, EnemiesStayWithinTheUnlockedSuperpowersAndHa
     EXPECT_TRUE(config->HardcoreMode());
     increase.Execute();
     EXPECT_EQ(config->EnemiesCount(), 4);
-    EXPECT_FALSE(increase.CanExecute()) << "two unlocked superpowers allow four enemies, below the table's six";
+    EXPECT_FALSE(increase.CanExecute())
+        << "two unlocked superpowers allow four enemies, below the table's six";
     increase.Execute();
     EXPECT_EQ(config->EnemiesCount(), 4);
     EXPECT_TRUE(config->HardcoreMode());
@@ -227,7 +232,8 @@ TEST(SuperweaponSelectionController, TwoSlotsToggleAndTheMatchStartsOnlyWithBoth
     select.Execute(WeaponType::Tsar);
     EXPECT_THAT(config->SelectedSuperweapons().Items(), ElementsAre(WeaponType::None, WeaponType::Trident));
     select.Execute(WeaponType::CobaltBomb);
-    EXPECT_THAT(config->SelectedSuperweapons().Items(), ElementsAre(WeaponType::CobaltBomb, WeaponType::Trident));
+    EXPECT_THAT(config->SelectedSuperweapons().Items(),
+                ElementsAre(WeaponType::CobaltBomb, WeaponType::Trident));
 
     controller->ProceedCommand()->Execute();
     ASSERT_EQ(menu.application->started.size(), 1u);
@@ -237,12 +243,13 @@ TEST(SuperweaponSelectionController, TwoSlotsToggleAndTheMatchStartsOnlyWithBoth
     EXPECT_EQ(started->BotsSetup().Count(), 3u) << "the opponents are drawn";
     EXPECT_EQ(started->CameraPosition(), glm::vec3(1.0f, 2.0f, 3.0f));
     ASSERT_NE(menu.Config(), config) << "a fresh configuration waits for the next visit";
-    EXPECT_THAT(menu.Config()->SelectedSuperweapons().Items(), ElementsAre(WeaponType::None, WeaponType::None));
+    EXPECT_THAT(menu.Config()->SelectedSuperweapons().Items(),
+                ElementsAre(WeaponType::None, WeaponType::None));
 }
 
 TEST(SuperweaponSelectionController, AnAdvertisementGrantsTheLastLockedSuperweaponAndAnUnlockedOne) {
     Menu menu({"A"});
-    menu.unlocks->superweapons = {WeaponType::Tsar,       WeaponType::Trident,   WeaponType::IronDome,
+    menu.unlocks->superweapons = {WeaponType::Tsar, WeaponType::Trident, WeaponType::IronDome,
                                   WeaponType::CobaltBomb, WeaponType::SolarLaser};
     auto controller = menu.Superweapons();
     EXPECT_FALSE(controller->IsUsable(WeaponType::StealthBomber));
@@ -255,7 +262,8 @@ TEST(SuperweaponSelectionController, AnAdvertisementGrantsTheLastLockedSuperweap
     EXPECT_THAT(menu.Config()->SelectedSuperweapons().Items(), ElementsAre(granted[0], granted[1]));
     controller->ClearSuperweaponsCommand()->Execute();
     EXPECT_FALSE(controller->IsUsable(WeaponType::StealthBomber));
-    EXPECT_THAT(menu.Config()->SelectedSuperweapons().Items(), ElementsAre(WeaponType::None, WeaponType::None));
+    EXPECT_THAT(menu.Config()->SelectedSuperweapons().Items(),
+                ElementsAre(WeaponType::None, WeaponType::None));
 }
 
 TEST(MainMenuController, ContinuesOnlyASavedMatchAndAfterAnyAdvertisement) {

@@ -23,6 +23,7 @@ struct RecordingWindows final : UiSystem::IWindowVisibilityManager {
         calls.push_back("open " + id);
     }
     void CloseWindow(const std::string& id) override { calls.push_back("close " + id); }
+    void CloseAllWindows() override { calls.push_back("close all"); }
     std::vector<std::string> calls;
 };
 
