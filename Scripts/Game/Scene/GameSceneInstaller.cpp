@@ -12,6 +12,8 @@
 #include "Game/Scene/GameplaySceneManager.h"
 #include "Hotkeys/IHotkeyMonitor.h"
 #include "PersistentData/PersistentGameSave.h"
+#include "Rockets/Defenders/DefensiveRocketsInstaller.h"
+#include "Rockets/ImminentImpactInstaller.h"
 #include "Rockets/Offenders/OffendersHitHistoryKind.h"
 #include "Rockets/RocketsInstaller.h"
 #include "Superweapons/SuperweaponsInstaller.h"
@@ -40,6 +42,8 @@ GameSceneInstaller::GameSceneInstaller(std::shared_ptr<Globe::IGlobeInfo> globe,
 void GameSceneInstaller::InstallBindings(Container& container) {
     container.Install(MatchKinds::MatchKindsInstaller(globe_, pointMesh_, cities_));
     container.Install(Rockets::RocketsInstaller(rockets_));
+    container.Install(Rockets::Defenders::DefensiveRocketsInstaller{});
+    container.Install(Rockets::ImminentImpactInstaller{});
     container.Install(Superweapons::SuperweaponsInstaller{});
 
     container.Bind<Bots::BotsController>().AsSingle(

@@ -16,6 +16,8 @@
 #include "Game/Scene/GameplaySceneManager.h"
 #include "GameSceneWorld.h"
 #include "Hotkeys/IHotkeyMonitor.h"
+#include "Rockets/Defenders/IDefenseService.h"
+#include "Rockets/ImminentImpactReactionService.h"
 #include "Serialization/Base64.h"
 #include "Serialization/SerializationRequest.h"
 #include "UiSystem/IEndingWindows.h"
@@ -133,6 +135,18 @@ TEST_P(NewMatch, TakesOneFramePerStepThenEachSystemAndShowsTheGameLast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameDataSetup, NewMatch, testing::Values(NewMatchCase{3, 8}, NewMatchCase{0, 4}));
+
+TEST(GameScene, AMatchCanDefendItselfAndWarnsOfImminentImpacts) {
+    CapturingLog log;
+    Match match(NewMatchDescription(3, 2));
+    match.RunSetUp();
+    ASSERT_TRUE(match.scene->Resolve<Game::GameDataSetup>()->IsFinished());
+    EXPECT_TRUE(match.scene->TryResolve<Rockets::Defenders::IDefenseService>());
+    EXPECT_TRUE(match.scene->TryResolve<Rockets::ImminentImpactReactionService>());
+    for (const auto& message : log.Messages()) {
+        EXPECT_EQ(message.find("defend command"), std::string::npos) << message;
+    }
+}
 
 TEST(GameDataSetup, AContinuedMatchGivesTheBotsTheirSavedRollsAndARestartBuildsANewOneWithThem) {
     std::string saved;
