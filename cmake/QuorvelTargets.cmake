@@ -12,7 +12,10 @@ if(QUORVEL_SANITIZE)
 endif()
 if(QUORVEL_BUILD_FUZZ)
   # Instrument every library of the fuzz build so coverage reaches the parsers.
-  target_compile_options(quorvel_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  # Coverage is left out of the application's start-up code: clang 14 cannot instrument some of
+  # its coroutines ("Cannot represent a difference across sections"), and no parser runs there.
+  target_compile_options(quorvel_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage-ignorelist.txt)
   target_link_options(quorvel_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_compile_definitions(quorvel_options INTERFACE QUORVEL_VERSION="${PROJECT_VERSION}")

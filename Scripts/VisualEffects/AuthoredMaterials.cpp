@@ -27,9 +27,10 @@ std::map<std::string, std::shared_ptr<Engine::Material>> LoadAuthoredMaterials(
             material->SetRenderQueue(m["queue"].get<int>());
         }
         static const nlohmann::json none = nlohmann::json::object();
-        auto member = [&m](const char* key) -> const nlohmann::json& {
-            auto it = m.find(key);
-            return it != m.end() ? *it : none;
+        const nlohmann::json& entry = m;  // clang 14 cannot capture a structured binding
+        auto member = [&entry](const char* key) -> const nlohmann::json& {
+            auto it = entry.find(key);
+            return it != entry.end() ? *it : none;
         };
         for (const auto& k : member("keywords")) {
             if (k.is_string()) {
