@@ -1,7 +1,8 @@
 // A whole match of twelve superpowers on the shipped globe and data, set up as the game scene
 // sets it up, for ten minutes of game time: a seeded driver keeps every superpower busy (each
 // idle nation builds, expands, researches or fires, whichever its commands allow, in an order
-// the draw picks). Reports game seconds per wall second and the heap allocations of one frame
+// the draw picks). The end of the match is noted but not acted on (nothing pauses it), so all ten
+// minutes are played. Reports game seconds per wall second and the heap allocations of one frame
 // at the end of the match, when its lists have grown to their size.
 #include <algorithm>
 #include <array>
@@ -13,6 +14,7 @@
 
 #include "AllocationCounter.h"
 #include "Countries/ICountry.h"
+#include "Game/Ending/IMatchResultReporter.h"
 #include "Game/Scene/GameDataSetup.h"
 #include "GameSceneWorld.h"
 #include "Globe/IGlobeInfo.h"
@@ -31,8 +33,21 @@ constexpr float MatchSeconds = 600.0f;
 constexpr float Frame = 1.0f / 60.0f;
 constexpr std::uint32_t Seed = 24;
 
+// Notes the match's end instead of ending it: the reporter would pause the game and leave
+// the rest of the ten minutes idle.
+struct NotedEnd final : Game::Ending::IMatchResultReporter {
+    void OnMatchResult(const Progression::MatchResult& result) override { this->result = result.Result; }
+    Progression::GameResult result = Progression::GameResult::None;
+};
+
 struct DrivenMatch {
-    DrivenMatch() : world(Testing::NewMatchDescription(1, Opponents)) {
+    DrivenMatch()
+        : world(Testing::NewMatchDescription(1, Opponents), [this](Quor::DI::Container& scene) {
+              scene.Decorate<Game::Ending::IMatchResultReporter>(
+                  [this](Quor::DI::Container&, const std::shared_ptr<Game::Ending::IMatchResultReporter>&) {
+                      return end;
+                  });
+          }) {
         while (!world.scene->Resolve<Game::GameDataSetup>()->IsFinished()) {
             world.Step(Frame);
         }
@@ -110,6 +125,7 @@ struct DrivenMatch {
         }
     }
 
+    std::shared_ptr<NotedEnd> end = std::make_shared<NotedEnd>();
     Testing::GameSceneWorld world;
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>> nations;
     std::shared_ptr<Research::ResearchController> research;
@@ -121,6 +137,7 @@ struct DrivenMatch {
 void BM_HeadlessMatch(benchmark::State& state) {
     long long steadyAllocations = 0;
     std::size_t nationsLeft = 0;
+    int result = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto match = std::make_unique<DrivenMatch>();
@@ -134,6 +151,7 @@ void BM_HeadlessMatch(benchmark::State& state) {
         match->world.Step(Frame);
         steadyAllocations = Testing::AllocationCount() - before;
         nationsLeft = match->nations->Entities().size();
+        result = static_cast<int>(match->end->result);
         match.reset();
         state.ResumeTiming();
     }
@@ -141,6 +159,8 @@ void BM_HeadlessMatch(benchmark::State& state) {
         MatchSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["steady_frame_allocations"] = static_cast<double>(steadyAllocations);
     state.counters["nations_left"] = static_cast<double>(nationsLeft);
+    // 0 none, 1 Lose, 2 Win, 3 TrueWin.
+    state.counters["result"] = result;
 }
 BENCHMARK(BM_HeadlessMatch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
