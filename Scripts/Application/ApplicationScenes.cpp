@@ -49,6 +49,7 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost 
         BootstrapContext context;
         context.Frames = host.Frames;
         context.Application = host.Application;
+        context.Input = host.Input;
         context.Scenes = host.Scenes.lock();
         context.Preferences = host.Preferences;
         context.Assets = host.Assets;

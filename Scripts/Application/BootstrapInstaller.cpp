@@ -119,6 +119,9 @@ void BootstrapInstaller::InstallBindings(Container& container) {
     // The engine's services.
     container.Bind<Engine::FrameLoop>().FromInstance(context_.Frames);
     container.Bind<Engine::Application>().FromInstance(context_.Application);
+    if (context_.Input) {
+        container.Bind<Engine::Input>().FromInstance(context_.Input);
+    }
     container.Bind<Engine::SceneManager>().FromInstance(context_.Scenes);
     container.Bind<Engine::IPreferencesStore>().FromInstance(context_.Preferences);
     container.Bind<Engine::AssetCatalogue>().FromInstance(context_.Assets);

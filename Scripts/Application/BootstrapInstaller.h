@@ -12,6 +12,7 @@
 #include "engine/Application/Application.h"
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Frame/FrameLoop.h"
+#include "engine/Input/Input.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Storage/IPreferencesStore.h"
 #include "logging/EarlyLogBuffer.h"
@@ -23,6 +24,8 @@ namespace Quorvel::Application {
 struct BootstrapContext {
     std::shared_ptr<Engine::FrameLoop> Frames;
     std::shared_ptr<Engine::Application> Application;
+    // The touches, mouse and keys of the run; a run without one has no globe input.
+    std::shared_ptr<Engine::Input> Input;
     std::shared_ptr<Engine::SceneManager> Scenes;
     std::shared_ptr<Engine::IPreferencesStore> Preferences;
     std::shared_ptr<Engine::AssetCatalogue> Assets;

@@ -8,6 +8,7 @@
 #include "Serialization/SerializationInstaller.h"
 #include "ShippedWorld.h"
 #include "Superpowers/SuperpowerData.h"
+#include "TestAssets.h"
 #include "engine/Random/RandomSource.h"
 #include "time/Coroutines/CoroutineDispatcher.h"
 #include "time/TimeControl/PauseManager.h"
@@ -79,10 +80,13 @@ std::shared_ptr<Game::Session::GameSessionDescription> NewMatchDescription(int l
 }
 
 GameSceneWorld::GameSceneWorld(std::shared_ptr<Game::Session::IGameSessionDescription> description,
-                               const std::function<void(Container&)>& install) {
+                               const std::function<void(Container&)>& install,
+                               std::optional<Game::MatchGlobe> globe)
+    : globe_(std::move(globe)) {
     const auto& shipped = Shipped();
     root->Bind<Engine::FrameLoop>().FromInstance(frames);
     root->Bind<Engine::Application>().FromInstance(application);
+    root->Bind<Engine::Input>().FromInstance(input);
     root->BindInterfaces<TimeControl::TimeManager>().As<TimeControl::ITimeManager>().AsSingle(
         [](Container&) { return std::make_shared<TimeControl::TimeManager>(); });
     root->Bind<Update::UpdateManager>()
@@ -153,9 +157,11 @@ void GameSceneWorld::BuildScene(const std::function<void(Container&)>& install) 
     if (install) {
         install(*scene);
     }
-    scene->Install(Game::GameSceneInstaller(shipped.asset.CreateGlobeInfo(),
-                                            shipped.asset.CreateDamagePointMesh(),
-                                            shipped.asset.CreateCitiesData(), shipped.rockets));
+    scene->Install(Game::GameSceneInstaller(
+        globe_ ? *globe_
+               : Game::MatchGlobe{shipped.asset.CreateGlobeInfo(), shipped.asset.CreateDamagePointMesh(),
+                                  shipped.asset.CreateCitiesData(), nullptr, nullptr},
+        AssetsFolder(), shipped.rockets));
     scene->Start();
 }
 

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Game/Scene/GameSceneInstaller.h"
 #include "Game/Session/GameSessionDescription.h"
 #include "PersistentData/GameSaveDataManager.h"
 #include "SceneSystem/IAppSceneManager.h"
@@ -13,6 +15,7 @@
 #include "di/Container.h"
 #include "engine/Application/Application.h"
 #include "engine/Frame/FrameLoop.h"
+#include "engine/Input/Input.h"
 #include "persistent-data/IO/IPersistentDataIO.h"
 
 // A whole match as the game scene builds it, on the shipped globe and data, below an
@@ -61,9 +64,11 @@ struct KeptAsideRecord final : Quorvel::PersistentData::IO::IPersistentDataIO {
 };
 
 struct GameSceneWorld {
-    // `install` adds bindings to the game scene before the match's.
+    // `install` adds bindings to the game scene before the match's. Without `globe` the match
+    // plays on a globe of the shipped world that is shown nowhere.
     explicit GameSceneWorld(std::shared_ptr<Game::Session::IGameSessionDescription> description,
-                            const std::function<void(Quor::DI::Container&)>& install = {});
+                            const std::function<void(Quor::DI::Container&)>& install = {},
+                            std::optional<Game::MatchGlobe> globe = std::nullopt);
     ~GameSceneWorld();
 
     // One frame of `dt` seconds.
@@ -75,6 +80,7 @@ struct GameSceneWorld {
 
     std::shared_ptr<Engine::FrameLoop> frames = std::make_shared<Engine::FrameLoop>();
     std::shared_ptr<Engine::Application> application = std::make_shared<Engine::Application>(frames);
+    std::shared_ptr<Engine::Input> input = std::make_shared<Engine::Input>(*frames);
     std::shared_ptr<SceneFlowRecord> flow = std::make_shared<SceneFlowRecord>();
     std::shared_ptr<Game::PersistentData::GameSaveDataManager> gameSave =
         std::make_shared<Game::PersistentData::GameSaveDataManager>();
@@ -83,6 +89,7 @@ struct GameSceneWorld {
     std::shared_ptr<Quor::DI::Container> scene;
 
 private:
+    std::optional<Game::MatchGlobe> globe_;
     void BuildScene(const std::function<void(Quor::DI::Container&)>& install);
 };
 

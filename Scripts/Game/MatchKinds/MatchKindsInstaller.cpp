@@ -39,8 +39,12 @@ namespace Quorvel::Game::MatchKinds {
 
 MatchKindsInstaller::MatchKindsInstaller(std::shared_ptr<Globe::IGlobeInfo> globe,
                                          std::shared_ptr<Countries::DamageSystem::IDamagePointMesh> pointMesh,
-                                         std::shared_ptr<Cities::CitiesData> cities)
-    : globe_(std::move(globe)), pointMesh_(std::move(pointMesh)), cities_(std::move(cities)) {}
+                                         std::shared_ptr<Cities::CitiesData> cities,
+                                         std::function<void(Quor::DI::Container&)> interactionStates)
+    : globe_(std::move(globe)),
+      pointMesh_(std::move(pointMesh)),
+      cities_(std::move(cities)),
+      interactionStates_(std::move(interactionStates)) {}
 
 void MatchKindsInstaller::InstallBindings(Quor::DI::Container& container) {
     // The match model, then the interaction state machine that starts with it.
@@ -60,6 +64,9 @@ void MatchKindsInstaller::InstallBindings(Quor::DI::Container& container) {
         .As<Session::IGameSessionController>()
         .As<Quor::Reactive::IDisposable>()
         .NonLazy();
+    if (interactionStates_) {
+        interactionStates_(container);
+    }
     // The one setter of the time scale in a match.
     container.Bind<TimeManipulation::TimeManipulationService>()
         .AsSingle([](Quor::DI::Container& c) {

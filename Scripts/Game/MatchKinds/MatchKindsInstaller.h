@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "Cities/CitiesData.h"
@@ -17,14 +18,16 @@ namespace Quorvel::Game::MatchKinds {
 // countries, offenders, spatial target actions, cooldowns, research jobs, superpowers' research, abilities,
 // the hit history, the state of war, construction records), then the world's (nations, expansions, cities),
 // then areas of effect and defenders. The game-session controller is bound right after the match model, so
-// it starts as soon as the model is made. The globe, its damage-point mesh and its cities are the ones the
+// it starts as soon as the model is made, and the interaction states it moves between (given by the scene)
+// right after it. The globe, its damage-point mesh and its cities are the ones the
 // loaded globe carries. The offence comes last; it saves nothing of its own and needs the weapon tables and
 // the trajectory provider bound by the scene.
 class MatchKindsInstaller final : public Quor::DI::IInstaller {
 public:
     MatchKindsInstaller(std::shared_ptr<Globe::IGlobeInfo> globe,
                         std::shared_ptr<Countries::DamageSystem::IDamagePointMesh> pointMesh,
-                        std::shared_ptr<Cities::CitiesData> cities);
+                        std::shared_ptr<Cities::CitiesData> cities,
+                        std::function<void(Quor::DI::Container&)> interactionStates = {});
 
     void InstallBindings(Quor::DI::Container& container) override;
 
@@ -32,6 +35,7 @@ private:
     std::shared_ptr<Globe::IGlobeInfo> globe_;
     std::shared_ptr<Countries::DamageSystem::IDamagePointMesh> pointMesh_;
     std::shared_ptr<Cities::CitiesData> cities_;
+    std::function<void(Quor::DI::Container&)> interactionStates_;
 };
 
 }  // namespace Quorvel::Game::MatchKinds

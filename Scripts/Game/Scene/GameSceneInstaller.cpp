@@ -10,6 +10,8 @@
 #include "Game/Scene/GameDataSetup.h"
 #include "Game/Scene/GameWindowSetup.h"
 #include "Game/Scene/GameplaySceneManager.h"
+#include "Game/State/GameSessionStatesInstaller.h"
+#include "GlobeInput/InputInstaller.h"
 #include "Hotkeys/IHotkeyMonitor.h"
 #include "PersistentData/PersistentGameSave.h"
 #include "Rockets/Defenders/DefensiveRocketsInstaller.h"
@@ -30,17 +32,23 @@ using GameSaveAccess = Quorvel::PersistentData::IPersistentDataAccess<Persistent
 
 }  // namespace
 
-GameSceneInstaller::GameSceneInstaller(std::shared_ptr<Globe::IGlobeInfo> globe,
-                                       std::shared_ptr<Countries::DamageSystem::IDamagePointMesh> pointMesh,
-                                       std::shared_ptr<Cities::CitiesData> cities,
+GameSceneInstaller::GameSceneInstaller(MatchGlobe globe, std::filesystem::path assetsFolder,
                                        std::shared_ptr<Rockets::RocketsRepository> rockets)
-    : globe_(std::move(globe)),
-      pointMesh_(std::move(pointMesh)),
-      cities_(std::move(cities)),
-      rockets_(std::move(rockets)) {}
+    : globe_(std::move(globe)), assetsFolder_(std::move(assetsFolder)), rockets_(std::move(rockets)) {}
 
 void GameSceneInstaller::InstallBindings(Container& container) {
-    container.Install(MatchKinds::MatchKindsInstaller(globe_, pointMesh_, cities_));
+    if (globe_.TileViews) {
+        container.Bind<Globe::ICountriesViewRepository>().FromInstance(globe_.TileViews);
+    }
+    if (globe_.CityViews) {
+        container.Bind<Cities::ICityViewRepository>().FromInstance(globe_.CityViews);
+    }
+    // Below the states that arm them, so they are disposed after them.
+    container.Install(GlobeInput::InputInstaller(
+        GlobeInput::InputInstaller::ReadSettings(assetsFolder_ / "Input" / "ContextualInputSettings.json")));
+    container.Install(MatchKinds::MatchKindsInstaller(
+        globe_.Info, globe_.PointMesh, globe_.Cities,
+        [](Container& c) { c.Install(State::GameSessionStatesInstaller{}); }));
     container.Install(Rockets::RocketsInstaller(rockets_));
     container.Install(Rockets::Defenders::DefensiveRocketsInstaller{});
     container.Install(Rockets::ImminentImpactInstaller{});

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "Cities/CitiesData.h"
+#include "Cities/CityView.h"
+#include "Countries/Visuals/ICountriesViewRepository.h"
 #include "Globe/DamageSystem/IDamagePointMesh.h"
 #include "Globe/IGlobeInfo.h"
 #include "Rockets/RocketsRepository.h"
@@ -11,24 +14,34 @@
 
 namespace Quorvel::Game {
 
-// Binds one match, in this order: its kinds with the features that run them and the offence
-// (the order that fixes every saved type index), the weapon tables with the flight paths and the
+// The globe a match is played on, and where it shows.
+struct MatchGlobe {
+    // The tiles the globe input's casts hit must be this globe's.
+    std::shared_ptr<Globe::IGlobeInfo> Info;
+    std::shared_ptr<Countries::DamageSystem::IDamagePointMesh> PointMesh;
+    std::shared_ptr<Cities::CitiesData> Cities;
+    // The tile and city views of the shown globe; without them the match shows nowhere.
+    std::shared_ptr<Globe::ICountriesViewRepository> TileViews;
+    std::shared_ptr<Cities::ICityViewRepository> CityViews;
+};
+
+// Binds one match, in this order: the globe input; its kinds with the features that run them,
+// the interaction states right after the game-session controller, and the offence (the order
+// that fixes every saved type index), the weapon tables with the flight paths and the
 // attack command, the superweapons, the bots and the world diplomacy, the saved-match writer and reader,
 // then the set-up, the scene flow and the game window's set-up, each initialized in that order.
 class GameSceneInstaller final : public Quor::DI::IInstaller {
 public:
-    // Without `rockets`, the weapon tables are read from the bound data repository.
-    GameSceneInstaller(std::shared_ptr<Globe::IGlobeInfo> globe,
-                       std::shared_ptr<Countries::DamageSystem::IDamagePointMesh> pointMesh,
-                       std::shared_ptr<Cities::CitiesData> cities,
+    // The globe input's cast settings are read from `assetsFolder`. Without `rockets`, the
+    // weapon tables are read from the bound data repository.
+    GameSceneInstaller(MatchGlobe globe, std::filesystem::path assetsFolder,
                        std::shared_ptr<Rockets::RocketsRepository> rockets = nullptr);
 
     void InstallBindings(Quor::DI::Container& container) override;
 
 private:
-    std::shared_ptr<Globe::IGlobeInfo> globe_;
-    std::shared_ptr<Countries::DamageSystem::IDamagePointMesh> pointMesh_;
-    std::shared_ptr<Cities::CitiesData> cities_;
+    MatchGlobe globe_;
+    std::filesystem::path assetsFolder_;
     std::shared_ptr<Rockets::RocketsRepository> rockets_;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Application/BootstrapScope.h"
+#include "Countries/Visuals/GlobeObject.h"
 #include "Game/Scene/GameSceneInstaller.h"
 #include "Globe/WorldAssetFormat.h"
 #include "SceneSystem/Scenes.h"
@@ -16,6 +17,43 @@ namespace Quorvel::Game {
 
 using Utilities::Logging::QuorLog;
 
+namespace {
+
+// The globe object the environment scene shows, if it shows one.
+std::shared_ptr<Globe::GlobeObject> ShownGlobe(const Engine::SceneManager& scenes) {
+    auto environment = scenes.GetSceneByName(std::string(SceneSystem::Scenes::ENVIRONMENT));
+    auto* object = environment ? environment->Find("Globe") : nullptr;
+    if (object) {
+        for (const auto& component : object->Components()) {
+            if (auto globe = std::dynamic_pointer_cast<Globe::GlobeObject>(component)) {
+                return globe;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+MatchGlobe GameSceneScope::GlobeOfTheMatch(const Engine::SceneManager& scenes,
+                                           const Globe::WorldAsset& world) {
+    MatchGlobe globe{nullptr, world.CreateDamagePointMesh(), world.CreateCitiesData(), nullptr, nullptr};
+    // The match plays on the shown tiles, so what a press hits is a tile of the match's globe.
+    // Its damage points and cities are its own: a match changes them.
+    auto shown = ShownGlobe(scenes);
+    if (shown && shown->Info()->Tiles().size() == world.Tiles.size()) {
+        globe.Info = shown->Info();
+        globe.TileViews = shown;
+        globe.CityViews = shown;
+        return globe;
+    }
+    if (shown) {
+        QuorLog::Error("The globe on screen is not the match's; the match is not shown on it");
+    }
+    globe.Info = world.CreateGlobeInfo();
+    return globe;
+}
+
 void GameSceneScope::Awake() {
     auto scenes = scenes_.lock();
     auto root = scenes ? Application::BootstrapScope::Find(*scenes) : nullptr;
@@ -26,8 +64,7 @@ void GameSceneScope::Awake() {
     }
     container_ = root->CreateChild(std::string(SceneSystem::Scenes::GAME));
     try {
-        container_->Install(GameSceneInstaller(world_->CreateGlobeInfo(), world_->CreateDamagePointMesh(),
-                                               world_->CreateCitiesData()));
+        container_->Install(GameSceneInstaller(GlobeOfTheMatch(*scenes, *world_), assetsPath_));
         container_->Start();
     } catch (...) {
         QuorLog::Error("Failed to build the match: " +
@@ -54,7 +91,7 @@ Engine::SceneRegistry::Builder GameSceneScope::Builder(std::weak_ptr<Engine::Sce
             }
         }
         scene.CreateObject(std::string(SceneSystem::Scenes::GAME))
-            ->AddComponent<GameSceneScope>(scenes, *world);
+            ->AddComponent<GameSceneScope>(scenes, *world, path);
     };
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "Game/Scene/GameSceneInstaller.h"
 #include "Globe/WorldAsset.h"
 #include "di/Container.h"
 #include "engine/Scene/Component.h"
@@ -16,9 +17,11 @@ namespace Quorvel::Game {
 // start sets the match up) and ended, with every match service and model, when it goes.
 class GameSceneScope final : public Engine::Component {
 public:
-    // The globe of the match; null when it could not be read (the scene then stays empty).
-    GameSceneScope(std::weak_ptr<Engine::SceneManager> scenes, std::shared_ptr<const Globe::WorldAsset> world)
-        : scenes_(std::move(scenes)), world_(std::move(world)) {}
+    // The globe of the match; null when it could not be read (the scene then stays empty). The
+    // match's content (cast settings, camera) is read from `assetsPath`.
+    GameSceneScope(std::weak_ptr<Engine::SceneManager> scenes, std::shared_ptr<const Globe::WorldAsset> world,
+                   std::filesystem::path assetsPath)
+        : scenes_(std::move(scenes)), world_(std::move(world)), assetsPath_(std::move(assetsPath)) {}
 
     // Null before the scene loads, when it could not be built and after it is gone.
     const std::shared_ptr<Quor::DI::Container>& Container() const { return container_; }
@@ -27,6 +30,10 @@ public:
     static Engine::SceneRegistry::Builder Builder(std::weak_ptr<Engine::SceneManager> scenes,
                                                   std::filesystem::path assetsPath);
 
+    // The match's globe: the one the environment scene shows when it shows `world`'s tiles (with
+    // its tile and city views), else `world`'s own, shown nowhere.
+    static MatchGlobe GlobeOfTheMatch(const Engine::SceneManager& scenes, const Globe::WorldAsset& world);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -34,6 +41,7 @@ protected:
 private:
     std::weak_ptr<Engine::SceneManager> scenes_;
     std::shared_ptr<const Globe::WorldAsset> world_;
+    std::filesystem::path assetsPath_;
     std::shared_ptr<Quor::DI::Container> container_;
 };
 

@@ -8,21 +8,41 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Application/EnvironmentScene.h"
 #include "Bots/BotsController.h"
 #include "CapturingLog.h"
+#include "ColorPalette/ColorPalettePreset.h"
+#include "Countries/Visuals/GlobeObject.h"
+#include "Countries/Visuals/TileView.h"
 #include "Game/Match/IGameSession.h"
+#include "Game/Match/IGameSessionController.h"
 #include "Game/PlayTime/IPlayTime.h"
 #include "Game/Scene/GameDataSetup.h"
+#include "Game/Scene/GameSceneScope.h"
 #include "Game/Scene/GameplaySceneManager.h"
 #include "GameSceneWorld.h"
 #include "Hotkeys/IHotkeyMonitor.h"
 #include "Rockets/Defenders/IDefenseService.h"
 #include "Rockets/ImminentImpactReactionService.h"
+#include "SceneSystem/Scenes.h"
 #include "Serialization/Base64.h"
 #include "Serialization/SerializationRequest.h"
+#include "ShippedWorld.h"
+#include "TestAssets.h"
 #include "UiSystem/IEndingWindows.h"
 #include "UiSystem/IGameWindow.h"
 #include "analytics/IAnalyticsApi.h"
+#include "engine/Math/Rotations.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/Screen.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneManager.h"
 #include "utilities/DataUtilities/EnumUtils.h"
 
 namespace Quorvel::Testing {
@@ -48,9 +68,10 @@ struct MatchStart {
 struct Match : MatchStart, GameSceneWorld {
     explicit Match(std::shared_ptr<Game::Session::IGameSessionDescription> description,
                    std::optional<std::string> saved = std::nullopt,
-                   std::function<void(Quor::DI::Container&)> more = {})
+                   std::function<void(Quor::DI::Container&)> more = {},
+                   std::optional<Game::MatchGlobe> globe = std::nullopt)
         : MatchStart{std::make_shared<FirstSystem>(), std::move(saved), std::move(more)},
-          GameSceneWorld(std::move(description), Install()) {}
+          GameSceneWorld(std::move(description), Install(), std::move(globe)) {}
 
     std::function<void(Quor::DI::Container&)> Install() {
         return [this](Quor::DI::Container& c) {
@@ -229,6 +250,71 @@ TEST(GameDataSetup, AnEmptySavedTextStartsANewMatch) {
     match.RunSetUp();
     EXPECT_EQ(match.PlayerSuperpowers(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(match.BotSetups().size(), 2u);
+}
+
+// The environment scene as the application loads it beside a match, on the shipped globe, with
+// a camera looking straight down at one tile: the centre of the 1280 x 720 screen shows it.
+struct EnvironmentBeside {
+    explicit EnvironmentBeside(int tile) {
+        Engine::Screen::SetSize(1280, 720);
+        registry->Register(std::string(SceneSystem::Scenes::ENVIRONMENT),
+                           [this, tile](Engine::Scene& scene, const nlohmann::json&) {
+                               Application::BuildEnvironmentScene(
+                                   scene, Read(AssetsFolder() / "Scenes" / "Environment.json"),
+                                   AssetsFolder(),
+                                   ColorPalette::ColorPalettePreset::FromAuthoredValues(
+                                       Read(AssetsFolder() / "Palette" / "ColorPalette.json")));
+                               globe = scene.Find("Globe")->GetComponent<Globe::GlobeObject>();
+                               const glm::vec3 at = globe->Info()->Tile(tile).ArsenalLocatorWorldPosition();
+                               auto camera = scene.CreateObject("Camera");
+                               camera->GetTransform().SetLocalPosition(glm::normalize(at) * 14.0f);
+                               camera->GetTransform().SetLocalRotation(Engine::Rotations::LookRotation(-at));
+                               camera->AddComponent<Engine::Camera>().SetFieldOfView(40.0f);
+                           });
+        environment = scenes->LoadFirstScene(std::string(SceneSystem::Scenes::ENVIRONMENT));
+    }
+    static nlohmann::json Read(const std::filesystem::path& file) {
+        return nlohmann::json::parse(std::ifstream(file));
+    }
+
+    std::shared_ptr<Engine::SceneRegistry> registry = std::make_shared<Engine::SceneRegistry>();
+    std::shared_ptr<Engine::SceneManager> scenes =
+        std::make_shared<Engine::SceneManager>(std::make_shared<Engine::FrameLoop>(), registry);
+    std::shared_ptr<Engine::Scene> environment;
+    Globe::GlobeObject* globe = nullptr;
+};
+
+TEST(GameScene, PlaysOnTheShownGlobeFromIdleAndATapOnAnOwnNationSelectsIt) {
+    CapturingLog log;
+    // Superpower 3 of the test catalogue holds tiles 36 (its capital) and 37.
+    EnvironmentBeside shown(36);
+    ASSERT_TRUE(shown.globe);
+    Match match(NewMatchDescription(3, 2), std::nullopt, {},
+                Game::GameSceneScope::GlobeOfTheMatch(*shown.scenes, Shipped().asset));
+    match.RunSetUp();
+    ASSERT_TRUE(match.scene->Resolve<Game::GameDataSetup>()->IsFinished());
+    EXPECT_EQ(match.scene->Resolve<Globe::IGlobeInfo>(), shown.globe->Info());
+    auto controller = match.scene->Resolve<Game::Session::IGameSessionController>();
+    ASSERT_TRUE(controller->CurrentState());
+    EXPECT_EQ(controller->CurrentState()->Type(), Game::State::GameSessionStateType::Idle);
+    for (const auto& message : log.Messages()) {
+        EXPECT_EQ(message.find("No interaction state"), std::string::npos) << message;
+    }
+    auto tile = shown.globe->GetViewForCountry(36);
+    ASSERT_TRUE(tile);
+    const auto* unselected = tile->Renderer().SharedMaterial().get();
+
+    match.input->BeginTouch(0, glm::vec2(640.0f, 360.0f));
+    match.Step();
+    match.input->EndTouch(0, glm::vec2(640.0f, 360.0f));
+    match.Step();
+    match.Step();
+
+    EXPECT_EQ(controller->CurrentState()->Type(), Game::State::GameSessionStateType::UIOpen);
+    const auto& selected = match.Session()->SelectedNations().Items();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected.front()->Country()->GraphId(), 36);
+    EXPECT_NE(tile->Renderer().SharedMaterial().get(), unselected) << "the tile shows the selection";
 }
 
 using Command = std::shared_ptr<Quor::MVRP::Command::ICommand>;
