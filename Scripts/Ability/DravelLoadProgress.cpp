@@ -14,12 +14,13 @@ DravelLoadProgress::DravelLoadProgress(std::shared_ptr<Superpowers::ISuperpower>
                                        std::shared_ptr<NationStorage> nations,
                                        std::shared_ptr<Tutorial::ITutorialTrigger> tutorialTrigger,
                                        int requiredRockets, bool localPlayer)
-    : superpower_(std::move(superpower)),
+    : PseudoGameAction(superpower->StaticData() ? superpower->StaticData()->SuperpowerId() : -1, 0.0f, false,
+                       GameActionState::Started),
+      superpower_(std::move(superpower)),
       nationsStorage_(std::move(nations)),
       tutorialTrigger_(std::move(tutorialTrigger)),
       requiredRockets_(static_cast<float>(requiredRockets)),
-      localPlayer_(localPlayer),
-      owner_(superpower_->StaticData() ? superpower_->StaticData()->SuperpowerId() : -1) {
+      localPlayer_(localPlayer) {
     for (const auto& nation : superpower_->Nations()) {
         ObserveNation(nation);
     }
@@ -29,13 +30,13 @@ DravelLoadProgress::DravelLoadProgress(std::shared_ptr<Superpowers::ISuperpower>
     allowTutorial_ = true;
     nationAdded_ =
         nationsStorage_->Added().Subscribe([this](const std::shared_ptr<Nations::INation>& nation) {
-            if (nation->Owner() == owner_) {
+            if (nation->Owner() == Owner()) {
                 ObserveNation(nation);
             }
         });
     nationRemoved_ =
         nationsStorage_->Removed().Subscribe([this](const std::shared_ptr<Nations::INation>& nation) {
-            if (nation->Owner() == owner_) {
+            if (nation->Owner() == Owner()) {
                 // Taken out before it is disposed: its handlers may run while it goes.
                 auto node = siloSubscriptions_.extract(nation->GraphId());
                 if (node) {
@@ -59,10 +60,6 @@ void DravelLoadProgress::SetProgress(float value) {
     if (allowTutorial_ && localPlayer_ && State() == GameActionState::Completed && tutorialTrigger_) {
         tutorialTrigger_->TriggerTutorialSequence(Tutorial::TutorialStepId::Dravel1);
     }
-}
-
-std::shared_ptr<GameActions::IGameAction> DravelLoadProgress::WhenType(GameActions::GameActionType) {
-    return std::dynamic_pointer_cast<GameActions::IGameAction>(shared_from_this());
 }
 
 void DravelLoadProgress::ResetCooldown(std::shared_ptr<GameActions::IGameAction> cooldown) {
@@ -111,17 +108,14 @@ void DravelLoadProgress::Dispose() {
         subscription->Dispose();
     }
     progress_.Dispose();
-    NullModelOf::Dispose();
+    PseudoGameAction::Dispose();
 }
 
 Quor::MVRP::Model::Property* DravelLoadProgress::FindSingleProperty(std::string_view label) {
     if (Text::EqualsIgnoreCase(label, "Progress")) {
         return &progress_;
     }
-    if (Text::EqualsIgnoreCase(label, "State")) {
-        return &state_;
-    }
-    return nullptr;
+    return PseudoGameAction::FindSingleProperty(label);
 }
 
 }  // namespace Quorvel::Ability

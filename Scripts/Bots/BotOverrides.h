@@ -5,7 +5,7 @@
 namespace Quorvel::Bots {
 
 // The switches as plain values, read by the bots and the interaction states when they decide.
-class BotOverrides final : public IBotOverrides {
+class BotOverrides : public IBotOverrides {
 public:
     bool Freeze() const override { return freeze_; }
     void SetFreeze(bool value) override { freeze_ = value; }

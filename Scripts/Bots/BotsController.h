@@ -3,12 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "Bots/BotOverrides.h"
 #include "Bots/IBot.h"
 
 namespace Quorvel::Bots {
 
-// The bots of a match, in the order they were added.
-class BotsController {
+// The bots of a match, in the order they were added, and the switches that freeze them or hand
+// their nations to the player.
+class BotsController final : public BotOverrides {
 public:
     void AddBot(std::shared_ptr<IBot> bot) { bots_.push_back(std::move(bot)); }
     const std::vector<std::shared_ptr<IBot>>& Bots() const { return bots_; }

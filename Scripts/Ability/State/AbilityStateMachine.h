@@ -43,6 +43,21 @@ protected:
     void ExecuteCommand() const;
     // Logs that the current state is not served; gives the empty description.
     std::string NotServed() const;
+    // The description of a machine on the cooldown cycle: locked while Unavailable, ready while
+    // Ready, `cooldownDescription()` while Cooldown (asked only then).
+    template <class CooldownDescription>
+    std::string CooldownCycleDescription(CooldownDescription&& cooldownDescription) const {
+        switch (State()) {
+            case AbilityState::Unavailable:
+                return "14_locked";
+            case AbilityState::Ready:
+                return "14_ready";
+            case AbilityState::Cooldown:
+                return cooldownDescription();
+            default:
+                return NotServed();
+        }
+    }
     // While Unavailable: the first time the ability's command can execute, stops watching and
     // takes the next step.
     void WatchCommandWhileUnavailable();

@@ -28,16 +28,7 @@ DefaultAbilityStateMachine::DefaultAbilityStateMachine(
 }
 
 std::string DefaultAbilityStateMachine::Description() {
-    switch (State()) {
-        case S::Unavailable:
-            return "14_locked";
-        case S::Ready:
-            return "14_ready";
-        case S::Cooldown:
-            return cooldownDescription_;
-        default:
-            return NotServed();
-    }
+    return CooldownCycleDescription([this] { return cooldownDescription_; });
 }
 
 void DefaultAbilityStateMachine::Next() {

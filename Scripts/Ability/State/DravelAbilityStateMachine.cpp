@@ -29,16 +29,9 @@ DravelAbilityStateMachine::DravelAbilityStateMachine(
 }
 
 std::string DravelAbilityStateMachine::Description() {
-    switch (State()) {
-        case S::Unavailable:
-            return "14_locked";
-        case S::Ready:
-            return "14_ready";
-        case S::Cooldown:
-            return storage_->Progress()->Duration() > 0.0f ? "14_cooldown" : "14_DR_lowArsenal";
-        default:
-            return NotServed();
-    }
+    return CooldownCycleDescription([this]() -> std::string {
+        return storage_->Progress()->Duration() > 0.0f ? "14_cooldown" : "14_DR_lowArsenal";
+    });
 }
 
 void DravelAbilityStateMachine::Next() {

@@ -54,7 +54,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
     container.Install(Rockets::ImminentImpactInstaller{});
     container.Install(Superweapons::SuperweaponsInstaller{});
 
-    container.Bind<Bots::BotsController>().AsSingle(
+    container.Bind<Bots::BotsController>().As<Bots::IBotOverrides>().AsSingle(
         [](Container&) { return std::make_shared<Bots::BotsController>(); });
     container.Bind<Bots::IdleBot::Factory>().As<Bots::IBotFactory>().AsSingle(
         [](Container&) { return std::make_shared<Bots::IdleBot::Factory>(); });

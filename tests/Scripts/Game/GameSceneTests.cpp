@@ -15,6 +15,7 @@
 
 #include "Application/EnvironmentScene.h"
 #include "Bots/BotsController.h"
+#include "Bots/IBotOverrides.h"
 #include "CapturingLog.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Countries/Visuals/GlobeObject.h"
@@ -167,6 +168,23 @@ TEST(GameScene, AMatchCanDefendItselfAndWarnsOfImminentImpacts) {
     for (const auto& message : log.Messages()) {
         EXPECT_EQ(message.find("defend command"), std::string::npos) << message;
     }
+}
+
+TEST(GameScene, TheEndOfTheMatchFreezesTheBotsOfItsBotsController) {
+    Match match(NewMatchDescription(3, 2));
+    match.RunSetUp();
+    auto overrides = match.scene->TryResolve<Bots::IBotOverrides>();
+    ASSERT_NE(overrides, nullptr);
+    EXPECT_EQ(dynamic_cast<Bots::BotsController*>(overrides.get()),
+              match.scene->Resolve<Bots::BotsController>().get())
+        << "the bots' driver holds the switches";
+    EXPECT_FALSE(overrides->Freeze());
+    EXPECT_FALSE(overrides->Override());
+
+    match.Session()->Players()[0]->Superpower()->SetIsAlive(false);
+    match.Step();
+    EXPECT_TRUE(overrides->Freeze());
+    EXPECT_FALSE(overrides->Override());
 }
 
 TEST(GameDataSetup, AContinuedMatchGivesTheBotsTheirSavedRollsAndARestartBuildsANewOneWithThem) {
