@@ -31,6 +31,7 @@ GameActionModel::GameActionModel(int id, int owner, float duration, GameActionTy
 GameActionModel::~GameActionModel() {
     Unfollow();
     if (follower_ != nullptr) {
+        follower_->_progress.Release();
         follower_->followed_ = nullptr;
     }
 }
@@ -113,6 +114,8 @@ void GameActionModel::Follow(GameActionModel& child) {
     if (child._progress.IsDisposed()) {
         return;
     }
+    // A value held for the child alone would not reach this composite.
+    child._progress.Release();
     followed_ = &child;
     child.follower_ = this;
     SetProgress(child.Progress());
@@ -120,6 +123,7 @@ void GameActionModel::Follow(GameActionModel& child) {
 
 void GameActionModel::Unfollow() {
     if (followed_ != nullptr) {
+        _progress.Release();  // held with the child's: this cell keeps its last value
         followed_->follower_ = nullptr;
         followed_ = nullptr;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameActions/IGameAction.h"
+#include "GameActions/ProgressProperty.h"
 #include "Serialization/PropertySerializationFactory.h"
 #include "mvrp/Model/SingleProperty.h"
 #include "mvrp/Serialization/SerializableModel.h"
@@ -54,25 +55,37 @@ public:
         }
     }
     // SetRunningProgress for a value below 1 that nothing observes (no observer or handler,
-    // here or on a following composite that takes it): false, storing nothing, when the
-    // setter has more to do. `runningFollower` is the following composite when the caller
-    // knows it to be Started and active, so that its state need not be read.
-    bool TrySetUnwatchedProgress(float value, const GameActionModel* runningFollower) {
-        if (!(value < 1.0f) || !_progress.Unwatched()) {
+    // here or on a following composite that takes it): the value goes into `hold`, which
+    // keeps it for both cells from then on. False, changing nothing, when the setter has more
+    // to do. `runningFollower` is the following composite when the caller knows it to be
+    // Started and active, so that its state need not be read.
+    bool HoldUnwatchedProgress(HeldProgress& hold, float value, const GameActionModel* runningFollower) {
+        if (!(value < 1.0f) || !_progress.Unwatched() || _progress.IsHeld()) {
             return false;
         }
         GameActionModel* follower = follower_;
-        if (follower != nullptr && !_progress.IsDisposed() &&
-            !Quor::Reactive::ValueEquals<float>{}(_progress.Value(), value) &&
-            (follower == runningFollower ||
-             (follower->State() == GameActionState::Started && follower->IsActive()))) {
-            if (follower->follower_ != nullptr || !follower->_progress.Unwatched()) {
+        if (follower != nullptr) {
+            // Held together only from a step the composite takes, so both cells agree.
+            if (_progress.IsDisposed() || Quor::Reactive::ValueEquals<float>{}(_progress.Value(), value) ||
+                (follower != runningFollower &&
+                 !(follower->State() == GameActionState::Started && follower->IsActive())) ||
+                follower->follower_ != nullptr || !follower->_progress.Unwatched() ||
+                follower->_progress.IsHeld()) {
                 return false;
             }
-            follower->_progress.SetValue(value);
+            follower->_progress.Hold(hold);
         }
-        _progress.SetValue(value);
+        _progress.Hold(hold);
+        hold.value = value;
+        hold.held = true;
         return true;
+    }
+    // Takes a held progress back into this action's cell and its composite's.
+    void ReleaseHeldProgress() {
+        _progress.Release();
+        if (follower_ != nullptr) {
+            follower_->_progress.Release();
+        }
     }
     bool IsActive() const override { return _isActive.Value(); }
     void SetIsActive(bool value) override { _isActive.SetValue(value); }
@@ -86,9 +99,6 @@ public:
     void Interrupt() override;
     void OnAddedToStorage() override;
 
-    // Asks for the memory a running step reads (the progress cell and the follower, one
-    // cache line), so a walk over many actions need not wait for each in turn.
-    void PrefetchProgressStep() const { __builtin_prefetch(&_progress); }
     // The composite following this action's progress, if any.
     const GameActionModel* Follower() const { return follower_; }
 
@@ -96,8 +106,7 @@ public:
     int CurrentIndex() const { return currentIndex_; }
 
     Quor::MVRP::Model::SingleProperty<float> _speedMultiplier{1.0f};
-    // One cache line with the follower below: a running step reads nothing else here.
-    alignas(64) Quor::MVRP::Model::SingleProperty<float> _progress{0.0f};
+    ProgressProperty _progress{0.0f};
 
 private:
     // The composite following this action's progress, if any.

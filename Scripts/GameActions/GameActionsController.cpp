@@ -12,8 +12,6 @@ namespace Quorvel::GameActions {
 namespace {
 constexpr float TurboFactor = 100.0f;
 constexpr float NoCallback = std::numeric_limits<float>::infinity();
-// How many entries ahead of the step the walk asks for an action's memory.
-constexpr std::size_t PrefetchDistance = 16;
 
 // Direct calls on the concrete model, virtual ones on any other action.
 template <class F>
@@ -50,14 +48,17 @@ void GameActionsController::Dispose() {
     loop_->UnsubscribeTimeDependant(*this);
     removed_.Dispose();
     watches_.clear();
+    ReleaseHeldProgress();
 }
 
 float GameActionsController::GetActionTurbo(const IGameAction& action) const {
     return turbo_ && localSuperpowerId_ && action.Owner() == *localSuperpowerId_ ? TurboFactor : 1.0f;
 }
 
-[[gnu::always_inline]] inline bool GameActionsController::StepQuietly(Hot& entry, float deltaTime) {
-    GameActionModel& model = *entry.model;
+bool GameActionsController::StepQuietly(Handle handle, float deltaTime) {
+    Hot& entry = hot_[handle];
+    Links& links = links_[handle];
+    GameActionModel& model = *links.model;
     const float turbo = turbo_ ? GetActionTurbo(model) : 1.0f;
     const double step = static_cast<double>(turbo) * entry.speed * deltaTime / entry.duration;
     if (std::isnan(step)) {
@@ -65,30 +66,42 @@ float GameActionsController::GetActionTurbo(const IGameAction& action) const {
     }
     const float current = model.Progress();
     // Set from outside since the last step: start again from the stored value.
-    const double exact = (entry.stored == current ? entry.exact : current) + step;
+    const double exact = (entry.progress.value == current ? entry.exact : current) + step;
     const auto wanted = static_cast<float>(exact);
     // No callback due, not complete, nobody told: the setter would only store the value.
     const GameActionModel* follower = model.Follower();
-    const GameActionModel* running = follower != nullptr ? KnownRunning(entry, *follower) : nullptr;
-    if (!(wanted < entry.next) || !model.TrySetUnwatchedProgress(wanted, running)) {
+    const GameActionModel* running = follower != nullptr ? KnownRunning(links, *follower) : nullptr;
+    if (!(wanted < entry.next) || !model.HoldUnwatchedProgress(entry.progress, wanted, running)) {
         return false;
     }
-    entry.stored = wanted;
     entry.exact = exact;
     return true;
 }
 
-const GameActionModel* GameActionsController::KnownRunning(Hot& entry, const GameActionModel& follower) {
-    Handle handle = entry.followerHandle;
-    if (handle >= hot_.size() || hot_[handle].model != &follower) {
+const GameActionModel* GameActionsController::KnownRunning(Links& links, const GameActionModel& follower) {
+    Handle handle = links.followerHandle;
+    if (handle >= hot_.size() || links_[handle].model != &follower) {
         auto known = handles_.find(static_cast<const IGameAction*>(&follower));
         if (known == handles_.end()) {
             return nullptr;
         }
         handle = known->second;
-        entry.followerHandle = handle;
+        links.followerHandle = handle;
     }
     return hot_[handle].running ? &follower : nullptr;
+}
+
+void GameActionsController::ReleaseHeldProgress() {
+    for (const Links& links : links_) {
+        ReleaseHeldProgress(links);
+    }
+}
+
+void GameActionsController::ReleaseHeldProgress(const Links& links) {
+    // A model that is gone let go of everything it held when it went.
+    if (links.model != nullptr && !links.alive.expired()) {
+        links.model->ReleaseHeldProgress();
+    }
 }
 
 void GameActionsController::OnUpdate(float deltaTime) {
@@ -102,29 +115,32 @@ void GameActionsController::OnUpdate(float deltaTime) {
     auto at = entities.begin();
     bool moved = false;  // the list changed under `at`
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + PrefetchDistance < order_.size()) {
-            const Hot& ahead = hot_[order_[i + PrefetchDistance]];
-            if (ahead.model != nullptr) {
-                ahead.model->PrefetchProgressStep();
-                if (ahead.follower != nullptr) {
-                    ahead.follower->PrefetchProgressStep();
-                }
-            }
-        }
         if (moved) {
             at = entities.begin() + static_cast<std::ptrdiff_t>(i);
             moved = false;
         }
         IGameAction* action = (at++)->get();
         if (i < order_.size()) [[likely]] {
-            Hot& entry = hot_[order_[i]];
-            if (entry.action == action && entry.model != nullptr) [[likely]] {
-                // A composite follows its child; an idle action with nothing due or to end waits.
-                if (entry.parent || (!entry.running && !entry.finished && entry.next == NoCallback &&
-                                     !(entry.next <= entry.stored))) {
+            const Handle handle = order_[i];
+            Hot& entry = hot_[handle];
+            if (entry.action == action && entry.model) [[likely]] {
+                if (entry.progress.held) [[likely]] {
+                    // Held: running, nobody watches, the value here is the cells' own.
+                    const float turbo = turbo_ ? GetActionTurbo(*action) : 1.0f;
+                    const double exact =
+                        entry.exact + static_cast<double>(turbo) * entry.speed * deltaTime / entry.duration;
+                    const auto wanted = static_cast<float>(exact);
+                    // Not NaN, no callback due, not complete: only the value changes.
+                    if (wanted < entry.next && wanted < 1.0f) [[likely]] {
+                        entry.progress.value = wanted;
+                        entry.exact = exact;
+                        continue;
+                    }
+                } else if (entry.parent || (!entry.running && !entry.finished && entry.next == NoCallback &&
+                                            !(entry.next <= entry.progress.value))) {
+                    // A composite follows its child; an idle action with nothing due or to end waits.
                     continue;
-                }
-                if (entry.running && StepQuietly(entry, deltaTime)) {
+                } else if (entry.running && StepQuietly(handle, deltaTime)) {
                     continue;
                 }
             }
@@ -144,15 +160,17 @@ void GameActionsController::Step(std::size_t i, IGameAction* action, float delta
     const auto& entities = storage_->Entities();
     const Handle handle =
         i < order_.size() && hot_[order_[i]].action == action ? order_[i] : EntryAt(i, action);
-    if (hot_[handle].model == nullptr) {
+    GameActionModel* model = links_[handle].model;
+    if (model == nullptr) {
         Refresh(handle);  // nothing watches another kind of action: read it at every step
+    } else {
+        model->ReleaseHeldProgress();  // the setter takes over
     }
     const Hot& entry = hot_[handle];
     if (entry.parent) {
         return;
     }
-    GameActionModel* model = entry.model;
-    float progress = entry.stored;
+    float progress = entry.progress.value;
     if (entry.running) {
         const float turbo = turbo_ ? GetActionTurbo(*action) : 1.0f;
         const double step = static_cast<double>(turbo) * entry.speed * deltaTime / entry.duration;
@@ -160,7 +178,7 @@ void GameActionsController::Step(std::size_t i, IGameAction* action, float delta
         if (!std::isnan(step)) {
             const float current = Visit(action, model, [](auto& a) { return a.Progress(); });
             // Set from outside since the last step: start again from the stored value.
-            const double exact = (entry.stored == current ? entry.exact : current) + step;
+            const double exact = (entry.progress.value == current ? entry.exact : current) + step;
             const auto wanted = static_cast<float>(exact);
             if (model != nullptr) {
                 model->SetRunningProgress(wanted);  // running: the watches keep the entry in step
@@ -173,7 +191,7 @@ void GameActionsController::Step(std::size_t i, IGameAction* action, float delta
             }
             progress = Visit(action, model, [](auto& a) { return a.Progress(); });
             Hot& updated = hot_[handle];
-            updated.stored = progress;
+            updated.progress.value = progress;
             updated.exact = progress == wanted ? exact : static_cast<double>(progress);
         }
     } else if (entry.next != NoCallback) {
@@ -233,22 +251,32 @@ GameActionsController::Handle GameActionsController::CreateEntry(IGameAction* ac
         handle = free_.back();
         free_.pop_back();
     } else {
+        if (hot_.size() == hot_.capacity()) {
+            ReleaseHeldProgress();  // the cells point into the array
+        }
         handle = static_cast<Handle>(hot_.size());
         hot_.emplace_back();
+        links_.emplace_back();
         watches_.emplace_back();
     }
     Hot& entry = hot_[handle];
     entry = Hot{};
     entry.action = action;
-    entry.model = dynamic_cast<GameActionModel*>(action);
-    entry.stored = action->Progress();
-    entry.exact = entry.stored;
+    links_[handle] = Links{};
+    GameActionModel* model = dynamic_cast<GameActionModel*>(action);
+    links_[handle].model = model;
+    if (model != nullptr) {
+        links_[handle].alive = model->weak_from_this();
+    }
+    entry.model = model != nullptr;
+    entry.progress.value = action->Progress();
+    entry.exact = entry.progress.value;
     auto known = callbacks_.find(action->Id());
     entry.next = known != callbacks_.end() && !known->second.Entries.empty()
                      ? known->second.Entries.back().Progress
                      : NoCallback;
     Refresh(handle);
-    if (GameActionModel* model = entry.model) {
+    if (model != nullptr) {
         auto refresh = [this, handle] { Refresh(handle); };
         watches_[handle] = {model->_state.ValueChanged.Subscribe(refresh),
                             model->_isActive.ValueChanged.Subscribe(refresh),
@@ -263,8 +291,13 @@ void GameActionsController::Refresh(Handle handle) {
     if (entry.action == nullptr) {
         return;
     }
-    entry.follower = entry.model != nullptr ? entry.model->Follower() : nullptr;
-    Visit(entry.action, entry.model, [&entry](const auto& a) {
+    GameActionModel* model = links_[handle].model;
+    if (model != nullptr) {
+        // The state, activity or speed changed: whatever this entry or a child's holds goes
+        // back to the cells, and the next step decides afresh.
+        model->ReleaseHeldProgress();
+    }
+    Visit(entry.action, model, [&entry](const auto& a) {
         entry.parent = a.IsParent();
         entry.child = a.IsChild();
         entry.speed = a.SpeedMultiplier();
@@ -273,8 +306,8 @@ void GameActionsController::Refresh(Handle handle) {
         entry.running = state == GameActionState::Started && a.IsActive();
         entry.finished = IsFinished(state);
         const float progress = a.Progress();
-        if (!(progress == entry.stored)) {
-            entry.stored = progress;
+        if (!(progress == entry.progress.value)) {
+            entry.progress.value = progress;
             entry.exact = progress;
         }
     });
@@ -284,9 +317,10 @@ void GameActionsController::Release(Handle handle) {
     for (auto& watch : watches_[handle]) {
         watch.Dispose();
     }
+    ReleaseHeldProgress(links_[handle]);
     hot_[handle].action = nullptr;
-    hot_[handle].model = nullptr;
-    hot_[handle].follower = nullptr;
+    hot_[handle].model = false;
+    links_[handle] = Links{};
 }
 
 void GameActionsController::Resynchronize() {

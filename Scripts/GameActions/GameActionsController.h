@@ -12,6 +12,7 @@
 #include "GameActions/IActionCallbacksInput.h"
 #include "GameActions/IGameAction.h"
 #include "GameActions/IGameActionCheats.h"
+#include "GameActions/ProgressProperty.h"
 #include "mvrp/Storage/IStorage.h"
 #include "reactive/IDisposable.h"
 #include "reactive/Subscription.h"
@@ -66,31 +67,42 @@ private:
     // What the walk needs of one action, kept here in one array so that a step reads no
     // map and copies no shared pointer. The entry follows the action through watches on
     // its state, activity and speed; the progress is compared with the action's own at
-    // every step, so a value set from outside is taken up.
+    // every step, so a value set from outside is taken up. While nobody watches the
+    // progress of a running action of the model kind (nor its composite's), the entry holds
+    // it for the cells and a step touches nothing else.
     struct Hot {
-        IGameAction* action = nullptr;     // null once the action left the storage
-        GameActionModel* model = nullptr;  // the action as the concrete model (direct calls), or null
-        const GameActionModel* follower = nullptr;  // its composite as last seen: only a hint for prefetching
-        std::uint32_t followerHandle = ~std::uint32_t{0};  // the entry of its composite, when last looked up
-        double exact = 0.0;   // the progress in double precision, so float steps add up exactly
-        float stored = 0.0f;  // the progress as last seen; a different value was set from outside
-        float next = 0.0f;    // the lowest threshold of the callbacks still to fire; +inf for none
+        IGameAction* action = nullptr;  // null once the action left the storage
+        double exact = 0.0;             // the progress in double precision, so float steps add up exactly
+        // The progress as last seen (a different value was set from outside), or held for the cells.
+        HeldProgress progress;
+        float next = 0.0f;  // the lowest threshold of the callbacks still to fire; +inf for none
         float speed = 1.0f;
         float duration = 0.0f;
-        bool parent = false;
-        bool running = false;   // Started and active: the progress setter takes values
-        bool finished = false;  // Completed or Cancelled
-        bool child = false;
+        bool parent : 1 = false;
+        bool running : 1 = false;   // Started and active: the progress setter takes values
+        bool finished : 1 = false;  // Completed or Cancelled
+        bool child : 1 = false;
+        bool model : 1 = false;  // a GameActionModel, kept in step by the watches
+    };
+    // What a step outside the held path needs besides, by handle.
+    struct Links {
+        GameActionModel* model = nullptr;  // the action as the concrete model, or null
+        // The action may be gone once it left the storage's list without a word.
+        std::weak_ptr<Quor::MVRP::Model::IModel> alive;
+        std::uint32_t followerHandle = ~std::uint32_t{0};  // the entry of its composite, when last looked up
     };
     using Handle = std::uint32_t;
 
     float GetActionTurbo(const IGameAction& action) const;
-    // The step of a running action of the model kind when it only stores the new value;
-    // false, having changed nothing, when the step needs the whole setter.
-    bool StepQuietly(Hot& entry, float deltaTime);
+    // The step of a running action of the model kind when it only stores the new value
+    // (from now on held here); false, having changed nothing, when it needs the whole setter.
+    bool StepQuietly(Handle handle, float deltaTime);
     // The composite following an action when its entry here says it is Started and active
     // (every change of those is watched), else null.
-    const GameActionModel* KnownRunning(Hot& entry, const GameActionModel& follower);
+    const GameActionModel* KnownRunning(Links& links, const GameActionModel& follower);
+    // Takes every held progress back into its cells (before the array moves).
+    void ReleaseHeldProgress();
+    void ReleaseHeldProgress(const Links& links);
     // One action's step, callbacks and completion, with everything it may call.
     void Step(std::size_t index, IGameAction* action, float deltaTime);
     // The entry of the action at this place of the storage's list, brought in step with it.
@@ -116,6 +128,7 @@ private:
     std::unordered_map<int, CallbackList> callbacks_;
 
     std::vector<Hot> hot_;                                              // by handle
+    std::vector<Links> links_;                                          // by handle
     std::vector<std::array<Quor::Reactive::Subscription, 3>> watches_;  // by handle
     std::vector<Handle> order_;                                         // the storage's order, entry by entry
     std::vector<Handle> free_;

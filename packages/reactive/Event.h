@@ -33,6 +33,15 @@ public:
     // Removes the handler with this id; unknown ids change nothing.
     bool Remove(HandlerId id) { return core_ && core_->Remove(id); }
 
+    // Calls `hook(context)` each time a handler is about to join an empty list, before it
+    // joins: an owner that lets what the handlers read go stale while nobody listens brings
+    // it up to date there. Makes the handler list's holder (one allocation).
+    void SetFirstHandlerHook(void (*hook)(void*), void* context) {
+        Core& core = MadeCore();
+        core.firstHandlerHook = hook;
+        core.firstHandlerContext = context;
+    }
+
     // Adds a handler whose subscription ends with the returned handle.
     Subscription Subscribe(Handler handler) {
         auto id = MadeCore().Add(std::move(handler));
@@ -72,8 +81,13 @@ private:
     struct Core final : ISubscriptionSource {
         std::shared_ptr<List> handlers;  // never changed while a raise holds it
         HandlerId next = 0;
+        void (*firstHandlerHook)(void*) = nullptr;
+        void* firstHandlerContext = nullptr;
 
         HandlerId Add(Handler handler) {
+            if (firstHandlerHook != nullptr && !handlers) {
+                firstHandlerHook(firstHandlerContext);
+            }
             // A list that no raise holds is extended in place; one being raised is copied.
             if (!handlers || handlers.use_count() > 1) {
                 auto list = std::make_shared<List>();

@@ -218,3 +218,100 @@ TEST(CompositeAction, WatchesTakenBetweenUpdatesAndAStoppedCompositeAreHonoured)
     world.Step(0.2f);
     EXPECT_FLOAT_EQ(parent->Progress(), 0.5f) << "and follows again once started";
 }
+
+namespace {
+
+// Steps of 1/8 on actions of 1 s add up exactly.
+constexpr float EighthStep = 0.125f;
+
+std::shared_ptr<IGameAction> QuickAttackAndReturn(GameActionWorld& world) {
+    return world.factory->Create(std::vector<GameActionInitializationData>{
+        {3, 1.0f, GameActionType::Attack}, {3, 1.0f, GameActionType::Return}});
+}
+
+// Nobody watches these between updates, so the walk keeps their progress itself; every way of
+// reading it must still give the exact value, and saving and continuing must keep it.
+TEST(UnwatchedProgress, ReadsBetweenUpdatesAreExact) {
+    std::string saved;
+    {
+        GameActionWorld world;
+        auto plain = world.factory->Create(1, 1.0f, GameActionType::Cooldown, false);
+        auto parent = QuickAttackAndReturn(world);
+        auto attack = parent->InnerActions()[0];
+        for (int i = 0; i < 3; ++i) {
+            world.Step(EighthStep);
+        }
+        for (const auto& action : {plain, attack, parent}) {
+            EXPECT_EQ(action->Progress(), 0.375f) << action->ToString();
+            EXPECT_EQ(action->GetProperty("Progress").ToString(), Quor::MVRP::Model::ToText(0.375f));
+        }
+        parent->Pause(true);  // both stop where they stood
+        world.Step(EighthStep);
+        EXPECT_EQ(attack->Progress(), 0.375f);
+        EXPECT_EQ(parent->Progress(), 0.375f);
+        parent->Pause(false);
+        world.Step(EighthStep);
+        EXPECT_EQ(parent->Progress(), 0.5f);
+        saved = world.Save();
+    }
+    GameActionWorld continued;
+    continued.Load(saved);
+    ASSERT_EQ(continued.storage->Entities().size(), 4u);
+    for (const auto& action : continued.storage->Entities()) {
+        const bool plainAction = !action->IsParent() && !action->IsChild();
+        const bool returning = action->IsChild() && action->Type() == GameActionType::Return;
+        const float expected = plainAction ? 0.625f : returning ? 0.0f : 0.5f;
+        EXPECT_EQ(action->Progress(), expected) << action->ToString();
+    }
+}
+
+// A watch taken between updates (an observer, a first handler) sees the exact current value and
+// then every change, as a set from outside does.
+TEST(UnwatchedProgress, WatchesAndSetsBetweenUpdatesTakeTheExactValue) {
+    GameActionWorld world;
+    auto plain = world.factory->Create(1, 1.0f, GameActionType::Cooldown, false);
+    auto parent = QuickAttackAndReturn(world);
+    world.Step(EighthStep);
+    world.Step(EighthStep);
+
+    std::vector<float> plainSeen;
+    auto plainWatch =
+        plain->GetProperty<float>("Progress").Subscribe([&](const float& p) { plainSeen.push_back(p); });
+    int parentChanges = 0;
+    auto parentWatch = parent->GetProperty("Progress").ValueChanged.Subscribe([&] { ++parentChanges; });
+    world.Step(EighthStep);
+    world.Step(EighthStep);
+    EXPECT_EQ(plainSeen, (std::vector<float>{0.25f, 0.375f, 0.5f}));
+    EXPECT_EQ(parentChanges, 2);
+    plainWatch.Dispose();
+    parentWatch.Dispose();
+
+    world.Step(EighthStep);  // nobody watches again
+    auto attack = parent->InnerActions()[0];
+    attack->SetProgress(0.25f);
+    EXPECT_EQ(parent->Progress(), 0.25f) << "the composite takes a value set from outside";
+    std::vector<float> parentSeen;
+    auto again =
+        parent->GetProperty<float>("Progress").Subscribe([&](const float& p) { parentSeen.push_back(p); });
+    world.Step(EighthStep);
+    EXPECT_EQ(parentSeen, (std::vector<float>{0.25f, 0.375f}));
+    EXPECT_EQ(plain->Progress(), 0.75f);
+}
+
+// Actions added while others' progress is kept by the walk: the walk's entries may move.
+TEST(UnwatchedProgress, StaysExactWhileTheWalkGrows) {
+    GameActionWorld world;
+    auto first = world.factory->Create(1, 1.0f, GameActionType::Cooldown, false);
+    auto parent = QuickAttackAndReturn(world);
+    world.Step(EighthStep);
+    std::vector<std::shared_ptr<IGameAction>> more;
+    for (int i = 0; i < 300; ++i) {
+        more.push_back(world.factory->Create(1, 1000.0f, GameActionType::Cooldown, false));
+    }
+    world.Step(EighthStep);
+    world.Step(EighthStep);
+    EXPECT_EQ(first->Progress(), 0.375f);
+    EXPECT_EQ(parent->Progress(), 0.375f);
+}
+
+}  // namespace
