@@ -227,9 +227,10 @@ void BuildEnvironmentScene(Engine::Scene& scene, const nlohmann::json& authored,
     }
 }
 
-void BuildMainMenuCamera(Engine::Scene& scene, const nlohmann::json& authored,
-                         const ColorPalette::ColorPalettePreset& palette,
-                         const QuorCamera::CameraSettingsAsset& cameraSettings) {
+std::shared_ptr<QuorCamera::CameraBehaviour> BuildCameraRig(
+    Engine::Scene& scene, const nlohmann::json& authored, const ColorPalette::ColorPalettePreset& palette,
+    const std::function<std::shared_ptr<QuorCamera::CameraBehaviour>(
+        std::shared_ptr<QuorCamera::CameraData>)>& makeBehaviour) {
     const auto& values = Member(authored, "camera");
     auto rig = scene.CreateObject("CameraRig");
     auto cameraObject = rig->CreateChild("Camera");
@@ -244,9 +245,21 @@ void BuildMainMenuCamera(Engine::Scene& scene, const nlohmann::json& authored,
     auto data = std::make_shared<QuorCamera::CameraData>(rig->GetTransform(), cameraObject->GetTransform(),
                                                          shake->GetTransform());
     rig->AddComponent(data);
-    auto behaviour = std::make_shared<QuorCamera::CameraBehaviour>();
-    behaviour->Init(data, nullptr, nullptr);
+    auto behaviour = makeBehaviour(data);
     rig->AddComponent(behaviour);
+    return behaviour;
+}
+
+void BuildMainMenuCamera(Engine::Scene& scene, const nlohmann::json& authored,
+                         const ColorPalette::ColorPalettePreset& palette,
+                         const QuorCamera::CameraSettingsAsset& cameraSettings) {
+    auto behaviour =
+        BuildCameraRig(scene, authored, palette, [](std::shared_ptr<QuorCamera::CameraData> data) {
+            auto plain = std::make_shared<QuorCamera::CameraBehaviour>();
+            plain->Init(std::move(data), nullptr, nullptr);
+            return plain;
+        });
+    const auto& values = Member(authored, "camera");
     const glm::vec3 direction = Vec3(Member(values, "lookAt"), glm::vec3(0.0f, 0.3f, -1.0f));
     behaviour->SetZoomAndLookNoAnimation(glm::normalize(direction) * cameraSettings.MenuCameraDistance);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "ColorPalette/ColorPalettePreset.h"
+#include "QuorCamera/CameraBehaviour.h"
 #include "QuorCamera/CameraSettingsAsset.h"
 #include "engine/Scene/Scene.h"
 
@@ -18,6 +20,15 @@ namespace Quorvel::Application {
 void BuildEnvironmentScene(Engine::Scene& scene, const nlohmann::json& authored,
                            const std::filesystem::path& assetsPath,
                            const ColorPalette::ColorPalettePreset& palette);
+
+// A camera rig of the globe's scenes: "CameraRig" at the globe's centre (its rotation is the
+// view direction), the camera below it and the shake below that, with the authored "camera"
+// values' field of view and background. `behaviour` makes the component that moves it, given the
+// rig's data before it joins the rig.
+std::shared_ptr<QuorCamera::CameraBehaviour> BuildCameraRig(
+    Engine::Scene& scene, const nlohmann::json& authored, const ColorPalette::ColorPalettePreset& palette,
+    const std::function<
+        std::shared_ptr<QuorCamera::CameraBehaviour>(std::shared_ptr<QuorCamera::CameraData>)>& behaviour);
 
 // The menu's camera rig, looking at the globe from the scene's authored direction, at the
 // menus' camera distance.

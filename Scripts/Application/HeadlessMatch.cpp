@@ -6,10 +6,15 @@
 #include "Application/IApplicationController.h"
 #include "Game/Config/GameSessionConfigModel.h"
 #include "PersistentData/PersistentGameSave.h"
+#include "QuorCamera/CameraData.h"
+#include "SceneSystem/Scenes.h"
 #include "Superpowers/ISuperpowersReader.h"
 #include "data-management/Generated/Tables.h"
 #include "data-management/IDataRepositoryReader.h"
 #include "engine/Random/RandomSource.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneManager.h"
 #include "logging/QuorLog.h"
 #include "mvrp/Model/ID.h"
 #include "persistent-data/IPersistentDataAccess.h"
@@ -23,6 +28,15 @@ namespace {
 std::optional<std::string> Refuse(std::string reason) {
     QuorLog::Error(reason);
     return reason;
+}
+
+// Where the menu's camera stands; the origin (no place) without a menu camera.
+glm::vec3 MenuCameraPosition(Quor::DI::Container& root) {
+    auto scenes = root.TryResolve<Engine::SceneManager>();
+    auto menu = scenes ? scenes->GetSceneByName(std::string(SceneSystem::Scenes::MAIN_MENU)) : nullptr;
+    auto* rig = menu ? menu->Find("CameraRig") : nullptr;
+    auto* camera = rig ? rig->GetComponent<QuorCamera::CameraData>() : nullptr;
+    return camera ? camera->CameraTransform().Position() : glm::vec3(0.0f);
 }
 
 }  // namespace
@@ -45,6 +59,7 @@ std::optional<std::string> HeadlessMatch::Start(Quor::DI::Container& root) const
         Quor::MVRP::Model::ID::Next(), opponents,
         std::vector<Rockets::WeaponType>{Rockets::WeaponType::None, Rockets::WeaponType::None},
         std::vector<int>(catalogue->ResearchPaths().size(), 0), services);
+    config->SetCameraPosition(MenuCameraPosition(root));
     if (What == Kind::Continue) {
         // As the menu's Continue: an absent and an empty text alike are no saved match.
         const auto saved =

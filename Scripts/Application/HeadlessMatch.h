@@ -8,9 +8,10 @@
 
 namespace Quorvel::Application {
 
-// A match started without the menu's windows, the way the menu starts one: a configuration
-// handed to the application controller (a new match with opponents drawn by the seeded random
-// source, or the saved match to continue).
+// A match started without the menu's windows (from the command line, in the window or
+// headless), the way the menu starts one: a configuration with the menu camera's position handed
+// to the application controller (a new match with opponents drawn by the seeded random source, or
+// the saved match to continue).
 struct HeadlessMatch {
     enum class Kind { New, Continue };
 

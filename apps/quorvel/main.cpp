@@ -56,14 +56,14 @@ int main(int argc, char** argv) {
                    "Stop after this many frames and exit (otherwise run until interrupted); a match "
                    "running then is saved first, as when the system suspends the game")
         ->check(CLI::NonNegativeNumber);
-    auto* newMatchFlag =
-        app.add_flag("--new-match", newMatch,
-                     "With --headless: start a new match as soon as the main menu is open, as the menu does");
-    newMatchFlag->needs(headlessFlag);
-    app.add_flag("--continue", continueMatch,
-                 "With --headless: continue the saved match as soon as the main menu is open, as the menu "
-                 "does (without one the menu stays open)")
-        ->needs(headlessFlag)
+    auto* newMatchFlag = app.add_flag(
+        "--new-match", newMatch,
+        "Start a new match as soon as the main menu is open, as the menu does (in the window, or without one "
+        "with --headless)");
+    app.add_flag(
+           "--continue", continueMatch,
+           "Continue the saved match as soon as the main menu is open, as the menu does (without one the "
+           "menu stays open)")
         ->excludes(newMatchFlag);
     app.add_option("--seed", seed, "With --new-match: the seed of the random draw of the opponents")
         ->needs(newMatchFlag);
@@ -119,9 +119,17 @@ int main(int argc, char** argv) {
     }
 #endif
 
-    Quorvel::Application::ApplicationRun run(dataPath, assets,
-                                             unpaced ? std::optional<float>(1.0f / 60.0f) : std::nullopt,
-                                             Quorvel::Game::GameSceneScope::Builder);
+    std::optional<Quorvel::Game::MatchWindow> matchWindow;
+#ifdef QUORVEL_DESKTOP
+    if (window) {
+        matchWindow = Quorvel::Game::MatchWindow{[ui = window.get()] { return ui->UiWantsPointer(); }};
+    }
+#endif
+    Quorvel::Application::ApplicationRun run(
+        dataPath, assets, unpaced ? std::optional<float>(1.0f / 60.0f) : std::nullopt,
+        [&matchWindow](std::weak_ptr<Quorvel::Engine::SceneManager> scenes, std::filesystem::path path) {
+            return Quorvel::Game::GameSceneScope::Builder(std::move(scenes), std::move(path), matchWindow);
+        });
     using State = Quorvel::Application::ApplicationRun::State;
     std::optional<Quorvel::Application::HeadlessMatch> match;
     if (newMatch || continueMatch) {

@@ -33,8 +33,12 @@ using GameSaveAccess = Quorvel::PersistentData::IPersistentDataAccess<Persistent
 }  // namespace
 
 GameSceneInstaller::GameSceneInstaller(MatchGlobe globe, std::filesystem::path assetsFolder,
-                                       std::shared_ptr<Rockets::RocketsRepository> rockets)
-    : globe_(std::move(globe)), assetsFolder_(std::move(assetsFolder)), rockets_(std::move(rockets)) {}
+                                       std::shared_ptr<Rockets::RocketsRepository> rockets,
+                                       GlobeInput::CustomInputModule::OverlayTest overlay)
+    : globe_(std::move(globe)),
+      assetsFolder_(std::move(assetsFolder)),
+      rockets_(std::move(rockets)),
+      overlay_(std::move(overlay)) {}
 
 void GameSceneInstaller::InstallBindings(Container& container) {
     if (globe_.TileViews) {
@@ -45,7 +49,8 @@ void GameSceneInstaller::InstallBindings(Container& container) {
     }
     // Below the states that arm them, so they are disposed after them.
     container.Install(GlobeInput::InputInstaller(
-        GlobeInput::InputInstaller::ReadSettings(assetsFolder_ / "Input" / "ContextualInputSettings.json")));
+        GlobeInput::InputInstaller::ReadSettings(assetsFolder_ / "Input" / "ContextualInputSettings.json"),
+        overlay_));
     container.Install(MatchKinds::MatchKindsInstaller(
         globe_.Info, globe_.PointMesh, globe_.Cities,
         [](Container& c) { c.Install(State::GameSessionStatesInstaller{}); }));

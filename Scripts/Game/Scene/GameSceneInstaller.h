@@ -8,6 +8,7 @@
 #include "Countries/Visuals/ICountriesViewRepository.h"
 #include "Globe/DamageSystem/IDamagePointMesh.h"
 #include "Globe/IGlobeInfo.h"
+#include "GlobeInput/CustomInputModule.h"
 #include "Rockets/RocketsRepository.h"
 #include "di/Container.h"
 #include "di/IInstaller.h"
@@ -33,9 +34,11 @@ struct MatchGlobe {
 class GameSceneInstaller final : public Quor::DI::IInstaller {
 public:
     // The globe input's cast settings are read from `assetsFolder`. Without `rockets`, the
-    // weapon tables are read from the bound data repository.
+    // weapon tables are read from the bound data repository. `overlay` tells when a press is
+    // over the window's own UI.
     GameSceneInstaller(MatchGlobe globe, std::filesystem::path assetsFolder,
-                       std::shared_ptr<Rockets::RocketsRepository> rockets = nullptr);
+                       std::shared_ptr<Rockets::RocketsRepository> rockets = nullptr,
+                       GlobeInput::CustomInputModule::OverlayTest overlay = {});
 
     void InstallBindings(Quor::DI::Container& container) override;
 
@@ -43,6 +46,7 @@ private:
     MatchGlobe globe_;
     std::filesystem::path assetsFolder_;
     std::shared_ptr<Rockets::RocketsRepository> rockets_;
+    GlobeInput::CustomInputModule::OverlayTest overlay_;
 };
 
 }  // namespace Quorvel::Game

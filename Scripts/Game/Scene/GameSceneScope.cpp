@@ -1,17 +1,26 @@
 #include "Game/Scene/GameSceneScope.h"
 
 #include <exception>
+#include <fstream>
 #include <string>
 
 #include "Application/BootstrapScope.h"
+#include "Application/EnvironmentScene.h"
 #include "Countries/Visuals/GlobeObject.h"
 #include "Game/Scene/GameSceneInstaller.h"
 #include "Globe/WorldAssetFormat.h"
+#include "GlobeInput/GlobeCameraInputs.h"
+#include "Hotkeys/IHotkeyMonitor.h"
+#include "PersistentData/IOptionsContainer.h"
+#include "QuorCamera/CameraInitialPositionSetter.h"
+#include "QuorCamera/GameCameraController.h"
 #include "SceneSystem/Scenes.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "logging/ExceptionText.h"
 #include "logging/QuorLog.h"
+#include "time/Coroutines/ICoroutineDispatcher.h"
+#include "time/Update/LateUpdateManager.h"
 
 namespace Quorvel::Game {
 
@@ -31,6 +40,17 @@ std::shared_ptr<Globe::GlobeObject> ShownGlobe(const Engine::SceneManager& scene
         }
     }
     return nullptr;
+}
+
+// The colour palette's authored values; unreadable, logged, and the palette's defaults.
+ColorPalette::ColorPalettePreset ReadPalette(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    auto values = nlohmann::json::parse(in, nullptr, false);
+    if (!in || values.is_discarded() || !values.is_object()) {
+        QuorLog::Error("The colour palette " + file.string() + " could not be read; the match uses defaults");
+        values = nlohmann::json::object();
+    }
+    return ColorPalette::ColorPalettePreset::FromAuthoredValues(values);
 }
 
 }  // namespace
@@ -57,21 +77,56 @@ MatchGlobe GameSceneScope::GlobeOfTheMatch(const Engine::SceneManager& scenes,
 void GameSceneScope::Awake() {
     auto scenes = scenes_.lock();
     auto root = scenes ? Application::BootstrapScope::Find(*scenes) : nullptr;
-    if (!root || !world_) {
+    if (!root || !content_->World) {
         QuorLog::Error(root ? "The globe of the match could not be read; no match is set up"
                             : "The game scene found no application scope; no match is set up");
         return;
     }
     container_ = root->CreateChild(std::string(SceneSystem::Scenes::GAME));
     try {
-        container_->Install(GameSceneInstaller(GlobeOfTheMatch(*scenes, *world_), assetsPath_));
+        container_->Install(
+            GameSceneInstaller(GlobeOfTheMatch(*scenes, *content_->World), content_->AssetsPath, nullptr,
+                               window_ ? window_->OverUi : GlobeInput::CustomInputModule::OverlayTest{}));
         container_->Start();
+        BuildCamera(*container_);
     } catch (...) {
         QuorLog::Error("Failed to build the match: " +
                        Utilities::Logging::ExceptionText(std::current_exception()));
         container_->Dispose();
         container_.reset();
     }
+}
+
+void GameSceneScope::BuildCamera(Quor::DI::Container& match) {
+    auto rotation = match.Resolve<GlobeInput::GestureRotationInput>();
+    std::shared_ptr<GlobeInput::IObservableInput<float>> zoom = match.Resolve<GlobeInput::GestureZoomInput>();
+    if (window_) {
+        zoom = std::make_shared<GlobeInput::MergedZoomInput>(
+            zoom, std::make_shared<GlobeInput::StandaloneZoomInput>(
+                      match.Resolve<Engine::Input>(), match.Resolve<Quor::QuorTime::Update::ILoopManager>()));
+    }
+    auto camera = Application::BuildCameraRig(
+        *GetGameObject().GetScene(), authored_, content_->Palette,
+        [&](std::shared_ptr<QuorCamera::CameraData> data) {
+            // Touches move by pixels; the wheel by whole notches.
+            auto controller = std::make_shared<QuorCamera::GameCameraController>(
+                content_->Camera.GameCamera, window_ ? content_->Camera.Desktop : content_->Camera.Mobile);
+            QuorCamera::GameCameraController::Collaborators with;
+            with.Camera = std::move(data);
+            with.Routines = match.Resolve<Quor::QuorTime::Coroutines::ICoroutineDispatcher>();
+            with.Frames = match.Resolve<Engine::FrameLoop>();
+            with.LoopManager = match.Resolve<Quor::QuorTime::Update::LateUpdateManager>();
+            with.RotationInput = rotation;
+            with.ZoomInput = zoom;
+            with.Hotkeys = match.TryResolve<Hotkeys::IHotkeyMonitor>();
+            with.Options = match.TryResolve<PersistentData::IOptionsContainer>();
+            with.GlobeRadius = match.Resolve<Globe::IGlobeInfo>()->Radius();
+            controller->Init(std::move(with));
+            return controller;
+        });
+    auto start = std::make_shared<QuorCamera::CameraInitialPositionSetter>();
+    start->Init(camera, match.Resolve<Quor::MVRP::Storage::ISingletonStorage<Session::ISession>>(), rotation);
+    camera->GetGameObject().AddComponent(start);
 }
 
 void GameSceneScope::OnDestroy() {
@@ -82,16 +137,23 @@ void GameSceneScope::OnDestroy() {
 }
 
 Engine::SceneRegistry::Builder GameSceneScope::Builder(std::weak_ptr<Engine::SceneManager> scenes,
-                                                       std::filesystem::path assetsPath) {
-    auto world = std::make_shared<std::shared_ptr<const Globe::WorldAsset>>();
-    return [scenes, path = std::move(assetsPath), world](Engine::Scene& scene, const nlohmann::json&) {
-        if (!*world) {
+                                                       std::filesystem::path assetsPath,
+                                                       std::optional<MatchWindow> window) {
+    auto content = std::make_shared<std::shared_ptr<const MatchContent>>();
+    return [scenes, path = std::move(assetsPath), content, window = std::move(window)](
+               Engine::Scene& scene, const nlohmann::json& authored) {
+        if (!*content) {
+            auto read = std::make_shared<MatchContent>();
+            read->AssetsPath = path;
             if (auto loaded = Globe::WorldAssetFormat::Load(path / "Globe" / "world.qvw")) {
-                *world = std::make_shared<const Globe::WorldAsset>(std::move(*loaded));
+                read->World = std::make_shared<const Globe::WorldAsset>(std::move(*loaded));
             }
+            read->Palette = ReadPalette(path / "Palette" / "ColorPalette.json");
+            read->Camera = QuorCamera::CameraSettingsAsset::Load(path);
+            *content = std::move(read);
         }
         scene.CreateObject(std::string(SceneSystem::Scenes::GAME))
-            ->AddComponent<GameSceneScope>(scenes, *world, path);
+            ->AddComponent<GameSceneScope>(scenes, *content, authored, window);
     };
 }
 

@@ -46,8 +46,7 @@ grep -q "The saved match could not be read; it is kept aside and the main menu o
 grep -q "bm90IGEgbWF0Y2g=" "$data/GameSave.qv.corrupt" 2>/dev/null || fail "garbage: the save was not kept aside"
 grep -q "bm90IGEgbWF0Y2g=" "$data/GameSave.qv" 2>/dev/null && fail "garbage: the unreadable save is still the saved match"
 
-# The options need a headless run and say so in --help.
-"$game" --new-match --frames 1 --data-dir "$data" >/dev/null 2>&1 && fail "--new-match without --headless was accepted"
+# The options are listed in --help.
 "$game" --headless --continue --new-match --frames 1 --data-dir "$data" >/dev/null 2>&1 &&
     fail "--continue with --new-match was accepted"
 "$game" --headless --new-match --superpower 999 --frames 600 --data-dir "$data" >"$data/unknown.out" 2>&1 &&
