@@ -8,7 +8,6 @@
 
 #include "Superpowers/SuperpowerExtensions.h"
 #include "logging/QuorLog.h"
-#include "mvrp/Storage/StorageExtensions.h"
 #include "reactive/Changes.h"
 #include "utilities/Math/FloatToInt.h"
 
@@ -46,19 +45,19 @@ void NationsController::Dispose() {
     watches_.Clear();
 }
 
+std::optional<int> NationsController::CountryKey(const INation& nation) {
+    const auto country = nation.Country();
+    return country ? std::optional<int>(country->GraphId()) : std::nullopt;
+}
+
 std::shared_ptr<INation> NationsController::GetNationByCountryId(int countryId) {
-    return Quor::MVRP::Storage::StorageExtensions::FirstOrDefault(
-        *nations_, [countryId](const std::shared_ptr<INation>& n) {
-            return n && n->Country() && n->Country()->GraphId() == countryId;
-        });
+    const auto* nation = byCountry_.Find(*nations_, countryId);
+    return nation ? *nation : nullptr;
 }
 
 std::optional<int> NationsController::OwnerOfNationOn(int graphId) const {
-    const auto nation = Quor::MVRP::Storage::StorageExtensions::FirstOrDefault(
-        *nations_, [graphId](const std::shared_ptr<INation>& n) {
-            return n && n->Country() && n->Country()->GraphId() == graphId;
-        });
-    return nation ? std::optional<int>(nation->Owner()) : std::nullopt;
+    const auto* nation = byCountry_.Find(*nations_, graphId);
+    return nation ? std::optional<int>((*nation)->Owner()) : std::nullopt;
 }
 
 std::shared_ptr<INation> NationsController::ClaimNation(int superpowerId, int countryId) {

@@ -12,6 +12,7 @@
 #include "Superpowers/ISuperpower.h"
 #include "mvrp/Model/ModelFactory.h"
 #include "mvrp/Storage/IStorage.h"
+#include "mvrp/Storage/StorageIndex.h"
 #include "reactive/IDisposable.h"
 #include "reactive/KeyedSubscriptions.h"
 #include "reactive/Subscription.h"
@@ -65,6 +66,10 @@ public:
     void Dispose() override;
 
 private:
+    using CountryIndex = Quor::MVRP::Storage::StorageIndex<INation, std::optional<int> (*)(const INation&)>;
+
+    // The country's graph id, or none without a country.
+    static std::optional<int> CountryKey(const INation& nation);
     std::shared_ptr<INation> Claim(int superpowerId, int countryId, bool asCapital);
     void OnNationAdded(const std::shared_ptr<INation>& nation);
     void OnNationRemoved(const std::shared_ptr<INation>& nation);
@@ -79,6 +84,8 @@ private:
     std::shared_ptr<Countries::ICountryController> countries_;
     NationCommandFactories commands_;
     std::shared_ptr<StunSlowdowns> slowdowns_;
+    // Expansion asks for the nation on a country for every candidate it weighs.
+    mutable CountryIndex byCountry_{&CountryKey};
     Quor::Reactive::KeyedSubscriptions<int> watches_;
     Quor::Reactive::Subscription added_;
     Quor::Reactive::Subscription removed_;

@@ -42,9 +42,13 @@ std::optional<int> ResearchController::LocalSuperpower() const {
 }
 
 std::shared_ptr<ISuperpowerResearch> ResearchController::ResearchOf(int superpowerId) const {
-    return StorageExtensions::FirstOrDefault(*services_.Research, [superpowerId](const auto& research) {
-        return research->SuperpowerId() == superpowerId;
-    });
+    const auto* research = bySuperpower_.Find(*services_.Research, superpowerId);
+    return research ? *research : nullptr;
+}
+
+ISuperpowerResearch* ResearchController::FindResearchOf(int superpowerId) const {
+    const auto* research = bySuperpower_.Find(*services_.Research, superpowerId);
+    return research ? research->get() : nullptr;
 }
 
 std::shared_ptr<IResearchJob> ResearchController::JobOf(int superpowerId,
@@ -55,8 +59,8 @@ std::shared_ptr<IResearchJob> ResearchController::JobOf(int superpowerId,
 }
 
 bool ResearchController::IsResearchAvailable(std::string_view name, int superpowerId) {
-    const auto research = ResearchOf(superpowerId);
-    const auto node = research ? research->Subjects().GetResearch(name) : nullptr;
+    auto* research = FindResearchOf(superpowerId);
+    auto* node = research ? research->Subjects().FindResearch(name) : nullptr;
     if (!node || !node->CanBeResearched().Value()) {
         return false;
     }

@@ -25,6 +25,7 @@
 #include "mvrp/Command/Command.h"
 #include "mvrp/Model/ModelFactory.h"
 #include "mvrp/Storage/IStorage.h"
+#include "mvrp/Storage/StorageIndex.h"
 #include "reactive/IDisposable.h"
 #include "reactive/Subscription.h"
 
@@ -122,11 +123,21 @@ private:
         std::vector<int> Nations;
     };
 
+    using ResearchIndex =
+        Quor::MVRP::Storage::StorageIndex<ISuperpowerResearch,
+                                          std::optional<int> (*)(const ISuperpowerResearch&)>;
+    static std::optional<int> SuperpowerKey(const ISuperpowerResearch& research) {
+        return research.SuperpowerId();
+    }
+    ISuperpowerResearch* FindResearchOf(int superpowerId) const;
+
     void OnJobAdded(const std::shared_ptr<IResearchJob>& job);
     void OnNationRemoved(const std::shared_ptr<Nations::INation>& nation);
     void OnResearchAdsWatched();
 
     Services services_;
+    // Asked for every research a nation weighs.
+    mutable ResearchIndex bySuperpower_{&SuperpowerKey};
     std::unordered_map<SuperpowerResearch, Job, SuperpowerResearchHash> jobs_;
     std::vector<std::shared_ptr<Nations::INation>> nationsFound_;
     Quor::Reactive::Subscription jobAdded_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "AllocationCounter.h"
 #include "Countries/ICountry.h"
@@ -134,10 +135,23 @@ struct DrivenMatch {
     std::vector<std::shared_ptr<Nations::INation>> idle;
 };
 
+// A digest of who holds which country with how many rockets at the end.
+std::uint32_t Outcome(const DrivenMatch& match) {
+    std::uint32_t digest = 2166136261u;
+    auto mix = [&digest](int value) { digest = (digest ^ static_cast<std::uint32_t>(value)) * 16777619u; };
+    for (const auto& nation : match.nations->Entities()) {
+        mix(nation->Owner());
+        mix(nation->GraphId());
+        mix(nation->Silos()->Count());
+    }
+    return digest;
+}
+
 void BM_HeadlessMatch(benchmark::State& state) {
     long long steadyAllocations = 0;
     std::size_t nationsLeft = 0;
     int result = 0;
+    std::uint32_t outcome = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto match = std::make_unique<DrivenMatch>();
@@ -152,6 +166,7 @@ void BM_HeadlessMatch(benchmark::State& state) {
         steadyAllocations = Testing::AllocationCount() - before;
         nationsLeft = match->nations->Entities().size();
         result = static_cast<int>(match->end->result);
+        outcome = Outcome(*match);
         match.reset();
         state.ResumeTiming();
     }
@@ -161,6 +176,8 @@ void BM_HeadlessMatch(benchmark::State& state) {
     state.counters["nations_left"] = static_cast<double>(nationsLeft);
     // 0 none, 1 Lose, 2 Win, 3 TrueWin.
     state.counters["result"] = result;
+    // Changes when the seeded match plays differently.
+    state.SetLabel(fmt::format("outcome {:08x}", outcome));
 }
 BENCHMARK(BM_HeadlessMatch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

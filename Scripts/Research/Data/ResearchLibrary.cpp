@@ -54,7 +54,7 @@ ResearchLibrary::ResearchLibrary(const Quor::DataManagement::IDataRepositoryRead
     }
     // Every node is known before any observes its requirements, so a requirement may name a later row.
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        lookup_.emplace(nodes_[i]->Id(), i);
+        lookedUp_.push_back(lookup_.emplace(nodes_[i]->Id(), i).second);
     }
     for (const auto& node : nodes_) {
         node->StartObservingDependencies(*this);
@@ -65,13 +65,37 @@ ResearchLibrary::~ResearchLibrary() {
     Dispose();
 }
 
-std::shared_ptr<ResearchTreeNode> ResearchLibrary::GetResearch(std::string_view name) const {
+std::size_t ResearchLibrary::IndexOf(std::string_view name) const {
+    if (nodes_.empty()) {
+        return 0;
+    }
+    const std::size_t next = lastFound_ + 1 < nodes_.size() ? lastFound_ + 1 : 0;
+    // Mostly asked with the node's own id text: the same characters need no comparison.
+    const std::string& id = nodes_[next]->Id();
+    if (lookedUp_[next] && id.size() == name.size() && (id.data() == name.data() || id == name)) {
+        lastFound_ = next;
+        return next;
+    }
     const auto found = lookup_.find(name);
-    return found == lookup_.end() ? nullptr : nodes_[found->second];
+    if (found == lookup_.end()) {
+        return nodes_.size();
+    }
+    lastFound_ = found->second;
+    return found->second;
+}
+
+std::shared_ptr<ResearchTreeNode> ResearchLibrary::GetResearch(std::string_view name) const {
+    const std::size_t at = IndexOf(name);
+    return at < nodes_.size() ? nodes_[at] : nullptr;
+}
+
+ResearchTreeNode* ResearchLibrary::FindResearch(std::string_view name) const {
+    const std::size_t at = IndexOf(name);
+    return at < nodes_.size() ? nodes_[at].get() : nullptr;
 }
 
 bool ResearchLibrary::NodeExists(std::string_view name) const {
-    return lookup_.find(name) != lookup_.end();
+    return IndexOf(name) < nodes_.size();
 }
 
 bool ResearchLibrary::IsSuperweaponResearch(std::string_view name) const {

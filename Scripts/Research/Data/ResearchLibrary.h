@@ -29,6 +29,8 @@ public:
     const std::vector<std::shared_ptr<ResearchTreeNode>>& Nodes() const { return nodes_; }
 
     std::shared_ptr<ResearchTreeNode> GetResearch(std::string_view name) const override;
+    // The same node, or null, without sharing it.
+    ResearchTreeNode* FindResearch(std::string_view name) const;
     bool NodeExists(std::string_view name) const override;
     bool IsSuperweaponResearch(std::string_view name) const override;
 
@@ -39,8 +41,16 @@ public:
     void Dispose() override;
 
 private:
+    // The index of the node the lookup gives for a name, or the node count.
+    std::size_t IndexOf(std::string_view name) const;
+
     std::vector<std::shared_ptr<ResearchTreeNode>> nodes_;
     std::map<std::string, std::size_t, std::less<>> lookup_;
+    // Whether the lookup gives node i for its own id (false for a later row repeating an id).
+    std::vector<bool> lookedUp_;
+    // Callers mostly walk the tree in table order, asking for one node after the other: the
+    // node after the last one found is compared first.
+    mutable std::size_t lastFound_ = 0;
 };
 
 }  // namespace Quorvel::Research::Data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <typeinfo>
@@ -40,6 +41,7 @@ public:
     using EntityList = typename IEntitiesStorage<TEntity>::EntityList;
 
     const EntityList& Entities() const override { return list_; }
+    std::uint64_t Revision() const override { return revision_; }
     EntityEvent& Added() override { return added_; }
     EntityEvent& Removed() override { return removed_; }
 
@@ -60,6 +62,7 @@ public:
             return;
         }
         list_.push_back(model);
+        revision_ += 2;
         if (suppress_) {
             queue_.push_back(Message{true, model});
         } else {
@@ -81,6 +84,7 @@ public:
             return;
         }
         list_.erase(it);
+        revision_ += 2;
         Unhook(static_cast<Model::IModel*>(model.get()));
         if (suppress_) {
             queue_.push_back(Message{false, model});
@@ -92,6 +96,9 @@ public:
     bool SuppressNotifications() const override { return suppress_; }
 
     void SetSuppressNotifications(bool value) override {
+        if (suppress_ != value) {
+            ++revision_;
+        }
         suppress_ = value;
         if (value) {
             return;
@@ -107,6 +114,7 @@ public:
                     auto it = std::find(list_.begin(), list_.end(), message.model);
                     if (it != list_.end()) {
                         list_.erase(it);
+                        revision_ += 2;
                     }
                     continue;
                 }
@@ -218,6 +226,7 @@ private:
     };
 
     EntityList list_;
+    std::uint64_t revision_ = 0;
     std::deque<Message> queue_;
     std::vector<TEntity*> skipped_;
     std::unordered_map<Model::IModel*, Hooks> hooks_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <typeinfo>
@@ -58,6 +59,10 @@ public:
 
     // The storage's own list, in insertion order.
     virtual const EntityList& Entities() const = 0;
+    // Changes whenever the list changes and whenever the suppression of notifications is switched,
+    // and is odd exactly while notifications are suppressed: a query cache built from the list at
+    // an even revision holds as long as the revision stays.
+    virtual std::uint64_t Revision() const = 0;
     virtual EntityEvent& Added() = 0;
     virtual EntityEvent& Removed() = 0;
     virtual void Add(const Pointer& model) = 0;

@@ -87,6 +87,26 @@ TEST(ResearchLibraryTest, ReadsEveryRowInTableOrder) {
     EXPECT_FALSE(library.NodeExists("Missing"));
 }
 
+// A walk in table order is the usual way of asking; any other order, copied ids and misses
+// between them find the same nodes.
+TEST(ResearchLibraryTest, FindsEachNodeWhateverOrderItIsAskedIn) {
+    const auto tables = Tables(kTree);
+    ResearchLibrary library(*tables);
+    const auto& nodes = library.Nodes();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& node : nodes) {
+            EXPECT_EQ(library.GetResearch(node->Id()), node);
+        }
+    }
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        const std::string copy = (*it)->Id();
+        EXPECT_EQ(library.FindResearch(copy), it->get());
+        EXPECT_EQ(library.FindResearch(copy.substr(1)), nullptr);
+        EXPECT_FALSE(library.NodeExists(copy + "X"));
+    }
+    EXPECT_EQ(library.GetResearch(""), nullptr);
+}
+
 TEST(ResearchLibraryTest, ANodeOpensOnceEveryRequirementIsResearched) {
     const auto tables = Tables(kTree);
     ResearchLibrary library(*tables);

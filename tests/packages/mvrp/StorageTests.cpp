@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "TestKinds.h"
 #include "mvrp/Model/ModelFactory.h"
 #include "mvrp/Storage/StorageExtensions.h"
+#include "mvrp/Storage/StorageIndex.h"
 
 using namespace Quorvel::Testing;
 using Quor::MVRP::Exceptions::QuorMVRPException;
 using Quor::MVRP::Model::ID;
 using Quor::MVRP::Model::ModelFactory;
 using Quor::MVRP::Storage::StorageExtensions;
+using Quor::MVRP::Storage::StorageIndex;
 
 namespace {
 
@@ -139,6 +142,45 @@ TEST_F(UnitFixture, QueriesByIndex) {
     StorageExtensions::WhereNonAlloc(
         *storage, [](const auto&) { return false; }, results);
     EXPECT_TRUE(results.empty());
+}
+
+// The index finds what a walk of the list finds: the first model under the key, as the list
+// changes, for keys in and beyond its table, and by walking while a load may still change keys.
+TEST_F(UnitFixture, IndexFindsTheFirstModelUnderAKeyAsTheListChanges) {
+    auto byStrength = [](const ITestUnit& u) -> std::optional<int> {
+        return u.Strength() == 0 ? std::nullopt : std::optional<int>(u.Strength());
+    };
+    StorageIndex<ITestUnit, decltype(byStrength)> index(byStrength);
+    auto found = [&](int key) {
+        const auto* entry = index.Find(*storage, key);
+        return entry ? *entry : nullptr;
+    };
+    auto first = factory.Create(3);
+    auto second = factory.Create(3);
+    auto far = factory.Create(1 << 20);
+    auto negative = factory.Create(-4);
+    auto keyless = factory.Create(0);
+    EXPECT_EQ(found(3), first);
+    EXPECT_EQ(found(1 << 20), far);
+    EXPECT_EQ(found(-4), negative);
+    EXPECT_EQ(found(0), nullptr) << "a model without a key is never found";
+    EXPECT_EQ(found(7), nullptr);
+    EXPECT_EQ(found(1 << 17), nullptr);
+
+    first->Dispose();
+    EXPECT_EQ(found(3), second) << "a removal rebuilds the table";
+    auto late = factory.Create(7);
+    EXPECT_EQ(found(7), late) << "so does an addition";
+
+    storage->SetSuppressNotifications(true);
+    late->SetStrength(9);
+    auto loaded = factory.Create(11);
+    EXPECT_EQ(found(9), late) << "while suppressed, keys may still change";
+    EXPECT_EQ(found(11), loaded);
+    storage->SetSuppressNotifications(false);
+    EXPECT_EQ(found(9), late);
+    EXPECT_EQ(found(7), nullptr);
+    EXPECT_EQ(found(11), loaded);
 }
 
 TEST(SingletonStorage, SecondAddIsTakenOutAndFailsWhileTheFirstStays) {
