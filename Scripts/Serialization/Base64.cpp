@@ -21,6 +21,20 @@ constexpr std::array<int, 256> MakeDecodeTable() {
     return table;
 }
 constexpr auto kDecode = MakeDecodeTable();
+
+// The letter's six bits already at their place in a group's 24 (`shift`), or the top bit for
+// anything outside the alphabet, so a group is four loads and three ors.
+constexpr std::array<std::uint32_t, 256> MakePlacedTable(unsigned shift) {
+    std::array<std::uint32_t, 256> table{};
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        table[c] = kDecode[c] < 0 ? 0x80000000u : static_cast<std::uint32_t>(kDecode[c]) << shift;
+    }
+    return table;
+}
+constexpr auto kPlaced0 = MakePlacedTable(18);
+constexpr auto kPlaced1 = MakePlacedTable(12);
+constexpr auto kPlaced2 = MakePlacedTable(6);
+constexpr auto kPlaced3 = MakePlacedTable(0);
 }  // namespace
 
 std::string Base64::Encode(const ByteBuffer& bytes) {
@@ -68,15 +82,11 @@ std::optional<ByteBuffer> Base64::Decode(std::string_view text) {
     const std::size_t whole = text.empty() ? 0 : text.size() - 4;
     std::size_t i = 0;
     for (; i < whole; i += 4) {
-        const int a = kDecode[in[i]];
-        const int b = kDecode[in[i + 1]];
-        const int c = kDecode[in[i + 2]];
-        const int d = kDecode[in[i + 3]];
-        if ((a | b | c | d) < 0) {
+        const std::uint32_t n =
+            kPlaced0[in[i]] | kPlaced1[in[i + 1]] | kPlaced2[in[i + 2]] | kPlaced3[in[i + 3]];
+        if ((n & 0x80000000u) != 0) {
             return std::nullopt;
         }
-        const auto n = (static_cast<std::uint32_t>(a) << 18) | (static_cast<std::uint32_t>(b) << 12) |
-                       (static_cast<std::uint32_t>(c) << 6) | static_cast<std::uint32_t>(d);
         at[0] = static_cast<std::uint8_t>(n >> 16);
         at[1] = static_cast<std::uint8_t>(n >> 8);
         at[2] = static_cast<std::uint8_t>(n);

@@ -32,12 +32,9 @@ public:
             return;
         }
         value_ = std::move(value);
-        if (disposed_) {
-            return;
-        }
-        NotifyValueChanged();
-        if (observers_) {
-            observers_->Next(value_);
+        // Told out of line: a change nobody hears (a load's sets) stays a few instructions.
+        if (!disposed_ && (observers_ || !ValueChanged.Empty())) {
+            TellChange();
         }
     }
 
@@ -56,6 +53,13 @@ public:
     std::string ToString() const override { return ToText(Value()); }
 
 private:
+    [[gnu::noinline]] void TellChange() {
+        NotifyValueChanged();
+        if (observers_) {
+            observers_->Next(value_);
+        }
+    }
+
     TItem value_;
     bool disposed_ = false;
     std::shared_ptr<Reactive::detail::ObserverList<TItem>> observers_;

@@ -79,6 +79,21 @@ public:
     }
 
     std::size_t Position() const { return marker_; }
+    // The bytes read, for a reader that takes plain values itself and then moves the position
+    // on with Seek (at most to the end).
+    const std::uint8_t* Data() const { return bytes_.data(); }
+    // The 32-bit little-endian word at `p`.
+    static std::uint32_t WordAt(const std::uint8_t* p) {
+        return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+               (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    }
+    void Seek(std::size_t position) {
+        if (position > bytes_.size()) {
+            throw EndOfDataException("Seek to byte " + std::to_string(position) + " of " +
+                                     std::to_string(bytes_.size()));
+        }
+        marker_ = position;
+    }
     std::size_t Remaining() const { return bytes_.size() - marker_; }
     std::size_t Size() const { return bytes_.size(); }
 
@@ -88,10 +103,9 @@ private:
     // Whether `size` more bytes remain; then TakeWord reads one 32-bit little-endian word.
     bool Holds(std::size_t size) const { return marker_ <= bytes_.size() && bytes_.size() - marker_ >= size; }
     std::uint32_t TakeWord() {
-        const std::uint8_t* p = bytes_.data() + marker_;
+        const std::uint32_t word = WordAt(bytes_.data() + marker_);
         marker_ += 4;
-        return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-               (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+        return word;
     }
     std::int32_t ReadIntNearEnd();
     float ReadFloatNearEnd();

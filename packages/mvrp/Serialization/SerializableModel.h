@@ -1,11 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -59,6 +61,21 @@ T ReadSaved(ByteArrayConverter& c) {
     }
 }
 
+// How a load reads a shared entry in place, without a call: the value kind, held in a property
+// of exactly that class (its set then needs no virtual call) or in a plain member. Other
+// entries (texts, enumerations, lists, derived property classes) go through `set`.
+enum class InlineRead : std::uint8_t {
+    None,
+    IntProperty,
+    FloatProperty,
+    BoolProperty,
+    VectorProperty,
+    IntMember,
+    FloatMember,
+    BoolMember,
+    VectorMember,
+};
+
 // One saved entry as every model of a kind lists it. A plain value entry is shared: the
 // member's place in the model and two functions over it. Any other entry is the model's
 // own (`own` indexes it among the model's own entries).
@@ -68,6 +85,7 @@ struct SavedEntry {
     void (*append)(const void* member, ByteBuffer& out) = nullptr;
     void (*set)(void* member, ByteArrayConverter& in) = nullptr;
     std::size_t own = 0;
+    InlineRead read = InlineRead::None;
 
     bool Shared() const { return append != nullptr; }
 };
@@ -92,7 +110,7 @@ public:
     }
 
     void AppendPatchByMask(std::uint64_t mask, ByteBuffer& out, std::string* log) override {
-        const auto& entries = Kind().entries;
+        const auto& entries = kind_->entries;
         const std::size_t n = std::min<std::size_t>(count_, 64);
         for (std::size_t i = 0; i < n; ++i) {
             if ((mask >> i) & 1u) {
@@ -110,20 +128,18 @@ public:
     }
 
     void ApplyPatch(std::uint64_t mask, ByteArrayConverter& patch, std::string* log) override {
-        auto& kind = Kind();
+        auto& kind = *kind_;
         const std::size_t n = std::min<std::size_t>(count_, 64);
         std::size_t i = 0;
         try {
+            const PatchBytes bytes{patch.Data(), patch.Size()};
+            std::size_t at = patch.Position();
             for (; i < n; ++i) {
                 if ((mask >> i) & 1u) {
-                    const SavedEntry& e = kind.entries[i];
-                    if (e.Shared()) {
-                        e.set(Base() + e.offset, patch);
-                    } else {
-                        own_[e.own].Set(patch);
-                    }
+                    Apply(kind.entries[i], bytes, patch, at);
                 }
             }
+            patch.Seek(at);
         } catch (...) {
             if (log != nullptr) {
                 AppendNames(*log, mask, i);  // the entries read before the failing one
@@ -148,7 +164,11 @@ protected:
     // reads back only its defined values (std::out_of_range otherwise).
     template <SavedValue T>
     void Save(std::string_view name, Model::SingleProperty<T>& p) {
-        AddShared(name, &p, sizeof p, &AppendProperty<T>, &SetProperty<T>, [&p, name] {
+        const auto read = [&p] {
+            // A derived property class may change how a value is set: it keeps the virtual call.
+            return typeid(p) == typeid(Model::SingleProperty<T>) ? InlineReadOf<T>(true) : InlineRead::None;
+        };
+        AddShared(name, &p, sizeof p, &AppendProperty<T>, &SetProperty<T>, read, [&p, name] {
             return PropertySerialization{std::string(name),
                                          [&p](ByteBuffer& out) { AppendSaved(out, p.Value()); },
                                          [&p](ByteArrayConverter& c) { p.SetValue(ReadSaved<T>(c)); }};
@@ -156,32 +176,38 @@ protected:
     }
     template <SavedValue T>
     void Save(std::string_view name, T& member) {
-        AddShared(name, &member, sizeof member, &AppendMember<T>, &SetMember<T>, [&member, name] {
-            return PropertySerialization{std::string(name),
-                                         [&member](ByteBuffer& out) { AppendSaved(out, member); },
-                                         [&member](ByteArrayConverter& c) { member = ReadSaved<T>(c); }};
-        });
+        AddShared(
+            name, &member, sizeof member, &AppendMember<T>, &SetMember<T>,
+            [] { return InlineReadOf<T>(false); },
+            [&member, name] {
+                return PropertySerialization{std::string(name),
+                                             [&member](ByteBuffer& out) { AppendSaved(out, member); },
+                                             [&member](ByteArrayConverter& c) { member = ReadSaved<T>(c); }};
+            });
     }
     // A list of integers (or enumerations), read back into the same list object.
     template <class T>
     requires(std::is_integral_v<T> || std::is_enum_v<T>) void Save(std::string_view name,
                                                                    Model::CollectionProperty<T>& p) {
-        AddShared(name, &p, sizeof p, &AppendList<T>, &SetList<T>, [&p, name] {
-            return PropertySerialization{std::string(name),
-                                         [&p](ByteBuffer& out) { Bytes::AppendIntList(out, p.Collection()); },
-                                         [&p](ByteArrayConverter& c) { c.ReadIntArray(p.Collection()); }};
-        });
+        AddShared(
+            name, &p, sizeof p, &AppendList<T>, &SetList<T>, [] { return InlineRead::None; },
+            [&p, name] {
+                return PropertySerialization{
+                    std::string(name), [&p](ByteBuffer& out) { Bytes::AppendIntList(out, p.Collection()); },
+                    [&p](ByteArrayConverter& c) { c.ReadIntArray(p.Collection()); }};
+            });
     }
     // Any other entry (composite values, references).
     void Save(PropertySerialization entry) {
-        auto& kind = Kind();
+        auto& kind = *kind_;
         if (count_ < kind.entries.size()) {
             const SavedEntry& known = kind.entries[count_];
             if (known.Shared() || known.own != own_.size() || known.name != entry.Name) {
                 Mismatch(entry.Name);
             }
         } else {
-            kind.entries.push_back(SavedEntry{entry.Name, 0, nullptr, nullptr, own_.size()});
+            kind.entries.push_back(
+                SavedEntry{entry.Name, 0, nullptr, nullptr, own_.size(), InlineRead::None});
             ++kind.owned;
         }
         if (own_.empty()) {
@@ -218,6 +244,125 @@ private:
 
     char* Base() { return reinterpret_cast<char*>(static_cast<TModel*>(this)); }
 
+    template <SavedValue T>
+    static constexpr InlineRead InlineReadOf(bool property) {
+        if constexpr (std::is_same_v<T, std::int32_t>) {
+            return property ? InlineRead::IntProperty : InlineRead::IntMember;
+        } else if constexpr (std::is_same_v<T, float>) {
+            return property ? InlineRead::FloatProperty : InlineRead::FloatMember;
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return property ? InlineRead::BoolProperty : InlineRead::BoolMember;
+        } else if constexpr (std::is_same_v<T, glm::vec3>) {
+            return property ? InlineRead::VectorProperty : InlineRead::VectorMember;
+        } else {
+            return InlineRead::None;
+        }
+    }
+
+    // The property's own set, called without the virtual dispatch: the entry proved it is of
+    // exactly this class.
+    template <class T>
+    static void SetExact(char* at, T value) {
+        using Exact = Model::SingleProperty<T>;
+        reinterpret_cast<Exact*>(at)->Exact::SetValue(std::move(value));
+    }
+
+    // Plain values are read in place from the patch's bytes with the position in a local, so the
+    // model's stores cannot alias it; a read near the end, and any entry that is not read in
+    // place, goes through the converter, moved to that position first.
+    struct PatchBytes {
+        const std::uint8_t* data;
+        std::size_t size;
+
+        [[gnu::always_inline]] bool Holds(std::size_t at, std::size_t n) const { return size - at >= n; }
+        [[gnu::always_inline]] std::uint32_t Word(std::size_t& at) const {
+            const std::uint32_t word = ByteArrayConverter::WordAt(data + at);
+            at += 4;
+            return word;
+        }
+    };
+    template <class T>
+    [[gnu::noinline]] static T ReadNearEnd(ByteArrayConverter& patch, std::size_t at) {
+        patch.Seek(at);
+        T value;
+        if constexpr (std::is_same_v<T, std::int32_t>) {
+            value = patch.ReadInt();
+        } else if constexpr (std::is_same_v<T, float>) {
+            value = patch.ReadFloat();
+        } else if constexpr (std::is_same_v<T, bool>) {
+            value = patch.ReadBool();
+        } else {
+            value = patch.ReadVector3();
+        }
+        return value;
+    }
+    template <class T>
+    [[gnu::always_inline]] static T Read(const PatchBytes& bytes, ByteArrayConverter& patch,
+                                         std::size_t& at) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (bytes.Holds(at, 1)) {
+                return bytes.data[at++] != 0;
+            }
+        } else if constexpr (std::is_same_v<T, glm::vec3>) {
+            if (bytes.Holds(at, 12)) {
+                const float x = std::bit_cast<float>(bytes.Word(at));
+                const float y = std::bit_cast<float>(bytes.Word(at));
+                return {x, y, std::bit_cast<float>(bytes.Word(at))};
+            }
+        } else {
+            if (bytes.Holds(at, 4)) {
+                return std::bit_cast<T>(bytes.Word(at));
+            }
+        }
+        const T value = ReadNearEnd<T>(patch, at);
+        at = patch.Position();
+        return value;
+    }
+
+    [[gnu::noinline]] void ApplyByConverter(const SavedEntry& e, ByteArrayConverter& patch, std::size_t at) {
+        patch.Seek(at);
+        if (e.Shared()) {
+            e.set(Base() + e.offset, patch);
+        } else {
+            own_[e.own].Set(patch);
+        }
+    }
+
+    [[gnu::always_inline]] void Apply(const SavedEntry& e, const PatchBytes& bytes, ByteArrayConverter& patch,
+                                      std::size_t& at) {
+        char* to = Base() + e.offset;
+        switch (e.read) {
+            case InlineRead::IntProperty:
+                SetExact<std::int32_t>(to, Read<std::int32_t>(bytes, patch, at));
+                return;
+            case InlineRead::FloatProperty:
+                SetExact<float>(to, Read<float>(bytes, patch, at));
+                return;
+            case InlineRead::BoolProperty:
+                SetExact<bool>(to, Read<bool>(bytes, patch, at));
+                return;
+            case InlineRead::VectorProperty:
+                SetExact<glm::vec3>(to, Read<glm::vec3>(bytes, patch, at));
+                return;
+            case InlineRead::IntMember:
+                *reinterpret_cast<std::int32_t*>(to) = Read<std::int32_t>(bytes, patch, at);
+                return;
+            case InlineRead::FloatMember:
+                *reinterpret_cast<float*>(to) = Read<float>(bytes, patch, at);
+                return;
+            case InlineRead::BoolMember:
+                *reinterpret_cast<bool*>(to) = Read<bool>(bytes, patch, at);
+                return;
+            case InlineRead::VectorMember:
+                *reinterpret_cast<glm::vec3*>(to) = Read<glm::vec3>(bytes, patch, at);
+                return;
+            case InlineRead::None:
+                break;
+        }
+        ApplyByConverter(e, patch, at);
+        at = patch.Position();
+    }
+
     void AppendNames(std::string& log, std::uint64_t mask, std::size_t end) const {
         const auto& entries = Kind().entries;
         for (std::size_t i = 0; i < end; ++i) {
@@ -234,16 +379,18 @@ private:
                                             std::to_string(count_));
     }
 
-    template <class MakeOwn>
+    // `readOf` is asked only by the kind's first model: a member at a given place of the model
+    // is always of the same class.
+    template <class ReadOf, class MakeOwn>
     void AddShared(std::string_view name, const void* member, std::size_t size,
                    void (*append)(const void*, ByteBuffer&), void (*set)(void*, ByteArrayConverter&),
-                   MakeOwn makeOwn) {
+                   ReadOf readOf, MakeOwn makeOwn) {
         const std::ptrdiff_t offset = reinterpret_cast<const char*>(member) - Base();
         if (offset < 0 || static_cast<std::size_t>(offset) + size > sizeof(TModel)) {
             Save(makeOwn());  // held outside the model: its place differs from model to model
             return;
         }
-        auto& kind = Kind();
+        auto& kind = *kind_;
         if (count_ < kind.entries.size()) {
             const SavedEntry& known = kind.entries[count_];
             // The same member read and written the same way (its name, for logs, is the first model's).
@@ -251,7 +398,7 @@ private:
                 Mismatch(name);
             }
         } else {
-            kind.entries.push_back(SavedEntry{std::string(name), offset, append, set, 0});
+            kind.entries.push_back(SavedEntry{std::string(name), offset, append, set, 0, readOf()});
         }
         ++count_;
     }
@@ -281,6 +428,7 @@ private:
         c.ReadIntArray(static_cast<Model::CollectionProperty<T>*>(m)->Collection());
     }
 
+    KindEntries* const kind_ = &Kind();
     std::vector<PropertySerialization> own_;
     std::size_t count_ = 0;  // entries this model listed
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -86,7 +87,80 @@ public:
     std::unique_ptr<int> held_ = std::make_unique<int>(0);
 };
 
+// A property class that changes how values are set: saved values above 100 are kept at 100.
+class CappedProperty final : public SingleProperty<int> {
+public:
+    void SetValue(int value) override { SingleProperty<int>::SetValue(value > 100 ? 100 : value); }
+};
+
+class IDepot : public ISerializableModel {};
+
+// Plain members beside properties, one property of a derived class, and watchers the
+// constructor adds (as models that react to their own values do).
+class DepotModel final : public SerializableModel<DepotModel, IDepot> {
+public:
+    DepotModel() : SerializableModel(0) {
+        Save("Count", count_);
+        Save("Load", load_);
+        Save("Open", open_);
+        Save("Spot", spot_);
+        Save("Stock", _stock);
+        Save("Capped", _capped);
+        Save("Heading", _heading);
+        _stock.ValueChanged.Add([this] { ++stockChanges; });
+        headingSubscription = _heading.Subscribe([this](const glm::vec3& v) { headings.push_back(v); });
+        RegisterDataStreams(
+            {Single("_stock", &_stock), Single("_capped", &_capped), Single("_heading", &_heading)});
+    }
+    std::int32_t count_ = 0;
+    float load_ = 0;
+    bool open_ = false;
+    glm::vec3 spot_{};
+    SingleProperty<float> _stock;
+    CappedProperty _capped;
+    SingleProperty<glm::vec3> _heading;
+    int stockChanges = 0;
+    std::vector<glm::vec3> headings;
+    Quor::Reactive::Subscription headingSubscription;
+};
+
 }  // namespace
+
+TEST(SerializableModel, LoadedValuesReachMembersDerivedSettersAndWatchers) {
+    ByteBuffer patch;
+    Bytes::AppendInt(patch, -4);
+    Bytes::AppendFloat(patch, 2.5f);
+    Bytes::AppendBool(patch, true);
+    Bytes::AppendVector3(patch, {1, 2, 3});
+    Bytes::AppendFloat(patch, 7.0f);
+    Bytes::AppendInt(patch, 250);
+    Bytes::AppendVector3(patch, {0, 0, 1});
+
+    DepotModel m;
+    auto reader = ByteArrayConverter::Over(patch);
+    m.ApplyPatch(AllEntries, reader, nullptr);
+    EXPECT_EQ(reader.Remaining(), 0u);
+    EXPECT_EQ(m.count_, -4);
+    EXPECT_EQ(m.load_, 2.5f);
+    EXPECT_TRUE(m.open_);
+    EXPECT_EQ(m.spot_, glm::vec3(1, 2, 3));
+    EXPECT_EQ(m._stock.Value(), 7.0f);
+    EXPECT_EQ(m.stockChanges, 1) << "a ValueChanged handler hears the loaded value";
+    EXPECT_EQ(m._capped.Value(), 100) << "a derived property's own setter runs";
+    EXPECT_EQ(m.headings, (std::vector<glm::vec3>{{0, 0, 0}, {0, 0, 1}})) << "an observer hears it";
+
+    // The same values again change nothing, so nobody is told.
+    auto again = ByteArrayConverter::Over(patch);
+    m.ApplyPatch(AllEntries, again, nullptr);
+    EXPECT_EQ(m.stockChanges, 1);
+    EXPECT_EQ(m.headings.size(), 2u);
+
+    // Cut inside the last vector: every value before it is read, then the end is reported.
+    DepotModel cut;
+    auto shorter = ByteArrayConverter::Over(std::span(patch).first(patch.size() - 2));
+    EXPECT_THROW(cut.ApplyPatch(AllEntries, shorter, nullptr), EndOfDataException);
+    EXPECT_EQ(cut._capped.Value(), 100);
+}
 
 TEST(ByteEncoding, ValueKindsHaveTheirExactBytes) {
     struct Case {
