@@ -298,6 +298,22 @@ TEST(UnwatchedProgress, WatchesAndSetsBetweenUpdatesTakeTheExactValue) {
     EXPECT_EQ(plain->Progress(), 0.75f);
 }
 
+// A step kept for a child alone would not reach a composite that follows it afterwards.
+TEST(UnwatchedProgress, AChildRunningAloneIsFollowedOnceItsCompositeReachesIt) {
+    GameActionWorld world;
+    auto parent = QuickAttackAndReturn(world);
+    auto attack = parent->InnerActions()[0];
+    auto ret = parent->InnerActions()[1];
+    ret->SetIsActive(true);  // runs ahead on its own
+    world.Step(EighthStep);
+    world.Step(EighthStep);
+    attack->SetProgress(1.0f);
+    EXPECT_EQ(parent->Progress(), 0.25f) << "the composite moved on to its next child";
+    world.Step(EighthStep);
+    EXPECT_EQ(ret->Progress(), 0.375f);
+    EXPECT_EQ(parent->Progress(), 0.375f);
+}
+
 // Actions added while others' progress is kept by the walk: the walk's entries may move.
 TEST(UnwatchedProgress, StaysExactWhileTheWalkGrows) {
     GameActionWorld world;
