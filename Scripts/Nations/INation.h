@@ -21,7 +21,7 @@ public:
     virtual const std::shared_ptr<NationSilos>& Silos() const = 0;
     // The catalogue id of the owning superpower.
     virtual int Owner() const = 0;
-    virtual std::shared_ptr<GameActions::IGameAction> Activity() const = 0;
+    virtual const std::shared_ptr<GameActions::IGameAction>& Activity() const = 0;
     virtual void SetActivity(std::shared_ptr<GameActions::IGameAction> value) = 0;
     virtual std::shared_ptr<Expanding::IExpandCommand> ExpandCommand() const = 0;
     virtual void SetExpandCommand(std::shared_ptr<Expanding::IExpandCommand> value) = 0;

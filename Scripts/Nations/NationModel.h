@@ -37,7 +37,7 @@ public:
     std::shared_ptr<Countries::ICountry> Country() const override { return country_; }
     const std::shared_ptr<NationSilos>& Silos() const override { return silos_; }
     int Owner() const override { return owner_; }
-    std::shared_ptr<GameActions::IGameAction> Activity() const override { return _activity.Value(); }
+    const std::shared_ptr<GameActions::IGameAction>& Activity() const override { return _activity.Value(); }
     void SetActivity(std::shared_ptr<GameActions::IGameAction> value) override {
         _activity.SetValue(std::move(value));
     }

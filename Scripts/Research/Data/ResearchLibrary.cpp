@@ -55,6 +55,9 @@ ResearchLibrary::ResearchLibrary(const Quor::DataManagement::IDataRepositoryRead
     // Every node is known before any observes its requirements, so a requirement may name a later row.
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         lookedUp_.push_back(lookup_.emplace(nodes_[i]->Id(), i).second);
+        if (lookedUp_.back()) {
+            byIdText_.emplace(nodes_[i]->Id().data(), i);
+        }
     }
     for (const auto& node : nodes_) {
         node->StartObservingDependencies(*this);
@@ -70,11 +73,16 @@ std::size_t ResearchLibrary::IndexOf(std::string_view name) const {
         return 0;
     }
     const std::size_t next = lastFound_ + 1 < nodes_.size() ? lastFound_ + 1 : 0;
-    // Mostly asked with the node's own id text: the same characters need no comparison.
+    // The same characters need no comparison.
     const std::string& id = nodes_[next]->Id();
     if (lookedUp_[next] && id.size() == name.size() && (id.data() == name.data() || id == name)) {
         lastFound_ = next;
         return next;
+    }
+    if (const auto own = byIdText_.find(name.data());
+        own != byIdText_.end() && nodes_[own->second]->Id().size() == name.size()) {
+        lastFound_ = own->second;
+        return own->second;
     }
     const auto found = lookup_.find(name);
     if (found == lookup_.end()) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Research/Data/IResearchLibrary.h"
@@ -48,9 +49,11 @@ private:
     std::map<std::string, std::size_t, std::less<>> lookup_;
     // Whether the lookup gives node i for its own id (false for a later row repeating an id).
     std::vector<bool> lookedUp_;
-    // Callers mostly walk the tree in table order, asking for one node after the other: the
-    // node after the last one found is compared first.
+    // Callers mostly ask with a node's own id text, walking the tree in table order: the node
+    // after the last one found is compared first, then the node whose id text lies at the
+    // name's address, before the name lookup.
     mutable std::size_t lastFound_ = 0;
+    std::unordered_map<const char*, std::size_t> byIdText_;
 };
 
 }  // namespace Quorvel::Research::Data
