@@ -14,7 +14,8 @@ namespace Quorvel::Application {
 using SceneSystem::Scenes;
 
 ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::filesystem::path assetsPath,
-                               std::optional<float> fixedStep, const GameSceneFactory& gameScene)
+                               std::optional<float> fixedStep, const GameSceneFactory& gameScene,
+                               const SceneFactory& menuContent)
     : earlyLog_(std::make_shared<Utilities::Logging::EarlyLogBuffer>(BootstrapInstaller::LOGGING_LEVEL)),
       frames_(std::make_shared<Engine::FrameLoop>()),
       application_(std::make_shared<Engine::Application>(frames_)),
@@ -38,6 +39,9 @@ ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::fi
     host.AssetsPath = std::move(assetsPath);
     if (gameScene) {
         host.GameScene = gameScene(scenes_, host.AssetsPath);
+    }
+    if (menuContent) {
+        host.MainMenuContent = menuContent(scenes_, host.AssetsPath);
     }
     RegisterApplicationScenes(*registry, std::move(host));
     try {

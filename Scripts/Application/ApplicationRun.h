@@ -30,14 +30,17 @@ class ApplicationRun {
 public:
     enum class State { Starting, MenuOpen, Failed };
 
-    // Makes the builder of "GameScene" from the scene manager and the content folder.
-    using GameSceneFactory = std::function<Engine::SceneRegistry::Builder(std::weak_ptr<Engine::SceneManager>,
-                                                                          std::filesystem::path)>;
+    // Makes the builder of a scene's content from the scene manager and the content folder.
+    using SceneFactory = std::function<Engine::SceneRegistry::Builder(std::weak_ptr<Engine::SceneManager>,
+                                                                      std::filesystem::path)>;
+    using GameSceneFactory = SceneFactory;
 
     // `fixedStep` times every frame the same (benchmarks); without it frames follow the
-    // clock and the target frame rate. Without `gameScene` a match has an empty scene.
+    // clock and the target frame rate. Without `gameScene` a match has an empty scene; without
+    // `menuContent` the menu has only its camera (no configuration of the next match).
     ApplicationRun(std::filesystem::path persistentDataPath, std::filesystem::path assetsPath,
-                   std::optional<float> fixedStep = std::nullopt, const GameSceneFactory& gameScene = {});
+                   std::optional<float> fixedStep = std::nullopt, const GameSceneFactory& gameScene = {},
+                   const SceneFactory& menuContent = {});
     ~ApplicationRun();
     ApplicationRun(const ApplicationRun&) = delete;
     ApplicationRun& operator=(const ApplicationRun&) = delete;

@@ -73,9 +73,13 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost 
                       });
     auto cameraAssets = std::make_shared<CameraAssets>(host.AssetsPath);
     registry.Register(std::string(Scenes::MAIN_MENU),
-                      [palette, cameraAssets](Engine::Scene& scene, const nlohmann::json& authored) {
+                      [palette, cameraAssets, content = host.MainMenuContent](
+                          Engine::Scene& scene, const nlohmann::json& authored) {
                           scene.CreateObject(std::string(Scenes::MAIN_MENU));
                           BuildMainMenuCamera(scene, authored, *palette, cameraAssets->Camera());
+                          if (content) {
+                              content(scene, authored);
+                          }
                       });
     if (host.GameScene) {
         registry.Register(std::string(Scenes::GAME), host.GameScene);

@@ -33,6 +33,9 @@ struct ApplicationHost {
     std::function<int()> ScreenHeight = [] { return 720; };
     // Builds "GameScene", the scene of one match; without it the scene is its empty root object.
     Engine::SceneRegistry::Builder GameScene;
+    // Adds the menu's own content to "MainMenu" after its root object and camera; without it the
+    // menu has only those.
+    Engine::SceneRegistry::Builder MainMenuContent;
 };
 
 // Registers the builder of every scene of the application: "SplashScene" (loads

@@ -10,8 +10,9 @@
 #include <string>
 
 #include "Application/ApplicationRun.h"
-#include "Application/HeadlessMatch.h"
 #include "Game/Scene/GameSceneScope.h"
+#include "Game/WindowControllers/HeadlessMatch.h"
+#include "Game/WindowControllers/MenuSceneScope.h"
 #ifdef QUORVEL_DESKTOP
 #include "engine-desktop/DesktopPlatform.h"
 #endif
@@ -129,14 +130,15 @@ int main(int argc, char** argv) {
         dataPath, assets, unpaced ? std::optional<float>(1.0f / 60.0f) : std::nullopt,
         [&matchWindow](std::weak_ptr<Quorvel::Engine::SceneManager> scenes, std::filesystem::path path) {
             return Quorvel::Game::GameSceneScope::Builder(std::move(scenes), std::move(path), matchWindow);
-        });
+        },
+        Quorvel::Game::WindowControllers::MenuSceneScope::Builder);
     using State = Quorvel::Application::ApplicationRun::State;
-    std::optional<Quorvel::Application::HeadlessMatch> match;
+    std::optional<Quorvel::Game::WindowControllers::HeadlessMatch> match;
     if (newMatch || continueMatch) {
-        match = Quorvel::Application::HeadlessMatch{newMatch
-                                                        ? Quorvel::Application::HeadlessMatch::Kind::New
-                                                        : Quorvel::Application::HeadlessMatch::Kind::Continue,
-                                                    seed, superpower, opponents};
+        match = Quorvel::Game::WindowControllers::HeadlessMatch{
+            newMatch ? Quorvel::Game::WindowControllers::HeadlessMatch::Kind::New
+                     : Quorvel::Game::WindowControllers::HeadlessMatch::Kind::Continue,
+            seed, superpower, opponents};
     }
     while (!stopRequested.load() && !run.IsQuitRequested() &&
            (!frames || static_cast<long long>(run.FrameCount()) < *frames)) {
@@ -158,8 +160,9 @@ int main(int argc, char** argv) {
             return EXIT_FAILURE;
         }
         if (match && run.GetState() == State::MenuOpen) {
-            const auto refused = match->Start(*run.RootContainer());
-            const bool fatal = refused && match->What == Quorvel::Application::HeadlessMatch::Kind::New;
+            const auto refused = match->Start(run.Scenes());
+            const bool fatal =
+                refused && match->What == Quorvel::Game::WindowControllers::HeadlessMatch::Kind::New;
             match.reset();
             if (fatal) {
                 run.Shutdown();

@@ -42,6 +42,8 @@ public:
 
     int Range(int minInclusive, int maxExclusive) override;
     float Value() override;
+    // Starts the sequence of `seed` again.
+    void Seed(std::uint32_t seed) { engine_.seed(seed); }
 
 private:
     std::mt19937 engine_;

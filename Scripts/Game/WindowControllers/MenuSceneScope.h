@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "Game/WindowControllers/GameSessionConfigInstaller.h"
+#include "Superweapons/SuperweaponsBindingsRepository.h"
+#include "di/Container.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/SceneManager.h"
+#include "engine/Scene/SceneRegistry.h"
+
+namespace Quorvel::Game::WindowControllers {
+
+// The menu scene's container: made below the application scope when the menu scene loads, with
+// the configuration of the next match and the menu's controllers, and ended when the scene goes.
+// The menu scene stays loaded while matches are played (only its objects are switched off), so
+// the scope lasts the run and the player comes back to a fresh configuration.
+class MenuSceneScope final : public Engine::Component {
+public:
+    MenuSceneScope(std::weak_ptr<Engine::SceneManager> scenes, GameSessionConfigInstaller::MenuViews views,
+                   std::vector<Superweapons::SuperweaponBinding> bindings)
+        : scenes_(std::move(scenes)), views_(std::move(views)), bindings_(std::move(bindings)) {}
+
+    // Null before the scene loads, when it could not be built and after it is gone.
+    const std::shared_ptr<Quor::DI::Container>& Container() const { return container_; }
+    // The menu scope of the loaded "MainMenu" scene; null when there is none.
+    static std::shared_ptr<Quor::DI::Container> Find(const Engine::SceneManager& scenes);
+
+    // Adds the scope to the "MainMenu" scene, after its camera: the menu's views are that camera,
+    // the superweapon bindings those in `assetsPath`/Superweapons, read once, at the first load.
+    static Engine::SceneRegistry::Builder Builder(std::weak_ptr<Engine::SceneManager> scenes,
+                                                  std::filesystem::path assetsPath);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::weak_ptr<Engine::SceneManager> scenes_;
+    GameSessionConfigInstaller::MenuViews views_;
+    std::vector<Superweapons::SuperweaponBinding> bindings_;
+    std::shared_ptr<Quor::DI::Container> container_;
+};
+
+}  // namespace Quorvel::Game::WindowControllers

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Achievements/IUnlocksMonitor.h"
+#include "Application/ApplicationRun.h"
+#include "CapturingLog.h"
+#include "Game/Config/IGameSessionConfig.h"
+#include "Game/Match/IGameSession.h"
+#include "Game/Scene/GameDataSetup.h"
+#include "Game/Scene/GameSceneScope.h"
+#include "Game/Session/ISession.h"
+#include "Game/WindowControllers/HeadlessMatch.h"
+#include "Game/WindowControllers/MainMenuController.h"
+#include "Game/WindowControllers/MenuSceneScope.h"
+#include "Game/WindowControllers/SuperweaponSelectionController.h"
+#include "QuorCamera/CameraData.h"
+#include "Superweapons/SuperweaponsBindingsRepository.h"
+#include "TemporaryFolder.h"
+#include "TestAssets.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+
+namespace Quorvel::Testing {
+namespace {
+
+using Application::ApplicationRun;
+using Game::WindowControllers::HeadlessMatch;
+using Game::WindowControllers::MenuSceneScope;
+using ConfigStorage = Quor::MVRP::Storage::ISingletonStorage<Game::Config::IGameSessionConfig>;
+
+// The application as the game starts it, with its menu and match scenes.
+struct StartedGame {
+    TemporaryFolder folder;
+    // Before the run, so it hears the start-up.
+    CapturingLog log;
+    ApplicationRun run{folder.Path(), AssetsFolder(), 1.0f / 60.0f, Game::GameSceneScope::Builder,
+                       MenuSceneScope::Builder};
+
+    bool UntilMenu() {
+        for (int frame = 0; frame < 3000 && run.GetState() == ApplicationRun::State::Starting; ++frame) {
+            run.Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return run.GetState() == ApplicationRun::State::MenuOpen;
+    }
+    std::shared_ptr<Quor::DI::Container> Menu() { return MenuSceneScope::Find(run.Scenes()); }
+    // The match's scope once the game scene is loaded; null before.
+    std::shared_ptr<Quor::DI::Container> Match() {
+        auto scene = run.Scenes().GetSceneByName("GameScene");
+        auto* object = scene ? scene->Find("GameScene") : nullptr;
+        auto* scope = object ? object->GetComponent<Game::GameSceneScope>() : nullptr;
+        return scope ? scope->Container() : nullptr;
+    }
+    // Frames until the match is set up (at most `limit`); its scope, or null.
+    std::shared_ptr<Quor::DI::Container> UntilMatchSetUp(int limit = 600) {
+        for (int frame = 0; frame < limit; ++frame) {
+            run.Step();
+            if (auto match = Match(); match && match->Resolve<Game::GameDataSetup>()->IsFinished()) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST(MenuScene, TheStartUpGivesTheMenuItsConfigurationScopeForTheWholeRun) {
+    std::shared_ptr<Quor::DI::Container> menu;
+    std::shared_ptr<Game::Config::IGameSessionConfig> first;
+    {
+        StartedGame r;
+        ASSERT_TRUE(r.UntilMenu()) << r.run.FailureMessage();
+        menu = r.Menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->IsStarted());
+        EXPECT_EQ(menu->Parent(), r.run.RootContainer());
+        first = menu->Resolve<ConfigStorage>()->Value();
+        ASSERT_NE(first, nullptr) << "the configuration controller made the first configuration";
+        EXPECT_EQ(first->SelectedSuperweapons().Count(), 2u);
+        EXPECT_FALSE(
+            menu->Resolve<Game::WindowControllers::MainMenuController>()->ContinueGameCommand()->CanExecute())
+            << "no saved match in a first run";
+        EXPECT_EQ(r.log.Messages(Utilities::Logging::LogSeverity::Error), std::vector<std::string>{});
+
+        // A match started from the menu: the menu scene stays loaded behind it with a fresh
+        // configuration for the next visit.
+        menu->Resolve<Game::WindowControllers::SuperweaponSelectionController>()->StartGame();
+        ASSERT_NE(r.UntilMatchSetUp(), nullptr);
+        EXPECT_EQ(r.Menu(), menu);
+        EXPECT_FALSE(menu->IsDisposed());
+        auto fresh = menu->Resolve<ConfigStorage>()->Value();
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_NE(fresh, first);
+        EXPECT_EQ(r.log.Messages(Utilities::Logging::LogSeverity::Error), std::vector<std::string>{});
+    }
+    EXPECT_TRUE(menu->IsDisposed()) << "the scope ends with the menu scene";
+}
+
+TEST(HeadlessMatch, OpponentsGetTheirSuperweaponsFromTheBindingsAsInAMatchStartedFromTheMenu) {
+    StartedGame r;
+    ASSERT_TRUE(r.UntilMenu()) << r.run.FailureMessage();
+    auto unlocks = r.Menu()->Resolve<Achievements::IUnlocksMonitor>();
+    const HeadlessMatch headless{HeadlessMatch::Kind::New, 11u, 1, 3};
+    ASSERT_EQ(headless.Start(r.run.Scenes()), std::nullopt);
+    auto match = r.UntilMatchSetUp();
+    ASSERT_NE(match, nullptr);
+
+    const auto bindings = Superweapons::SuperweaponsBindingsRepository::Load(AssetsFolder() / "Superweapons" /
+                                                                             "SuperweaponBindings.json");
+    std::vector<Superweapons::SuperweaponBinding> pool;
+    for (const auto& binding : bindings.Bindings()) {
+        if (unlocks->IsSuperpowerUnlocked(binding.Superpower)) {
+            pool.push_back(binding);
+        }
+    }
+    ASSERT_FALSE(pool.empty());
+    const auto session =
+        match->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>>()->Value();
+    const auto& players = session->Players();
+    ASSERT_EQ(players.Count(), 4u);
+    const auto* rig = r.run.Scenes().GetSceneByName("MainMenu")->Find("CameraRig");
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(match->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>()
+                  ->Value()
+                  ->GameSessionDescription()
+                  ->CameraPosition(),
+              rig->GetComponent<QuorCamera::CameraData>()->CameraTransform().Position())
+        << "the match camera starts where the menu's stood";
+    EXPECT_EQ(players[0]->Superpower()->StaticData()->SuperpowerId(), 1);
+    for (std::size_t i = 1; i < players.Count(); ++i) {
+        const auto& superpower = *players[i]->Superpower();
+        const std::string name = superpower.StaticData()->Name();
+        const auto& weapons = superpower.Superweapons();
+        ASSERT_EQ(weapons.size(), 2u) << name;
+        EXPECT_NE(weapons[0], Rockets::WeaponType::None) << name;
+        EXPECT_EQ(weapons[0], bindings.GetSuperweaponForSuperpower(name)) << name;
+        bool fromThePool = false;
+        bool ownOnly = true;
+        for (const auto& binding : pool) {
+            fromThePool = fromThePool || (binding.Superweapon == weapons[1] && binding.Superpower != name);
+            ownOnly = ownOnly && binding.Superpower == name;
+        }
+        EXPECT_TRUE(fromThePool || (ownOnly && weapons[1] == weapons[0])) << name;
+    }
+}
+
+}  // namespace
+}  // namespace Quorvel::Testing
