@@ -4,4 +4,4 @@ file(GLOB _quorvel_menu_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/Ga
 quorvel_add_library(quorvel_menu
   SOURCES ${_quorvel_menu_sources}
   INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
-  DEPS quorvel_session_config quorvel_application quorvel_globe_view quorvel_ads quorvel_persistence quorvel_di)
+  DEPS quorvel_session_config quorvel_application quorvel_superweapons quorvel_globe_view quorvel_ads quorvel_persistence quorvel_di)

@@ -7,6 +7,7 @@
 
 #include "AllocationCounter.h"
 #include "Application/ApplicationRun.h"
+#include "Game/WindowControllers/MenuSceneScope.h"
 #include "TemporaryFolder.h"
 
 namespace {
@@ -15,7 +16,9 @@ using Quorvel::Application::ApplicationRun;
 
 TEST(SteadyFrame, TheWholeProgramAllocatesNothingFrameAfterFrameOnceTheMenuIsOpen) {
     Quorvel::Testing::TemporaryFolder folder;
-    ApplicationRun run(folder.Path(), std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets", 1.0f / 60.0f);
+    // With the menu's own scope, as the game runs it.
+    ApplicationRun run(folder.Path(), std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets", 1.0f / 60.0f, {},
+                       Quorvel::Game::WindowControllers::MenuSceneScope::Builder);
     for (int frame = 0; frame < 3000 && run.GetState() == ApplicationRun::State::Starting; ++frame) {
         run.Step();
         std::this_thread::sleep_for(std::chrono::microseconds(300));  // the container files load meanwhile

@@ -39,7 +39,10 @@ struct StartedGame {
     TemporaryFolder folder;
     // Before the run, so it hears the start-up.
     CapturingLog log;
-    ApplicationRun run{folder.Path(), AssetsFolder(), 1.0f / 60.0f, Game::GameSceneScope::Builder,
+    ApplicationRun run{folder.Path(), AssetsFolder(), 1.0f / 60.0f,
+                       [](std::weak_ptr<Engine::SceneManager> scenes, std::filesystem::path assets) {
+                           return Game::GameSceneScope::Builder(std::move(scenes), std::move(assets));
+                       },
                        MenuSceneScope::Builder};
 
     bool UntilMenu() {
