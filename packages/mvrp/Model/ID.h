@@ -29,6 +29,10 @@ public:
         }
     }
 
+    // The highest id handed out or raised to so far: unchanged across a stretch in which no
+    // model was made.
+    static int Last() { return counter_.load(std::memory_order_relaxed); }
+
 private:
     static inline std::atomic<int> counter_{0};
 };
