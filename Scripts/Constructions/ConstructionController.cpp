@@ -120,9 +120,12 @@ void ConstructionController::ConstructionAdded(const std::shared_ptr<IConstructi
         watch.Add(GameActionExtensions::SubscribeToStateCompleted(*construct, [weak](IGameAction&) {
             auto r = weak.lock();
             if (Rockets::Silo* silo = r ? SiloOf(*r) : nullptr) {
-                QuorLog::Debug(fmt::format("Construction {0} finished on tile {1}",
-                                           Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(r->Weapon()),
-                                           r->Nation()->GraphId()));
+                if (QuorLog::Listened()) {
+                    QuorLog::Debug(
+                        fmt::format("Construction {0} finished on tile {1}",
+                                    Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(r->Weapon()),
+                                    r->Nation()->GraphId()));
+                }
                 silo->EndConstruction(r->Amount());
             }
         }));
@@ -138,7 +141,10 @@ void ConstructionController::ConstructionAdded(const std::shared_ptr<IConstructi
         watch.Add(GameActionExtensions::SubscribeToStateCompleted(*deconstruct, [weak](IGameAction&) {
             auto r = weak.lock();
             if (Rockets::Silo* silo = r ? SiloOf(*r) : nullptr) {
-                QuorLog::Debug(fmt::format("Deconstruction finished on tile {0}", r->Nation()->GraphId()));
+                if (QuorLog::Listened()) {
+                    QuorLog::Debug(
+                        fmt::format("Deconstruction finished on tile {0}", r->Nation()->GraphId()));
+                }
                 silo->EndDeconstruction(1);
             }
         }));

@@ -25,9 +25,10 @@ void HitPointsBonusWatcher::OnBlackboardModified(EffectsBlackboard& blackboard) 
     if (!(std::fabs(diff) >= std::numeric_limits<float>::denorm_min())) {
         return;
     }
-    // A country that falls disposes its nation, which leaves the list: walk a copy.
-    const std::vector<std::shared_ptr<Nations::INation>> nations(affectedPower_.Nations().begin(),
-                                                                 affectedPower_.Nations().end());
+    // A country that falls disposes its nation, which leaves the list: walk a copy. The copy's
+    // buffer is taken out while it is walked, so a change raised meanwhile makes its own.
+    std::vector<std::shared_ptr<Nations::INation>> nations = std::move(walked_);
+    nations.assign(affectedPower_.Nations().begin(), affectedPower_.Nations().end());
     for (const auto& nation : nations) {
         const auto country = nation ? nation->Country() : nullptr;
         if (!country) {
@@ -39,6 +40,8 @@ void HitPointsBonusWatcher::OnBlackboardModified(EffectsBlackboard& blackboard) 
         }
     }
     previousValue_ = multiplier;
+    nations.clear();
+    walked_ = std::move(nations);
 }
 
 }  // namespace Quorvel::Superpowers

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "Superpowers/EffectsBlackboard.h"
 #include "Superpowers/ISuperpower.h"
 #include "reactive/Subscription.h"
@@ -25,6 +28,8 @@ private:
 
     ISuperpower& affectedPower_;
     float previousValue_;
+    // The nations walked by a change, kept so that a change does not allocate its copy.
+    std::vector<std::shared_ptr<Nations::INation>> walked_;
     Quor::Reactive::Subscription modified_;
 };
 

@@ -2,8 +2,15 @@
 // sets it up, for ten minutes of game time: a seeded driver keeps every superpower busy (each
 // idle nation builds, expands, researches or fires, whichever its commands allow, in an order
 // the draw picks). The end of the match is noted but not acted on (nothing pauses it), so all ten
-// minutes are played. Reports game seconds per wall second and the heap allocations of one frame
-// at the end of the match, when its lists have grown to their size.
+// minutes are played. Reports game seconds per wall second and the heap allocations of its steady
+// frames.
+//
+// A steady frame is one in which nothing is made: the driver starts no work, no model (no
+// rocket, action, nation or any other) is given a fresh id, no nation falls (its neighbours then
+// watch its country as a place to expand to) and no hit is added to the match's hit history.
+// Rockets fly, actions progress and end, the defence, the bots and the end tracker poll, cities
+// and presenters update. The first minute of game time lets the match's lists grow to their size
+// and is not counted.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -22,8 +29,10 @@
 #include "Nations/INation.h"
 #include "Nations/NationSilos.h"
 #include "Research/ResearchController.h"
+#include "Rockets/Offenders/IOffendersHitHistory.h"
 #include "ShippedWorld.h"
 #include "engine/Random/RandomSource.h"
+#include "mvrp/Model/ID.h"
 
 namespace {
 
@@ -32,6 +41,7 @@ using namespace Quorvel;
 constexpr int Opponents = 11;
 constexpr float MatchSeconds = 600.0f;
 constexpr float Frame = 1.0f / 60.0f;
+constexpr float WarmUpSeconds = 60.0f;
 constexpr std::uint32_t Seed = 24;
 
 // Notes the match's end instead of ending it: the reporter would pause the game and leave
@@ -54,28 +64,35 @@ struct DrivenMatch {
         }
         nations = world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>>();
         research = world.scene->Resolve<Research::ResearchController>();
+        hits =
+            world.scene
+                ->Resolve<Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>>()
+                ->Value();
         globe = Testing::Shipped().asset.CreateGlobeInfo();
         idle.reserve(256);
     }
 
     // Every idle nation takes the first of its four kinds of work, from a drawn start, that its
-    // commands allow.
-    void Drive() {
+    // commands allow. Returns how many nations started work.
+    int Drive() {
         idle.clear();
         for (const auto& nation : nations->Entities()) {
             if (!nation->Activity()) {
                 idle.push_back(nation);
             }
         }
+        int started = 0;
         for (const auto& nation : idle) {
             const int first = random.Range(0, 4);
             for (int k = 0; k < 4 && !nation->Activity(); ++k) {
-                Try((first + k) % 4, nation);
+                started += Try((first + k) % 4, nation) ? 1 : 0;
             }
         }
+        return started;
     }
 
-    void Try(int work, const std::shared_ptr<Nations::INation>& nation) {
+    // Whether the work was started.
+    bool Try(int work, const std::shared_ptr<Nations::INation>& nation) {
         switch (work) {
             case 0: {
                 static constexpr std::array<Rockets::WeaponType, 3> types{
@@ -83,6 +100,7 @@ struct DrivenMatch {
                 const auto type = types[static_cast<std::size_t>(random.Range(0, 3))];
                 if (auto build = nation->BuildCommand(); build && build->CanExecute(type)) {
                     build->Execute(type);
+                    return true;
                 }
                 break;
             }
@@ -93,6 +111,7 @@ struct DrivenMatch {
                         around[static_cast<std::size_t>(random.Range(0, static_cast<int>(around.size())))];
                     if (expand->CanExecute(target)) {
                         expand->Execute(target);
+                        return true;
                     }
                 }
                 break;
@@ -106,7 +125,7 @@ struct DrivenMatch {
                     if (node->Type() != Research::ResearchType::SuperWeapon &&
                         research->IsResearchAvailable(node->Id(), nation->Owner())) {
                         nation->SetActivity(research->StartResearch(nation, node->Id()));
-                        break;
+                        return true;
                     }
                 }
                 break;
@@ -119,17 +138,20 @@ struct DrivenMatch {
                     const glm::vec3 target = enemy->Country()->Position();
                     if (attack->CanExecute(target)) {
                         attack->Execute(target);
+                        return true;
                     }
                 }
                 break;
             }
         }
+        return false;
     }
 
     std::shared_ptr<NotedEnd> end = std::make_shared<NotedEnd>();
     Testing::GameSceneWorld world;
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>> nations;
     std::shared_ptr<Research::ResearchController> research;
+    std::shared_ptr<Rockets::Offenders::IOffendersHitHistory> hits;
     std::shared_ptr<Globe::IGlobeInfo> globe;
     Engine::RandomSource random{Seed};
     std::vector<std::shared_ptr<Nations::INation>> idle;
@@ -148,22 +170,33 @@ std::uint32_t Outcome(const DrivenMatch& match) {
 }
 
 void BM_HeadlessMatch(benchmark::State& state) {
+    long long steadyFrames = 0;
     long long steadyAllocations = 0;
+    long long allocatingSteadyFrames = 0;
     std::size_t nationsLeft = 0;
     int result = 0;
     std::uint32_t outcome = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto match = std::make_unique<DrivenMatch>();
+        steadyFrames = steadyAllocations = allocatingSteadyFrames = 0;
         state.ResumeTiming();
         for (float t = 0.0f; t < MatchSeconds; t += Frame) {
-            match->Drive();
+            const long long allocationsBefore = Testing::AllocationCount();
+            const int lastId = Quor::MVRP::Model::ID::Last();
+            const std::size_t nations = match->nations->Entities().size();
+            const std::size_t hits = match->hits->HitHistory().Count();
+            const int started = match->Drive();
             match->world.Step(Frame);
+            if (t >= WarmUpSeconds && started == 0 && Quor::MVRP::Model::ID::Last() == lastId &&
+                match->nations->Entities().size() == nations && match->hits->HitHistory().Count() == hits) {
+                const long long allocations = Testing::AllocationCount() - allocationsBefore;
+                ++steadyFrames;
+                steadyAllocations += allocations;
+                allocatingSteadyFrames += allocations > 0 ? 1 : 0;
+            }
         }
         state.PauseTiming();
-        const long long before = Testing::AllocationCount();
-        match->world.Step(Frame);
-        steadyAllocations = Testing::AllocationCount() - before;
         nationsLeft = match->nations->Entities().size();
         result = static_cast<int>(match->end->result);
         outcome = Outcome(*match);
@@ -172,7 +205,11 @@ void BM_HeadlessMatch(benchmark::State& state) {
     }
     state.counters["game_s_per_wall_s"] = benchmark::Counter(
         MatchSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["steady_frame_allocations"] = static_cast<double>(steadyAllocations);
+    state.counters["steady_frames"] = static_cast<double>(steadyFrames);
+    // Per steady frame, on average; the aim is none in any of them.
+    state.counters["steady_frame_allocations"] =
+        steadyFrames > 0 ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
+    state.counters["allocating_steady_frames"] = static_cast<double>(allocatingSteadyFrames);
     state.counters["nations_left"] = static_cast<double>(nationsLeft);
     // 0 none, 1 Lose, 2 Win, 3 TrueWin.
     state.counters["result"] = result;

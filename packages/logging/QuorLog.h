@@ -15,6 +15,10 @@ public:
     // The same input, for routing tables that hold their inputs shared.
     static std::shared_ptr<Input::QuorLogInput> SharedInput();
 
+    // Whether a message would reach anyone: a caller on a hot path skips building one that
+    // would be dropped.
+    static bool Listened() { return Input().HasHandlers(); }
+
     static void Log(std::string message, LogSeverity severity);
     static void Debug(std::string message) { Log(std::move(message), LogSeverity::Debug); }
     static void Info(std::string message) { Log(std::move(message), LogSeverity::Info); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "reactive/ListWalk.h"
 #include "reactive/Subscription.h"
 
 namespace Quor::Reactive {
@@ -50,16 +51,21 @@ public:
 
     template <class... CallArgs>
     void Raise(CallArgs&&... args) const {
-        // Copy-on-write list: holding it keeps this raise's handlers alive and unchanged.
+        // Copy-on-write list: holding it keeps this raise's handlers alive and in place.
         if (!core_) {
             return;
         }
-        std::shared_ptr<const List> list = core_->handlers;
+        std::shared_ptr<List> list = core_->handlers;
         if (!list) {
             return;
         }
-        for (const auto& entry : *list) {
-            entry.handler(args...);
+        // A handler removed during this raise still runs in it; one removed before it does not.
+        const std::uint64_t raise = ++list->raises;
+        const detail::ListWalk<List> walk(*list);
+        for (const auto& entry : list->entries) {
+            if (entry.removedAt == 0 || raise <= entry.removedAt) {
+                entry.handler(args...);
+            }
         }
     }
 
@@ -68,18 +74,36 @@ public:
             core_->handlers.reset();
         }
     }
-    std::size_t Count() const { return core_ && core_->handlers ? core_->handlers->size() : 0; }
+    std::size_t Count() const { return core_ && core_->handlers ? core_->handlers->Live() : 0; }
     bool Empty() const { return Count() == 0; }
 
 private:
     struct Entry {
         HandlerId id;
         Handler handler;
+        // The last raise that still runs a handler removed while raises held its list; 0 while
+        // it is listed.
+        std::uint64_t removedAt = 0;
     };
-    using List = std::vector<Entry>;
+    // Removing a handler while raises walk the list marks its entry instead of copying the list
+    // (which would copy every handler); the last walk to end drops the marked entries.
+    struct List {
+        std::vector<Entry> entries;
+        std::uint64_t raises = 0;
+        std::size_t removed = 0;
+        int walks = 0;
+
+        std::size_t Live() const { return entries.size() - removed; }
+        void DropLeft() {
+            if (removed > 0) {
+                std::erase_if(entries, [](const Entry& e) { return e.removedAt != 0; });
+                removed = 0;
+            }
+        }
+    };
 
     struct Core final : ISubscriptionSource {
-        std::shared_ptr<List> handlers;  // never changed while a raise holds it
+        std::shared_ptr<List> handlers;  // entries neither added nor moved while a raise holds it
         HandlerId next = 0;
         void (*firstHandlerHook)(void*) = nullptr;
         void* firstHandlerContext = nullptr;
@@ -91,39 +115,40 @@ private:
             // A list that no raise holds is extended in place; one being raised is copied.
             if (!handlers || handlers.use_count() > 1) {
                 auto list = std::make_shared<List>();
-                list->reserve(std::max<std::size_t>(4, handlers ? handlers->size() + 1 : 1));
                 if (handlers) {
-                    list->insert(list->end(), handlers->begin(), handlers->end());
+                    list->entries.reserve(std::max<std::size_t>(4, handlers->Live() + 1));
+                    for (const auto& e : handlers->entries) {
+                        if (e.removedAt == 0) {
+                            list->entries.push_back(e);
+                        }
+                    }
+                } else {
+                    list->entries.reserve(4);
                 }
                 handlers = std::move(list);
             }
-            handlers->push_back(Entry{++next, std::move(handler)});
+            handlers->entries.push_back(Entry{++next, std::move(handler)});
             return next;
         }
         bool Remove(HandlerId id) {
             if (!handlers || id == 0) {
                 return false;
             }
-            auto it =
-                std::find_if(handlers->begin(), handlers->end(), [id](const Entry& e) { return e.id == id; });
-            if (it == handlers->end()) {
+            auto& entries = handlers->entries;
+            auto it = std::find_if(entries.begin(), entries.end(),
+                                   [id](const Entry& e) { return e.id == id && e.removedAt == 0; });
+            if (it == entries.end()) {
                 return false;
             }
-            if (handlers.use_count() == 1) {
-                handlers->erase(it);
-                if (handlers->empty()) {
-                    handlers.reset();
-                }
-                return true;
+            if (handlers->walks > 0) {
+                it->removedAt = handlers->raises;
+                ++handlers->removed;
+            } else {
+                entries.erase(it);
             }
-            auto list = std::make_shared<List>();
-            list->reserve(handlers->size() - 1);
-            for (const auto& e : *handlers) {
-                if (e.id != id) {
-                    list->push_back(e);
-                }
+            if (handlers->Live() == 0) {
+                handlers.reset();
             }
-            handlers = list->empty() ? nullptr : std::move(list);
             return true;
         }
         void Unsubscribe(std::uint64_t id) override { Remove(id); }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "reactive/ListWalk.h"
 #include "reactive/Subscription.h"
 
 namespace Quor::Reactive {
@@ -51,19 +52,39 @@ public:
         Observer<T> observer;
         std::shared_ptr<bool> alive;
     };
-    using List = std::vector<Entry>;
+    // An observer that leaves while deliveries walk the list stays in it, no longer alive, so
+    // that leaving copies nothing; the last walk to end drops such entries.
+    struct List {
+        std::vector<Entry> entries;
+        std::size_t dead = 0;
+        int walks = 0;
+
+        std::size_t Live() const { return entries.size() - dead; }
+        void DropLeft() {
+            if (dead > 0) {
+                std::erase_if(entries, [](const Entry& e) { return !*e.alive; });
+                dead = 0;
+            }
+        }
+    };
 
     Subscription Add(Observer<T> observer) {
         // A list that no delivery holds is extended in place; one being delivered is copied.
         if (!list_ || list_.use_count() > 1) {
             auto list = std::make_shared<List>();
-            list->reserve(list_ ? list_->size() + 1 : 1);
             if (list_) {
-                list->insert(list->end(), list_->begin(), list_->end());
+                list->entries.reserve(list_->Live() + 1);
+                for (const auto& e : list_->entries) {
+                    if (*e.alive) {
+                        list->entries.push_back(e);
+                    }
+                }
+            } else {
+                list->entries.reserve(1);
             }
             list_ = std::move(list);
         }
-        list_->push_back(Entry{++next_, std::move(observer), std::make_shared<bool>(true)});
+        list_->entries.push_back(Entry{++next_, std::move(observer), std::make_shared<bool>(true)});
         return Subscription(std::weak_ptr<ISubscriptionSource>(this->shared_from_this()), next_);
     }
 
@@ -71,24 +92,30 @@ public:
         if (!list_) {
             return;
         }
-        auto list = std::make_shared<List>();
-        list->reserve(list_->size());
-        for (const auto& e : *list_) {
-            if (e.id == id) {
-                *e.alive = false;
-            } else {
-                list->push_back(e);
-            }
+        auto& entries = list_->entries;
+        auto it = std::find_if(entries.begin(), entries.end(),
+                               [id](const Entry& e) { return e.id == id && *e.alive; });
+        if (it == entries.end()) {
+            return;
         }
-        list_ = list->empty() ? nullptr : std::move(list);
+        *it->alive = false;  // an older snapshot that a delivery still walks skips it too
+        if (list_->walks > 0) {
+            ++list_->dead;
+        } else {
+            entries.erase(it);
+        }
+        if (list_->Live() == 0) {
+            list_.reset();
+        }
     }
 
     void Next(const T& value) const {
-        std::shared_ptr<const List> list = list_;
+        std::shared_ptr<List> list = list_;
         if (!list) {
             return;
         }
-        for (const auto& e : *list) {
+        const detail::ListWalk<List> walk(*list);
+        for (const auto& e : list->entries) {
             if (*e.alive && e.observer.onNext) {
                 e.observer.onNext(value);
             }
@@ -97,12 +124,13 @@ public:
 
     // Completes every observer in subscription order and forgets them all.
     void Complete() {
-        std::shared_ptr<const List> list = std::move(list_);
+        std::shared_ptr<List> list = std::move(list_);
         list_.reset();
         if (!list) {
             return;
         }
-        for (const auto& e : *list) {
+        const detail::ListWalk<List> walk(*list);
+        for (const auto& e : list->entries) {
             if (*e.alive) {
                 *e.alive = false;
                 if (e.observer.onCompleted) {
@@ -113,10 +141,10 @@ public:
     }
 
     bool Empty() const { return !list_; }
-    std::size_t Count() const { return list_ ? list_->size() : 0; }
+    std::size_t Count() const { return list_ ? list_->Live() : 0; }
 
 private:
-    std::shared_ptr<List> list_;  // never changed while a delivery holds it
+    std::shared_ptr<List> list_;  // entries neither added nor moved while a delivery holds it
     std::uint64_t next_ = 0;
 };
 

@@ -51,6 +51,25 @@ TEST(Event, HandlerRemovedDuringRaiseStillRunsInIt) {
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 1}));
 }
 
+TEST(Event, HandlerRemovedDuringRaiseRunsInItButNotInARaiseStartedAfterTheRemoval) {
+    Event<int> e;
+    std::vector<int> calls;
+    HandlerId second = 0;
+    (void)e.Add([&](int depth) {
+        calls.push_back(10 + depth);
+        if (depth == 0) {
+            EXPECT_TRUE(e.Remove(second));
+            EXPECT_FALSE(e.Remove(second));
+            EXPECT_EQ(e.Count(), 1u);
+            e.Raise(1);
+        }
+    });
+    second = e.Add([&](int depth) { calls.push_back(20 + depth); });
+    e.Raise(0);
+    e.Raise(2);
+    EXPECT_EQ(calls, (std::vector<int>{10, 11, 20, 12}));
+}
+
 TEST(Event, ThrowingHandlerEndsTheRaise) {
     Event<> e;
     int after = 0;

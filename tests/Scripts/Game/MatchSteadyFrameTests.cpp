@@ -1,0 +1,110 @@
+// Counts every heap allocation of the process, so this test has an executable of its own.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+
+#include "AllocationCounter.h"
+#include "Countries/ICountry.h"
+#include "Game/Scene/GameDataSetup.h"
+#include "GameActions/IGameAction.h"
+#include "GameSceneWorld.h"
+#include "Nations/INation.h"
+#include "Rockets/Offenders/IOffender.h"
+#include "Rockets/Offenders/IOffendersHitHistory.h"
+#include "mvrp/Model/ID.h"
+
+namespace Quorvel::Testing {
+namespace {
+
+template <class T>
+using Storage = Quor::MVRP::Storage::IEntitiesStorage<T>;
+
+struct SteadyMatch : GameSceneWorld {
+    SteadyMatch() : GameSceneWorld(NewMatchDescription(1, 3)) {
+        for (int frame = 0; frame < 100 && !scene->Resolve<Game::GameDataSetup>()->IsFinished(); ++frame) {
+            Step();
+        }
+    }
+
+    // Every nation that holds a rocket fires it at an enemy capital, then every nation that can
+    // builds one.
+    void Order() {
+        const auto& all = nations->Entities();
+        for (const auto& nation : all) {
+            for (const auto& enemy : all) {
+                auto attack = nation->AttackCommand();
+                if (enemy->Owner() != nation->Owner() && enemy->IsCapital() && attack &&
+                    attack->CanExecute(enemy->Country()->Position())) {
+                    attack->Execute(enemy->Country()->Position());
+                    break;
+                }
+            }
+        }
+        for (const auto& nation : all) {
+            if (auto build = nation->BuildCommand();
+                build && build->CanExecute(Rockets::WeaponType::Cruise)) {
+                build->Execute(Rockets::WeaponType::Cruise);
+            }
+        }
+    }
+
+    std::size_t Hits() const { return hits->Value()->HitHistory().Count(); }
+
+    std::shared_ptr<Storage<Nations::INation>> nations = scene->Resolve<Storage<Nations::INation>>();
+    std::shared_ptr<Storage<GameActions::IGameAction>> actions =
+        scene->Resolve<Storage<GameActions::IGameAction>>();
+    std::shared_ptr<Storage<Rockets::Offenders::IOffender>> offenders =
+        scene->Resolve<Storage<Rockets::Offenders::IOffender>>();
+    std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>> hits =
+        scene->Resolve<Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>>();
+};
+
+// Four superpowers build and fire while every quick defend has a listener (as while the radial
+// menu shows its nation) and so polls. Two rounds let the match's lists reach their size; in
+// the third, the frames that make nothing (no model, no fallen nation, no recorded hit)
+// allocate nothing, though rockets fly and actions progress and end in them.
+TEST(SteadyFrame, ARunningMatchAllocatesNothingInFramesThatMakeNothing) {
+    int defendChanges = 0;  // outlives the match, whose quick defends call it
+    SteadyMatch match;
+    ASSERT_TRUE(match.scene->Resolve<Game::GameDataSetup>()->IsFinished());
+    for (const auto& nation : match.nations->Entities()) {
+        if (auto defend = nation->QuickDefendCommand()) {
+            (void)defend->SubscribeToCanExecuteChanged([&defendChanges](auto&) { ++defendChanges; });
+        }
+    }
+    for (int round = 0; round < 2; ++round) {
+        match.Order();
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            match.Step();
+        }
+    }
+
+    match.Order();
+    match.Step();  // the frame the orders are given in, which makes the rockets and actions
+    ASSERT_FALSE(match.offenders->Entities().empty()) << "no rocket in flight";
+    long long allocations = 0;
+    int steadyFrames = 0;
+    int endingFrames = 0;  // steady frames in which an action ended
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        const int lastId = Quor::MVRP::Model::ID::Last();
+        const std::size_t running = match.actions->Entities().size();
+        const std::size_t nations = match.nations->Entities().size();
+        const std::size_t hits = match.Hits();
+        const long long before = AllocationCount();
+        match.Step();
+        const long long made = AllocationCount() - before;
+        if (Quor::MVRP::Model::ID::Last() == lastId && match.nations->Entities().size() == nations &&
+            match.Hits() == hits) {
+            ++steadyFrames;
+            allocations += made;
+            endingFrames += match.actions->Entities().size() < running ? 1 : 0;
+        }
+    }
+    EXPECT_GT(steadyFrames, 3000);
+    EXPECT_GT(endingFrames, 0) << "no action ended in a steady frame";
+    EXPECT_EQ(allocations, 0) << "heap allocations in " << steadyFrames << " steady frames";
+}
+
+}  // namespace
+}  // namespace Quorvel::Testing
