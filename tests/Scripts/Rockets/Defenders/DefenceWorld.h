@@ -66,23 +66,9 @@ inline std::shared_ptr<DefenderRows> InterceptorRows() {
     return rows;
 }
 
-// Offenders with `hitPoints` and `evadeChance`, flying 10 s.
-inline std::shared_ptr<OffenderRows> EvadingRows(float hitPoints, float evadeChance) {
-    auto rows = std::make_shared<OffenderRows>();
-    for (const auto type :
-         {Rockets::WeaponType::Cruise, Rockets::WeaponType::IRBM, Rockets::WeaponType::ICBM}) {
-        auto row = Row(type, hitPoints, 0.3f, 10.0f);
-        row.MaxGlobeRange = {1.0f};
-        row.DeliveryTime = {10.0f};
-        row.EvadeChance = evadeChance;
-        rows->Add(row);
-    }
-    return rows;
-}
-
 // A match with the offence and the defence, the interceptor rows above and scripted draws.
 struct DefenceWorld : OffenceWorld {
-    explicit DefenceWorld(std::shared_ptr<OffenderRows> rowsIn = EvadingRows(1.0f, 0.0f),
+    explicit DefenceWorld(std::shared_ptr<OffenderRows> rowsIn = RegularRows(1.0f, 0.0f),
                           bool newMatch = true,
                           std::shared_ptr<DefenderRows> interceptors = InterceptorRows(),
                           std::shared_ptr<ScriptedRandom> draws = std::make_shared<ScriptedRandom>())

@@ -81,7 +81,7 @@ TEST(DefensiveRocketsController, HitRollAgainstTheEvadeChance) {
     };
     for (const Case c : cases) {
         SCOPED_TRACE("evade " + std::to_string(c.evade) + ", draw " + std::to_string(c.draw));
-        DefenceWorld world(EvadingRows(3.0f, c.evade));
+        DefenceWorld world(RegularRows(3.0f, c.evade));
         Duel duel(world);
         const auto target = duel.Incoming();
         world.random->Push(c.draw);
@@ -95,7 +95,7 @@ TEST(DefensiveRocketsController, HitRollAgainstTheEvadeChance) {
 }
 
 TEST(DefensiveRocketsController, TwoInterceptorsRollApartAndATargetLeftWithoutHitPointsNeverHits) {
-    DefenceWorld world(EvadingRows(3.0f, 0.5f));
+    DefenceWorld world(RegularRows(3.0f, 0.5f));
     Duel duel(world);
     const auto target = duel.Incoming();
     const auto before = world.countries->GetCountry(0)->HitPoints();
@@ -145,7 +145,7 @@ TEST(DefenderModel, SavedInFlightComesBackWholeAndGoesWithItsAction) {
         path = world.defenders->Entities().front()->Trajectory().Points();
         saved = world.Save();
     }
-    DefenceWorld world(EvadingRows(1.0f, 0.0f), false);
+    DefenceWorld world(RegularRows(1.0f, 0.0f), false);
     world.Load(saved);
     ASSERT_EQ(world.defenders->Entities().size(), 1u);
     const auto d = world.defenders->Entities().front();
@@ -176,7 +176,7 @@ TEST(DefensiveRocketsController, ADefenderSavedInFlightStillRollsAndResolvesWhen
         world.Run(2.0f);
         saved = world.Save();
     }
-    DefenceWorld world(EvadingRows(1.0f, 0.0f), false);
+    DefenceWorld world(RegularRows(1.0f, 0.0f), false);
     world.Load(saved);
     ASSERT_EQ(world.defenders->Entities().size(), 1u);
     ASSERT_EQ(world.offenders->Entities().size(), 1u);

@@ -25,7 +25,7 @@ using Offender = std::shared_ptr<Rockets::Offenders::IOffender>;
 // Rockets are placed by offsets from tile 0's centre whose sums are exact, so distances are.
 struct Defence {
     explicit Defence(std::shared_ptr<DefenderRows> interceptors = InterceptorRows())
-        : world(EvadingRows(1.0f, 0.0f), true, std::move(interceptors)) {
+        : world(RegularRows(1.0f, 0.0f), true, std::move(interceptors)) {
         power = world.AddSuperpower(1, {0, 1});
         enemy = world.AddSuperpower(2, {7});
         nations = world.Armed(*power, 2);
@@ -239,14 +239,14 @@ TEST(ManualDefendMarker, MarksTheUnionOfTheEnabledNationsTargetsOnceEach) {
 TEST(DefenseService, ARocketIsTargetedWhileAnInterceptorFliesAtItAlsoAfterALoad) {
     std::string saved;
     {
-        DefenceWorld world(EvadingRows(1.0f, 1.0f));
+        DefenceWorld world(RegularRows(1.0f, 1.0f));
         Duel duel(world);
         const auto target = duel.Incoming();
         world.defence->Intercept(duel.nation, world.CountryPosition(0), target, world.Interceptor());
         world.Run(1.0f);
         saved = world.Save();
     }
-    DefenceWorld world(EvadingRows(1.0f, 1.0f), false);
+    DefenceWorld world(RegularRows(1.0f, 1.0f), false);
     world.Load(saved);
     const auto service = world.scene->Resolve<Rockets::Defenders::IDefenseService>();
     ASSERT_EQ(world.offenders->Entities().size(), 1u);

@@ -44,13 +44,14 @@ inline Rockets::RocketStaticData Reload(Rockets::WeaponType type, float cooldown
 }
 
 // Cruise, IRBM and ICBM reaching the whole globe in 10 s, 0.3 rad wide, 10 damage a point.
-inline std::shared_ptr<OffenderRows> RegularRows(float hitPoints = 1.0f) {
+inline std::shared_ptr<OffenderRows> RegularRows(float hitPoints = 1.0f, float evadeChance = 0.0f) {
     auto rows = std::make_shared<OffenderRows>();
     for (const auto type :
          {Rockets::WeaponType::Cruise, Rockets::WeaponType::IRBM, Rockets::WeaponType::ICBM}) {
         auto row = Row(type, hitPoints, 0.3f, 10.0f);
         row.MaxGlobeRange = {1.0f};
         row.DeliveryTime = {10.0f};
+        row.EvadeChance = evadeChance;
         rows->Add(row);
     }
     return rows;
