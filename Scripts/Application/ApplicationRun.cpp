@@ -8,6 +8,8 @@
 #include "di/Container.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/SceneRegistry.h"
+#include "persistent-data/Threading/ThreadedExecutor.h"
+#include "time/Utilities/RuntimeMainThreadDispatcher.h"
 
 namespace Quorvel::Application {
 
@@ -57,6 +59,31 @@ ApplicationRun::~ApplicationRun() {
 
 void ApplicationRun::Step() {
     frames_->RunFrame();
+    if (frames_->FixedStep()) {
+        FinishFileWork();
+    }
+}
+
+void ApplicationRun::FinishFileWork() {
+    auto executor = fileWork_.lock();
+    auto dispatcher = mainThread_.lock();
+    if (!executor || !dispatcher) {
+        auto container = RootContainer();
+        if (!container || !container->IsStarted() || container->IsDisposed()) {
+            return;
+        }
+        executor = container->TryResolve<PersistentData::Threading::ThreadedExecutor>();
+        dispatcher = container->TryResolve<Utilities::RuntimeMainThreadDispatcher>();
+        if (!executor || !dispatcher) {
+            return;
+        }
+        fileWork_ = executor;
+        mainThread_ = dispatcher;
+    }
+    // What the workers hand back resumes in this frame, as a drain of the frame would run it.
+    while (executor->WaitForWorkers()) {
+        dispatcher->OnUpdate(frames_->DeltaTime());
+    }
 }
 
 std::shared_ptr<Quor::DI::Container> ApplicationRun::RootContainer() const {

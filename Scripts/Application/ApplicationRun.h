@@ -18,6 +18,14 @@ namespace Quor::DI {
 class Container;
 }
 
+namespace Quorvel::PersistentData::Threading {
+class ThreadedExecutor;
+}
+
+namespace Quorvel::Utilities {
+class RuntimeMainThreadDispatcher;
+}
+
 namespace Quorvel::Application {
 
 class ApplicationController;
@@ -35,9 +43,12 @@ public:
                                                                       std::filesystem::path)>;
     using GameSceneFactory = SceneFactory;
 
-    // `fixedStep` times every frame the same (benchmarks); without it frames follow the
-    // clock and the target frame rate. Without `gameScene` a match has an empty scene; without
-    // `menuContent` the menu has only its camera (no configuration of the next match).
+    // `fixedStep` times every frame the same (benchmarks, the unpaced headless run), and a
+    // step then ends only once the file work it started on worker threads is done and has
+    // resumed, so what a given frame holds does not depend on the machine's speed; without
+    // it frames follow the clock and the target frame rate and never wait for the disk. Without `gameScene` a
+    // match has an empty scene; without `menuContent` the menu has only its camera (no configuration of the
+    // next match).
     ApplicationRun(std::filesystem::path persistentDataPath, std::filesystem::path assetsPath,
                    std::optional<float> fixedStep = std::nullopt, const GameSceneFactory& gameScene = {},
                    const SceneFactory& menuContent = {});
@@ -63,6 +74,9 @@ public:
 
 private:
     std::shared_ptr<ApplicationController> Controller() const;
+    // Fixed steps: waits for the container files' workers and runs what they handed back,
+    // until the work that resumed starts no more.
+    void FinishFileWork();
 
     // First, so that it hears everything logged before the logger is built.
     std::shared_ptr<Utilities::Logging::EarlyLogBuffer> earlyLog_;
@@ -72,6 +86,9 @@ private:
     std::shared_ptr<Engine::PreferencesStore> preferences_;
     std::shared_ptr<Engine::SceneManager> scenes_;
     std::optional<std::string> firstSceneFailure_;
+    // Of the application scope, once it is up; weak, as the scope owns them.
+    std::weak_ptr<PersistentData::Threading::ThreadedExecutor> fileWork_;
+    std::weak_ptr<Utilities::RuntimeMainThreadDispatcher> mainThread_;
     bool shutDown_ = false;
 };
 

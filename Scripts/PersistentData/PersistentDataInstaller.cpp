@@ -28,15 +28,18 @@ void PersistentDataInstaller::InstallBindings(Container& container) {
     });
     container.BindInterfaces<JsonConverter>().As<Converters::IPersistentDataConverter>().AsSingle(
         [](Container&) { return std::make_shared<JsonConverter>(); });
+    // Reachable on its own, so that a fixed-step run can wait for its workers.
+    container.Bind<Threading::ThreadedExecutor>().AsSingle([mainThread = mainThread_](Container& c) {
+        return std::make_shared<Threading::ThreadedExecutor>(mainThread(c));
+    });
     container.Bind<PersistentDataSyncer>()
         .As<AsyncLoading::IAsyncInitializable>()
         .As<IDataSynchronizationMonitor>()
         .As<Quor::Reactive::IDisposable>()
-        .AsSingle([mainThread = mainThread_](Container& c) {
+        .AsSingle([](Container& c) {
             return std::make_shared<PersistentDataSyncer>(
                 c.ResolveAll<Managers::PersistentDataManager>(), c.Resolve<IO::IPersistentDataIO>(),
-                c.Resolve<Converters::IPersistentDataConverter>(),
-                std::make_shared<Threading::ThreadedExecutor>(mainThread(c)));
+                c.Resolve<Converters::IPersistentDataConverter>(), c.Resolve<Threading::ThreadedExecutor>());
         })
         .NonLazy();
     // Bound in this order, which is the syncer's list of managers.

@@ -9,8 +9,9 @@
 namespace Quorvel::Game::PersistentData {
 
 // Binds the persistence services of the application scope, in this order: the file-name
-// helper over the persistent data folder, the file store, the JSON converter, the syncer
-// (eager; under IAsyncInitializable, IDataSynchronizationMonitor and itself), the
+// helper over the persistent data folder, the file store, the JSON converter, the syncer's
+// executor (itself), the syncer (eager; under IAsyncInitializable,
+// IDataSynchronizationMonitor and itself), the
 // "Progression", "GameSave" and "TutorialProgress" managers (each under its
 // IPersistentDataAccess<...>, its cheat interface, PersistentDataManager and itself), and
 // the legacy migration marker as IMigrationLock.

@@ -145,6 +145,37 @@ TEST(ApplicationRun, TwoQuickMatchStartsLoadOneGameSceneAndKeepTheMenuSceneInact
         << "each start stores its own description";
 }
 
+// Fixed steps back to back, as `quorvel --headless --unpaced` runs them: the frame at which
+// the menu opens over this folder.
+std::uint64_t MenuFrameInFixedSteps(const std::filesystem::path& folder) {
+    ApplicationRun run(folder, Assets, 1.0f / 60.0f);
+    while (run.GetState() == ApplicationRun::State::Starting && run.FrameCount() < 1000000) {
+        run.Step();
+    }
+    EXPECT_EQ(run.GetState(), ApplicationRun::State::MenuOpen) << run.FailureMessage();
+    return run.FrameCount();
+}
+
+TEST(ApplicationRun, InFixedStepsTheMenuOpensAtTheSameFrameHoweverLongTheFilesTakeToLoad) {
+    // The same kind of record twice: a few bytes, and one of as many values as its reader
+    // takes, which the workers take long to read and parse while frames could race on.
+    Testing::TemporaryFolder quick;
+    Testing::TemporaryFolder slow;
+    std::ofstream(quick / "TutorialProgress.qv") << R"({"PassedSteps":[ "Welcome" ]})";
+    {
+        std::ofstream out(slow / "TutorialProgress.qv");
+        out << R"({"PassedSteps":[ "Welcome")";
+        for (int i = 1; i < 90000; ++i) {
+            out << R"(, "Welcome")";
+        }
+        out << " ]}";
+    }
+
+    const auto quickFrame = MenuFrameInFixedSteps(quick.Path());
+    EXPECT_EQ(MenuFrameInFixedSteps(slow.Path()), quickFrame);
+    EXPECT_EQ(MenuFrameInFixedSteps(quick.Path()), quickFrame) << "a second start over the same files";
+}
+
 TEST(ApplicationRun, AMenuThatCannotBeOpenedFailsTheRunWithItsReason) {
     Testing::TemporaryFolder folder;
     ApplicationRun run(folder.Path(), Assets, 1.0f / 60.0f);

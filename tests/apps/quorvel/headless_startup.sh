@@ -102,10 +102,14 @@ chmod 755 "$readonly_parent/data"
 "$game" --headless --frames 1 --data-dir "$empty" >"$work/one-frame.out" 2>&1
 expect_failure "one frame" "quorvel: start-up did not reach the main menu within 1 frames" "$work/one-frame.out" $?
 
-# Unpaced: fixed frames back to back (a second or so of them, while the files load); it needs
-# --headless and says so in --help.
+# Unpaced: fixed frames back to back. A frame waits for the files it reads, so a few frames
+# reach the menu however busy the machine is; a long run keeps going. It needs --headless and
+# says so in --help.
 unpaced="$work/unpaced"
 mkdir "$unpaced"
+"$game" --headless --unpaced --frames 300 --data-dir "$unpaced" >"$unpaced.out" 2>&1
+status=$?
+[ "$status" -eq 0 ] || fail "unpaced, 300 frames: exit status $status: $(cat "$unpaced.out")"
 "$game" --headless --unpaced --frames 3000000 --data-dir "$unpaced" >"$unpaced.out" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "unpaced: exit status $status: $(cat "$unpaced.out")"
