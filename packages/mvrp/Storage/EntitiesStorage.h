@@ -5,13 +5,13 @@
 #include <deque>
 #include <memory>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "mvrp/Model/IModel.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
 #include "mvrp/Storage/IStorage.h"
+#include "mvrp/Storage/PointerTable.h"
 
 namespace Quor::MVRP::Storage {
 
@@ -57,8 +57,7 @@ public:
     bool IsSingleton() const override { return false; }
 
     void Add(const Pointer& model) override {
-        auto concrete = std::dynamic_pointer_cast<TConcrete>(model);
-        if (!concrete) {
+        if (!IsConcrete(model.get())) {
             return;
         }
         list_.push_back(model);
@@ -71,12 +70,18 @@ public:
     }
 
     void Add(const std::shared_ptr<Model::IModel>& model) override {
+        // A model of exactly the concrete class (any a kind's factory made) needs no search
+        // of the class graph.
+        if (model && typeid(*model) == typeid(TConcrete)) {
+            Add(Pointer(model, static_cast<TConcrete*>(model.get())));
+            return;
+        }
         Add(std::dynamic_pointer_cast<TEntity>(model));
     }
 
     // Takes a model out (first occurrence) without disposing it or its presenter.
     virtual void Remove(const Pointer& model) {
-        if (!std::dynamic_pointer_cast<TConcrete>(model)) {
+        if (!IsConcrete(model.get())) {
             return;
         }
         auto it = std::find(list_.begin(), list_.end(), model);
@@ -148,7 +153,9 @@ protected:
     void NotifyAdded(const Pointer& model) {
         auto& asModel = static_cast<Model::IModel&>(*model);
         auto watch = [&] {
-            hooks_[&asModel].Push(asModel.AddDisposing([this](Model::IModel& m) { OnEntityDisposing(m); }));
+            const Reactive::HandlerId id =
+                asModel.AddDisposing([this](Model::IModel& m) { OnEntityDisposing(m); });
+            hooks_.At(&asModel).Push(id);
         };
         std::shared_ptr<TPresenter> presenter;
         try {
@@ -171,6 +178,11 @@ protected:
     }
 
 private:
+    static bool IsConcrete(TEntity* model) {
+        return model != nullptr &&
+               (typeid(*model) == typeid(TConcrete) || dynamic_cast<TConcrete*>(model) != nullptr);
+    }
+
     struct Message {
         bool added;
         Pointer model;
@@ -192,14 +204,15 @@ private:
 
     // Removes the latest disposal hook on this model.
     void Unhook(Model::IModel* model) {
-        auto it = hooks_.find(model);
-        if (it == hooks_.end()) {
+        Hooks* hooks = hooks_.Find(model);
+        if (hooks == nullptr) {
             return;
         }
-        model->RemoveDisposing(it->second.Pop());
-        if (it->second.Empty()) {
-            hooks_.erase(it);
+        const Reactive::HandlerId id = hooks->Pop();
+        if (hooks->Empty()) {
+            hooks_.Erase(model);
         }
+        model->RemoveDisposing(id);
     }
 
     // The disposal hooks of one model, latest last; a model added once has one, held inline.
@@ -229,7 +242,7 @@ private:
     std::uint64_t revision_ = 0;
     std::deque<Message> queue_;
     std::vector<TEntity*> skipped_;
-    std::unordered_map<Model::IModel*, Hooks> hooks_;
+    PointerTable<Model::IModel, Hooks> hooks_;  // allocates nothing per model once grown
     std::shared_ptr<PresenterFactory> presenterFactory_;
     EntityEvent added_;
     EntityEvent removed_;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "TestKinds.h"
 #include "mvrp/Model/ModelFactory.h"
+#include "mvrp/Storage/PointerTable.h"
 #include "mvrp/Storage/StorageExtensions.h"
 #include "mvrp/Storage/StorageIndex.h"
 
@@ -204,4 +207,64 @@ TEST(SingletonStorage, SecondAddIsTakenOutAndFailsWhileTheFirstStays) {
     EXPECT_EQ(removed, std::vector<int>{second->Id()});
     EXPECT_EQ(storage->Value(), first);
     EXPECT_FALSE(second->IsDisposing());
+}
+
+TEST(PointerTable, AgreesWithAMapThroughGrowthCollisionsAndErasures) {
+    // Addresses of one array, added, found and erased in a seeded order; each step is checked
+    // against a std::map, so an entry lost or left behind by a shift-back shows at once.
+    std::vector<int> objects(3000);
+    Quor::MVRP::Storage::PointerTable<int, int> table;
+    std::map<const int*, int> expected;
+    std::mt19937 random(17);
+    for (int step = 0; step < 40000; ++step) {
+        const int* key = &objects[random() % objects.size()];
+        switch (random() % 3) {
+            case 0:
+                table.At(key) = step;
+                expected[key] = step;
+                break;
+            case 1:
+                table.Erase(key);
+                expected.erase(key);
+                break;
+            default: {
+                const int* found = table.Find(key);
+                const auto it = expected.find(key);
+                ASSERT_EQ(found != nullptr, it != expected.end()) << "step " << step;
+                if (found != nullptr) {
+                    ASSERT_EQ(*found, it->second) << "step " << step;
+                }
+            }
+        }
+        ASSERT_EQ(table.Size(), expected.size()) << "step " << step;
+    }
+    for (const auto& [key, value] : expected) {
+        ASSERT_NE(table.Find(key), nullptr);
+        EXPECT_EQ(*table.Find(key), value);
+    }
+}
+
+namespace {
+
+class IPlainUnit : public IModel {};
+class PlainUnitModel : public Quor::MVRP::Model::Model<PlainUnitModel, IPlainUnit> {
+public:
+    explicit PlainUnitModel(int id = 0) : Model(id) { RegisterDataStreams({}); }
+};
+class VeteranUnitModel final : public PlainUnitModel {};
+
+}  // namespace
+
+TEST(EntitiesStorage, TakesModelsOfClassesDerivedFromItsConcreteClass) {
+    using Presenter = Quor::MVRP::Presenter::EmptyReactivePresenter<PlainUnitModel>;
+    Quor::MVRP::Storage::EntitiesStorage<IPlainUnit, PlainUnitModel, Presenter> storage(
+        std::make_shared<Quor::MVRP::Presenter::ReactivePresenterFactory<PlainUnitModel, Presenter>>());
+    std::shared_ptr<IModel> veteran = std::make_shared<VeteranUnitModel>();
+    std::shared_ptr<IPlainUnit> plain = std::make_shared<PlainUnitModel>();
+    storage.Add(veteran);
+    storage.Add(plain);
+    ASSERT_EQ(storage.Entities().size(), 2u);
+    storage.Remove(std::dynamic_pointer_cast<IPlainUnit>(veteran));
+    ASSERT_EQ(storage.Entities().size(), 1u);
+    EXPECT_EQ(storage.Entities()[0], plain);
 }
