@@ -1,10 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
+#include <new>
+#include <utility>
 
 #include "reactive/ListWalk.h"
 #include "reactive/Subscription.h"
@@ -52,102 +54,209 @@ public:
     template <class... CallArgs>
     void Raise(CallArgs&&... args) const {
         // Copy-on-write list: holding it keeps this raise's handlers alive and in place.
-        if (!core_) {
+        if (!core_ || core_->handlers.list == nullptr) {
             return;
         }
-        std::shared_ptr<List> list = core_->handlers;
-        if (!list) {
-            return;
-        }
+        const ListRef list(core_->handlers);
         // A handler removed during this raise still runs in it; one removed before it does not.
         const std::uint64_t raise = ++list->raises;
         const detail::ListWalk<List> walk(*list);
-        for (const auto& entry : list->entries) {
-            if (entry.removedAt == 0 || raise <= entry.removedAt) {
-                entry.handler(args...);
+        const Entry* entries = list->Entries();
+        for (std::size_t i = 0, n = list->size; i < n; ++i) {
+            if (entries[i].removedAt == 0 || raise <= entries[i].removedAt) {
+                entries[i].handler(args...);
             }
         }
     }
 
     void Clear() {
         if (core_) {
-            core_->handlers.reset();
+            core_->handlers.Reset();
         }
     }
-    std::size_t Count() const { return core_ && core_->handlers ? core_->handlers->Live() : 0; }
+    std::size_t Count() const { return core_ && core_->handlers.list ? core_->handlers->Live() : 0; }
     bool Empty() const { return Count() == 0; }
 
 private:
     struct Entry {
-        HandlerId id;
+        HandlerId id = 0;
         Handler handler;
         // The last raise that still runs a handler removed while raises held its list; 0 while
         // it is listed.
         std::uint64_t removedAt = 0;
     };
-    // Removing a handler while raises walk the list marks its entry instead of copying the list
-    // (which would copy every handler); the last walk to end drops the marked entries.
+
+    // The list's counts and its entries are one allocation; the count of holders is plain, as
+    // the event is used on one thread. Removing a handler while raises walk the list marks its
+    // entry instead of copying the list (which would copy every handler); the last walk to end
+    // drops the marked entries.
     struct List {
-        std::vector<Entry> entries;
-        std::uint64_t raises = 0;
+        std::size_t holders = 0;
+        std::size_t size = 0;
+        std::size_t capacity = 0;
         std::size_t removed = 0;
+        std::uint64_t raises = 0;
         int walks = 0;
 
-        std::size_t Live() const { return entries.size() - removed; }
+        Entry* Entries() { return std::launder(reinterpret_cast<Entry*>(this + 1)); }
+        const Entry* Entries() const { return std::launder(reinterpret_cast<const Entry*>(this + 1)); }
+        std::size_t Live() const { return size - removed; }
+
+        static List* Make(std::size_t capacity) {
+            void* memory = ::operator new(sizeof(List) + capacity * sizeof(Entry));
+            List* list = ::new (memory) List;
+            list->capacity = capacity;
+            return list;
+        }
+        // Ends the handlers first to last, as a vector would, so presenters owned by handlers go
+        // in the order they came.
+        static void Destroy(List* list) {
+            Entry* entries = list->Entries();
+            for (std::size_t i = 0; i < list->size; ++i) {
+                entries[i].~Entry();
+            }
+            list->~List();
+            ::operator delete(list);
+        }
+        void Append(Entry entry) {
+            ::new (static_cast<void*>(Entries() + size)) Entry(std::move(entry));
+            ++size;
+        }
+        // Takes out entry `at` and closes the gap; the handler is handed back so that it ends
+        // (and whatever it owns runs) only once the list is whole again.
+        Handler Erase(std::size_t at) {
+            Entry* entries = Entries();
+            Handler handler = std::move(entries[at].handler);
+            std::move(entries + at + 1, entries + size, entries + at);
+            entries[--size].~Entry();
+            return handler;
+        }
         void DropLeft() {
-            if (removed > 0) {
-                std::erase_if(entries, [](const Entry& e) { return e.removedAt != 0; });
-                removed = 0;
+            if (removed == 0) {
+                return;
+            }
+            // The marked handlers end while the list still counts as walked, so that whatever they
+            // own may leave the event too (it then only marks); a move of a handler runs no code.
+            ++walks;
+            Entry* entries = Entries();
+            for (bool ended = true; ended;) {
+                ended = false;
+                for (std::size_t i = 0; i < size; ++i) {
+                    if (entries[i].removedAt != 0 && entries[i].handler) {
+                        Handler ending = std::move(entries[i].handler);
+                        ended = true;
+                    }
+                }
+            }
+            --walks;
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < size; ++i) {
+                if (entries[i].removedAt == 0) {
+                    if (kept != i) {
+                        entries[kept] = std::move(entries[i]);
+                    }
+                    ++kept;
+                }
+            }
+            for (std::size_t i = kept; i < size; ++i) {
+                entries[i].~Entry();
+            }
+            size = kept;
+            removed = 0;
+        }
+    };
+
+    static_assert(alignof(Entry) <= alignof(List) && sizeof(List) % alignof(Entry) == 0,
+                  "entries follow the list's counts in its allocation");
+
+    // A counted hold on a list; the last holder destroys it.
+    struct ListRef {
+        List* list = nullptr;
+
+        ListRef() = default;
+        explicit ListRef(List* l) : list(l) { ++list->holders; }
+        ListRef(const ListRef& other) : list(other.list) {
+            if (list != nullptr) {
+                ++list->holders;
+            }
+        }
+        ListRef& operator=(const ListRef&) = delete;
+        ~ListRef() { Reset(); }
+
+        List* operator->() const { return list; }
+        bool Shared() const { return list->holders > 1; }
+        // Lets go of the list before anything it ends runs, so that code finds no list here.
+        void Reset() {
+            List* old = std::exchange(list, nullptr);
+            if (old != nullptr && --old->holders == 0) {
+                List::Destroy(old);
+            }
+        }
+        void Replace(List* fresh) {
+            List* old = std::exchange(list, fresh);
+            ++fresh->holders;
+            if (old != nullptr && --old->holders == 0) {
+                List::Destroy(old);
             }
         }
     };
 
     struct Core final : ISubscriptionSource {
-        std::shared_ptr<List> handlers;  // entries neither added nor moved while a raise holds it
+        ListRef handlers;  // entries neither added nor moved while a raise holds it
         HandlerId next = 0;
         void (*firstHandlerHook)(void*) = nullptr;
         void* firstHandlerContext = nullptr;
 
         HandlerId Add(Handler handler) {
-            if (firstHandlerHook != nullptr && !handlers) {
+            if (firstHandlerHook != nullptr && handlers.list == nullptr) {
                 firstHandlerHook(firstHandlerContext);
             }
+            List* list = handlers.list;
             // A list that no raise holds is extended in place; one being raised is copied.
-            if (!handlers || handlers.use_count() > 1) {
-                auto list = std::make_shared<List>();
-                if (handlers) {
-                    list->entries.reserve(std::max<std::size_t>(4, handlers->Live() + 1));
-                    for (const auto& e : handlers->entries) {
-                        if (e.removedAt == 0) {
-                            list->entries.push_back(e);
+            if (list == nullptr || handlers.Shared()) {
+                ListRef fresh(List::Make(list == nullptr ? 4 : std::max<std::size_t>(4, list->Live() + 1)));
+                if (list != nullptr) {
+                    const Entry* entries = list->Entries();
+                    for (std::size_t i = 0; i < list->size; ++i) {
+                        if (entries[i].removedAt == 0) {
+                            fresh->Append(entries[i]);
                         }
                     }
-                } else {
-                    list->entries.reserve(4);
                 }
-                handlers = std::move(list);
+                handlers.Replace(fresh.list);
+            } else if (list->size == list->capacity) {
+                List* grown = List::Make(list->capacity * 2);
+                Entry* entries = list->Entries();
+                for (std::size_t i = 0; i < list->size; ++i) {
+                    grown->Append(std::move(entries[i]));
+                }
+                handlers.Replace(grown);  // only moved-from handlers end with the old list
             }
-            handlers->entries.push_back(Entry{++next, std::move(handler)});
+            handlers->Append(Entry{++next, std::move(handler)});
             return next;
         }
         bool Remove(HandlerId id) {
-            if (!handlers || id == 0) {
+            List* list = handlers.list;
+            if (list == nullptr || id == 0) {
                 return false;
             }
-            auto& entries = handlers->entries;
-            auto it = std::find_if(entries.begin(), entries.end(),
-                                   [id](const Entry& e) { return e.id == id && e.removedAt == 0; });
-            if (it == entries.end()) {
+            Entry* entries = list->Entries();
+            std::size_t at = 0;
+            while (at < list->size && (entries[at].id != id || entries[at].removedAt != 0)) {
+                ++at;
+            }
+            if (at == list->size) {
                 return false;
             }
-            if (handlers->walks > 0) {
-                it->removedAt = handlers->raises;
-                ++handlers->removed;
+            Handler ending;
+            if (list->walks > 0) {
+                entries[at].removedAt = list->raises;
+                ++list->removed;
             } else {
-                entries.erase(it);
+                ending = list->Erase(at);
             }
-            if (handlers->Live() == 0) {
-                handlers.reset();
+            if (list->Live() == 0) {
+                handlers.Reset();
             }
             return true;
         }

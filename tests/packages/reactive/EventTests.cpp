@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -123,6 +124,49 @@ TEST(Event, FirstHandlerHookRunsBeforeAHandlerJoinsAnEmptyList) {
     (void)e.Add([&] { trail.push_back("again"); });  // the list was empty again
     e.Raise();
     EXPECT_EQ(trail, (std::vector<std::string>{"hook", "first", "second", "hook", "again"}));
+}
+
+TEST(Event, HandlersEndFirstToLastWhoeverLetsThemGoLast) {
+    // Each handler owns a token that records when it ends (as a handler owning a presenter does).
+    std::vector<int> ended;
+    struct Token {
+        std::vector<int>* ended;
+        int n;
+        ~Token() { ended->push_back(n); }
+    };
+    auto handlerOf = [&](int n) { return [token = std::make_shared<Token>(&ended, n)] { (void)token; }; };
+    {
+        Event<> e;
+        for (int n = 1; n <= 3; ++n) {
+            (void)e.Add(handlerOf(n));
+        }
+        e.Clear();
+        EXPECT_EQ(ended, (std::vector<int>{1, 2, 3})) << "cleared outside a raise";
+    }
+    ended.clear();
+    {
+        Event<> e;
+        std::vector<int> seenDuringRaise;
+        (void)e.Add([&] {
+            e.Clear();
+            seenDuringRaise = ended;
+        });
+        for (int n = 1; n <= 3; ++n) {
+            (void)e.Add(handlerOf(n));
+        }
+        e.Raise();
+        EXPECT_TRUE(seenDuringRaise.empty()) << "the raise holds its handlers";
+        EXPECT_EQ(ended, (std::vector<int>{1, 2, 3})) << "let go by the raise";
+    }
+    ended.clear();
+    {
+        auto e = std::make_unique<Event<>>();
+        for (int n = 1; n <= 3; ++n) {
+            (void)e->Add(handlerOf(n));
+        }
+        e.reset();
+        EXPECT_EQ(ended, (std::vector<int>{1, 2, 3})) << "with the event";
+    }
 }
 
 TEST(CompositeDisposable, DisposesInOrderAndDisposesLateAdditionsAtOnce) {
