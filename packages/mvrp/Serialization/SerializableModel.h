@@ -200,14 +200,13 @@ protected:
     // Any other entry (composite values, references).
     void Save(PropertySerialization entry) {
         auto& kind = *kind_;
-        if (count_ < kind.entries.size()) {
+        if (count_ < kind.listed) {
             const SavedEntry& known = kind.entries[count_];
             if (known.Shared() || known.own != own_.size() || known.name != entry.Name) {
                 Mismatch(entry.Name);
             }
         } else {
-            kind.entries.push_back(
-                SavedEntry{entry.Name, 0, nullptr, nullptr, own_.size(), InlineRead::None});
+            kind.Push(SavedEntry{entry.Name, 0, nullptr, nullptr, own_.size(), InlineRead::None});
             ++kind.owned;
         }
         if (own_.empty()) {
@@ -218,9 +217,24 @@ protected:
     }
 
 private:
+    // What a later model's entry is checked against: its place and functions, packed apart
+    // from the names so that the checks of a model's constructor read one short array.
+    struct EntryCheck {
+        std::ptrdiff_t offset;
+        void (*append)(const void*, ByteBuffer&);
+        void (*set)(void*, ByteArrayConverter&);
+    };
     struct KindEntries {
         std::vector<SavedEntry> entries;
-        std::size_t owned = 0;  // entries that each model holds itself
+        std::vector<EntryCheck> checks;  // one per entry
+        std::size_t listed = 0;          // entries.size()
+        std::size_t owned = 0;           // entries that each model holds itself
+
+        void Push(SavedEntry entry) {
+            checks.push_back(EntryCheck{entry.offset, entry.append, entry.set});
+            entries.push_back(std::move(entry));
+            listed = entries.size();
+        }
         // "name, " for each of the first `joinedCount` entries: the load trail of a whole record.
         std::string joined;
         std::size_t joinedCount = 0;
@@ -391,14 +405,14 @@ private:
             return;
         }
         auto& kind = *kind_;
-        if (count_ < kind.entries.size()) {
-            const SavedEntry& known = kind.entries[count_];
+        if (count_ < kind.listed) {
             // The same member read and written the same way (its name, for logs, is the first model's).
+            const EntryCheck& known = kind.checks[count_];
             if (known.offset != offset || known.append != append || known.set != set) {
                 Mismatch(name);
             }
         } else {
-            kind.entries.push_back(SavedEntry{std::string(name), offset, append, set, 0, readOf()});
+            kind.Push(SavedEntry{std::string(name), offset, append, set, 0, readOf()});
         }
         ++count_;
     }
