@@ -268,3 +268,61 @@ TEST(EntitiesStorage, TakesModelsOfClassesDerivedFromItsConcreteClass) {
     ASSERT_EQ(storage.Entities().size(), 1u);
     EXPECT_EQ(storage.Entities()[0], plain);
 }
+
+namespace {
+
+// Records when it goes, under the name of its storage.
+class TracedPresenter final : public Quor::MVRP::Presenter::ReactivePresenter<TestUnitModel> {
+public:
+    TracedPresenter(const std::shared_ptr<TestUnitModel>& model, std::string name,
+                    std::shared_ptr<EventTrail> trail)
+        : ReactivePresenter(model), name_(std::move(name)), trail_(std::move(trail)) {}
+    ~TracedPresenter() override { trail_->Add("destroyed " + name_); }
+    void BindDataSourceImpl(const std::shared_ptr<TestUnitModel>&) override {}
+
+private:
+    std::string name_;
+    std::shared_ptr<EventTrail> trail_;
+};
+
+using TracedStorage = Quor::MVRP::Storage::EntitiesStorage<ITestUnit, TestUnitModel, TracedPresenter>;
+
+std::shared_ptr<TracedStorage> MakeTracedStorage(const std::string& name,
+                                                 const std::shared_ptr<EventTrail>& trail) {
+    auto storage = std::make_shared<TracedStorage>(
+        std::make_shared<Quor::MVRP::Presenter::ReactivePresenterFactory<TestUnitModel, TracedPresenter>>(
+            [name, trail](const std::shared_ptr<TestUnitModel>& m) {
+                return std::make_shared<TracedPresenter>(m, name, trail);
+            }));
+    (void)storage->Removed().Add(
+        [name, trail](const std::shared_ptr<ITestUnit>&) { trail->Add("removed from " + name); });
+    return storage;
+}
+
+}  // namespace
+
+TEST(EntitiesStorage, PresentersGoInTheirStoragesOrderAtTheEndOfTheDisposalOrWithTheModel) {
+    auto trail = std::make_shared<EventTrail>();
+    auto first = MakeTracedStorage("first", trail);
+    auto second = MakeTracedStorage("second", trail);
+
+    std::shared_ptr<ITestUnit> disposed = std::make_shared<TestUnitModel>(1);
+    first->Add(disposed);
+    second->Add(disposed);
+    disposed->Dispose();
+    trail->Add("disposed");
+    EXPECT_EQ(trail->events, (std::vector<std::string>{"removed from first", "removed from second",
+                                                       "destroyed first", "destroyed second", "disposed"}));
+
+    trail->events.clear();
+    std::shared_ptr<ITestUnit> dropped = std::make_shared<TestUnitModel>(2);
+    first->Add(dropped);
+    second->Add(dropped);
+    first->Remove(dropped);
+    second->Remove(dropped);
+    trail->Add("taken out");
+    dropped.reset();
+    EXPECT_EQ(trail->events, (std::vector<std::string>{"removed from first", "removed from second",
+                                                       "taken out", "destroyed first", "destroyed second"}))
+        << "a model never disposed takes its presenters with it";
+}
