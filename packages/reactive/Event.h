@@ -60,7 +60,7 @@ public:
         const ListRef list(core_->handlers);
         // A handler removed during this raise still runs in it; one removed before it does not.
         const std::uint64_t raise = ++list->raises;
-        const detail::ListWalk<List> walk(*list);
+        const detail::ListWalk<List> walk(*list.list);
         const Entry* entries = list->Entries();
         for (std::size_t i = 0, n = list->size; i < n; ++i) {
             if (entries[i].removedAt == 0 || raise <= entries[i].removedAt) {

@@ -169,6 +169,45 @@ TEST(Event, HandlersEndFirstToLastWhoeverLetsThemGoLast) {
     }
 }
 
+// A handler that owns another handler's subscription (a presenter owning its own watches) takes
+// it out of the same event when it ends: the list must be whole at that moment.
+TEST(Event, AHandlerEndingMayTakeAnotherOutOfTheSameEvent) {
+    struct Owner {
+        Subscription other;
+        ~Owner() { other.Dispose(); }
+    };
+    for (const bool duringRaise : {false, true}) {
+        Event<> e;
+        std::vector<int> calls;
+        HandlerId first = 0;
+        auto owner = std::make_shared<Owner>();
+        first = e.Add([owner, &calls, &e, &first, duringRaise] {
+            calls.push_back(0);
+            if (duringRaise) {
+                (void)e.Remove(first);
+            }
+        });
+        for (int n = 1; n <= 4; ++n) {
+            auto s = e.Subscribe([&calls, n] { calls.push_back(n); });
+            if (n == 3) {
+                owner->other = std::move(s);
+            } else {
+                s.Release();
+            }
+        }
+        owner.reset();
+        if (duringRaise) {
+            e.Raise();
+        } else {
+            EXPECT_TRUE(e.Remove(first));
+        }
+        calls.clear();
+        e.Raise();
+        EXPECT_EQ(calls, (std::vector<int>{1, 2, 4})) << (duringRaise ? "during a raise" : "outside one");
+        EXPECT_EQ(e.Count(), 3U);
+    }
+}
+
 TEST(CompositeDisposable, DisposesInOrderAndDisposesLateAdditionsAtOnce) {
     std::vector<int> order;
     CompositeDisposable d;
