@@ -258,6 +258,9 @@ GameActionsController::Handle GameActionsController::CreateEntry(IGameAction* ac
         hot_.emplace_back();
         links_.emplace_back();
         watches_.emplace_back();
+        // Every entry may be free, or its action end, at once: neither list grows in an update.
+        free_.reserve(hot_.capacity());
+        disposalQueue_.reserve(hot_.capacity());
     }
     Hot& entry = hot_[handle];
     entry = Hot{};

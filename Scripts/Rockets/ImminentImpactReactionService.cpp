@@ -37,6 +37,8 @@ void ImminentImpactReactionService::OnOffenderAdded(const std::shared_ptr<IOffen
     if (!action) {
         return;
     }
+    // Made here, with the offender, so that a defence never grows it.
+    autoDefenders_.reserve(s_.superpowers->Entities().size());
     // One callback for both, so the warning always comes before the defence.
     std::weak_ptr<IOffender> weak = offender;
     s_.callbacks->AddCallback(*action, IMMINENCE_THRESHOLD, [this, weak, alive = alive_.Watch()] {

@@ -1,5 +1,6 @@
 #include "Superpowers/HitPointsBonusWatcher.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -13,6 +14,12 @@ HitPointsBonusWatcher::HitPointsBonusWatcher(ISuperpower& affectedPower)
     : affectedPower_(affectedPower), previousValue_(affectedPower.Effects().Get<float>(KEY)) {
     modified_ = affectedPower_.Effects().ValueModified().Subscribe(
         [this](EffectsBlackboard& blackboard) { OnBlackboardModified(blackboard); });
+    // The walk buffer grows with the nations, as they come, so that a change never grows it.
+    nationCount_ = affectedPower_.Nations().ObserveCountChanged().Subscribe([this](int count) {
+        if (static_cast<std::size_t>(count) > walked_.capacity()) {
+            walked_.reserve(std::max(static_cast<std::size_t>(count), 2 * walked_.capacity()));
+        }
+    });
 }
 
 void HitPointsBonusWatcher::TakeCurrentValue() {

@@ -31,6 +31,7 @@ private:
     // The nations walked by a change, kept so that a change does not allocate its copy.
     std::vector<std::shared_ptr<Nations::INation>> walked_;
     Quor::Reactive::Subscription modified_;
+    Quor::Reactive::Subscription nationCount_;
 };
 
 }  // namespace Quorvel::Superpowers

@@ -12,6 +12,8 @@
 #include "Nations/INation.h"
 #include "Rockets/Offenders/IOffender.h"
 #include "Rockets/Offenders/IOffendersHitHistory.h"
+#include "Superpowers/ISuperpower.h"
+#include "data-management/Generated/Tables.h"
 #include "mvrp/Model/ID.h"
 
 namespace Quorvel::Testing {
@@ -51,7 +53,36 @@ struct SteadyMatch : GameSceneWorld {
 
     std::size_t Hits() const { return hits->Value()->HitHistory().Count(); }
 
+    struct Steady {
+        long long allocations = 0;  // heap allocations in the steady frames
+        int frames = 0;
+        int ending = 0;  // steady frames in which an action ended
+    };
+    // Runs `frames` frames and counts those that make nothing (no model, no fallen nation, no
+    // recorded hit) with their allocations.
+    Steady RunSteady(int frames) {
+        Steady steady;
+        for (int frame = 0; frame < frames; ++frame) {
+            const int lastId = Quor::MVRP::Model::ID::Last();
+            const std::size_t running = actions->Entities().size();
+            const std::size_t count = nations->Entities().size();
+            const std::size_t hitCount = Hits();
+            const long long before = AllocationCount();
+            Step();
+            const long long made = AllocationCount() - before;
+            if (Quor::MVRP::Model::ID::Last() == lastId && nations->Entities().size() == count &&
+                Hits() == hitCount) {
+                ++steady.frames;
+                steady.allocations += made;
+                steady.ending += actions->Entities().size() < running ? 1 : 0;
+            }
+        }
+        return steady;
+    }
+
     std::shared_ptr<Storage<Nations::INation>> nations = scene->Resolve<Storage<Nations::INation>>();
+    std::shared_ptr<Storage<Superpowers::ISuperpower>> superpowers =
+        scene->Resolve<Storage<Superpowers::ISuperpower>>();
     std::shared_ptr<Storage<GameActions::IGameAction>> actions =
         scene->Resolve<Storage<GameActions::IGameAction>>();
     std::shared_ptr<Storage<Rockets::Offenders::IOffender>> offenders =
@@ -83,27 +114,43 @@ TEST(SteadyFrame, ARunningMatchAllocatesNothingInFramesThatMakeNothing) {
     match.Order();
     match.Step();  // the frame the orders are given in, which makes the rockets and actions
     ASSERT_FALSE(match.offenders->Entities().empty()) << "no rocket in flight";
-    long long allocations = 0;
-    int steadyFrames = 0;
-    int endingFrames = 0;  // steady frames in which an action ended
+    const auto steady = match.RunSteady(60 * 60);
+    EXPECT_GT(steady.frames, 3000);
+    EXPECT_GT(steady.ending, 0) << "no action ended in a steady frame";
+    EXPECT_EQ(steady.allocations, 0) << "heap allocations in " << steady.frames << " steady frames";
+}
+
+// Research taking hold once the match runs: a change of the hit-points multiplier rescales
+// every country of each superpower, and with auto-defence on every imminent rocket asks which
+// superpowers defend (none can: no nation has a manual defence). Neither allocates.
+TEST(SteadyFrame, EffectsTakingHoldMidMatchAllocateNothing) {
+    using Variables = Quor::DataManagement::Generated::Tables::Variables::Instances;
+    SteadyMatch match;
+    match.Order();
     for (int frame = 0; frame < 60 * 60; ++frame) {
-        const int lastId = Quor::MVRP::Model::ID::Last();
-        const std::size_t running = match.actions->Entities().size();
-        const std::size_t nations = match.nations->Entities().size();
-        const std::size_t hits = match.Hits();
-        const long long before = AllocationCount();
         match.Step();
-        const long long made = AllocationCount() - before;
-        if (Quor::MVRP::Model::ID::Last() == lastId && match.nations->Entities().size() == nations &&
-            match.Hits() == hits) {
-            ++steadyFrames;
-            allocations += made;
-            endingFrames += match.actions->Entities().size() < running ? 1 : 0;
-        }
     }
-    EXPECT_GT(steadyFrames, 3000);
-    EXPECT_GT(endingFrames, 0) << "no action ended in a steady frame";
-    EXPECT_EQ(allocations, 0) << "heap allocations in " << steadyFrames << " steady frames";
+
+    const long long before = AllocationCount();
+    for (const auto& power : match.superpowers->Entities()) {
+        auto& effects = power->Effects();
+        effects.Set<float>(Variables::HITPOINTS_MULTIPLIER.Text(),
+                           effects.Get<float>(Variables::HITPOINTS_MULTIPLIER.Text()) + 0.25f);
+    }
+    EXPECT_EQ(AllocationCount() - before, 0) << "heap allocations rescaling the countries";
+
+    for (const auto& power : match.superpowers->Entities()) {
+        power->Effects().Set<bool>(Variables::AUTO_DEFEND.Text(), true);
+    }
+    for (const auto& nation : match.nations->Entities()) {
+        nation->SetManualDefendCommand(nullptr);
+    }
+    match.Order();
+    match.Step();
+    ASSERT_FALSE(match.offenders->Entities().empty()) << "no rocket in flight";
+    const auto steady = match.RunSteady(60 * 60);
+    EXPECT_GT(steady.frames, 3000);
+    EXPECT_EQ(steady.allocations, 0) << "heap allocations in " << steady.frames << " steady frames";
 }
 
 }  // namespace

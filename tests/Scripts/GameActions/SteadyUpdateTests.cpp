@@ -36,4 +36,21 @@ TEST(SteadyUpdate, RunningActionsAndCompositesAdvanceWithoutAllocating) {
     EXPECT_GT(running.front()->Progress(), 0.09f) << "the actions did advance";
 }
 
+// Once the actions are made, their ending together (queued for disposal in one update) and
+// the next update taking their entries back allocate nothing.
+TEST(SteadyUpdate, ActionsEndingTogetherAllocateNothing) {
+    Quorvel::Testing::GameActionWorld world;
+    std::vector<std::shared_ptr<IGameAction>> ending;
+    for (int i = 0; i < 40; ++i) {
+        ending.push_back(world.factory->Create(1, 1.0f, GameActionType::Cooldown, false));
+    }
+    world.Step(0.1f);
+
+    const long long before = Quorvel::Testing::AllocationCount();
+    world.Step(1.0f);
+    world.Step(0.1f);
+    EXPECT_EQ(Quorvel::Testing::AllocationCount() - before, 0) << "heap allocations ending 40 actions";
+    EXPECT_TRUE(world.storage->Entities().empty()) << "the actions did end";
+}
+
 }  // namespace
