@@ -8,13 +8,13 @@ namespace Quorvel::Expanding {
 
 ExpandCommand::ExpandCommand(std::shared_ptr<Countries::ICountryController> countries,
                              std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>> nations,
-                             std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IExpansion>> expansions,
+                             std::shared_ptr<ExpandCandidateWatch> watch,
                              std::shared_ptr<const Globe::IGlobeInfo> globe,
                              std::shared_ptr<IExpansionController> controller,
                              const std::shared_ptr<Nations::INation>& nation)
     : countries_(std::move(countries)),
       nations_(std::move(nations)),
-      expansions_(std::move(expansions)),
+      watch_(std::move(watch)),
       globe_(std::move(globe)),
       controller_(std::move(controller)),
       nation_(nation),
@@ -27,24 +27,10 @@ ExpandCommand::ExpandCommand(std::shared_ptr<Countries::ICountryController> coun
             RemoveCandidate(other->GraphId());
         }
     }
-    storageEvents_.Add(nations_->Added().Subscribe(
-        [this](const std::shared_ptr<Nations::INation>& n) { RemoveCandidate(n->GraphId()); }));
-    storageEvents_.Add(nations_->Removed().Subscribe([this](const std::shared_ptr<Nations::INation>& n) {
-        if (IsNeighbour(n->GraphId())) {
-            AddCandidate(n->GraphId());
-        }
-    }));
-    storageEvents_.Add(expansions_->Added().Subscribe(
-        [this](const std::shared_ptr<IExpansion>& e) { RemoveCandidate(e->TargetCountryId()); }));
-    storageEvents_.Add(expansions_->Removed().Subscribe([this](const std::shared_ptr<IExpansion>& e) {
-        if (IsNeighbour(e->TargetCountryId())) {
-            AddCandidate(e->TargetCountryId());
-        }
-    }));
-}
-
-bool ExpandCommand::IsNeighbour(int graphId) const {
-    return globe_->AreNeighbours(graphId_, graphId);
+    if (watch_) {
+        watch_->Join(*this, graphId_);
+        watched_ = true;
+    }
 }
 
 void ExpandCommand::AddCandidate(int graphId) {
@@ -98,7 +84,10 @@ void ExpandCommand::ExecuteImpl() {
 }
 
 void ExpandCommand::Dispose() {
-    storageEvents_.Dispose();
+    if (watched_) {
+        watched_ = false;
+        watch_->Leave(*this, graphId_);
+    }
     candidates_.Clear();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Countries/ICountryController.h"
+#include "Expanding/ExpandCandidateWatch.h"
 #include "Expanding/ExpansionController.h"
 #include "Expanding/IExpansion.h"
 #include "Globe/IGlobeInfo.h"
@@ -11,9 +12,7 @@
 #include "di/IFactory.h"
 #include "mvrp/Command/Command.h"
 #include "mvrp/Storage/IStorage.h"
-#include "reactive/CompositeDisposable.h"
 #include "reactive/KeyedSubscriptions.h"
-#include "reactive/Subscription.h"
 
 namespace Quorvel::Expanding {
 
@@ -28,8 +27,7 @@ public:
 
     ExpandCommand(std::shared_ptr<Countries::ICountryController> countries,
                   std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>> nations,
-                  std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IExpansion>> expansions,
-                  std::shared_ptr<const Globe::IGlobeInfo> globe,
+                  std::shared_ptr<ExpandCandidateWatch> watch, std::shared_ptr<const Globe::IGlobeInfo> globe,
                   std::shared_ptr<IExpansionController> controller,
                   const std::shared_ptr<Nations::INation>& nation);
     ~ExpandCommand() override { Dispose(); }
@@ -46,19 +44,21 @@ protected:
     void ExecuteImpl() override;
 
 private:
-    bool IsNeighbour(int graphId) const;
+    // Nations and expansions next to this nation come and go through the watch.
+    friend class ExpandCandidateWatch;
+
     void AddCandidate(int graphId);
     void RemoveCandidate(int graphId);
 
     std::shared_ptr<Countries::ICountryController> countries_;
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>> nations_;
-    std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IExpansion>> expansions_;
+    std::shared_ptr<ExpandCandidateWatch> watch_;
     std::shared_ptr<const Globe::IGlobeInfo> globe_;
     std::shared_ptr<IExpansionController> controller_;
     std::weak_ptr<Nations::INation> nation_;
     int graphId_;
     Quor::Reactive::KeyedSubscriptions<int> candidates_;
-    Quor::Reactive::CompositeDisposable storageEvents_;
+    bool watched_ = false;
 };
 
 }  // namespace Quorvel::Expanding

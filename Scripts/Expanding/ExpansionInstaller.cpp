@@ -27,11 +27,18 @@ void ExpansionInstaller::InstallBindings(Container& container) {
         .As<IExpansionController>()
         .As<Quor::Reactive::IDisposable>()
         .NonLazy();
+    container.Bind<ExpandCandidateWatch>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<ExpandCandidateWatch>(c.Resolve<IEntitiesStorage<Nations::INation>>(),
+                                                          c.Resolve<IEntitiesStorage<IExpansion>>(),
+                                                          c.Resolve<Globe::IGlobeInfo>());
+        })
+        .As<Quor::Reactive::IDisposable>();
     container.BindFactory<ExpandCommand, std::shared_ptr<Nations::INation>>(
         [](Container& c, std::shared_ptr<Nations::INation> nation) {
             return std::make_shared<ExpandCommand>(
                 c.Resolve<Countries::ICountryController>(), c.Resolve<IEntitiesStorage<Nations::INation>>(),
-                c.Resolve<IEntitiesStorage<IExpansion>>(), c.Resolve<Globe::IGlobeInfo>(),
+                c.Resolve<ExpandCandidateWatch>(), c.Resolve<Globe::IGlobeInfo>(),
                 c.Resolve<IExpansionController>(), nation);
         });
 }

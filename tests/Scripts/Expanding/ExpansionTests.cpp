@@ -136,4 +136,55 @@ TEST(Expansion, TheCommandSaysWhenItsCandidatesMayHaveChanged) {
     (void)rival;
 }
 
+TEST(Expansion, CandidatesFollowTheNationsAndExpansionsNextToTheNation) {
+    ExpandMatch world;
+    auto power = world.AddSuperpower(1, {0});
+    auto rival = world.AddSuperpower(2, {3});
+    auto command =
+        std::static_pointer_cast<Expanding::ExpandCommand>(world.NationsOf(*power)[0]->ExpandCommand());
+    auto rivalCommand =
+        std::static_pointer_cast<Expanding::ExpandCommand>(world.NationsOf(*rival)[0]->ExpandCommand());
+    EXPECT_EQ(rivalCommand->Candidates(), (std::vector<int>{1, 2, 7}));
+
+    world.NationsOf(*rival)[0]->ExpandCommand()->Execute(1);
+    EXPECT_EQ(command->Candidates(), (std::vector<int>{2, 4})) << "an expansion aims at 1";
+    EXPECT_EQ(rivalCommand->Candidates(), (std::vector<int>{2, 7}));
+    world.NationsOf(*rival)[0]->Activity()->Dispose();
+    EXPECT_EQ(command->Candidates(), (std::vector<int>{1, 2, 4})) << "the expansion ended";
+
+    auto far = world.nations->ClaimNation(2, 6);
+    EXPECT_EQ(command->Candidates(), (std::vector<int>{1, 2, 4})) << "6 is no neighbour of 0";
+    auto near = world.nations->ClaimNation(2, 4);
+    EXPECT_EQ(command->Candidates(), (std::vector<int>{1, 2}));
+    near->Dispose();
+    EXPECT_EQ(command->Candidates(), (std::vector<int>{1, 2, 4})) << "the nation on 4 fell";
+
+    command->Dispose();
+    far->Dispose();
+    world.nations->ClaimNation(2, 2);
+    EXPECT_TRUE(command->Candidates().empty()) << "a disposed command follows nothing";
+    EXPECT_EQ(rivalCommand->Candidates(), (std::vector<int>{1, 7}));
+}
+
+TEST(Expansion, ACommandDisposedWhileItsNeighboursAreToldHearsNothingMore) {
+    ExpandMatch world;
+    auto power = world.AddSuperpower(1, {0});
+    auto rival = world.AddSuperpower(2, {3});
+    auto command =
+        std::static_pointer_cast<Expanding::ExpandCommand>(world.NationsOf(*power)[0]->ExpandCommand());
+    auto later =
+        std::static_pointer_cast<Expanding::ExpandCommand>(world.NationsOf(*rival)[0]->ExpandCommand());
+    world.nations->ClaimNation(2, 2);
+    world.nations->ClaimNation(2, 4);
+    auto onOne = world.nations->ClaimNation(2, 1);
+    ASSERT_TRUE(command->Candidates().empty());
+    // Both commands neighbour 1; the first one told ends the second.
+    const auto id =
+        command->SubscribeCanExecuteChanged([&](Quor::MVRP::Command::ICommand&) { later->Dispose(); });
+    onOne->Dispose();
+    EXPECT_EQ(command->Candidates(), (std::vector<int>{1}));
+    EXPECT_TRUE(later->Candidates().empty());
+    command->UnsubscribeCanExecuteChanged(id);
+}
+
 }  // namespace
