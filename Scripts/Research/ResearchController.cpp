@@ -19,6 +19,8 @@ using Quor::MVRP::Storage::StorageExtensions;
 
 // The research of superweapon slot 1; the other superweapon research is slot 2's.
 constexpr std::string_view FirstSuperweaponResearch = "SUPERWEAPON_1";
+// Superpower ids from 0 below this have their tree kept by id.
+constexpr int CachedSuperpowers = 1 << 16;
 
 }  // namespace
 
@@ -51,6 +53,30 @@ ISuperpowerResearch* ResearchController::FindResearchOf(int superpowerId) const 
     return research ? research->get() : nullptr;
 }
 
+Data::ResearchLibrary* ResearchController::SubjectsOf(int superpowerId) const {
+    const std::uint64_t revision = services_.Research->Revision();
+    if (revision != subjectsRevision_) {
+        std::fill(subjects_.begin(), subjects_.end(), nullptr);
+        subjectsRevision_ = revision;
+    }
+    const auto slot = static_cast<std::size_t>(superpowerId);
+    if (superpowerId >= 0 && slot < subjects_.size() && subjects_[slot]) {
+        return subjects_[slot];
+    }
+    auto* research = FindResearchOf(superpowerId);
+    if (!research) {
+        return nullptr;
+    }
+    auto* subjects = &research->Subjects();
+    if (revision % 2 == 0 && superpowerId >= 0 && superpowerId < CachedSuperpowers) {
+        if (slot >= subjects_.size()) {
+            subjects_.resize(slot + 1, nullptr);
+        }
+        subjects_[slot] = subjects;
+    }
+    return subjects;
+}
+
 std::shared_ptr<IResearchJob> ResearchController::JobOf(int superpowerId,
                                                         std::string_view researchName) const {
     return StorageExtensions::FirstOrDefault(*services_.Jobs, [&](const auto& job) {
@@ -59,8 +85,8 @@ std::shared_ptr<IResearchJob> ResearchController::JobOf(int superpowerId,
 }
 
 bool ResearchController::IsResearchAvailable(std::string_view name, int superpowerId) {
-    auto* research = FindResearchOf(superpowerId);
-    auto* node = research ? research->Subjects().FindResearch(name) : nullptr;
+    auto* subjects = SubjectsOf(superpowerId);
+    auto* node = subjects ? subjects->FindResearch(name) : nullptr;
     if (!node || !node->CanBeResearched().Value()) {
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -130,6 +131,8 @@ private:
         return research.SuperpowerId();
     }
     ISuperpowerResearch* FindResearchOf(int superpowerId) const;
+    // The tree of a superpower's research, or null.
+    Data::ResearchLibrary* SubjectsOf(int superpowerId) const;
 
     void OnJobAdded(const std::shared_ptr<IResearchJob>& job);
     void OnNationRemoved(const std::shared_ptr<Nations::INation>& nation);
@@ -138,6 +141,10 @@ private:
     Services services_;
     // Asked for every research a nation weighs.
     mutable ResearchIndex bySuperpower_{&SuperpowerKey};
+    // Each superpower's tree by superpower id, kept as asked while the research storage's
+    // revision stays and never while a load resolves; null where not asked yet.
+    mutable std::vector<Data::ResearchLibrary*> subjects_;
+    mutable std::uint64_t subjectsRevision_ = 0;
     std::unordered_map<SuperpowerResearch, Job, SuperpowerResearchHash> jobs_;
     std::vector<std::shared_ptr<Nations::INation>> nationsFound_;
     Quor::Reactive::Subscription jobAdded_;

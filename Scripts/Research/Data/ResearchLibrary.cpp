@@ -54,10 +54,15 @@ ResearchLibrary::ResearchLibrary(const Quor::DataManagement::IDataRepositoryRead
     }
     // Every node is known before any observes its requirements, so a requirement may name a later row.
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        lookedUp_.push_back(lookup_.emplace(nodes_[i]->Id(), i).second);
-        if (lookedUp_.back()) {
-            byIdText_.emplace(nodes_[i]->Id().data(), i);
+        const std::string& id = nodes_[i]->Id();
+        Entry entry;
+        entry.node = nodes_[i].get();
+        if (lookup_.emplace(id, i).second) {
+            entry.id = id.data();
+            entry.size = id.size();
+            byIdText_.emplace(id.data(), i);
         }
+        entries_.push_back(entry);
     }
     for (const auto& node : nodes_) {
         node->StartObservingDependencies(*this);
@@ -68,19 +73,9 @@ ResearchLibrary::~ResearchLibrary() {
     Dispose();
 }
 
-std::size_t ResearchLibrary::IndexOf(std::string_view name) const {
-    if (nodes_.empty()) {
-        return 0;
-    }
-    const std::size_t next = lastFound_ + 1 < nodes_.size() ? lastFound_ + 1 : 0;
-    // The same characters need no comparison.
-    const std::string& id = nodes_[next]->Id();
-    if (lookedUp_[next] && id.size() == name.size() && (id.data() == name.data() || id == name)) {
-        lastFound_ = next;
-        return next;
-    }
+std::size_t ResearchLibrary::Lookup(std::string_view name) const {
     if (const auto own = byIdText_.find(name.data());
-        own != byIdText_.end() && nodes_[own->second]->Id().size() == name.size()) {
+        own != byIdText_.end() && entries_[own->second].size == name.size()) {
         lastFound_ = own->second;
         return own->second;
     }
@@ -95,11 +90,6 @@ std::size_t ResearchLibrary::IndexOf(std::string_view name) const {
 std::shared_ptr<ResearchTreeNode> ResearchLibrary::GetResearch(std::string_view name) const {
     const std::size_t at = IndexOf(name);
     return at < nodes_.size() ? nodes_[at] : nullptr;
-}
-
-ResearchTreeNode* ResearchLibrary::FindResearch(std::string_view name) const {
-    const std::size_t at = IndexOf(name);
-    return at < nodes_.size() ? nodes_[at].get() : nullptr;
 }
 
 bool ResearchLibrary::NodeExists(std::string_view name) const {

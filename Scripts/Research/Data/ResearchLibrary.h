@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,7 +30,10 @@ public:
 
     std::shared_ptr<ResearchTreeNode> GetResearch(std::string_view name) const override;
     // The same node, or null, without sharing it.
-    ResearchTreeNode* FindResearch(std::string_view name) const;
+    ResearchTreeNode* FindResearch(std::string_view name) const {
+        const std::size_t at = IndexOf(name);
+        return at < entries_.size() ? entries_[at].node : nullptr;
+    }
     bool NodeExists(std::string_view name) const override;
     bool IsSuperweaponResearch(std::string_view name) const override;
 
@@ -42,18 +44,42 @@ public:
     void Dispose() override;
 
 private:
-    // The index of the node the lookup gives for a name, or the node count.
-    std::size_t IndexOf(std::string_view name) const;
+    // A node with its id text where the lookup gives that node for it; a later row repeating
+    // an id has a size no name can have. Side by side, so a lookup by a node's own id reads
+    // one entry.
+    struct Entry {
+        const char* id = nullptr;
+        std::size_t size = std::string_view::npos;
+        ResearchTreeNode* node = nullptr;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+
+    // The index of the node the lookup gives for a name, or the node count. Callers mostly ask
+    // with a node's own id text, walking the tree in table order: the node after the last one
+    // found is compared first (the same characters need no comparison), then the node whose id
+    // text lies at the name's address, then the names.
+    std::size_t IndexOf(std::string_view name) const {
+        const std::size_t next = lastFound_ + 1 < entries_.size() ? lastFound_ + 1 : 0;
+        if (next < entries_.size()) {
+            const Entry& entry = entries_[next];
+            if (entry.size == name.size() &&
+                (entry.id == name.data() || std::string_view(entry.id, entry.size) == name)) {
+                lastFound_ = next;
+                return next;
+            }
+        }
+        return Lookup(name);
+    }
+    std::size_t Lookup(std::string_view name) const;
 
     std::vector<std::shared_ptr<ResearchTreeNode>> nodes_;
-    std::map<std::string, std::size_t, std::less<>> lookup_;
-    // Whether the lookup gives node i for its own id (false for a later row repeating an id).
-    std::vector<bool> lookedUp_;
-    // Callers mostly ask with a node's own id text, walking the tree in table order: the node
-    // after the last one found is compared first, then the node whose id text lies at the
-    // name's address, before the name lookup.
-    mutable std::size_t lastFound_ = 0;
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> lookup_;
     std::unordered_map<const char*, std::size_t> byIdText_;
+    mutable std::size_t lastFound_ = 0;
 };
 
 }  // namespace Quorvel::Research::Data

@@ -41,7 +41,6 @@ public:
     using EntityList = typename IEntitiesStorage<TEntity>::EntityList;
 
     const EntityList& Entities() const override { return list_; }
-    std::uint64_t Revision() const override { return revision_; }
     EntityEvent& Added() override { return added_; }
     EntityEvent& Removed() override { return removed_; }
 
@@ -61,7 +60,7 @@ public:
             return;
         }
         list_.push_back(model);
-        revision_ += 2;
+        this->revision_ += 2;
         if (suppress_) {
             queue_.push_back(Message{true, model});
         } else {
@@ -89,7 +88,7 @@ public:
             return;
         }
         list_.erase(it);
-        revision_ += 2;
+        this->revision_ += 2;
         Unhook(static_cast<Model::IModel*>(model.get()));
         if (suppress_) {
             queue_.push_back(Message{false, model});
@@ -102,7 +101,7 @@ public:
 
     void SetSuppressNotifications(bool value) override {
         if (suppress_ != value) {
-            ++revision_;
+            ++this->revision_;
         }
         suppress_ = value;
         if (value) {
@@ -119,7 +118,7 @@ public:
                     auto it = std::find(list_.begin(), list_.end(), message.model);
                     if (it != list_.end()) {
                         list_.erase(it);
-                        revision_ += 2;
+                        this->revision_ += 2;
                     }
                     continue;
                 }
@@ -239,7 +238,6 @@ private:
     };
 
     EntityList list_;
-    std::uint64_t revision_ = 0;
     std::deque<Message> queue_;
     std::vector<TEntity*> skipped_;
     PointerTable<Model::IModel, Hooks> hooks_;  // allocates nothing per model once grown

@@ -61,12 +61,17 @@ public:
     virtual const EntityList& Entities() const = 0;
     // Changes whenever the list changes and whenever the suppression of notifications is switched,
     // and is odd exactly while notifications are suppressed: a query cache built from the list at
-    // an even revision holds as long as the revision stays.
-    virtual std::uint64_t Revision() const = 0;
+    // an even revision holds as long as the revision stays. A plain read, not a virtual call:
+    // indexes ask it at every lookup.
+    std::uint64_t Revision() const { return revision_; }
     virtual EntityEvent& Added() = 0;
     virtual EntityEvent& Removed() = 0;
     virtual void Add(const Pointer& model) = 0;
     using IStorage::Add;
+
+protected:
+    // Kept by the implementation as its Revision() describes.
+    std::uint64_t revision_ = 0;
 };
 
 template <class TModel>

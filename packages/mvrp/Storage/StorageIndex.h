@@ -21,76 +21,82 @@ namespace Quor::MVRP::Storage {
 template <class TModel, class KeyOf>
 class StorageIndex {
 public:
+    using Entry = std::shared_ptr<TModel>;
+
     explicit StorageIndex(KeyOf keyOf) : keyOf_(std::move(keyOf)) {}
 
     // The list's entry, or null; valid until the list changes.
-    const std::shared_ptr<TModel>* Find(const IEntitiesStorage<TModel>& storage, int key) {
+    const Entry* Find(const IEntitiesStorage<TModel>& storage, int key) {
         const std::uint64_t revision = storage.Revision();
-        if (revision % 2 != 0) {
-            for (const auto& model : storage.Entities()) {
-                if (model && keyOf_(*model) == key) {
-                    return &model;
-                }
+        if (!built_ || revision_ != revision) [[unlikely]] {
+            if (revision % 2 != 0) {
+                return Walk(storage, key);
             }
-            return nullptr;
-        }
-        if (!list_ || revision_ != revision) {
             Rebuild(storage);
         }
-        if (key >= 0 && key < DenseKeys) {
-            if (static_cast<std::size_t>(key) >= dense_.size()) {
-                return nullptr;
-            }
-            const std::int32_t at = dense_[static_cast<std::size_t>(key)];
-            return at < 0 ? nullptr : &(*list_)[static_cast<std::size_t>(at)];
+        if (key >= 0 && key < DenseKeys) [[likely]] {
+            const auto slot = static_cast<std::size_t>(key);
+            return slot < dense_.size() ? dense_[slot] : nullptr;
         }
-        for (const auto& [sparseKey, at] : sparse_) {
-            if (sparseKey == key) {
-                return &(*list_)[at];
-            }
-        }
-        return nullptr;
+        return FindSparse(key);
     }
 
 private:
     // Keys from 0 below this sit in a table by key, the rest in a short list.
     static constexpr int DenseKeys = 1 << 16;
 
+    const Entry* Walk(const IEntitiesStorage<TModel>& storage, int key) const {
+        for (const auto& model : storage.Entities()) {
+            if (model && keyOf_(*model) == key) {
+                return &model;
+            }
+        }
+        return nullptr;
+    }
+
+    const Entry* FindSparse(int key) const {
+        for (const auto& [sparseKey, entry] : sparse_) {
+            if (sparseKey == key) {
+                return entry;
+            }
+        }
+        return nullptr;
+    }
+
+    // The table holds the list's own entries: their addresses hold until the list changes,
+    // which moves the revision.
     void Rebuild(const IEntitiesStorage<TModel>& storage) {
-        std::fill(dense_.begin(), dense_.end(), -1);
+        std::fill(dense_.begin(), dense_.end(), nullptr);
         sparse_.clear();
-        const auto& list = storage.Entities();
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (!list[i]) {
+        for (const auto& model : storage.Entities()) {
+            if (!model) {
                 continue;
             }
-            const std::optional<int> key = keyOf_(*list[i]);
+            const std::optional<int> key = keyOf_(*model);
             if (!key) {
                 continue;
             }
             if (*key >= 0 && *key < DenseKeys) {
                 const auto slot = static_cast<std::size_t>(*key);
                 if (slot >= dense_.size()) {
-                    dense_.resize(slot + 1, -1);
+                    dense_.resize(slot + 1, nullptr);
                 }
-                if (dense_[slot] < 0) {
-                    dense_[slot] = static_cast<std::int32_t>(i);
+                if (!dense_[slot]) {
+                    dense_[slot] = &model;
                 }
-            } else if (std::none_of(sparse_.begin(), sparse_.end(),
-                                    [&](const auto& entry) { return entry.first == *key; })) {
-                sparse_.emplace_back(*key, i);
+            } else if (!FindSparse(*key)) {
+                sparse_.emplace_back(*key, &model);
             }
         }
         revision_ = storage.Revision();
-        list_ = &list;
+        built_ = true;
     }
 
     KeyOf keyOf_;
-    std::vector<std::int32_t> dense_;
-    std::vector<std::pair<int, std::size_t>> sparse_;
+    std::vector<const Entry*> dense_;
+    std::vector<std::pair<int, const Entry*>> sparse_;
     std::uint64_t revision_ = 0;
-    // The storage's own list, once built.
-    const typename IEntitiesStorage<TModel>::EntityList* list_ = nullptr;
+    bool built_ = false;
 };
 
 }  // namespace Quor::MVRP::Storage

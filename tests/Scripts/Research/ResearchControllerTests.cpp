@@ -340,6 +340,27 @@ TEST(ResearchControllerTest, ASavedResearchContinuesAndFinishesOnce) {
     EXPECT_TRUE(world.Jobs().empty());
 }
 
+// The tree asked is the superpower's research as it stands: one that left is no longer asked,
+// and one that replaced it is.
+TEST(ResearchControllerTest, AvailabilityFollowsTheResearchThatReplacedASuperpowersResearch) {
+    ResearchMatch world;
+    world.Join(Local, 0, {1});
+    const auto controller = world.Controller();
+    ASSERT_TRUE(controller->IsResearchAvailable("09_TN_5", Local));
+    ASSERT_FALSE(controller->IsResearchAvailable("09_TN_6", Local));
+
+    const auto left = controller->ResearchOf(Local);
+    left->Dispose();
+    EXPECT_FALSE(controller->IsResearchAvailable("09_TN_5", Local)) << "no research left";
+
+    const auto replaced =
+        world.scene->Resolve<Quor::MVRP::Model::IModelFactory<Research::ISuperpowerResearch, int>>()->Create(
+            Local);
+    replaced->Subjects().GetResearch("09_TN_5")->IsResearched().SetValue(true);
+    EXPECT_TRUE(controller->IsResearchAvailable("09_TN_6", Local));
+    EXPECT_FALSE(controller->IsResearchAvailable("09_TN_5", Local));
+}
+
 TEST(ResearchControllerTest, OnlyAnOpponentsSuperweaponResearchIsAnnounced) {
     ResearchMatch world;
     auto local = world.Join(Local, 0, {1});
