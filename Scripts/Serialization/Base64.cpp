@@ -1,7 +1,9 @@
 #include "Serialization/Base64.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace Quorvel::Serialization {
 
@@ -81,6 +83,22 @@ std::optional<ByteBuffer> Base64::Decode(std::string_view text) {
     // Every group before the last: four letters of the alphabet ('=' decodes as -1 too).
     const std::size_t whole = text.empty() ? 0 : text.size() - 4;
     std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Two groups at a time, their six bytes stored as one eight-byte word while two more
+        // bytes of the output follow (the next groups write over them).
+        for (; i + 8 <= whole && static_cast<std::size_t>(out.data() + out.size() - at) >= 8; i += 8) {
+            const std::uint32_t a =
+                kPlaced0[in[i]] | kPlaced1[in[i + 1]] | kPlaced2[in[i + 2]] | kPlaced3[in[i + 3]];
+            const std::uint32_t b =
+                kPlaced0[in[i + 4]] | kPlaced1[in[i + 5]] | kPlaced2[in[i + 6]] | kPlaced3[in[i + 7]];
+            if (((a | b) & 0x80000000u) != 0) {
+                return std::nullopt;
+            }
+            const std::uint64_t word = __builtin_bswap64(((std::uint64_t{a} << 24) | b) << 16);
+            std::memcpy(at, &word, sizeof word);
+            at += 6;
+        }
+    }
     for (; i < whole; i += 4) {
         const std::uint32_t n =
             kPlaced0[in[i]] | kPlaced1[in[i + 1]] | kPlaced2[in[i + 2]] | kPlaced3[in[i + 3]];

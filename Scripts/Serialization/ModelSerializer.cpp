@@ -212,7 +212,9 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
         entry.storage->SetSuppressNotifications(true);
     }
     std::vector<std::pair<std::shared_ptr<IModel>, std::shared_ptr<MS::ISerializedStorage>>> created;
+    // The load trail is built only when the log is listened to: nothing else reads it.
     std::string loadLog;
+    std::string* trail = QuorLog::Listened() ? &loadLog : nullptr;
     bool detailsLogged = false;
     std::int32_t highestId = 0;
     try {
@@ -232,7 +234,9 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
                     nullptr, nullptr);
             }
             std::type_index kind = indices_[static_cast<std::size_t>(typeIndex)];
-            loadLog += DemangledKind(kind) + "\n";
+            if (trail != nullptr) {
+                *trail += DemangledKind(kind) + "\n";
+            }
             std::int32_t count = ReadFrameInt(*frame, index, "a block's model count");
             auto factory = std::find_if(factories_.begin(), factories_.end(),
                                         [&](const auto& e) { return e.first == kind; });
@@ -254,7 +258,9 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
                 }
             }
             for (std::int32_t i = 0; i < count; ++i) {
-                loadLog.append(RecordNumber(i).View());
+                if (trail != nullptr) {
+                    trail->append(RecordNumber(i).View());
+                }
                 std::int32_t id = ReadFrameInt(*frame, index, "a model id");
                 if (id > kHighestSavedId) {
                     throw SerializationException(
@@ -263,7 +269,7 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
                 }
                 highestId = std::max(highestId, id);
                 try {
-                    auto model = factory->second->CreateFromRecord(id, *frame, index, &loadLog);
+                    auto model = factory->second->CreateFromRecord(id, *frame, index, trail);
                     created.emplace_back(model, storage);
                 } catch (const SerializationException& e) {
                     QuorLog::Error(
@@ -275,11 +281,17 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
                     detailsLogged = true;
                     throw;
                 }
-                loadLog += "\n";
+                if (trail != nullptr) {
+                    *trail += "\n";
+                }
             }
-            loadLog += "\n";
+            if (trail != nullptr) {
+                *trail += "\n";
+            }
         }
-        QuorLog::Info(loadLog);
+        if (trail != nullptr) {
+            QuorLog::Info(loadLog);
+        }
 
         // Every step from here on runs game code (presenters, Added handlers, references
         // resolving): a failure in any of them abandons the load like a broken record.
@@ -307,7 +319,7 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
         } catch (const SerializationException&) {
             throw;
         } catch (...) {
-            throw SerializationException("Deserialization failed: " + reason, &loadLog, failure);
+            throw SerializationException("Deserialization failed: " + reason, trail, failure);
         }
     }
     // The match goes on creating models: their fresh ids must pass every loaded one.

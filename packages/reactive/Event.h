@@ -32,6 +32,11 @@ public:
 
     // Adds a handler and returns its id for Remove().
     HandlerId Add(Handler handler) { return MadeCore().Add(std::move(handler)); }
+    // Adds a handler that keeps `kept` for as long as the handler is held, as a capture would,
+    // without making the handler hold it (a handler holding a shared object is allocated).
+    HandlerId Add(Handler handler, std::shared_ptr<void> kept) {
+        return MadeCore().Add(std::move(handler), std::move(kept));
+    }
 
     // Removes the handler with this id; unknown ids change nothing.
     bool Remove(HandlerId id) { return core_ && core_->Remove(id); }
@@ -75,12 +80,14 @@ public:
         }
     }
     std::size_t Count() const { return core_ && core_->handlers.list ? core_->handlers->Live() : 0; }
-    bool Empty() const { return Count() == 0; }
+    // A list is let go when its last handler leaves, so a held one has handlers.
+    bool Empty() const { return !core_ || core_->handlers.list == nullptr; }
 
 private:
     struct Entry {
         HandlerId id = 0;
         Handler handler;
+        std::shared_ptr<void> kept;  // ends just before the handler
         // The last raise that still runs a handler removed while raises held its list; 0 while
         // it is listed.
         std::uint64_t removedAt = 0;
@@ -122,14 +129,14 @@ private:
             ::new (static_cast<void*>(Entries() + size)) Entry(std::move(entry));
             ++size;
         }
-        // Takes out entry `at` and closes the gap; the handler is handed back so that it ends
-        // (and whatever it owns runs) only once the list is whole again.
-        Handler Erase(std::size_t at) {
+        // Takes out entry `at` and closes the gap; the entry is handed back so that its handler
+        // ends (and whatever it owns runs) only once the list is whole again.
+        Entry Erase(std::size_t at) {
             Entry* entries = Entries();
-            Handler handler = std::move(entries[at].handler);
+            Entry taken = std::move(entries[at]);
             std::move(entries + at + 1, entries + size, entries + at);
             entries[--size].~Entry();
-            return handler;
+            return taken;
         }
         void DropLeft() {
             if (removed == 0) {
@@ -142,8 +149,8 @@ private:
             for (bool ended = true; ended;) {
                 ended = false;
                 for (std::size_t i = 0; i < size; ++i) {
-                    if (entries[i].removedAt != 0 && entries[i].handler) {
-                        Handler ending = std::move(entries[i].handler);
+                    if (entries[i].removedAt != 0 && (entries[i].handler || entries[i].kept)) {
+                        const Entry ending{0, std::move(entries[i].handler), std::move(entries[i].kept)};
                         ended = true;
                     }
                 }
@@ -207,7 +214,7 @@ private:
         void (*firstHandlerHook)(void*) = nullptr;
         void* firstHandlerContext = nullptr;
 
-        HandlerId Add(Handler handler) {
+        HandlerId Add(Handler handler, std::shared_ptr<void> kept = nullptr) {
             if (firstHandlerHook != nullptr && handlers.list == nullptr) {
                 firstHandlerHook(firstHandlerContext);
             }
@@ -232,7 +239,7 @@ private:
                 }
                 handlers.Replace(grown);  // only moved-from handlers end with the old list
             }
-            handlers->Append(Entry{++next, std::move(handler)});
+            handlers->Append(Entry{++next, std::move(handler), std::move(kept)});
             return next;
         }
         bool Remove(HandlerId id) {
@@ -248,7 +255,7 @@ private:
             if (at == list->size) {
                 return false;
             }
-            Handler ending;
+            Entry ending;
             if (list->walks > 0) {
                 entries[at].removedAt = list->raises;
                 ++list->removed;

@@ -24,6 +24,11 @@ public:
     using DisposingHandler = std::function<void(IModel&)>;
 
     virtual Reactive::HandlerId AddDisposing(DisposingHandler handler) = 0;
+    // A Disposing handler that keeps `kept` exactly as long as a capture of it would.
+    virtual Reactive::HandlerId AddDisposing(DisposingHandler handler, std::shared_ptr<void> kept) {
+        return AddDisposing(
+            [handler = std::move(handler), kept = std::move(kept)](IModel& m) { handler(m); });
+    }
     virtual void RemoveDisposing(Reactive::HandlerId id) = 0;
     // Disposing handler whose subscription ends with the returned handle.
     virtual Reactive::Subscription SubscribeDisposing(DisposingHandler handler) = 0;

@@ -74,6 +74,9 @@ public:
     Reactive::HandlerId AddDisposing(IModel::DisposingHandler handler) override {
         return disposing_.Add(std::move(handler));
     }
+    Reactive::HandlerId AddDisposing(IModel::DisposingHandler handler, std::shared_ptr<void> kept) override {
+        return disposing_.Add(std::move(handler), std::move(kept));
+    }
     void RemoveDisposing(Reactive::HandlerId id) override { disposing_.Remove(id); }
     Reactive::Subscription SubscribeDisposing(IModel::DisposingHandler handler) override {
         return disposing_.Subscribe(std::move(handler));

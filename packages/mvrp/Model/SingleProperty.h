@@ -27,7 +27,9 @@ public:
     explicit SingleProperty(TItem initialValue) : value_(std::move(initialValue)) {}
 
     const TItem& Value() const { return value_; }
-    virtual void SetValue(TItem value) {
+    virtual void SetValue(TItem value) { Assign(std::move(value)); }
+    // SetValue of exactly this class, for callers that know the property is of it (a load).
+    [[gnu::always_inline]] void Assign(TItem value) {
         if (Reactive::ValueEquals<TItem>{}(value_, value)) {
             return;
         }

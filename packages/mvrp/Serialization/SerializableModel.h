@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cstddef>
@@ -134,6 +135,22 @@ public:
         try {
             const PatchBytes bytes{patch.Data(), patch.Size()};
             std::size_t at = patch.Position();
+            // The leading entries read in place, when the mask takes them all and the patch holds them.
+            const std::size_t run = std::min(n, kind.run.size());
+            const std::uint64_t leading = run == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << run) - 1;
+            if (run > 0 && (mask & leading) == leading && at <= bytes.size &&
+                bytes.size - at >= kind.runBytes[run]) {
+                char* base = Base();
+                if (run == kind.run.size() && ApplyGrouped(kind, base, bytes.data + at)) {
+                    at += kind.runBytes[run];
+                    i = run;
+                } else {
+                    const Step* steps = kind.run.data();
+                    for (; i < run; ++i) {
+                        ApplyInPlace(steps[i].read, base + steps[i].offset, bytes.data, at);
+                    }
+                }
+            }
             for (; i < n; ++i) {
                 if ((mask >> i) & 1u) {
                     Apply(kind.entries[i], bytes, patch, at);
@@ -224,14 +241,48 @@ private:
         void (*append)(const void*, ByteBuffer&);
         void (*set)(void*, ByteArrayConverter&);
     };
+    // A run entry's member and where its bytes lie in the record.
+    struct Placed {
+        std::ptrdiff_t offset;
+        std::size_t at;
+    };
+    // A leading entry that a load reads in place: its member's place and how it is read.
+    struct Step {
+        std::ptrdiff_t offset;
+        InlineRead read;
+    };
     struct KindEntries {
         std::vector<SavedEntry> entries;
         std::vector<EntryCheck> checks;  // one per entry
         std::size_t listed = 0;          // entries.size()
         std::size_t owned = 0;           // entries that each model holds itself
+        // The run of leading entries read in place, and the bytes the first k of them take
+        // (`runBytes[k]`): a record that holds them all is read with one bound check.
+        std::vector<Step> run;
+        std::vector<std::size_t> runBytes{0};
+        // The run's entries by how they are read (`InlineRead`), each with its byte in the record;
+        // made for a run of `groupedFor` entries.
+        std::array<std::vector<Placed>, 9> grouped;
+        std::size_t groupedFor = 0;
+
+        void Group() {
+            for (auto& group : grouped) {
+                group.clear();
+            }
+            std::size_t at = 0;
+            for (const Step& step : run) {
+                grouped[static_cast<std::size_t>(step.read)].push_back(Placed{step.offset, at});
+                at += SizeOf(step.read);
+            }
+            groupedFor = run.size();
+        }
 
         void Push(SavedEntry entry) {
             checks.push_back(EntryCheck{entry.offset, entry.append, entry.set});
+            if (run.size() == entries.size() && entry.read != InlineRead::None) {
+                run.push_back(Step{entry.offset, entry.read});
+                runBytes.push_back(runBytes.back() + SizeOf(entry.read));
+            }
             entries.push_back(std::move(entry));
             listed = entries.size();
         }
@@ -278,7 +329,7 @@ private:
     template <class T>
     static void SetExact(char* at, T value) {
         using Exact = Model::SingleProperty<T>;
-        reinterpret_cast<Exact*>(at)->Exact::SetValue(std::move(value));
+        reinterpret_cast<Exact*>(at)->Assign(std::move(value));
     }
 
     // Plain values are read in place from the patch's bytes with the position in a local, so the
@@ -310,27 +361,135 @@ private:
         }
         return value;
     }
+    static constexpr std::size_t SizeOf(InlineRead read) {
+        switch (read) {
+            case InlineRead::BoolProperty:
+            case InlineRead::BoolMember:
+                return 1;
+            case InlineRead::VectorProperty:
+            case InlineRead::VectorMember:
+                return 12;
+            case InlineRead::None:
+                return 0;
+            default:
+                return 4;
+        }
+    }
+    // A value whose bytes are known to be there.
+    template <class T>
+    [[gnu::always_inline]] static T TakeAt(const std::uint8_t* p) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return *p != 0;
+        } else if constexpr (std::is_same_v<T, glm::vec3>) {
+            return {std::bit_cast<float>(ByteArrayConverter::WordAt(p)),
+                    std::bit_cast<float>(ByteArrayConverter::WordAt(p + 4)),
+                    std::bit_cast<float>(ByteArrayConverter::WordAt(p + 8))};
+        } else {
+            return std::bit_cast<T>(ByteArrayConverter::WordAt(p));
+        }
+    }
+    template <class T>
+    [[gnu::always_inline]] static T Take(const std::uint8_t* data, std::size_t& at) {
+        const T value = TakeAt<T>(data + at);
+        at += sizeof(T);
+        return value;
+    }
+
+    template <class T>
+    static bool AnyWatched(const std::vector<Placed>& group, char* base) {
+        for (const Placed& e : group) {
+            if (!reinterpret_cast<const Model::SingleProperty<T>*>(base + e.offset)->Unwatched()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    template <class T>
+    static void SetGroup(const std::vector<Placed>& group, char* base, const std::uint8_t* record) {
+        for (const Placed& e : group) {
+            SetExact<T>(base + e.offset, TakeAt<T>(record + e.at));
+        }
+    }
+    template <class T>
+    static void StoreGroup(const std::vector<Placed>& group, char* base, const std::uint8_t* record) {
+        for (const Placed& e : group) {
+            *reinterpret_cast<T*>(base + e.offset) = TakeAt<T>(record + e.at);
+        }
+    }
+    // The whole run, a loop per value kind: only when none of its properties is watched, so that
+    // no set tells anyone and their order cannot be seen.
+    static bool ApplyGrouped(KindEntries& kind, char* base, const std::uint8_t* record) {
+        if (kind.groupedFor != kind.run.size()) {
+            kind.Group();
+        }
+        const auto& g = kind.grouped;
+        const auto group = [&g](InlineRead read) -> const std::vector<Placed>& {
+            return g[static_cast<std::size_t>(read)];
+        };
+        if (AnyWatched<std::int32_t>(group(InlineRead::IntProperty), base) ||
+            AnyWatched<float>(group(InlineRead::FloatProperty), base) ||
+            AnyWatched<bool>(group(InlineRead::BoolProperty), base) ||
+            AnyWatched<glm::vec3>(group(InlineRead::VectorProperty), base)) {
+            return false;
+        }
+        SetGroup<std::int32_t>(group(InlineRead::IntProperty), base, record);
+        SetGroup<float>(group(InlineRead::FloatProperty), base, record);
+        SetGroup<bool>(group(InlineRead::BoolProperty), base, record);
+        SetGroup<glm::vec3>(group(InlineRead::VectorProperty), base, record);
+        StoreGroup<std::int32_t>(group(InlineRead::IntMember), base, record);
+        StoreGroup<float>(group(InlineRead::FloatMember), base, record);
+        StoreGroup<bool>(group(InlineRead::BoolMember), base, record);
+        StoreGroup<glm::vec3>(group(InlineRead::VectorMember), base, record);
+        return true;
+    }
     template <class T>
     [[gnu::always_inline]] static T Read(const PatchBytes& bytes, ByteArrayConverter& patch,
                                          std::size_t& at) {
-        if constexpr (std::is_same_v<T, bool>) {
-            if (bytes.Holds(at, 1)) {
-                return bytes.data[at++] != 0;
-            }
-        } else if constexpr (std::is_same_v<T, glm::vec3>) {
-            if (bytes.Holds(at, 12)) {
-                const float x = std::bit_cast<float>(bytes.Word(at));
-                const float y = std::bit_cast<float>(bytes.Word(at));
-                return {x, y, std::bit_cast<float>(bytes.Word(at))};
-            }
-        } else {
-            if (bytes.Holds(at, 4)) {
-                return std::bit_cast<T>(bytes.Word(at));
-            }
+        if (bytes.Holds(at, sizeof(T))) {
+            return Take<T>(bytes.data, at);
         }
         const T value = ReadNearEnd<T>(patch, at);
         at = patch.Position();
         return value;
+    }
+    // Reads an entry read in place into its member, the value taken by `take.operator()<T>()`;
+    // false for any other entry.
+    template <class Take>
+    [[gnu::always_inline]] static bool ReadInto(InlineRead read, char* to, Take&& take) {
+        switch (read) {
+            case InlineRead::IntProperty:
+                SetExact<std::int32_t>(to, take.template operator()<std::int32_t>());
+                return true;
+            case InlineRead::FloatProperty:
+                SetExact<float>(to, take.template operator()<float>());
+                return true;
+            case InlineRead::BoolProperty:
+                SetExact<bool>(to, take.template operator()<bool>());
+                return true;
+            case InlineRead::VectorProperty:
+                SetExact<glm::vec3>(to, take.template operator()<glm::vec3>());
+                return true;
+            case InlineRead::IntMember:
+                *reinterpret_cast<std::int32_t*>(to) = take.template operator()<std::int32_t>();
+                return true;
+            case InlineRead::FloatMember:
+                *reinterpret_cast<float*>(to) = take.template operator()<float>();
+                return true;
+            case InlineRead::BoolMember:
+                *reinterpret_cast<bool*>(to) = take.template operator()<bool>();
+                return true;
+            case InlineRead::VectorMember:
+                *reinterpret_cast<glm::vec3*>(to) = take.template operator()<glm::vec3>();
+                return true;
+            case InlineRead::None:
+                break;
+        }
+        return false;
+    }
+    // An entry of the leading run, its bytes known to be there.
+    [[gnu::always_inline]] static void ApplyInPlace(InlineRead read, char* to, const std::uint8_t* data,
+                                                    std::size_t& at) {
+        (void)ReadInto(read, to, [data, &at]<class T>() [[gnu::always_inline]] { return Take<T>(data, at); });
     }
 
     [[gnu::noinline]] void ApplyByConverter(const SavedEntry& e, ByteArrayConverter& patch, std::size_t at) {
@@ -344,37 +503,12 @@ private:
 
     [[gnu::always_inline]] void Apply(const SavedEntry& e, const PatchBytes& bytes, ByteArrayConverter& patch,
                                       std::size_t& at) {
-        char* to = Base() + e.offset;
-        switch (e.read) {
-            case InlineRead::IntProperty:
-                SetExact<std::int32_t>(to, Read<std::int32_t>(bytes, patch, at));
-                return;
-            case InlineRead::FloatProperty:
-                SetExact<float>(to, Read<float>(bytes, patch, at));
-                return;
-            case InlineRead::BoolProperty:
-                SetExact<bool>(to, Read<bool>(bytes, patch, at));
-                return;
-            case InlineRead::VectorProperty:
-                SetExact<glm::vec3>(to, Read<glm::vec3>(bytes, patch, at));
-                return;
-            case InlineRead::IntMember:
-                *reinterpret_cast<std::int32_t*>(to) = Read<std::int32_t>(bytes, patch, at);
-                return;
-            case InlineRead::FloatMember:
-                *reinterpret_cast<float*>(to) = Read<float>(bytes, patch, at);
-                return;
-            case InlineRead::BoolMember:
-                *reinterpret_cast<bool*>(to) = Read<bool>(bytes, patch, at);
-                return;
-            case InlineRead::VectorMember:
-                *reinterpret_cast<glm::vec3*>(to) = Read<glm::vec3>(bytes, patch, at);
-                return;
-            case InlineRead::None:
-                break;
+        const auto read = [&bytes, &patch, &at]<class T>()
+                              [[gnu::always_inline]] { return Read<T>(bytes, patch, at); };
+        if (!ReadInto(e.read, Base() + e.offset, read)) {
+            ApplyByConverter(e, patch, at);
+            at = patch.Position();
         }
-        ApplyByConverter(e, patch, at);
-        at = patch.Position();
     }
 
     void AppendNames(std::string& log, std::uint64_t mask, std::size_t end) const {
@@ -400,20 +534,24 @@ private:
                    void (*append)(const void*, ByteBuffer&), void (*set)(void*, ByteArrayConverter&),
                    ReadOf readOf, MakeOwn makeOwn) {
         const std::ptrdiff_t offset = reinterpret_cast<const char*>(member) - Base();
+        auto& kind = *kind_;
+        // A later model's entry as the kind lists it: a listed shared entry lies inside the model.
+        if (count_ < kind.listed) {
+            const EntryCheck& known = kind.checks[count_];
+            if (known.offset == offset && known.append == append && known.set == set) {
+                ++count_;
+                return;
+            }
+        }
         if (offset < 0 || static_cast<std::size_t>(offset) + size > sizeof(TModel)) {
             Save(makeOwn());  // held outside the model: its place differs from model to model
             return;
         }
-        auto& kind = *kind_;
         if (count_ < kind.listed) {
-            // The same member read and written the same way (its name, for logs, is the first model's).
-            const EntryCheck& known = kind.checks[count_];
-            if (known.offset != offset || known.append != append || known.set != set) {
-                Mismatch(name);
-            }
-        } else {
-            kind.Push(SavedEntry{std::string(name), offset, append, set, 0, readOf()});
+            Mismatch(name);  // not the same member read and written the same way
         }
+        // The first model's name is the one logs show.
+        kind.Push(SavedEntry{std::string(name), offset, append, set, 0, readOf()});
         ++count_;
     }
 

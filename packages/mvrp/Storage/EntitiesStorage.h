@@ -164,7 +164,9 @@ protected:
             throw;
         }
         watch();
-        (void)asModel.AddDisposing([presenter](Model::IModel&) { presenter->Dispose(); });
+        // The entry keeps the presenter, as a capture would, without the handler being allocated.
+        TPresenter* held = presenter.get();
+        (void)asModel.AddDisposing([held](Model::IModel&) { held->Dispose(); }, std::move(presenter));
         if (!added_.Empty()) {
             added_.Raise(model);
         }

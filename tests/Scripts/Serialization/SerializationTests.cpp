@@ -65,6 +65,19 @@ TEST(Base64, EncodesAndRejectsMalformedText) {
         all[i] = static_cast<std::uint8_t>(i);
     }
     EXPECT_EQ(Base64::Decode(Base64::Encode(all)), all);
+    // Every length over a few groups, and a foreign letter or a '=' at each place before the last group.
+    for (std::size_t n = 0; n <= 40; ++n) {
+        const ByteBuffer part(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n));
+        EXPECT_EQ(Base64::Decode(Base64::Encode(part)), part) << n;
+    }
+    const std::string text = Base64::Encode(ByteBuffer(all.begin() + 200, all.begin() + 230));
+    for (std::size_t i = 0; i + 4 < text.size(); ++i) {
+        for (const char c : {'!', '='}) {
+            std::string bad = text;
+            bad[i] = c;
+            EXPECT_FALSE(Base64::Decode(bad).has_value()) << bad;
+        }
+    }
     for (const char* bad : {"Zm9", "Zm9v!mE=", "Z===", "Zm=vYmE=", "Zg==Zg==", "Zm8=Zm9v", "Zg=A", "===="}) {
         EXPECT_FALSE(Base64::Decode(bad).has_value()) << bad;
     }

@@ -124,6 +124,25 @@ public:
     Quor::Reactive::Subscription headingSubscription;
 };
 
+class IConvoy : public ISerializableModel {};
+
+// Two ints around a float whose ValueChanged handler reads them: it sees the model as far as
+// the load has gone in the saved order.
+class ConvoyModel final : public SerializableModel<ConvoyModel, IConvoy> {
+public:
+    ConvoyModel() : SerializableModel(0) {
+        Save("Lead", _lead);
+        Save("Speed", _speed);
+        Save("Tail", _tail);
+        _speed.ValueChanged.Add([this] { seen.emplace_back(_lead.Value(), _tail.Value()); });
+        RegisterDataStreams({Single("_lead", &_lead), Single("_speed", &_speed), Single("_tail", &_tail)});
+    }
+    SingleProperty<int> _lead;
+    SingleProperty<float> _speed;
+    SingleProperty<int> _tail;
+    std::vector<std::pair<int, int>> seen;
+};
+
 }  // namespace
 
 TEST(SerializableModel, LoadedValuesReachMembersDerivedSettersAndWatchers) {
@@ -160,6 +179,20 @@ TEST(SerializableModel, LoadedValuesReachMembersDerivedSettersAndWatchers) {
     auto shorter = ByteArrayConverter::Over(std::span(patch).first(patch.size() - 2));
     EXPECT_THROW(cut.ApplyPatch(AllEntries, shorter, nullptr), EndOfDataException);
     EXPECT_EQ(cut._capped.Value(), 100);
+}
+
+TEST(SerializableModel, ALoadSetsInTheSavedOrderWhileAnyoneWatches) {
+    ByteBuffer patch;
+    Bytes::AppendInt(patch, 1);
+    Bytes::AppendFloat(patch, 2.0f);
+    Bytes::AppendInt(patch, 3);
+    for (int round = 0; round < 2; ++round) {  // the kind's first model and a later one
+        ConvoyModel m;
+        auto reader = ByteArrayConverter::Over(patch);
+        m.ApplyPatch(AllEntries, reader, nullptr);
+        EXPECT_EQ(m.seen, (std::vector<std::pair<int, int>>{{1, 0}})) << "the tail is not read yet";
+        EXPECT_EQ(m._tail.Value(), 3);
+    }
 }
 
 TEST(ByteEncoding, ValueKindsHaveTheirExactBytes) {

@@ -208,6 +208,38 @@ TEST(Event, AHandlerEndingMayTakeAnotherOutOfTheSameEvent) {
     }
 }
 
+// What a handler is given to keep lives exactly as long as the handler: past a raise that holds it.
+TEST(Event, AKeptObjectEndsWithItsHandler) {
+    struct Token {
+        std::vector<std::string>* trail;
+        std::string name;
+        ~Token() { trail->push_back(name); }
+    };
+    std::vector<std::string> trail;
+    auto keep = [&](const char* name) { return std::make_shared<Token>(&trail, std::string(name)); };
+    Event<> e;
+    HandlerId removedInRaise = 0;
+    const HandlerId removed = e.Add([] {}, keep("removed"));
+    removedInRaise = e.Add(
+        [&] {
+            (void)e.Remove(removedInRaise);
+            trail.push_back("raised");
+        },
+        keep("removed in a raise"));
+    (void)e.Add([] {}, keep("cleared"));
+    EXPECT_TRUE(trail.empty());
+    EXPECT_TRUE(e.Remove(removed));
+    e.Raise();
+    EXPECT_EQ(trail, (std::vector<std::string>{"removed", "raised", "removed in a raise"}));
+    e.Clear();
+    EXPECT_EQ(trail.back(), "cleared");
+    {
+        Event<> gone;
+        (void)gone.Add([] {}, keep("with the event"));
+    }
+    EXPECT_EQ(trail.back(), "with the event");
+}
+
 TEST(CompositeDisposable, DisposesInOrderAndDisposesLateAdditionsAtOnce) {
     std::vector<int> order;
     CompositeDisposable d;
