@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "Globe/DamageSystem/DamagePointGrid.h"
 #include "Globe/DamageSystem/IDamagePointMesh.h"
 #include "utilities/Math/Coordinates/SphericalMath.h"
 
@@ -25,7 +28,7 @@ public:
     void Clear() override;
     const std::vector<DamagePoint>& Points() const override { return damagePoints_; }
 
-    // Recounts the points per country (after the stored list was loaded).
+    // Recounts the points per country and refiles them (after the stored list was loaded).
     void RebuildCounts();
 
 private:
@@ -37,7 +40,14 @@ private:
         glm::vec3 Unit;
     };
     static Cached Cache(const Quor::QuorUtilities::Science::Coordinates::Spherical& position);
+    // Files the point at this index in the grid.
+    void File(std::size_t index);
+    void RefileAll();
     std::vector<Cached> directions_;
+    // The points by where they lie, so that a blast tests only those near it.
+    DamagePointGrid grid_;
+    // The points a query found, by index, before they are put in list order (main thread only).
+    mutable std::vector<std::pair<std::uint32_t, float>> found_;
     std::unordered_map<int, int> countryPointCount_;
 };
 

@@ -90,6 +90,98 @@ TEST(DamagePointMesh, RangeScanAgreesWithTheExactAngleEverywhere) {
     }
 }
 
+// The points a blast reaches, by the exact angle, over the whole list in order.
+std::vector<std::pair<std::size_t, float>> ScanEveryPoint(const DamagePointMesh& mesh,
+                                                          const glm::vec3& centre, float radius) {
+    using Quor::QuorUtilities::Science::Coordinates::SphericalMath;
+    const Spherical asked = CoordinatesConversions::ToSpherical(centre);
+    std::vector<std::pair<std::size_t, float>> found;
+    for (std::size_t i = 0; i < mesh.Points().size(); ++i) {
+        const float angle = SphericalMath::LawOfCosinesAngle(mesh.Points()[i].Position, asked);
+        if (angle < radius) {
+            found.emplace_back(i, angle);
+        }
+    }
+    return found;
+}
+
+// A range query finds what the scan of every point finds, in list order, around the poles and
+// the antimeridian, for blasts from none to wider than the sphere, before and after the mesh
+// changes.
+TEST(DamagePointMesh, RangeQueryMatchesTheScanOfEveryPoint) {
+    DamagePointMesh mesh;
+    // A lattice with rows on the poles and columns on the antimeridian, added column by column
+    // so that the list order is not the order of latitude.
+    for (int column = 0; column <= 72; ++column) {
+        for (int row = 0; row <= 36; ++row) {
+            mesh.Add({5, Pi * static_cast<float>(row) / 36.0f,
+                      -Pi + 2.0f * Pi * static_cast<float>(column) / 72.0f},
+                     (row + column) % 9);
+        }
+    }
+    mesh.Add({5, 0.0f, 2.5f}, 20);                // the north pole once more, another azimuth
+    mesh.Add({5, 1.2f, 100.0f * Pi + 0.3f}, 21);  // an azimuth far outside its range
+    mesh.Add({5, -0.4f, 0.5f}, 22);               // a negative polar angle
+    mesh.Add({0, 0.0f, 0.0f}, 23);                // the centre of the globe
+
+    const auto at = [](float polar, float azimuth) {
+        return CoordinatesConversions::ToCartesian({3, polar, azimuth});
+    };
+    const std::vector<std::pair<const char*, glm::vec3>> centres{
+        {"north pole", {0, 2, 0}},
+        {"south pole", {0, -7, 0}},
+        {"near the north pole", at(0.04f, 1.0f)},
+        {"near the south pole", at(Pi - 0.07f, -2.0f)},
+        {"on the antimeridian", {-4, 0, 0}},
+        {"just east of the antimeridian", at(1.0f, -Pi + 0.01f)},
+        {"just west of the antimeridian", at(2.0f, Pi - 0.02f)},
+        {"on a lattice point", at(Pi * 10.0f / 36.0f, -Pi + 2.0f * Pi * 30.0f / 72.0f)},
+        {"between lattice points", at(1.3f, 0.77f)},
+        {"the globe's centre", {0, 0, 0}},
+    };
+    const std::vector<float> radii{0.0f, -1.0f, 1e-3f, 0.0349f, 0.0873f, 0.21f, 0.5f, 0.99f, 1.0f, Pi, 4.0f};
+
+    std::vector<DamagePointDistance> found;
+    const auto compare = [&](const DamagePointMesh& mesh, const char* when) {
+        for (const auto& [name, centre] : centres) {
+            // Besides the table, radii that just reach a point: one on a cell's edge is found.
+            std::vector<float> reaching = radii;
+            for (const auto& [index, angle] : ScanEveryPoint(mesh, centre, 1.0f)) {
+                if (index % 7 == 0) {
+                    reaching.push_back(std::nextafter(angle, 2.0f));
+                }
+            }
+            for (const float radius : reaching) {
+                mesh.GetInRangeNonAlloc(centre, radius, found);
+                const auto expected = ScanEveryPoint(mesh, centre, radius);
+                ASSERT_EQ(found.size(), expected.size()) << when << ", " << name << ", radius " << radius;
+                for (std::size_t k = 0; k < expected.size(); ++k) {
+                    const auto& point = mesh.Points()[expected[k].first];
+                    EXPECT_EQ(found[k].Point.CountryId, point.CountryId) << when << ", " << name << ", " << k;
+                    EXPECT_TRUE(found[k].Point.Position.Equals(point.Position))
+                        << when << ", " << name << ", " << k;
+                    EXPECT_EQ(found[k].AngleDistance, expected[k].second)
+                        << when << ", " << name << ", " << k;
+                }
+            }
+        }
+    };
+    compare(mesh, "as built");
+    ASSERT_FALSE(ScanEveryPoint(mesh, {0, 2, 0}, 0.1f).empty());
+
+    mesh.Remove({5, 0.0f, 2.5f});
+    mesh.Add({5, 0.02f, 0.1f}, 24);
+    mesh.RemoveAt(0);
+    mesh.RemoveAt(500);
+    compare(mesh, "after removals");
+    compare(DamagePointMesh(mesh.Points()), "loaded");
+
+    mesh.Clear();
+    compare(mesh, "cleared");
+    mesh.Add({5, Pi / 2, Pi}, 25);
+    compare(mesh, "refilled");
+}
+
 TEST(DamagePointMesh, CountsFollowAddRemoveAndRebuild) {
     DamagePointMesh mesh;
     mesh.Add({5, 1, 1}, 7);
