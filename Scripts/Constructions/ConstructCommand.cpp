@@ -15,6 +15,7 @@ ConstructCommand::ConstructCommand(
     const Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>& superpowers)
     : controller_(std::move(controller)),
       nation_(nation),
+      nationRead_(nation.get()),
       superpower_(Superpowers::SuperpowerExtensions::Find(superpowers, nation->Owner())) {
     const auto notifyWhenUnlocked = [this](const int& level) {
         if (level > 0) {
@@ -45,9 +46,11 @@ std::string_view ConstructCommand::RocketTypeToKey(WeaponType type) {
 }
 
 bool ConstructCommand::IsAvailable() {
-    auto nation = nation_.lock();
-    return nation && !nation->IsDisposing() && !nation->Activity() &&
-           nation->Silos()->Count() < nation->SiloCapacity();
+    if (nation_.expired()) {
+        return false;
+    }
+    const Nations::INation& nation = *nationRead_;
+    return !nation.IsDisposing() && !nation.Activity() && nation.Silos()->Count() < nation.SiloCapacity();
 }
 
 bool ConstructCommand::CanExecute() {

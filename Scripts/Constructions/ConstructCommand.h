@@ -39,6 +39,8 @@ protected:
 private:
     std::shared_ptr<IConstructionController> controller_;
     std::weak_ptr<Nations::INation> nation_;
+    // Read while nation_ has not expired: the checks run every frame and need no lock.
+    Nations::INation* nationRead_;
     std::shared_ptr<Superpowers::ISuperpower> superpower_;
     Quor::Reactive::CompositeDisposable subscriptions_;
 };

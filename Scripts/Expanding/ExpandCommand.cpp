@@ -18,6 +18,7 @@ ExpandCommand::ExpandCommand(std::shared_ptr<Countries::ICountryController> coun
       globe_(std::move(globe)),
       controller_(std::move(controller)),
       nation_(nation),
+      nationRead_(nation.get()),
       graphId_(nation->GraphId()) {
     for (const int neighbour : globe_->Graph().Adjacent(graphId_)) {
         AddCandidate(neighbour);
@@ -72,9 +73,11 @@ bool ExpandCommand::IsAvailable() {
 }
 
 bool ExpandCommand::CanExecute() {
-    auto nation = nation_.lock();
-    return nation && !nation->IsDisposing() && !nation->Activity() &&
-           controller_->CanExpandTo(*nation, Value);
+    if (nation_.expired()) {
+        return false;
+    }
+    const Nations::INation& nation = *nationRead_;
+    return !nation.IsDisposing() && !nation.Activity() && controller_->CanExpandTo(nation, Value);
 }
 
 void ExpandCommand::ExecuteImpl() {

@@ -56,6 +56,8 @@ private:
     std::shared_ptr<const Globe::IGlobeInfo> globe_;
     std::shared_ptr<IExpansionController> controller_;
     std::weak_ptr<Nations::INation> nation_;
+    // Read while nation_ has not expired: the checks run every frame and need no lock.
+    Nations::INation* nationRead_;
     int graphId_;
     Quor::Reactive::KeyedSubscriptions<int> candidates_;
     bool watched_ = false;

@@ -71,21 +71,28 @@ void ExpansionController::Dispose() {
 }
 
 bool ExpansionController::IsCountryExpandableTo(int countryId) {
-    auto country = countries_->GetCountry(countryId);
-    return country && country->State() != CountryState::DirtyBomb && country->State() != CountryState::Cobalt;
+    const auto country = countries_->GetCountry(countryId);
+    if (!country) {
+        return false;
+    }
+    const CountryState state = country->State();
+    return state != CountryState::DirtyBomb && state != CountryState::Cobalt;
 }
 
 bool ExpansionController::CanExpandTo(const Nations::INation& nation, int target) {
-    if (target == nation.GraphId()) {
+    // Cheapest first: most targets weighed are neighbours some nation already stands on.
+    const auto& country = nation.Country();
+    if (!country) {
         return false;
     }
-    if (!nation.Country() || !globe_->AreNeighbours(nation.Country()->GraphId(), target)) {
+    const int from = country->GraphId();
+    if (target == from || !globe_->AreNeighbours(from, target)) {
+        return false;
+    }
+    if (nationsController_->HasNationOn(target)) {
         return false;
     }
     if (!IsCountryExpandableTo(target)) {
-        return false;
-    }
-    if (nationsController_->GetNationByCountryId(target)) {
         return false;
     }
     const auto rival =

@@ -1,6 +1,5 @@
 #include "Globe/GlobeInfo.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +25,15 @@ GlobeInfo::GlobeInfo(TileList tiles,
             throw std::invalid_argument("Tile " + std::to_string(i) + " stands twice on the globe");
         }
     }
+    const auto count = static_cast<std::size_t>(graph_.NodeCount());
+    rowWords_ = (count + 63) / 64;
+    neighbourBits_.assign(count * rowWords_, 0);
+    for (std::size_t first = 0; first < count; ++first) {
+        for (const int second : graph_.Adjacent(static_cast<int>(first))) {
+            const auto bit = static_cast<std::size_t>(second);
+            neighbourBits_[first * rowWords_ + bit / 64] |= std::uint64_t{1} << (bit % 64);
+        }
+    }
 }
 
 const ICountryInfo& GlobeInfo::Tile(int graphId) const {
@@ -45,8 +53,15 @@ int GlobeInfo::IndexOf(const ICountryInfo& tile) const {
 }
 
 bool GlobeInfo::AreNeighbours(int first, int second) const {
-    const auto& adjacent = graph_.Adjacent(first);
-    return std::find(adjacent.begin(), adjacent.end(), second) != adjacent.end();
+    const int count = graph_.NodeCount();
+    if (first < 0 || first >= count) {
+        (void)graph_.Adjacent(first);  // the graph's own out_of_range for an unknown node
+    }
+    if (second < 0 || second >= count) {
+        return false;
+    }
+    const auto bit = static_cast<std::size_t>(second);
+    return (neighbourBits_[static_cast<std::size_t>(first) * rowWords_ + bit / 64] >> (bit % 64) & 1u) != 0;
 }
 
 float GlobeInfo::GetAngleBetweenPoints(const glm::vec3& p1, const glm::vec3& p2) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,10 @@ private:
     Quor::QuorUtilities::Structures::Graph::UndirectedAdjacencyListGraph graph_;
     glm::vec3 position_;
     std::unordered_map<const ICountryInfo*, int> tilesLookup_;
+    // Row `first` of the neighbour matrix, one bit per `second`: the expansion checks ask
+    // for a pair many times a frame.
+    std::vector<std::uint64_t> neighbourBits_;
+    std::size_t rowWords_ = 0;
 };
 
 }  // namespace Quorvel::Globe

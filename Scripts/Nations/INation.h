@@ -17,7 +17,7 @@ namespace Quorvel::Nations {
 // the commands through which it acts. Observed properties: "Activity", "SiloCapacity".
 class INation : public Quor::MVRP::Serialization::ISerializableModel {
 public:
-    virtual std::shared_ptr<Countries::ICountry> Country() const = 0;
+    virtual const std::shared_ptr<Countries::ICountry>& Country() const = 0;
     virtual const std::shared_ptr<NationSilos>& Silos() const = 0;
     // The catalogue id of the owning superpower.
     virtual int Owner() const = 0;
@@ -54,6 +54,8 @@ class INationsController {
 public:
     virtual ~INationsController() = default;
     virtual std::shared_ptr<INation> GetNationByCountryId(int countryId) = 0;
+    // Whether GetNationByCountryId finds a nation, without taking hold of it.
+    virtual bool HasNationOn(int countryId) = 0;
     // Null when a nation already stands on the country.
     virtual std::shared_ptr<INation> ClaimCapital(int superpowerId, int countryId) = 0;
     virtual std::shared_ptr<INation> ClaimNation(int superpowerId, int countryId) = 0;

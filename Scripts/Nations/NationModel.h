@@ -34,7 +34,7 @@ public:
                          std::shared_ptr<CountryReferences> countryReferences = nullptr,
                          std::shared_ptr<ActionReferences> actionReferences = nullptr);
 
-    std::shared_ptr<Countries::ICountry> Country() const override { return country_; }
+    const std::shared_ptr<Countries::ICountry>& Country() const override { return country_; }
     const std::shared_ptr<NationSilos>& Silos() const override { return silos_; }
     int Owner() const override { return owner_; }
     const std::shared_ptr<GameActions::IGameAction>& Activity() const override { return _activity.Value(); }

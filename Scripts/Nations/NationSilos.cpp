@@ -11,10 +11,14 @@ namespace Quorvel::Nations {
 
 using Rockets::WeaponType;
 
+NationSilos::Block::Block()
+    : cruise(WeaponType::Cruise, &total), irbm(WeaponType::IRBM, &total), icbm(WeaponType::ICBM, &total) {}
+
 NationSilos::NationSilos()
-    : silos_{std::make_shared<Rockets::Silo>(WeaponType::Cruise),
-             std::make_shared<Rockets::Silo>(WeaponType::IRBM),
-             std::make_shared<Rockets::Silo>(WeaponType::ICBM)} {}
+    : block_(std::make_shared<Block>()),
+      silos_{std::shared_ptr<Rockets::Silo>(block_, &block_->cruise),
+             std::shared_ptr<Rockets::Silo>(block_, &block_->irbm),
+             std::shared_ptr<Rockets::Silo>(block_, &block_->icbm)} {}
 
 const Rockets::Silo& NationSilos::GetRockets(WeaponType type) const {
     for (const auto& silo : silos_) {
@@ -34,14 +38,6 @@ void NationSilos::SubscribeChanged(Quor::Reactive::CompositeDisposable& into,
     for (const auto& silo : silos_) {
         silo->SubscribeChanged(into, onChanged);
     }
-}
-
-int NationSilos::Count() const {
-    std::int64_t count = 0;
-    for (const auto& silo : silos_) {
-        count += silo->TotalCount();
-    }
-    return Rockets::SaturatedCount(count);
 }
 
 int NationSilos::Ready() const {

@@ -31,7 +31,7 @@ public:
     void SubscribeChanged(Quor::Reactive::CompositeDisposable& into, const std::function<void()>& onChanged);
 
     // Ready, under construction and under deconstruction, all types.
-    int Count() const;
+    int Count() const { return Rockets::SaturatedCount(block_->total); }
     int Ready() const;
     // The longest-range type with a ready rocket, or None.
     Rockets::WeaponType First() const;
@@ -51,6 +51,17 @@ public:
     void Dispose() override;
 
 private:
+    // The three silos in one allocation with the sum of their counts, which they keep: the
+    // build and attack checks ask for it every frame. Each silo pointer shares the block.
+    struct Block {
+        Block();
+        std::int64_t total = 0;
+        Rockets::Silo cruise;
+        Rockets::Silo irbm;
+        Rockets::Silo icbm;
+    };
+
+    std::shared_ptr<Block> block_;
     std::array<std::shared_ptr<Rockets::Silo>, 3> silos_;
 };
 

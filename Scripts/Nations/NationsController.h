@@ -55,6 +55,7 @@ public:
     NationsController& operator=(const NationsController&) = delete;
 
     std::shared_ptr<INation> GetNationByCountryId(int countryId) override;
+    bool HasNationOn(int countryId) override { return byCountry_.Find(*nations_, countryId) != nullptr; }
     std::optional<int> OwnerOfNationOn(int graphId) const override;
     std::shared_ptr<INation> ClaimCapital(int superpowerId, int countryId) override;
     std::shared_ptr<INation> ClaimNation(int superpowerId, int countryId) override;

@@ -13,6 +13,7 @@ AttackCommand::AttackCommand(const std::shared_ptr<Nations::INation>& nation,
                              std::shared_ptr<const IOffendersRepository> offenders,
                              std::shared_ptr<const Globe::IGlobeInfo> globe)
     : nation_(nation),
+      nationRead_(nation.get()),
       superpower_(superpower),
       controller_(std::move(controller)),
       offenders_(std::move(offenders)),
@@ -35,16 +36,18 @@ std::shared_ptr<AttackCommand> AttackCommand::Create(
 }
 
 bool AttackCommand::IsAvailable() {
-    const auto nation = nation_.lock();
-    return nation && !nation->Activity() && nation->Silos() && nation->Silos()->Count() != 0;
+    if (nation_.expired()) {
+        return false;
+    }
+    const Nations::INation& nation = *nationRead_;
+    return !nation.Activity() && nation.Silos() && nation.Silos()->Count() != 0;
 }
 
 bool AttackCommand::CanExecute() {
     if (!IsAvailable()) {
         return false;
     }
-    const auto nation = nation_.lock();
-    const auto country = nation->Country();
+    const auto& country = nationRead_->Country();
     const auto power = superpower_.lock();
     if (!country || !power) {
         // Without an owner there is no level to read the ranges at, and nobody to launch.
@@ -56,9 +59,8 @@ bool AttackCommand::CanExecute() {
 }
 
 const OffenderData* AttackCommand::ChooseRocket(float angleDegrees, const Superpowers::ISuperpower& power) {
-    const auto nation = nation_.lock();
     available_.clear();
-    for (const auto& silo : nation->Silos()->SiloArray()) {
+    for (const auto& silo : nationRead_->Silos()->SiloArray()) {
         if (silo->Ready() > 0) {
             available_.push_back(silo->Type());
         }

@@ -59,6 +59,8 @@ private:
     const OffenderData* ChooseRocket(float angleDegrees, const Superpowers::ISuperpower& power);
 
     std::weak_ptr<Nations::INation> nation_;
+    // Read while nation_ has not expired: the checks run every frame and need no lock.
+    Nations::INation* nationRead_;
     std::weak_ptr<Superpowers::ISuperpower> superpower_;
     std::shared_ptr<Offenders::IOffensiveRocketsController> controller_;
     std::shared_ptr<const IOffendersRepository> offenders_;

@@ -19,10 +19,12 @@ inline int SaturatedCount(std::int64_t value) {
 }
 
 // The rockets of one type in one nation: ready, under construction and under
-// deconstruction. No count ever goes below 0.
+// deconstruction. No count ever goes below 0. The counts change only through this class's own
+// members, which also keep `total` (when given) at the sum of every count of the silos sharing it;
+// it must live as long as the silo.
 class Silo final : public Quor::Reactive::IDisposable {
 public:
-    explicit Silo(WeaponType type) : type_(type) {}
+    explicit Silo(WeaponType type, std::int64_t* total = nullptr) : type_(type), total_(total) {}
 
     WeaponType Type() const { return type_; }
     Quor::Reactive::ReactiveProperty<int>& ReadyCount() { return ready_; }
@@ -84,16 +86,22 @@ public:
     }
 
 private:
-    static void Add(Quor::Reactive::ReactiveProperty<int>& count, int delta) {
-        count.SetValue(std::max(0, SaturatedCount(std::int64_t{count.Value()} + delta)));
+    void Add(Quor::Reactive::ReactiveProperty<int>& count, int delta) {
+        const int value = std::max(0, SaturatedCount(std::int64_t{count.Value()} + delta));
+        // Before the change is told, so its watchers read the new sum.
+        if (total_ != nullptr) {
+            *total_ += std::int64_t{value} - count.Value();
+        }
+        count.SetValue(value);
     }
-    static int TakeFrom(Quor::Reactive::ReactiveProperty<int>& count, int amount) {
+    int TakeFrom(Quor::Reactive::ReactiveProperty<int>& count, int amount) {
         const int taken = std::clamp(amount, 0, count.Value());
         Add(count, -taken);
         return amount - taken;
     }
 
     WeaponType type_;
+    std::int64_t* total_;
     Quor::Reactive::ReactiveProperty<int> ready_{0};
     Quor::Reactive::ReactiveProperty<int> construction_{0};
     Quor::Reactive::ReactiveProperty<int> deconstruction_{0};

@@ -58,6 +58,10 @@ TEST_F(GlobeInfoTest, NeighboursAreSymmetricAndIndexOfFindsOnlyTiles) {
     }
     EXPECT_TRUE(globe_->AreNeighbours(0, 4));
     EXPECT_FALSE(globe_->AreNeighbours(0, 3));
+    EXPECT_FALSE(globe_->AreNeighbours(0, 0));
+    EXPECT_FALSE(globe_->AreNeighbours(0, FixtureGlobe::TileCount)) << "no such tile";
+    EXPECT_FALSE(globe_->AreNeighbours(0, -1));
+    EXPECT_THROW((void)globe_->AreNeighbours(FixtureGlobe::TileCount, 0), std::out_of_range);
     const CountryInfo stranger(asset_->Tiles[0]);
     EXPECT_EQ(globe_->IndexOf(stranger), -1);
     EXPECT_THROW((void)globe_->Tile(8), std::out_of_range);

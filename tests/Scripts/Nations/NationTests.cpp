@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "CapturingLog.h"
@@ -39,6 +41,9 @@ TEST(NationsController, ASecondClaimIsRefusedWithAWarning) {
     EXPECT_TRUE(log.Contains("Player 2 tried to claim country 3 that was already claimed by power: 1"));
     EXPECT_EQ(rival->Capital(), nullptr);
     EXPECT_EQ(world.nations->GetNationByCountryId(3), first);
+    EXPECT_TRUE(world.nations->HasNationOn(3));
+    EXPECT_FALSE(world.nations->HasNationOn(2));
+    EXPECT_FALSE(world.nations->HasNationOn(-1));
     EXPECT_EQ(first->Owner(), 1);
 }
 
@@ -103,6 +108,48 @@ TEST(NationSilos, TotalsSaturateInsteadOfOverflowing) {
     silos.GetRockets(WeaponType::IRBM).ModifyReadyCount(3);
     EXPECT_EQ(silos.Ready(), INT_MAX);
     EXPECT_EQ(silos.Count(), INT_MAX);
+}
+
+// The total is kept as the counts change, so every way a count moves must reach it, and a
+// watcher of a count already reads the new total.
+TEST(NationSilos, CountFollowsEveryChangeOfAnySilo) {
+    NationSilos silos;
+    auto sum = [&silos] {
+        int total = 0;
+        for (const auto& silo : silos.SiloArray()) {
+            total += silo->Ready() + silo->UnderConstruction() + silo->UnderDeconstruction();
+        }
+        return total;
+    };
+    auto& cruise = silos.GetRockets(WeaponType::Cruise);
+    auto& irbm = silos.GetRockets(WeaponType::IRBM);
+    auto& icbm = silos.GetRockets(WeaponType::ICBM);
+    std::vector<int> seen;
+    Quor::Reactive::CompositeDisposable watches;
+    watches.Add(irbm.ReadyCount().Subscribe([&](const int&) { seen.push_back(silos.Count()); }));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"start construction", [&] { icbm.StartConstruction(3); }},
+        {"end construction", [&] { icbm.EndConstruction(2); }},
+        {"ready", [&] { irbm.ModifyReadyCount(4); }},
+        {"ready below zero", [&] { irbm.ModifyReadyCount(-9); }},
+        {"spend", [&] { icbm.Spend(); }},
+        {"deconstruction", [&] { cruise.ModifyReadyCount(2), cruise.StartDeconstruction(1); }},
+        {"end deconstruction", [&] { cruise.EndDeconstruction(5); }},
+        {"reduce", [&] { icbm.ModifyConstructionCount(2), icbm.Reduce(2); }},
+        {"force destroy", [&] { silos.ForceDestroy(); }},
+        {"clamp", [&] { irbm.ModifyReadyCount(5), silos.ClampArsenalToCapacity(3); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_EQ(silos.Count(), sum()) << name;
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 7, 3, 7, 3})) << "the watcher reads the total of the moment";
+
+    NationSilos read;
+    Quor::MVRP::Serialization::ByteArrayConverter converter(silos.Serialize());
+    read.Deserialize(converter);
+    EXPECT_EQ(read.Count(), 3);
 }
 
 // Counts far beyond any capacity refuse the whole load instead of overflowing the totals.
@@ -267,6 +314,7 @@ TEST(NationsController, ADestroyedCountryTakesItsNationAndTheCapitalReference) {
     world.countries->DealDamage(0, 1e6f);
     EXPECT_TRUE(nation->IsDisposing());
     EXPECT_EQ(world.nations->GetNationByCountryId(0), nullptr);
+    EXPECT_FALSE(world.nations->HasNationOn(0));
     EXPECT_EQ(power->Capital(), nullptr);
     EXPECT_EQ(power->Nations().Count(), 0u);
     EXPECT_FALSE(nation->Country()->IsBusy());
@@ -274,6 +322,25 @@ TEST(NationsController, ADestroyedCountryTakesItsNationAndTheCapitalReference) {
     auto again = world.nations->ClaimNation(1, 0);
     ASSERT_NE(again, nullptr);
     EXPECT_FLOAT_EQ(again->Country()->HitPoints(), again->Country()->MaxHitPoints() * 0.5f);
+}
+
+// The expand and build commands hold their nation weakly: once it is gone they are never executable.
+TEST(NationsController, CommandsOfANationThatIsGoneCannotExecute) {
+    OctantMatch world;
+    auto power = world.AddSuperpower(1, {0});
+    auto nation = world.NationsOf(*power)[0];
+    auto expand = nation->ExpandCommand();
+    auto build = nation->BuildCommand();
+    ASSERT_TRUE(expand && build);
+    ASSERT_TRUE(expand->CanExecute(1));
+    ASSERT_TRUE(build->CanExecute(WeaponType::Cruise));
+
+    const std::weak_ptr<Nations::INation> gone = nation;
+    nation->Dispose();
+    nation.reset();
+    ASSERT_TRUE(gone.expired());
+    EXPECT_FALSE(expand->CanExecute(1));
+    EXPECT_FALSE(build->CanExecute(WeaponType::Cruise));
 }
 
 }  // namespace

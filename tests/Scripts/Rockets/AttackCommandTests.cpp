@@ -192,6 +192,16 @@ TEST(AttackCommandTest, BusyOrEmptyNationsAreUnavailableAndKeepTheirLastChoice) 
     EXPECT_FALSE(command->IsAvailable());
     EXPECT_FALSE(command->CanExecute(AttackWorld::Away(*nation, 120.0f)));
     EXPECT_EQ(Chosen(*command), WeaponType::Cruise);
+
+    // A nation that is gone leaves its command unavailable.
+    nation->SetActivity(nullptr);
+    ASSERT_TRUE(command->CanExecute(near));
+    const std::weak_ptr<Nations::INation> gone = nation;
+    nation->Dispose();
+    nation.reset();
+    ASSERT_TRUE(gone.expired());
+    EXPECT_FALSE(command->IsAvailable());
+    EXPECT_FALSE(command->CanExecute(near));
 }
 
 TEST(AttackCommandTest, ExecuteLaunchesTheChosenRocketAndSiloChangesAreAnnounced) {
