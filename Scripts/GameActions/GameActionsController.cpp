@@ -316,9 +316,15 @@ void GameActionsController::Refresh(Handle handle) {
     });
 }
 
-void GameActionsController::Release(Handle handle) {
+void GameActionsController::Release(Handle handle, bool disposing) {
     for (auto& watch : watches_[handle]) {
-        watch.Dispose();
+        // A disposed action's cells tell nobody once its disposal is through, and until then a
+        // change finds this entry empty: its watches end with it instead of leaving one by one.
+        if (disposing) {
+            watch.Release();
+        } else {
+            watch.Dispose();
+        }
     }
     ReleaseHeldProgress(links_[handle]);
     hot_[handle].action = nullptr;
@@ -345,7 +351,7 @@ void GameActionsController::Resynchronize() {
         kept[handle] = true;  // once, should it stand twice
         if (hot_[handle].action != nullptr) {
             handles_.erase(hot_[handle].action);
-            Release(handle);
+            Release(handle, false);
         }
         free_.push_back(handle);
     }
@@ -401,7 +407,7 @@ void GameActionsController::AttemptCallbacks(Handle handle, const IGameAction& a
 void GameActionsController::OnActionRemoved(const std::shared_ptr<IGameAction>& action) {
     callbacks_.erase(action->Id());
     if (auto known = handles_.find(action.get()); known != handles_.end()) {
-        Release(known->second);
+        Release(known->second, action->IsDisposing());
         handles_.erase(known);
         ++released_;
     }

@@ -109,7 +109,8 @@ private:
     Handle EntryAt(std::size_t index, IGameAction* action);
     Handle CreateEntry(IGameAction* action);
     void Refresh(Handle handle);
-    void Release(Handle handle);
+    // Forgets the action of this entry; `disposing` when it leaves because it is disposed.
+    void Release(Handle handle, bool disposing);
     // Rebuilds the walk order from the storage (never needed while the two go in step).
     void Resynchronize();
     void DropReleased();

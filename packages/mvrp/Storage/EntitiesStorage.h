@@ -84,16 +84,8 @@ public:
             return;
         }
         auto it = std::find(list_.begin(), list_.end(), model);
-        if (it == list_.end()) {
-            return;
-        }
-        list_.erase(it);
-        this->revision_ += 2;
-        Unhook(static_cast<Model::IModel*>(model.get()));
-        if (suppress_) {
-            queue_.push_back(Message{false, model});
-        } else {
-            NotifyRemoved(model);
+        if (it != list_.end()) {
+            RemoveAt(it);
         }
     }
 
@@ -193,14 +185,26 @@ private:
         if (disposing_) {
             return;
         }
-        for (const auto& candidate : list_) {
-            if (static_cast<Model::IModel*>(candidate.get()) == &entity) {
-                Pointer model = candidate;  // Remove erases the list entry we point at
-                Remove(model);
-                return;
-            }
+        auto it = std::find_if(list_.begin(), list_.end(), [&entity](const Pointer& candidate) {
+            return static_cast<Model::IModel*>(candidate.get()) == &entity;
+        });
+        if (it != list_.end()) {
+            RemoveAt(it);  // found once: no second search of the list
+            return;
         }
         Unhook(&entity);
+    }
+
+    void RemoveAt(typename EntityList::const_iterator at) {
+        Pointer model = *at;  // the list entry goes first
+        list_.erase(at);
+        this->revision_ += 2;
+        Unhook(static_cast<Model::IModel*>(model.get()));
+        if (suppress_) {
+            queue_.push_back(Message{false, std::move(model)});
+        } else {
+            NotifyRemoved(model);
+        }
     }
 
     // Removes the latest disposal hook on this model.
