@@ -53,16 +53,13 @@ ISuperpowerResearch* ResearchController::FindResearchOf(int superpowerId) const 
     return research ? research->get() : nullptr;
 }
 
-Data::ResearchLibrary* ResearchController::SubjectsOf(int superpowerId) const {
+Data::ResearchLibrary* ResearchController::FindSubjectsOf(int superpowerId) const {
     const std::uint64_t revision = services_.Research->Revision();
     if (revision != subjectsRevision_) {
         std::fill(subjects_.begin(), subjects_.end(), nullptr);
         subjectsRevision_ = revision;
     }
     const auto slot = static_cast<std::size_t>(superpowerId);
-    if (superpowerId >= 0 && slot < subjects_.size() && subjects_[slot]) {
-        return subjects_[slot];
-    }
     auto* research = FindResearchOf(superpowerId);
     if (!research) {
         return nullptr;
@@ -84,15 +81,7 @@ std::shared_ptr<IResearchJob> ResearchController::JobOf(int superpowerId,
     });
 }
 
-bool ResearchController::IsResearchAvailable(std::string_view name, int superpowerId) {
-    auto* subjects = SubjectsOf(superpowerId);
-    auto* node = subjects ? subjects->FindResearch(name) : nullptr;
-    if (!node || !node->CanBeResearched().Value()) {
-        return false;
-    }
-    if (node->Type() != ResearchType::SuperWeapon) {
-        return true;
-    }
+bool ResearchController::HasCapital(int superpowerId) const {
     const auto power = Superpowers::SuperpowerExtensions::Find(*services_.Superpowers, superpowerId);
     return power && power->Capital() != nullptr;
 }

@@ -20,6 +20,7 @@
 #include "Research/IResearchJob.h"
 #include "Research/ISuperpowerResearch.h"
 #include "Research/ResearchAnnouncements.h"
+#include "Research/ResearchType.h"
 #include "Superpowers/ISuperpower.h"
 #include "UiSystem/IAnnouncer.h"
 #include "ads/IAdsCommandFactory.h"
@@ -89,7 +90,15 @@ public:
 
     std::shared_ptr<GameActions::IGameAction> StartResearch(
         const std::shared_ptr<Nations::INation>& startingNation, const std::string& researchName) override;
-    bool IsResearchAvailable(std::string_view name, int superpowerId) override;
+    // Asked for every node of a tree by every idle nation each frame, so kept in the header.
+    bool IsResearchAvailable(std::string_view name, int superpowerId) override {
+        auto* subjects = SubjectsOf(superpowerId);
+        auto* node = subjects ? subjects->FindResearch(name) : nullptr;
+        if (!node || !node->CanBeResearched().Value()) {
+            return false;
+        }
+        return node->Type() != ResearchType::SuperWeapon || HasCapital(superpowerId);
+    }
     std::shared_ptr<Quor::MVRP::Command::ICommand> CreateResearchAdsCommand() override;
 
     // Marks the research, applies its effect and drops its job's completion watch.
@@ -131,8 +140,17 @@ private:
         return research.SuperpowerId();
     }
     ISuperpowerResearch* FindResearchOf(int superpowerId) const;
+    bool HasCapital(int superpowerId) const;
     // The tree of a superpower's research, or null.
-    Data::ResearchLibrary* SubjectsOf(int superpowerId) const;
+    Data::ResearchLibrary* SubjectsOf(int superpowerId) const {
+        const auto slot = static_cast<std::size_t>(superpowerId);
+        if (services_.Research->Revision() == subjectsRevision_ && slot < subjects_.size() &&
+            subjects_[slot]) {
+            return subjects_[slot];
+        }
+        return FindSubjectsOf(superpowerId);
+    }
+    Data::ResearchLibrary* FindSubjectsOf(int superpowerId) const;
 
     void OnJobAdded(const std::shared_ptr<IResearchJob>& job);
     void OnNationRemoved(const std::shared_ptr<Nations::INation>& nation);
