@@ -29,6 +29,13 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
+    ~Event() {
+        // Subscriptions hold the core weakly: it ends here (and this event no longer points at it
+        // while its handlers end).
+        if (core_ != nullptr) {
+            const std::shared_ptr<Core> last = std::move(std::exchange(core_, nullptr)->self);
+        }
+    }
 
     // Adds a handler and returns its id for Remove().
     HandlerId Add(Handler handler) { return MadeCore().Add(std::move(handler)); }
@@ -53,7 +60,7 @@ public:
     // Adds a handler whose subscription ends with the returned handle.
     Subscription Subscribe(Handler handler) {
         auto id = MadeCore().Add(std::move(handler));
-        return Subscription(std::weak_ptr<ISubscriptionSource>(core_), id);
+        return Subscription(std::weak_ptr<ISubscriptionSource>(core_->self), id);
     }
 
     template <class... CallArgs>
@@ -209,7 +216,8 @@ private:
     };
 
     struct Core final : ISubscriptionSource {
-        ListRef handlers;  // entries neither added nor moved while a raise holds it
+        std::shared_ptr<Core> self;  // the event's hold; subscriptions hold the core weakly
+        ListRef handlers;            // entries neither added nor moved while a raise holds it
         HandlerId next = 0;
         void (*firstHandlerHook)(void*) = nullptr;
         void* firstHandlerContext = nullptr;
@@ -271,13 +279,17 @@ private:
     };
 
     Core& MadeCore() {
-        if (!core_) {
-            core_ = std::make_shared<Core>();
+        if (core_ == nullptr) {
+            auto made = std::make_shared<Core>();
+            core_ = made.get();
+            core_->self = std::move(made);
         }
         return *core_;
     }
 
-    std::shared_ptr<Core> core_;
+    // Held through the core's own `self`, so that an event takes one pointer in every model
+    // property that has one.
+    Core* core_ = nullptr;
 };
 
 }  // namespace Quor::Reactive

@@ -144,14 +144,50 @@ public:
     std::size_t Count() const { return list_ ? list_->Live() : 0; }
 
 private:
+    template <class>
+    friend class CellObservers;
+
     std::shared_ptr<List> list_;  // entries neither added nor moved while a delivery holds it
     std::uint64_t next_ = 0;
+    std::shared_ptr<ObserverList> self_;  // a cell's hold (CellObservers)
+};
+
+// A value cell's observer list, held by one pointer (a model holds dozens of cells): the list
+// holds itself until the cell lets it go, and subscriptions hold it weakly.
+template <class T>
+class CellObservers {
+public:
+    CellObservers() = default;
+    CellObservers(const CellObservers&) = delete;
+    CellObservers& operator=(const CellObservers&) = delete;
+    ~CellObservers() { Reset(); }
+
+    explicit operator bool() const { return list_ != nullptr; }
+    ObserverList<T>* operator->() const { return list_; }
+
+    ObserverList<T>& Made() {
+        if (list_ == nullptr) {
+            auto made = std::make_shared<ObserverList<T>>();
+            list_ = made.get();
+            list_->self_ = std::move(made);
+        }
+        return *list_;
+    }
+    // The cell no longer points at the list while it ends.
+    void Reset() {
+        if (list_ != nullptr) {
+            const std::shared_ptr<ObserverList<T>> last = std::move(std::exchange(list_, nullptr)->self_);
+        }
+    }
+
+private:
+    ObserverList<T>* list_ = nullptr;
 };
 
 // What a value cell does on a subscription: a disposed cell completes the observer at once; a
 // live one gives it the current value and lists it, making the list with the first observer.
 template <class T>
-Subscription SubscribeToCell(bool disposed, std::shared_ptr<ObserverList<T>>& observers, const T& value,
+Subscription SubscribeToCell(bool disposed, CellObservers<T>& observers, const T& value,
                              Observer<T> observer) {
     if (disposed) {
         if (observer.onCompleted) {
@@ -162,15 +198,12 @@ Subscription SubscribeToCell(bool disposed, std::shared_ptr<ObserverList<T>>& ob
     if (observer.onNext) {
         observer.onNext(value);
     }
-    if (!observers) {
-        observers = std::make_shared<ObserverList<T>>();
-    }
-    return observers->Add(std::move(observer));
+    return observers.Made().Add(std::move(observer));
 }
 
 // Disposing a value cell: once, completing its observers.
 template <class T>
-void DisposeCell(bool& disposed, const std::shared_ptr<ObserverList<T>>& observers) {
+void DisposeCell(bool& disposed, const CellObservers<T>& observers) {
     if (disposed) {
         return;
     }

@@ -58,7 +58,7 @@ private:
     }
 
     T value_;
-    std::shared_ptr<detail::ObserverList<T>> observers_;
+    detail::CellObservers<T> observers_;
     bool disposed_ = false;
 };
 

@@ -64,7 +64,7 @@ private:
 
     TItem value_;
     bool disposed_ = false;
-    std::shared_ptr<Reactive::detail::ObserverList<TItem>> observers_;
+    Reactive::detail::CellObservers<TItem> observers_;
 };
 
 }  // namespace Quor::MVRP::Model

@@ -240,6 +240,20 @@ TEST(Event, AKeptObjectEndsWithItsHandler) {
     EXPECT_EQ(trail.back(), "with the event");
 }
 
+TEST(Event, AnEventEndedByItsOwnHandlerFinishesTheRaise) {
+    auto e = std::make_unique<Event<>>();
+    std::vector<int> calls;
+    auto first = e->Subscribe([&] {
+        calls.push_back(1);
+        e.reset();
+    });
+    auto second = e->Subscribe([&] { calls.push_back(2); });
+    e->Raise();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    first.Dispose();  // the handles outlive the event
+    second.Dispose();
+}
+
 TEST(CompositeDisposable, DisposesInOrderAndDisposesLateAdditionsAtOnce) {
     std::vector<int> order;
     CompositeDisposable d;
