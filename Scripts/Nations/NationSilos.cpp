@@ -11,14 +11,21 @@ namespace Quorvel::Nations {
 
 using Rockets::WeaponType;
 
-NationSilos::Block::Block()
-    : cruise(WeaponType::Cruise, &total), irbm(WeaponType::IRBM, &total), icbm(WeaponType::ICBM, &total) {}
-
 NationSilos::NationSilos()
-    : block_(std::make_shared<Block>()),
-      silos_{std::shared_ptr<Rockets::Silo>(block_, &block_->cruise),
-             std::shared_ptr<Rockets::Silo>(block_, &block_->irbm),
-             std::shared_ptr<Rockets::Silo>(block_, &block_->icbm)} {}
+    : silos_{std::make_shared<Rockets::Silo>(WeaponType::Cruise),
+             std::make_shared<Rockets::Silo>(WeaponType::IRBM),
+             std::make_shared<Rockets::Silo>(WeaponType::ICBM)} {
+    for (const auto& silo : silos_) {
+        silo->ShareTotal(&total_);
+    }
+}
+
+NationSilos::~NationSilos() {
+    // A silo held elsewhere outlives the total.
+    for (const auto& silo : silos_) {
+        silo->ShareTotal(nullptr);
+    }
+}
 
 const Rockets::Silo& NationSilos::GetRockets(WeaponType type) const {
     for (const auto& silo : silos_) {

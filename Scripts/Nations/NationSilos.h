@@ -21,6 +21,9 @@ public:
     static constexpr std::size_t SavedBytes = 36;
 
     NationSilos();
+    ~NationSilos() override;
+    NationSilos(const NationSilos&) = delete;
+    NationSilos& operator=(const NationSilos&) = delete;
 
     // Throws std::out_of_range for a type other than Cruise, IRBM or ICBM.
     Rockets::Silo& GetRockets(Rockets::WeaponType type);
@@ -31,7 +34,7 @@ public:
     void SubscribeChanged(Quor::Reactive::CompositeDisposable& into, const std::function<void()>& onChanged);
 
     // Ready, under construction and under deconstruction, all types.
-    int Count() const { return Rockets::SaturatedCount(block_->total); }
+    int Count() const { return Rockets::SaturatedCount(total_); }
     int Ready() const;
     // The longest-range type with a ready rocket, or None.
     Rockets::WeaponType First() const;
@@ -51,18 +54,10 @@ public:
     void Dispose() override;
 
 private:
-    // The three silos in one allocation with the sum of their counts, which they keep: the
-    // build and attack checks ask for it every frame. Each silo pointer shares the block.
-    struct Block {
-        Block();
-        std::int64_t total = 0;
-        Rockets::Silo cruise;
-        Rockets::Silo irbm;
-        Rockets::Silo icbm;
-    };
-
-    std::shared_ptr<Block> block_;
     std::array<std::shared_ptr<Rockets::Silo>, 3> silos_;
+    // The sum of all counts, kept by the silos: the build and attack checks ask for it every
+    // frame, so it sits here rather than behind the three silo pointers.
+    std::int64_t total_ = 0;
 };
 
 }  // namespace Quorvel::Nations

@@ -20,11 +20,10 @@ inline int SaturatedCount(std::int64_t value) {
 
 // The rockets of one type in one nation: ready, under construction and under
 // deconstruction. No count ever goes below 0. The counts change only through this class's own
-// members, which also keep `total` (when given) at the sum of every count of the silos sharing it;
-// it must live as long as the silo.
+// members, which also keep a shared total (ShareTotal) up to date.
 class Silo final : public Quor::Reactive::IDisposable {
 public:
-    explicit Silo(WeaponType type, std::int64_t* total = nullptr) : type_(type), total_(total) {}
+    explicit Silo(WeaponType type) : type_(type) {}
 
     WeaponType Type() const { return type_; }
     Quor::Reactive::ReactiveProperty<int>& ReadyCount() { return ready_; }
@@ -35,6 +34,19 @@ public:
     int UnderDeconstruction() const { return deconstruction_.Value(); }
     int TotalCount() const {
         return SaturatedCount(std::int64_t{Ready()} + UnderConstruction() + UnderDeconstruction());
+    }
+
+    // From now on `*total` holds the sum of this silo's counts with those of the other silos
+    // sharing it, until the total is withdrawn with null; its holder withdraws it before it goes.
+    void ShareTotal(std::int64_t* total) {
+        const std::int64_t own = std::int64_t{Ready()} + UnderConstruction() + UnderDeconstruction();
+        if (total_ != nullptr) {
+            *total_ -= own;
+        }
+        total_ = total;
+        if (total_ != nullptr) {
+            *total_ += own;
+        }
     }
 
     // Calls `onChanged` on every change of any count, and once per count at once.
@@ -101,7 +113,7 @@ private:
     }
 
     WeaponType type_;
-    std::int64_t* total_;
+    std::int64_t* total_ = nullptr;
     Quor::Reactive::ReactiveProperty<int> ready_{0};
     Quor::Reactive::ReactiveProperty<int> construction_{0};
     Quor::Reactive::ReactiveProperty<int> deconstruction_{0};

@@ -23,13 +23,17 @@ std::uint32_t BoundedDraw(std::uint32_t bound, Next&& next) {
     if (bound <= 1) {
         return 0;
     }
-    // The largest multiple of bound that fits in 2^32: words at or above it are drawn again.
-    const std::uint64_t span = std::uint64_t{1} << 32;
-    const std::uint64_t limit = span - span % bound;
+    // A power of two divides 2^32: every word is taken, by its low bits.
+    if ((bound & (bound - 1)) == 0) {
+        return static_cast<std::uint32_t>(next()) & (bound - 1);
+    }
+    // 2^32 mod bound words at the top make an incomplete block and are drawn again; the
+    // arithmetic stays in 32 bits, whose division is the cheaper one.
+    const std::uint32_t last = 0xFFFFFFFFu - (0u - bound) % bound;
     for (;;) {
-        const std::uint64_t word = static_cast<std::uint32_t>(next());
-        if (word < limit) {
-            return static_cast<std::uint32_t>(word % bound);
+        const auto word = static_cast<std::uint32_t>(next());
+        if (word <= last) {
+            return word % bound;
         }
     }
 }

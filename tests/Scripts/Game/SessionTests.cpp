@@ -94,12 +94,28 @@ TEST(RandomSource, GivesTheSameNumbersForASeedOnEveryPlatform) {
 }
 
 TEST(BoundedDraw, RedrawsTheWordsThatWouldFavourLowValues) {
-    // With a bound of 3, 2^32 - 1 lies in the incomplete top block and must be drawn again.
-    std::vector<std::uint32_t> words{0xFFFFFFFFu, 0xFFFFFFFEu};
-    std::size_t next = 0;
-    const auto value = Engine::BoundedDraw(3, [&] { return words[next++]; });
-    EXPECT_EQ(next, 2u);
-    EXPECT_EQ(value, 0xFFFFFFFEu % 3);
+    // The words of the incomplete block at the top of the 32-bit range are drawn again: with a
+    // bound of 3 only 2^32 - 1, with 7 the top 4, with 2^31 + 1 all from 2^31 + 1 on; a power of
+    // two takes every word.
+    struct Case {
+        std::uint32_t bound;
+        std::uint32_t first;
+        std::size_t words;
+        std::uint32_t value;
+    };
+    constexpr std::uint32_t Fallback = 12345;
+    for (const Case c :
+         {Case{3, 0xFFFFFFFFu, 2, Fallback % 3}, Case{3, 0xFFFFFFFEu, 1, 0xFFFFFFFEu % 3},
+          Case{0x80000001u, 0x80000001u, 2, Fallback}, Case{0x80000001u, 0x80000000u, 1, 0x80000000u},
+          Case{7, 0xFFFFFFFCu, 2, Fallback % 7}, Case{7, 0xFFFFFFFBu, 1, 0xFFFFFFFBu % 7},
+          Case{4, 0xFFFFFFFFu, 1, 3}, Case{0x80000000u, 0xFFFFFFFFu, 1, 0x7FFFFFFFu},
+          Case{1, 0xFFFFFFFFu, 0, 0}}) {
+        const std::vector<std::uint32_t> words{c.first, Fallback};
+        std::size_t next = 0;
+        EXPECT_EQ(Engine::BoundedDraw(c.bound, [&] { return words[next++]; }), c.value)
+            << c.bound << " " << c.first;
+        EXPECT_EQ(next, c.words) << c.bound << " " << c.first;
+    }
 }
 
 }  // namespace

@@ -150,6 +150,17 @@ TEST(NationSilos, CountFollowsEveryChangeOfAnySilo) {
     Quor::MVRP::Serialization::ByteArrayConverter converter(silos.Serialize());
     read.Deserialize(converter);
     EXPECT_EQ(read.Count(), 3);
+
+    // A silo held beyond its nation's silos keeps working without the total.
+    std::shared_ptr<Rockets::Silo> kept;
+    {
+        NationSilos gone;
+        kept = gone.SiloArray()[1];
+        kept->ModifyReadyCount(1);
+        EXPECT_EQ(gone.Count(), 1);
+    }
+    kept->ModifyReadyCount(2);
+    EXPECT_EQ(kept->Ready(), 3);
 }
 
 // Counts far beyond any capacity refuse the whole load instead of overflowing the totals.
