@@ -19,7 +19,7 @@ struct OffenderKind
                                                  OffenderInitializationData> {
     static std::shared_ptr<OffenderModel> MakeModel(Quor::DI::Container& c, int id, float hitPoints,
                                                     OffenderInitializationData data) {
-        return std::make_shared<OffenderModel>(id, hitPoints, data,
+        return std::make_shared<OffenderModel>(id, hitPoints, std::move(data),
                                                c.Resolve<OffenderModel::ReferenceFactory>(),
                                                c.TryResolve<IOffendersRepository>());
     }

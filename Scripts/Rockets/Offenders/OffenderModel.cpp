@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "Rockets/Offenders/SavedPath.h"
 #include "Serialization/SavedReference.h"
@@ -41,7 +42,7 @@ DamageDictionary ReadDistribution(MS::ByteArrayConverter& c) {
 
 }  // namespace
 
-OffenderModel::OffenderModel(int id, float hitPoints, const OffenderInitializationData& data,
+OffenderModel::OffenderModel(int id, float hitPoints, OffenderInitializationData data,
                              const std::shared_ptr<ReferenceFactory>& references,
                              std::shared_ptr<const IOffendersRepository> rows)
     : SerializableModel(id),
@@ -49,13 +50,13 @@ OffenderModel::OffenderModel(int id, float hitPoints, const OffenderInitializati
       offenderData_(data.OffenderData != nullptr ? *data.OffenderData : Rockets::OffenderData({})),
       level_(data.Level),
       crashState_(data.CrashState),
-      damageDistribution_(data.DamageDistribution),
+      damageDistribution_(std::move(data.DamageDistribution)),
       rows_(std::move(rows)) {
     _origin.SetValue(data.Origin);
     _destination.SetValue(data.Destination);
-    _trajectory.SetValue(data.Trajectory);
+    _trajectory.SetValue(std::move(data.Trajectory));
     _hitPoints.SetValue(hitPoints);
-    _action.SetValue(data.Action);
+    _action.SetValue(std::move(data.Action));
     Cascade(_action, Quor::MVRP::Attributes::CascadeDirection::Upstream);
 
     Save("Origin", _origin);

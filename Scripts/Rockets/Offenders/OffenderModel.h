@@ -24,7 +24,7 @@ public:
 
     // `rows` reads the weapon row of a saved match back; without it the model can be saved
     // but not read.
-    explicit OffenderModel(int id = 0, float hitPoints = 0.0f, const OffenderInitializationData& data = {},
+    explicit OffenderModel(int id = 0, float hitPoints = 0.0f, OffenderInitializationData data = {},
                            const std::shared_ptr<ReferenceFactory>& references = nullptr,
                            std::shared_ptr<const IOffendersRepository> rows = nullptr);
 

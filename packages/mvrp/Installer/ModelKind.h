@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "di/Container.h"
 #include "di/IInstaller.h"
@@ -77,10 +78,12 @@ struct FactoryBuilder<Def, Model::ModelFactory<TInterface, TConcrete, TParams...
                 if (!c) {
                     throw DI::ContainerException("A model factory outlived its container");
                 }
-                return Def::MakeModel(*c, id, params...);
+                return Def::MakeModel(*c, id, std::forward<TParams>(params)...);
             };
         } else {
-            return [](int id, TParams... params) { return std::make_shared<TConcrete>(id, params...); };
+            return [](int id, TParams... params) {
+                return std::make_shared<TConcrete>(id, std::forward<TParams>(params)...);
+            };
         }
     }
 };

@@ -30,21 +30,24 @@ public:
 
     explicit ModelFactory(std::shared_ptr<Storage::IEntitiesStorage<TModel>> storage)
         : ModelFactory(std::move(storage), [](int id, TParams... params) {
-              return std::make_shared<TConcreteModel>(id, params...);
+              return std::make_shared<TConcreteModel>(id, std::forward<TParams>(params)...);
           }) {}
     ModelFactory(std::shared_ptr<Storage::IEntitiesStorage<TModel>> storage, Builder builder)
         : Storage(std::move(storage)), builder_(std::move(builder)) {}
 
-    std::shared_ptr<TModel> Create(TParams... params) override { return CreateWithId(ID::Next(), params...); }
+    // The parameters are handed down the chain, not copied at every step.
+    std::shared_ptr<TModel> Create(TParams... params) override {
+        return CreateWithId(ID::Next(), std::forward<TParams>(params)...);
+    }
 
     // With a given id (0 takes a fresh one); the counter rises to a given id, so later fresh
     // ids never repeat it.
     std::shared_ptr<TModel> Create(int id, TParams... params) {
         ID::RaiseTo(id);
-        return CreateWithId(id, params...);
+        return CreateWithId(id, std::forward<TParams>(params)...);
     }
     virtual std::shared_ptr<TModel> CreateWithId(int id, TParams... params) {
-        std::shared_ptr<TModel> model = Instantiate(id, params...);
+        std::shared_ptr<TModel> model = Instantiate(id, std::forward<TParams>(params)...);
         Storage->Add(model);
         return model;
     }
@@ -53,7 +56,9 @@ public:
 
 protected:
     // Builds a model and nothing else: it is not added to any storage.
-    std::shared_ptr<TConcreteModel> Instantiate(int id, TParams... params) { return builder_(id, params...); }
+    std::shared_ptr<TConcreteModel> Instantiate(int id, TParams... params) {
+        return builder_(id, std::forward<TParams>(params)...);
+    }
 
 private:
     Builder builder_;
