@@ -257,6 +257,14 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
                         nullptr, nullptr);
                 }
             }
+            if (count > 0) {
+                // Every record takes at least its id and its patch length: a count beyond what the
+                // frame can hold reserves no more than the frame could bring.
+                const std::size_t records =
+                    std::min(static_cast<std::size_t>(count), (frame->size() - index) / 8);
+                created.reserve(created.size() + records);
+                storage->Reserve(records);
+            }
             for (std::int32_t i = 0; i < count; ++i) {
                 if (trail != nullptr) {
                     trail->append(RecordNumber(i).View());
@@ -270,7 +278,7 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
                 highestId = std::max(highestId, id);
                 try {
                     auto model = factory->second->CreateFromRecord(id, *frame, index, trail);
-                    created.emplace_back(model, storage);
+                    created.emplace_back(std::move(model), storage);
                 } catch (const SerializationException& e) {
                     QuorLog::Error(
                         fmt::format("Deserialization failed when trying to deserialize {0}, at the stage of "

@@ -78,6 +78,8 @@ public:
         Add(std::dynamic_pointer_cast<TEntity>(model));
     }
 
+    void Reserve(std::size_t count) override { hooks_.Reserve(hooks_.Size() + count); }
+
     // Takes a model out (first occurrence) without disposing it or its presenter.
     virtual void Remove(const Pointer& model) {
         if (!IsConcrete(model.get())) {
@@ -100,7 +102,7 @@ public:
             return;
         }
         while (!queue_.empty()) {
-            Message message = queue_.front();
+            Message message = std::move(queue_.front());
             queue_.pop_front();
             if (message.added) {
                 // A model disposed before its announcement gets no presenter and no Added,

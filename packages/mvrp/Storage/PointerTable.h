@@ -32,8 +32,8 @@ public:
         if (TValue* found = Find(key)) {
             return *found;
         }
-        if ((count_ + 1) * 4 > slots_.size() * 3) {
-            Grow();
+        if (!Fits(count_ + 1)) {
+            Grow(slots_.empty() ? 16 : slots_.size() * 2);
         }
         std::size_t i = Home(key);
         while (slots_[i].key != nullptr) {
@@ -70,6 +70,17 @@ public:
         }
     }
 
+    // Room for `count` keys, so that adding up to that many moves no entry.
+    void Reserve(std::size_t count) {
+        std::size_t slots = slots_.empty() ? 16 : slots_.size();
+        while (count * 4 > slots * 3) {
+            slots *= 2;
+        }
+        if (slots != slots_.size()) {
+            Grow(slots);
+        }
+    }
+
     std::size_t Size() const { return count_; }
 
 private:
@@ -85,9 +96,11 @@ private:
     }
     std::size_t Next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
 
-    void Grow() {
+    bool Fits(std::size_t count) const { return count * 4 <= slots_.size() * 3; }
+
+    void Grow(std::size_t slots) {
         std::vector<Slot> old = std::move(slots_);
-        slots_ = std::vector<Slot>(old.empty() ? 16 : old.size() * 2);
+        slots_ = std::vector<Slot>(slots);
         count_ = 0;
         for (auto& slot : old) {
             if (slot.key != nullptr) {

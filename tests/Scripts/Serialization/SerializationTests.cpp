@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -242,6 +243,8 @@ TEST(ModelSerializer, AFailedLoadLeavesNothingHalfDone) {
         singletonTwice.insert(singletonTwice.end(), chronicleRecords.begin() + block * oneRecord,
                               chronicleRecords.begin() + (block + 1) * oneRecord);
     }
+    ByteBuffer hugeCount = frame;  // the town block claims the largest count its field holds
+    Bytes::SetIntAt(hugeCount, towns - 4, std::numeric_limits<std::int32_t>::max());
     ByteBuffer truncatedDescription(frame.begin(), frame.begin() + 10);
 
     // Each case names its frame and what goes wrong in the target match.
@@ -256,6 +259,7 @@ TEST(ModelSerializer, AFailedLoadLeavesNothingHalfDone) {
         {"truncated", truncated, {}},
         {"flipped", flipped, {}},
         {"huge id", hugeId, {}},
+        {"huge count", hugeCount, {}},
         {"truncated description", truncatedDescription, {}},
         {"two records in a singleton block", twoSingletons, {}},
         {"a singleton in two blocks", singletonTwice, {}},

@@ -211,7 +211,7 @@ TEST(SingletonStorage, SecondAddIsTakenOutAndFailsWhileTheFirstStays) {
 
 TEST(PointerTable, AgreesWithAMapThroughGrowthCollisionsAndErasures) {
     // Addresses of one array, added, found and erased in a seeded order; each step is checked
-    // against a std::map, so an entry lost or left behind by a shift-back shows at once.
+    // against a std::map, so an entry lost or left behind by a shift-back or a regrowth shows at once.
     std::vector<int> objects(3000);
     Quor::MVRP::Storage::PointerTable<int, int> table;
     std::map<const int*, int> expected;
@@ -237,6 +237,9 @@ TEST(PointerTable, AgreesWithAMapThroughGrowthCollisionsAndErasures) {
             }
         }
         ASSERT_EQ(table.Size(), expected.size()) << "step " << step;
+        if (step % 10000 == 5000) {
+            table.Reserve(table.Size() + 1500);  // a reserve in the middle moves every entry at once
+        }
     }
     for (const auto& [key, value] : expected) {
         ASSERT_NE(table.Find(key), nullptr);
