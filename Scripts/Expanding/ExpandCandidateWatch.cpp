@@ -63,7 +63,7 @@ void ExpandCandidateWatch::Leave(const ExpandCommand& command, int graphId) {
         if (it == listeners->end()) {
             continue;
         }
-        if (walks_ > 0) {
+        if (walks > 0) {
             // Nothing moves under a walk: the place is closed up once the walks end.
             it->command = nullptr;
             holed_.push_back(neighbour);
@@ -88,24 +88,20 @@ void ExpandCandidateWatch::TellNeighbours(int graphId, Tell tell) {
     }
     // Those who join meanwhile stand after `count`; the list may grow, so it is indexed afresh.
     const std::size_t count = listeners->size();
-    ++walks_;
-    try {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (ExpandCommand* command = byCountry_[static_cast<std::size_t>(graphId)][i].command) {
-                tell(*command);
-            }
+    const Quor::Reactive::detail::ListWalk walk(*this);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (ExpandCommand* command = byCountry_[static_cast<std::size_t>(graphId)][i].command) {
+            tell(*command);
         }
-    } catch (...) {
-        --walks_;
-        throw;
     }
-    if (--walks_ == 0 && !holed_.empty()) {
-        for (const int holed : holed_) {
-            std::erase_if(byCountry_[static_cast<std::size_t>(holed)],
-                          [](const Listener& l) { return l.command == nullptr; });
-        }
-        holed_.clear();
+}
+
+void ExpandCandidateWatch::DropLeft() {
+    for (const int holed : holed_) {
+        std::erase_if(byCountry_[static_cast<std::size_t>(holed)],
+                      [](const Listener& l) { return l.command == nullptr; });
     }
+    holed_.clear();
 }
 
 void ExpandCandidateWatch::OnTaken(int graphId) {

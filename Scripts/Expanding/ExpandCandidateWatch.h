@@ -10,6 +10,7 @@
 #include "mvrp/Storage/IStorage.h"
 #include "reactive/CompositeDisposable.h"
 #include "reactive/IDisposable.h"
+#include "reactive/ListWalk.h"
 
 namespace Quorvel::Expanding {
 
@@ -51,13 +52,16 @@ private:
     template <class Tell>
     void TellNeighbours(int graphId, Tell tell);
     Listeners* ListenersOf(int graphId);
+    // After the last walk: closes up the lists that lost a listener while walked.
+    void DropLeft();
+    friend class Quor::Reactive::detail::ListWalk<ExpandCandidateWatch>;
 
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>> nations_;
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IExpansion>> expansions_;
     std::shared_ptr<const Globe::IGlobeInfo> globe_;
     std::vector<Listeners> byCountry_;  // by graph id
-    int walks_ = 0;
-    std::vector<int> holed_;  // lists that lost a listener while walked
+    int walks = 0;                      // walks under way (ListWalk counts them)
+    std::vector<int> holed_;            // lists that lost a listener while walked
     bool watching_ = false;
     bool disposed_ = false;
     Quor::Reactive::CompositeDisposable storageEvents_;

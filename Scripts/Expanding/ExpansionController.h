@@ -60,7 +60,8 @@ public:
     // Takes the country at once, disposing the nation on it; not for DirtyBomb or Cobalt land.
     void ConquerImmediate(int countryId, int superpowerId);
 
-    // True for Free and Destroyed countries.
+    // False for a missing country and for DirtyBomb or Cobalt land; whether a nation stands on it
+    // is asked apart.
     bool IsCountryExpandableTo(int countryId);
 
     void Dispose() override;

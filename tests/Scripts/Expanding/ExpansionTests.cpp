@@ -17,6 +17,10 @@ struct ExpandMatch : MatchWorld {
     ExpandMatch()
         : MatchWorld(Testing::OctantGlobe(),
                      Testing::TestStaticData(Testing::WorldGlobals(2.0f, 0.5f, 6, 30.0f))) {}
+
+    static std::shared_ptr<Expanding::ExpandCommand> FirstExpandCommand(Superpowers::ISuperpower& power) {
+        return std::static_pointer_cast<Expanding::ExpandCommand>(NationsOf(power)[0]->ExpandCommand());
+    }
 };
 
 TEST(Expansion, SpeedFollowsTheMultiplierAndItsChanges) {
@@ -140,10 +144,8 @@ TEST(Expansion, CandidatesFollowTheNationsAndExpansionsNextToTheNation) {
     ExpandMatch world;
     auto power = world.AddSuperpower(1, {0});
     auto rival = world.AddSuperpower(2, {3});
-    auto command =
-        std::static_pointer_cast<Expanding::ExpandCommand>(world.NationsOf(*power)[0]->ExpandCommand());
-    auto rivalCommand =
-        std::static_pointer_cast<Expanding::ExpandCommand>(world.NationsOf(*rival)[0]->ExpandCommand());
+    auto command = world.FirstExpandCommand(*power);
+    auto rivalCommand = world.FirstExpandCommand(*rival);
     EXPECT_EQ(rivalCommand->Candidates(), (std::vector<int>{1, 2, 7}));
 
     world.NationsOf(*rival)[0]->ExpandCommand()->Execute(1);
@@ -170,10 +172,8 @@ TEST(Expansion, ACommandDisposedWhileItsNeighboursAreToldHearsNothingMore) {
     ExpandMatch world;
     auto power = world.AddSuperpower(1, {0});
     auto rival = world.AddSuperpower(2, {3});
-    auto command =
-        std::static_pointer_cast<Expanding::ExpandCommand>(world.NationsOf(*power)[0]->ExpandCommand());
-    auto later =
-        std::static_pointer_cast<Expanding::ExpandCommand>(world.NationsOf(*rival)[0]->ExpandCommand());
+    auto command = world.FirstExpandCommand(*power);
+    auto later = world.FirstExpandCommand(*rival);
     world.nations->ClaimNation(2, 2);
     world.nations->ClaimNation(2, 4);
     auto onOne = world.nations->ClaimNation(2, 1);
