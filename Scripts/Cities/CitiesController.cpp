@@ -1,6 +1,9 @@
 #include "Cities/CitiesController.h"
 
+#include <cmath>
 #include <string>
+
+#include <glm/geometric.hpp>
 
 #include "logging/QuorLog.h"
 #include "utilities/Math/VectorMath.h"
@@ -19,6 +22,11 @@ void CitiesController::OnRocketHit(const Rockets::Offenders::IOffender& offender
 
 void CitiesController::OnRocketHit(float impactRadius, const glm::vec3& to) {
     const auto& list = data_->Cities();
+    // Most cities lie far from the hit: acos falls at least as fast as its argument, so a cosine
+    // clearly below the radius's is an angle clearly above it, and needs no acos.
+    const bool screen = impactRadius >= 0.0f && impactRadius < 3.0f;
+    const float farCosine = screen ? std::cos(impactRadius) - 1e-3f : -2.0f;
+    const float toLength = glm::dot(to, to);
     for (const auto& city : cities_->Entities()) {
         if (!city || city->IsDestroyed()) {
             continue;
@@ -29,6 +37,10 @@ void CitiesController::OnRocketHit(float impactRadius, const glm::vec3& to) {
             continue;
         }
         const CityData& data = list[static_cast<std::size_t>(id)];
+        const float denominator = std::sqrt(toLength * glm::dot(data.Position, data.Position));
+        if (denominator >= 1e-15f && glm::dot(to, data.Position) < farCosine * denominator) {
+            continue;
+        }
         if (impactRadius > Quor::QuorUtilities::Science::VectorMath::AngleRadians(to, data.Position)) {
             city->SetIsDestroyed(true);
             if (announcer_) {

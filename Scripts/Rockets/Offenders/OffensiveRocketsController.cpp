@@ -33,9 +33,7 @@ std::shared_ptr<GameActions::IGameAction> OffensiveRocketsController::Launch(
         s_.launcher->LaunchAttack(from->Country()->Position(), to, from->Owner(), offenderData, level);
 
     const int target = OffenderExtensions::GetTargetGraphId(*offender);
-    const auto targetNation = Quor::MVRP::Storage::StorageExtensions::FirstOrDefault(
-        *s_.nations,
-        [target](const std::shared_ptr<Nations::INation>& n) { return n && n->GraphId() == target; });
+    const auto targetNation = s_.nations->GetNationByCountryId(target);
     if (targetNation && power) {
         const auto clock = s_.playTime ? s_.playTime->Value() : nullptr;
         power->SetLastAttack({targetNation->Owner(), clock ? clock->PlayTime() : 0.0f});
@@ -126,18 +124,22 @@ void OffensiveRocketsController::PerformDravel(const AttackCollection& possibleA
 }
 
 void OffensiveRocketsController::OnAdded(const std::shared_ptr<IOffender>& offender) {
-    if (!offender || resolutions_.contains(offender.get())) {
+    if (!offender) {
         return;
     }
     IOffender* o = offender.get();
-    auto& subscriptions = *(resolutions_[o] = std::make_unique<Quor::Reactive::CompositeDisposable>());
-    subscriptions.Add(o->GetProperty<float>("HitPoints").Subscribe([o](const float& hitPoints) {
+    const auto [at, added] = resolutions_.try_emplace(o);
+    if (!added) {
+        return;
+    }
+    Resolution& resolution = at->second;
+    resolution.downed = o->GetProperty<float>("HitPoints").Subscribe([o](const float& hitPoints) {
         if (hitPoints <= 0.0f) {
             if (const auto action = o->Action()) {
                 action->Interrupt();
             }
         }
-    }));
+    });
     const auto action = o->Action();
     if (!action) {
         return;
@@ -145,22 +147,23 @@ void OffensiveRocketsController::OnAdded(const std::shared_ptr<IOffender>& offen
     // A part that completed before a save has hit already; only a completion still to come hits.
     if (const auto attack = action->WhenType(GameActionType::Attack);
         attack && attack->State() != GameActionState::Completed) {
-        subscriptions.Add(GameActions::GameActionExtensions::SubscribeToStateCompleted(
+        resolution.hit = GameActions::GameActionExtensions::SubscribeToStateCompleted(
             *attack, [this, o](GameActions::IGameAction&) {
                 s_.hits->RocketHit(*o, o->Destination());
                 s_.damage->DistributeDamage(o->OffenderData().CountryDamage(), o->DamageDistribution());
-            }));
+            });
     }
     // A return leg already under way was saved with its path reversed.
     if (const auto back = action->WhenType(GameActionType::Return); back && !back->IsActive()) {
         auto reversed = std::make_shared<bool>(false);
-        subscriptions.Add(back->GetProperty<bool>("IsActive").Subscribe([o, reversed](const bool& active) {
-            if (active && !*reversed) {
-                *reversed = true;
-                auto path = o->Trajectory();
-                path.Reverse();
-            }
-        }));
+        resolution.returnLeg =
+            back->GetProperty<bool>("IsActive").Subscribe([o, reversed](const bool& active) {
+                if (active && !*reversed) {
+                    *reversed = true;
+                    auto path = o->Trajectory();
+                    path.Reverse();
+                }
+            });
     }
 }
 
@@ -169,9 +172,9 @@ void OffensiveRocketsController::OnRemoved(const std::shared_ptr<IOffender>& off
     if (it == resolutions_.end()) {
         return;
     }
-    auto subscriptions = std::move(it->second);
+    auto resolution = std::move(it->second);
     resolutions_.erase(it);
-    subscriptions->Dispose();
+    resolution.Dispose();
 }
 
 void OffensiveRocketsController::Dispose() {
@@ -179,8 +182,8 @@ void OffensiveRocketsController::Dispose() {
     removed_ = {};
     auto resolutions = std::move(resolutions_);
     resolutions_.clear();
-    for (auto& [offender, subscriptions] : resolutions) {
-        subscriptions->Dispose();
+    for (auto& [offender, resolution] : resolutions) {
+        resolution.Dispose();
     }
 }
 

@@ -15,7 +15,6 @@
 #include "Rockets/Offenders/RocketsController.h"
 #include "engine/Random/RandomSource.h"
 #include "mvrp/Storage/IStorage.h"
-#include "reactive/CompositeDisposable.h"
 #include "reactive/IDisposable.h"
 #include "reactive/Subscription.h"
 
@@ -41,7 +40,7 @@ public:
         std::shared_ptr<GameActions::GameActionFactory> actions;
         std::shared_ptr<OffensiveRocketLauncher> launcher;
         std::shared_ptr<Storage<IOffender>> offenders;
-        std::shared_ptr<Storage<Nations::INation>> nations;
+        std::shared_ptr<Nations::INationsController> nations;
         std::shared_ptr<Singleton<Game::StateOfWar::IStateOfWar>> stateOfWar;
         // Null in a match without play time: attacks are then stamped 0.
         std::shared_ptr<Singleton<Game::PlayTime::IPlayTime>> playTime;
@@ -75,7 +74,18 @@ private:
     Services s_;
     // The longest cooldown of each nation in the Dravel strike being launched.
     std::vector<std::pair<std::shared_ptr<Nations::INation>, float>> dravelCooldowns_;
-    std::unordered_map<const IOffender*, std::unique_ptr<Quor::Reactive::CompositeDisposable>> resolutions_;
+    // What resolves one offender, held inline: an offender is launched every few frames.
+    struct Resolution {
+        Quor::Reactive::Subscription downed;     // 0 hit points cancel the flight
+        Quor::Reactive::Subscription hit;        // the attack part's completion
+        Quor::Reactive::Subscription returnLeg;  // a plane's return turns its path round
+        void Dispose() {
+            downed.Dispose();
+            hit.Dispose();
+            returnLeg.Dispose();
+        }
+    };
+    std::unordered_map<const IOffender*, Resolution> resolutions_;
     DravelEvent dravelLaunched_;
     Quor::Reactive::Subscription added_;
     Quor::Reactive::Subscription removed_;

@@ -60,7 +60,7 @@ void OffensiveRocketsInstaller::InstallBindings(Quor::DI::Container& container) 
             s.actions = c.Resolve<GameActions::GameActionFactory>();
             s.launcher = c.Resolve<OffensiveRocketLauncher>();
             s.offenders = c.Resolve<Storage<IOffender>>();
-            s.nations = c.Resolve<Storage<Nations::INation>>();
+            s.nations = c.Resolve<Nations::INationsController>();
             s.stateOfWar = c.Resolve<Singleton<Game::StateOfWar::IStateOfWar>>();
             s.playTime = c.TryResolve<Singleton<Game::PlayTime::IPlayTime>>();
             s.globe = c.Resolve<Globe::IGlobeInfo>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,37 @@ TEST(CitiesController, HitsDestroyCitiesStrictlyInsideTheRadiusOnce) {
 
     storage->Entities()[1]->SetIsDestroyed(false);
     EXPECT_TRUE(storage->Entities()[1]->IsDestroyed()) << "never whole again";
+}
+
+// Cities on a great circle around the hit, just inside and outside each radius: the hit takes
+// exactly those whose angle from it is below the radius, far cities included.
+TEST(CitiesController, HitsMatchTheAngleRuleAtEveryRadius) {
+    using Quor::QuorUtilities::Science::VectorMath;
+    const glm::vec3 hit(0, 0, 5);
+    for (const float radius : {0.05f, 0.5f, 1.5f, 2.9f, 3.1f}) {
+        std::vector<CityData> list;
+        for (const float offset :
+             {-0.3f, -2e-3f, -1e-3f, -1e-4f, -1e-6f, 0.0f, 1e-6f, 1e-4f, 1e-3f, 2e-3f, 0.3f}) {
+            const float angle = radius + offset;
+            list.push_back({"City", 1, {5 * std::sin(angle), 0, 5 * std::cos(angle)}});
+        }
+        list.push_back({"Centre", 1, {0, 0, 0}});  // no direction: counted as a direct hit
+        auto storage =
+            std::make_shared<Quor::MVRP::Storage::EntitiesStorage<ICity, CityModel, CityReactivePresenter>>(
+                std::make_shared<
+                    Quor::MVRP::Presenter::ReactivePresenterFactory<CityModel, CityReactivePresenter>>());
+        auto data = std::make_shared<CitiesData>(list);
+        Quor::MVRP::Model::ModelFactory<ICity, CityModel, int> factory(storage);
+        CitiesController controller(storage, nullptr, data);
+        controller.CreateCities(factory);
+
+        controller.OnRocketHit(radius, hit);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            EXPECT_EQ(storage->Entities()[i]->IsDestroyed(),
+                      radius > VectorMath::AngleRadians(hit, list[i].Position))
+                << "radius " << radius << ", city " << i;
+        }
+    }
 }
 
 }  // namespace
