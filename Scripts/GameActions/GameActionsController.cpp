@@ -126,9 +126,18 @@ void GameActionsController::OnUpdate(float deltaTime) {
             if (entry.action == action && entry.model) [[likely]] {
                 if (entry.progress.held) [[likely]] {
                     // Held: running, nobody watches, the value here is the cells' own.
-                    const float turbo = turbo_ ? GetActionTurbo(*action) : 1.0f;
-                    const double exact =
-                        entry.exact + static_cast<double>(turbo) * entry.speed * deltaTime / entry.duration;
+                    double step;
+                    if (turbo_) [[unlikely]] {
+                        step = static_cast<double>(GetActionTurbo(*action)) * entry.speed * deltaTime /
+                               entry.duration;
+                    } else {
+                        if (!(entry.stepFor == deltaTime)) [[unlikely]] {
+                            entry.step = 1.0 * entry.speed * deltaTime / entry.duration;
+                            entry.stepFor = deltaTime;
+                        }
+                        step = entry.step;
+                    }
+                    const double exact = entry.exact + step;
                     const auto wanted = static_cast<float>(exact);
                     // Not NaN, no callback due, not complete: only the value changes.
                     if (wanted < entry.next && wanted < 1.0f) [[likely]] {
@@ -305,6 +314,7 @@ void GameActionsController::Refresh(Handle handle) {
         entry.child = a.IsChild();
         entry.speed = a.SpeedMultiplier();
         entry.duration = a.Duration();
+        entry.stepFor = std::numeric_limits<float>::quiet_NaN();
         const GameActionState state = a.State();
         entry.running = state == GameActionState::Started && a.IsActive();
         entry.finished = IsFinished(state);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -83,6 +84,10 @@ private:
         bool finished : 1 = false;  // Completed or Cancelled
         bool child : 1 = false;
         bool model : 1 = false;  // a GameActionModel, kept in step by the watches
+        // The step of a held action without turbo for the elapsed time `stepFor`, kept so that the
+        // walk divides only when the frame's time, the speed or the duration changed.
+        float stepFor = std::numeric_limits<float>::quiet_NaN();
+        double step = 0.0;
     };
     // What a step outside the held path needs besides, by handle.
     struct Links {

@@ -142,6 +142,25 @@ TEST(GameActionsController, SpeedZeroDurationAndTurbo) {
     EXPECT_FLOAT_EQ(theirs->Progress(), 0.0005f);
 }
 
+TEST(GameActionsController, SpeedChangeBetweenEqualFramesHoldsForTheFramesAfter) {
+    GameActionWorld world;
+    auto action = world.factory->Create(1, 10.0f, GameActionType::Attack, false);
+    for (int i = 0; i < 10; ++i) {
+        world.Step(0.1f);
+    }
+    EXPECT_FLOAT_EQ(action->Progress(), 0.1f);
+    action->SetSpeedMultiplier(4.0f);
+    for (int i = 0; i < 5; ++i) {
+        world.Step(0.1f);
+    }
+    EXPECT_FLOAT_EQ(action->Progress(), 0.3f);
+    action->SetSpeedMultiplier(0.0f);
+    for (int i = 0; i < 5; ++i) {
+        world.Step(0.1f);
+    }
+    EXPECT_FLOAT_EQ(action->Progress(), 0.3f);
+}
+
 TEST(GameActionsController, GamePauseStopsTheWalk) {
     GameActionWorld world;
     auto action = world.factory->Create(1, 1.0f, GameActionType::Attack, false);
