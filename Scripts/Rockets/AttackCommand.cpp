@@ -1,5 +1,7 @@
 #include "Rockets/AttackCommand.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "Rockets/WeaponTypeUtility.h"
@@ -20,7 +22,11 @@ AttackCommand::AttackCommand(const std::shared_ptr<Nations::INation>& nation,
       globe_(std::move(globe)) {
     available_.reserve(WeaponTypeUtility::RegularRockets.size());
     if (nation && nation->Silos()) {
-        nation->Silos()->SubscribeChanged(silos_, [this] { NotifyCanExecuteChanged(); });
+        const auto& silos = nation->Silos()->SiloArray();
+        for (std::size_t i = 0; i < silos.size(); ++i) {
+            auto watches = silos[i]->WatchCounts([this] { NotifyCanExecuteChanged(); });
+            std::move(watches.begin(), watches.end(), silos_.begin() + static_cast<std::ptrdiff_t>(3 * i));
+        }
     }
 }
 
@@ -95,7 +101,9 @@ void AttackCommand::ExecuteImpl() {
 }
 
 void AttackCommand::Dispose() {
-    silos_.Dispose();
+    for (auto& watch : silos_) {
+        watch.Dispose();
+    }
 }
 
 }  // namespace Quorvel::Rockets

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include <glm/vec3.hpp>
@@ -12,7 +13,7 @@
 #include "di/IFactory.h"
 #include "mvrp/Command/Command.h"
 #include "mvrp/Storage/IStorage.h"
-#include "reactive/CompositeDisposable.h"
+#include "reactive/Subscription.h"
 
 namespace Quorvel::Rockets {
 
@@ -67,7 +68,8 @@ private:
     std::shared_ptr<const Globe::IGlobeInfo> globe_;
     std::vector<WeaponType> available_;
     const OffenderData* selected_ = nullptr;
-    Quor::Reactive::CompositeDisposable silos_;
+    // Every count of the three silos: the availability follows them.
+    std::array<Quor::Reactive::Subscription, 9> silos_;
 };
 
 }  // namespace Quorvel::Rockets

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "Rockets/WeaponType.h"
 #include "reactive/CompositeDisposable.h"
 #include "reactive/IDisposable.h"
 #include "reactive/ReactiveProperty.h"
+#include "reactive/Subscription.h"
 
 namespace Quorvel::Rockets {
 
@@ -51,9 +54,16 @@ public:
 
     // Calls `onChanged` on every change of any count, and once per count at once.
     void SubscribeChanged(Quor::Reactive::CompositeDisposable& into, const std::function<void()>& onChanged) {
-        into.Add(ready_.Subscribe([onChanged](const int&) { onChanged(); }));
-        into.Add(construction_.Subscribe([onChanged](const int&) { onChanged(); }));
-        into.Add(deconstruction_.Subscribe([onChanged](const int&) { onChanged(); }));
+        for (auto& watch : WatchCounts(onChanged)) {
+            into.Add(std::move(watch));
+        }
+    }
+    // The same, held by the caller: a small callable is kept without a heap copy of it.
+    template <class OnChanged>
+    std::array<Quor::Reactive::Subscription, 3> WatchCounts(const OnChanged& onChanged) {
+        return {ready_.Subscribe([onChanged](const int&) { onChanged(); }),
+                construction_.Subscribe([onChanged](const int&) { onChanged(); }),
+                deconstruction_.Subscribe([onChanged](const int&) { onChanged(); })};
     }
 
     bool Spend() {

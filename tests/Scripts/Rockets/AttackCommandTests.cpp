@@ -224,6 +224,14 @@ TEST(AttackCommandTest, ExecuteLaunchesTheChosenRocketAndSiloChangesAreAnnounced
     EXPECT_EQ(world.launcher->launches[0].nation, nation->GraphId());
     EXPECT_EQ(world.launcher->launches[0].to, far);
     EXPECT_EQ(world.launcher->launches[0].type, WeaponType::ICBM);
+
+    const int before = changes;
+    nation->Silos()->GetRockets(WeaponType::IRBM).StartConstruction(1);
+    nation->Silos()->GetRockets(WeaponType::IRBM).ModifyDeconstructionCount(1);
+    EXPECT_EQ(changes, before + 2) << "rockets being built and dismantled count too";
+    command->Dispose();
+    nation->Silos()->GetRockets(WeaponType::Cruise).ModifyReadyCount(1);
+    EXPECT_EQ(changes, before + 2) << "a disposed command watches no silo";
 }
 
 // Every nation gets its attack command from the installer; the defend commands are the defence's,
