@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -98,6 +99,14 @@ public:
             return false;
         }
         return node->Type() != ResearchType::SuperWeapon || HasCapital(superpowerId);
+    }
+    // The researches of the superpower's tree that can be researched now, in table order; a
+    // superweapon's also needs a capital before IsResearchAvailable allows it. Empty for a
+    // superpower without research.
+    std::span<Data::ResearchTreeNode* const> ResearchableOf(int superpowerId) const {
+        const auto* subjects = SubjectsOf(superpowerId);
+        return subjects ? std::span<Data::ResearchTreeNode* const>(subjects->ResearchableNodes())
+                        : std::span<Data::ResearchTreeNode* const>();
     }
     std::shared_ptr<Quor::MVRP::Command::ICommand> CreateResearchAdsCommand() override;
 

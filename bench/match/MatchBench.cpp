@@ -117,13 +117,10 @@ struct DrivenMatch {
                 break;
             }
             case 2: {
-                const auto subjects = research->ResearchOf(nation->Owner());
-                if (!subjects) {
-                    break;
-                }
-                for (const auto& node : subjects->Subjects().Nodes()) {
+                const int owner = nation->Owner();
+                for (auto* node : research->ResearchableOf(owner)) {
                     if (node->Type() != Research::ResearchType::SuperWeapon &&
-                        research->IsResearchAvailable(node->Id(), nation->Owner())) {
+                        research->IsResearchAvailable(node->Id(), owner)) {
                         nation->SetActivity(research->StartResearch(nation, node->Id()));
                         return true;
                     }

@@ -67,6 +67,10 @@ ResearchLibrary::ResearchLibrary(const Quor::DataManagement::IDataRepositoryRead
     for (const auto& node : nodes_) {
         node->StartObservingDependencies(*this);
     }
+    researchable_.reserve(nodes_.size());
+    for (const auto& node : nodes_) {
+        flagWatches_.Add(node->CanBeResearched().Subscribe([this](bool) { researchableStale_ = true; }));
+    }
 }
 
 ResearchLibrary::~ResearchLibrary() {
@@ -85,6 +89,16 @@ std::size_t ResearchLibrary::Lookup(std::string_view name) const {
     }
     lastFound_ = found->second;
     return found->second;
+}
+
+void ResearchLibrary::GatherResearchable() const {
+    researchable_.clear();
+    for (const auto& node : nodes_) {
+        if (node->CanBeResearched().Value()) {
+            researchable_.push_back(node.get());
+        }
+    }
+    researchableStale_ = flagWatches_.IsDisposed();
 }
 
 std::shared_ptr<ResearchTreeNode> ResearchLibrary::GetResearch(std::string_view name) const {
@@ -122,6 +136,8 @@ void ResearchLibrary::Deserialize(Quor::MVRP::Serialization::ByteArrayConverter&
 }
 
 void ResearchLibrary::Dispose() {
+    flagWatches_.Dispose();
+    researchableStale_ = true;
     for (const auto& node : nodes_) {
         node->Dispose();
     }

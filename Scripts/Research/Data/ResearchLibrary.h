@@ -13,6 +13,7 @@
 #include "data-management/IDataRepositoryReader.h"
 #include "mvrp/Serialization/ByteArrayConverter.h"
 #include "mvrp/Serialization/Bytes.h"
+#include "reactive/CompositeDisposable.h"
 #include "reactive/IDisposable.h"
 
 namespace Quorvel::Research::Data {
@@ -27,6 +28,14 @@ public:
     ResearchLibrary& operator=(const ResearchLibrary&) = delete;
 
     const std::vector<std::shared_ptr<ResearchTreeNode>>& Nodes() const { return nodes_; }
+    // The nodes whose CanBeResearched is set, in table order. Asked far more often than a flag
+    // changes, so the list is kept and gathered again only after a flag has changed.
+    const std::vector<ResearchTreeNode*>& ResearchableNodes() const {
+        if (researchableStale_) {
+            GatherResearchable();
+        }
+        return researchable_;
+    }
 
     std::shared_ptr<ResearchTreeNode> GetResearch(std::string_view name) const override;
     // The same node, or null, without sharing it.
@@ -74,12 +83,18 @@ private:
         return Lookup(name);
     }
     std::size_t Lookup(std::string_view name) const;
+    void GatherResearchable() const;
 
     std::vector<std::shared_ptr<ResearchTreeNode>> nodes_;
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> lookup_;
     std::unordered_map<const char*, std::size_t> byIdText_;
     mutable std::size_t lastFound_ = 0;
+    mutable std::vector<ResearchTreeNode*> researchable_;
+    // Set by every change of a node's CanBeResearched; always set once the nodes are disposed,
+    // as their flags then change unheard.
+    mutable bool researchableStale_ = true;
+    Quor::Reactive::CompositeDisposable flagWatches_;
 };
 
 }  // namespace Quorvel::Research::Data

@@ -27,7 +27,10 @@ using GameActions::GameActionType;
 using Research::IResearchJob;
 using Research::ResearchAnnouncementData;
 using Research::ResearchController;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
 
 // The shipped tree, effects and starting values, with a research of 10 s.
 std::shared_ptr<Quor::DataManagement::DataRepository> ResearchTables() {
@@ -348,10 +351,20 @@ TEST(ResearchControllerTest, AvailabilityFollowsTheResearchThatReplacedASuperpow
     const auto controller = world.Controller();
     ASSERT_TRUE(controller->IsResearchAvailable("09_TN_5", Local));
     ASSERT_FALSE(controller->IsResearchAvailable("09_TN_6", Local));
+    const auto open = [&] {
+        std::vector<std::string> ids;
+        for (const auto* node : controller->ResearchableOf(Local)) {
+            ids.push_back(node->Id());
+        }
+        return ids;
+    };
+    EXPECT_THAT(open(), Contains("09_TN_5"));
+    EXPECT_THAT(open(), Not(Contains("09_TN_6")));
 
     const auto left = controller->ResearchOf(Local);
     left->Dispose();
     EXPECT_FALSE(controller->IsResearchAvailable("09_TN_5", Local)) << "no research left";
+    EXPECT_THAT(open(), IsEmpty());
 
     const auto replaced =
         world.scene->Resolve<Quor::MVRP::Model::IModelFactory<Research::ISuperpowerResearch, int>>()->Create(
@@ -359,6 +372,8 @@ TEST(ResearchControllerTest, AvailabilityFollowsTheResearchThatReplacedASuperpow
     replaced->Subjects().GetResearch("09_TN_5")->IsResearched().SetValue(true);
     EXPECT_TRUE(controller->IsResearchAvailable("09_TN_6", Local));
     EXPECT_FALSE(controller->IsResearchAvailable("09_TN_5", Local));
+    EXPECT_THAT(open(), Contains("09_TN_6"));
+    EXPECT_THAT(open(), Not(Contains("09_TN_5")));
 }
 
 TEST(ResearchControllerTest, OnlyAnOpponentsSuperweaponResearchIsAnnounced) {

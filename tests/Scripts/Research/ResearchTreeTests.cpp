@@ -52,11 +52,17 @@ const char* const kEffects =
     "D,HitpointsMultiplier,float,1.25\n"
     "SUPERWEAPON_1,Superweapon_1,bool,True\n";
 
+// The nodes' flags; the library's kept list of researchable nodes is checked against them.
 std::vector<bool> Researchable(ResearchLibrary& library) {
     std::vector<bool> result;
+    std::vector<Quorvel::Research::Data::ResearchTreeNode*> open;
     for (const auto& node : library.Nodes()) {
         result.push_back(node->CanBeResearched().Value());
+        if (result.back()) {
+            open.push_back(node.get());
+        }
     }
+    EXPECT_EQ(library.ResearchableNodes(), open);
     return result;
 }
 
