@@ -31,9 +31,9 @@ public:
     Event& operator=(const Event&) = delete;
     ~Event() {
         // Subscriptions hold the core weakly: it ends here (and this event no longer points at it
-        // while its handlers end).
+        // while its handlers end), or with the raise that still walks the list inside it.
         if (core_ != nullptr) {
-            const std::shared_ptr<Core> last = std::move(std::exchange(core_, nullptr)->self);
+            std::exchange(core_, nullptr)->Orphan();
         }
     }
 
@@ -104,7 +104,10 @@ private:
     // the event is used on one thread. Removing a handler while raises walk the list marks its
     // entry instead of copying the list (which would copy every handler); the last walk to end
     // drops the marked entries.
+    struct Core;
+
     struct List {
+        Core* home = nullptr;  // the core whose block holds this list, or null for a list of its own
         std::size_t holders = 0;
         std::size_t size = 0;
         std::size_t capacity = 0;
@@ -123,14 +126,19 @@ private:
             return list;
         }
         // Ends the handlers first to last, as a vector would, so presenters owned by handlers go
-        // in the order they came.
+        // in the order they came. A list inside its core's block leaves the memory to the core.
         static void Destroy(List* list) {
             Entry* entries = list->Entries();
             for (std::size_t i = 0; i < list->size; ++i) {
                 entries[i].~Entry();
             }
+            Core* home = list->home;
             list->~List();
-            ::operator delete(list);
+            if (home == nullptr) {
+                ::operator delete(list);
+            } else {
+                home->InlineEnded();
+            }
         }
         void Append(Entry entry) {
             ::new (static_cast<void*>(Entries() + size)) Entry(std::move(entry));
@@ -215,12 +223,51 @@ private:
         }
     };
 
+    // The first list of a few handlers lives in the core's own block, so that an event's first
+    // handler costs one allocation.
+    static constexpr std::size_t kInlineHandlers = 4;
+
     struct Core final : ISubscriptionSource {
         std::shared_ptr<Core> self;  // the event's hold; subscriptions hold the core weakly
         ListRef handlers;            // entries neither added nor moved while a raise holds it
         HandlerId next = 0;
         void (*firstHandlerHook)(void*) = nullptr;
         void* firstHandlerContext = nullptr;
+        bool inlineInUse = false;  // the list in `inlineBlock` exists (held by `handlers` or a raise)
+        bool orphaned = false;     // the event ended while a raise walked the inline list
+        alignas(List) unsigned char inlineBlock[sizeof(List) + kInlineHandlers * sizeof(Entry)];
+
+        Core() {}  // provided, so that making a core leaves the inline block unwritten
+        Core(const Core&) = delete;
+        Core& operator=(const Core&) = delete;
+
+        // A list for `capacity` handlers: the inline one while it is free and large enough.
+        List* MakeList(std::size_t capacity) {
+            if (inlineInUse || capacity > kInlineHandlers) {
+                return List::Make(capacity);
+            }
+            List* list = ::new (static_cast<void*>(inlineBlock)) List;
+            list->capacity = kInlineHandlers;
+            list->home = this;
+            inlineInUse = true;
+            return list;
+        }
+        void InlineEnded() {
+            inlineInUse = false;
+            if (orphaned) {
+                const std::shared_ptr<Core> last = std::move(self);
+            }
+        }
+        // The event has ended: its handlers end (unless a raise holds them), and so does the core,
+        // unless a raise still walks the list inside it; that raise lets the core go when it ends.
+        void Orphan() {
+            handlers.Reset();
+            if (inlineInUse) {
+                orphaned = true;
+                return;
+            }
+            const std::shared_ptr<Core> last = std::move(self);
+        }
 
         HandlerId Add(Handler handler, std::shared_ptr<void> kept = nullptr) {
             if (firstHandlerHook != nullptr && handlers.list == nullptr) {
@@ -229,7 +276,7 @@ private:
             List* list = handlers.list;
             // A list that no raise holds is extended in place; one being raised is copied.
             if (list == nullptr || handlers.Shared()) {
-                ListRef fresh(List::Make(list == nullptr ? 4 : std::max<std::size_t>(4, list->Live() + 1)));
+                ListRef fresh(MakeList(list == nullptr ? 4 : std::max<std::size_t>(4, list->Live() + 1)));
                 if (list != nullptr) {
                     const Entry* entries = list->Entries();
                     for (std::size_t i = 0; i < list->size; ++i) {

@@ -40,6 +40,14 @@ public:
         }
     }
 
+    // Assign for a property known to be Unwatched(): nobody can be told, so what is left of a set
+    // is the compare (an equal value keeps the stored one) and the store.
+    [[gnu::always_inline]] void AssignUnwatched(TItem value) {
+        if (!Reactive::ValueEquals<TItem>{}(value_, value)) {
+            value_ = std::move(value);
+        }
+    }
+
     using Reactive::IObservable<TItem>::Subscribe;
     Reactive::Subscription Subscribe(Reactive::Observer<TItem> observer) override {
         return Reactive::detail::SubscribeToCell(disposed_, observers_, value_, std::move(observer));

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "mvrp/Model/IModel.h"
@@ -80,9 +82,17 @@ public:
 
     ReactivePresenterFactory()
         : builder_(
-              [](const std::shared_ptr<TConcrete>& model) { return std::make_shared<TPresenter>(model); }) {}
+              [](const std::shared_ptr<TConcrete>& model) { return std::make_shared<TPresenter>(model); }),
+          defaultBuilder_(true) {}
     explicit ReactivePresenterFactory(Builder builder) : builder_(std::move(builder)) {}
     virtual ~ReactivePresenterFactory() = default;
+
+    // True when Create would only make an empty presenter that nobody but its model holds: it
+    // binds nothing and its disposal does nothing, so a storage need not make it at all.
+    bool MakesOnlyEmpty() const {
+        return std::is_same_v<TPresenter, EmptyReactivePresenter<TConcrete>> && defaultBuilder_ &&
+               typeid(*this) == typeid(ReactivePresenterFactory);
+    }
 
     virtual std::shared_ptr<TPresenter> Create(const std::shared_ptr<TConcrete>& model) {
         auto presenter = builder_(model);
@@ -92,6 +102,7 @@ public:
 
 private:
     Builder builder_;
+    bool defaultBuilder_ = false;
 };
 
 }  // namespace Quor::MVRP::Presenter

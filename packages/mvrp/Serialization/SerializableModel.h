@@ -180,7 +180,7 @@ protected:
     // in a plain member. An enumeration is saved as its integer value; one with a name table
     // reads back only its defined values (std::out_of_range otherwise).
     template <SavedValue T>
-    void Save(std::string_view name, Model::SingleProperty<T>& p) {
+    [[gnu::always_inline]] void Save(std::string_view name, Model::SingleProperty<T>& p) {
         const auto read = [&p] {
             // A derived property class may change how a value is set: it keeps the virtual call.
             return typeid(p) == typeid(Model::SingleProperty<T>) ? InlineReadOf<T>(true) : InlineRead::None;
@@ -192,7 +192,7 @@ protected:
         });
     }
     template <SavedValue T>
-    void Save(std::string_view name, T& member) {
+    [[gnu::always_inline]] void Save(std::string_view name, T& member) {
         AddShared(
             name, &member, sizeof member, &AppendMember<T>, &SetMember<T>,
             [] { return InlineReadOf<T>(false); },
@@ -404,10 +404,12 @@ private:
         }
         return false;
     }
+    // Properties the caller found unwatched: their sets tell nobody.
     template <class T>
     static void SetGroup(const std::vector<Placed>& group, char* base, const std::uint8_t* record) {
         for (const Placed& e : group) {
-            SetExact<T>(base + e.offset, TakeAt<T>(record + e.at));
+            reinterpret_cast<Model::SingleProperty<T>*>(base + e.offset)
+                ->AssignUnwatched(TakeAt<T>(record + e.at));
         }
     }
     template <class T>
@@ -530,12 +532,14 @@ private:
     // `readOf` is asked only by the kind's first model: a member at a given place of the model
     // is always of the same class.
     template <class ReadOf, class MakeOwn>
-    void AddShared(std::string_view name, const void* member, std::size_t size,
-                   void (*append)(const void*, ByteBuffer&), void (*set)(void*, ByteArrayConverter&),
-                   ReadOf readOf, MakeOwn makeOwn) {
+    [[gnu::always_inline]] void AddShared(std::string_view name, const void* member, std::size_t size,
+                                          void (*append)(const void*, ByteBuffer&),
+                                          void (*set)(void*, ByteArrayConverter&), ReadOf readOf,
+                                          MakeOwn makeOwn) {
         const std::ptrdiff_t offset = reinterpret_cast<const char*>(member) - Base();
-        auto& kind = *kind_;
-        // A later model's entry as the kind lists it: a listed shared entry lies inside the model.
+        // A later model's entry as the kind lists it (a listed shared entry lies inside the model):
+        // checked where the model's constructor lists it, as every model but the first takes this way.
+        const KindEntries& kind = *kind_;
         if (count_ < kind.listed) {
             const EntryCheck& known = kind.checks[count_];
             if (known.offset == offset && known.append == append && known.set == set) {
@@ -543,6 +547,14 @@ private:
                 return;
             }
         }
+        AddFirstShared(name, offset, size, append, set, readOf, makeOwn);
+    }
+    template <class ReadOf, class MakeOwn>
+    [[gnu::noinline]] void AddFirstShared(std::string_view name, std::ptrdiff_t offset, std::size_t size,
+                                          void (*append)(const void*, ByteBuffer&),
+                                          void (*set)(void*, ByteArrayConverter&), ReadOf readOf,
+                                          MakeOwn makeOwn) {
+        auto& kind = *kind_;
         if (offset < 0 || static_cast<std::size_t>(offset) + size > sizeof(TModel)) {
             Save(makeOwn());  // held outside the model: its place differs from model to model
             return;

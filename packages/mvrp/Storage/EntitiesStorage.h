@@ -150,17 +150,21 @@ protected:
                 asModel.AddDisposing([this](Model::IModel& m) { OnEntityDisposing(m); });
             hooks_.At(&asModel).Push(id);
         };
-        std::shared_ptr<TPresenter> presenter;
-        try {
-            presenter = presenterFactory_->Create(std::static_pointer_cast<TConcrete>(model));
-        } catch (...) {
-            watch();  // a model whose presenter failed to bind still leaves the list when disposed
-            throw;
+        if (presenterFactory_->MakesOnlyEmpty()) {
+            watch();  // an empty presenter nobody else holds would bind and dispose nothing
+        } else {
+            std::shared_ptr<TPresenter> presenter;
+            try {
+                presenter = presenterFactory_->Create(std::static_pointer_cast<TConcrete>(model));
+            } catch (...) {
+                watch();  // a model whose presenter failed to bind still leaves the list when disposed
+                throw;
+            }
+            watch();
+            // The entry keeps the presenter, as a capture would, without the handler being allocated.
+            TPresenter* held = presenter.get();
+            (void)asModel.AddDisposing([held](Model::IModel&) { held->Dispose(); }, std::move(presenter));
         }
-        watch();
-        // The entry keeps the presenter, as a capture would, without the handler being allocated.
-        TPresenter* held = presenter.get();
-        (void)asModel.AddDisposing([held](Model::IModel&) { held->Dispose(); }, std::move(presenter));
         if (!added_.Empty()) {
             added_.Raise(model);
         }
