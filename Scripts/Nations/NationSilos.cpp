@@ -17,6 +17,7 @@ NationSilos::NationSilos()
              std::make_shared<Rockets::Silo>(WeaponType::ICBM)} {
     for (const auto& silo : silos_) {
         silo->ShareTotal(&total_);
+        silo->ShareChanged(&changed_);
     }
 }
 
@@ -24,6 +25,7 @@ NationSilos::~NationSilos() {
     // A silo held elsewhere outlives the total.
     for (const auto& silo : silos_) {
         silo->ShareTotal(nullptr);
+        silo->ShareChanged(nullptr);
     }
 }
 
@@ -42,8 +44,9 @@ Rockets::Silo& NationSilos::GetRockets(WeaponType type) {
 
 void NationSilos::SubscribeChanged(Quor::Reactive::CompositeDisposable& into,
                                    const std::function<void()>& onChanged) {
-    for (const auto& silo : silos_) {
-        silo->SubscribeChanged(into, onChanged);
+    into.Add(changed_.Subscribe([onChanged](const Quor::Reactive::Unit&) { onChanged(); }));
+    for (std::size_t count = 0; count < 3 * silos_.size(); ++count) {
+        onChanged();
     }
 }
 
@@ -115,6 +118,7 @@ void NationSilos::Dispose() {
     for (const auto& silo : silos_) {
         silo->Dispose();
     }
+    changed_.Dispose();
 }
 
 }  // namespace Quorvel::Nations

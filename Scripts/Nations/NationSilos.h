@@ -11,6 +11,7 @@
 #include "mvrp/Serialization/Bytes.h"
 #include "reactive/CompositeDisposable.h"
 #include "reactive/IDisposable.h"
+#include "reactive/Observable.h"
 
 namespace Quorvel::Nations {
 
@@ -30,7 +31,8 @@ public:
     const Rockets::Silo& GetRockets(Rockets::WeaponType type) const;
     const std::array<std::shared_ptr<Rockets::Silo>, 3>& SiloArray() const { return silos_; }
 
-    // Calls `onChanged` on every change of any count, and once per count at once.
+    // Calls `onChanged` on every change of any count, and once per count at once. One watch of
+    // all the counts, told by the silos themselves after each count's own watchers.
     void SubscribeChanged(Quor::Reactive::CompositeDisposable& into, const std::function<void()>& onChanged);
 
     // Ready, under construction and under deconstruction, all types.
@@ -58,6 +60,8 @@ private:
     // The sum of all counts, kept by the silos: the build and attack checks ask for it every
     // frame, so it sits here rather than behind the three silo pointers.
     std::int64_t total_ = 0;
+    // Told of every change of any count by the silos; completed by Dispose.
+    Quor::Reactive::Subject<Quor::Reactive::Unit> changed_;
 };
 
 }  // namespace Quorvel::Nations

@@ -10,6 +10,7 @@
 #include "Rockets/WeaponType.h"
 #include "reactive/CompositeDisposable.h"
 #include "reactive/IDisposable.h"
+#include "reactive/Observable.h"
 #include "reactive/ReactiveProperty.h"
 #include "reactive/Subscription.h"
 
@@ -51,6 +52,11 @@ public:
             *total_ += own;
         }
     }
+
+    // From now on `changed` hears of every change of a count, after the count's own watchers,
+    // until it is withdrawn with null or the silo is disposed; its holder withdraws it before
+    // it goes.
+    void ShareChanged(Quor::Reactive::Subject<Quor::Reactive::Unit>* changed) { changed_ = changed; }
 
     // Calls `onChanged` on every change of any count, and once per count at once.
     void SubscribeChanged(Quor::Reactive::CompositeDisposable& into, const std::function<void()>& onChanged) {
@@ -102,6 +108,7 @@ public:
 
     // Completes the three count streams.
     void Dispose() override {
+        changed_ = nullptr;
         ready_.Dispose();
         construction_.Dispose();
         deconstruction_.Dispose();
@@ -114,7 +121,11 @@ private:
         if (total_ != nullptr) {
             *total_ += std::int64_t{value} - count.Value();
         }
+        const bool changes = value != count.Value();
         count.SetValue(value);
+        if (changes && changed_ != nullptr) {
+            changed_->OnNext(Quor::Reactive::Unit{});
+        }
     }
     int TakeFrom(Quor::Reactive::ReactiveProperty<int>& count, int amount) {
         const int taken = std::clamp(amount, 0, count.Value());
@@ -124,6 +135,7 @@ private:
 
     WeaponType type_;
     std::int64_t* total_ = nullptr;
+    Quor::Reactive::Subject<Quor::Reactive::Unit>* changed_ = nullptr;
     Quor::Reactive::ReactiveProperty<int> ready_{0};
     Quor::Reactive::ReactiveProperty<int> construction_{0};
     Quor::Reactive::ReactiveProperty<int> deconstruction_{0};

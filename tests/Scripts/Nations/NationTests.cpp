@@ -111,7 +111,8 @@ TEST(NationSilos, TotalsSaturateInsteadOfOverflowing) {
 }
 
 // The total is kept as the counts change, so every way a count moves must reach it, and a
-// watcher of a count already reads the new total.
+// watcher of a count already reads the new total. A watch of all counts is told once per count
+// that changed, and nothing when a change leaves the count as it was.
 TEST(NationSilos, CountFollowsEveryChangeOfAnySilo) {
     NationSilos silos;
     auto sum = [&silos] {
@@ -127,24 +128,40 @@ TEST(NationSilos, CountFollowsEveryChangeOfAnySilo) {
     std::vector<int> seen;
     Quor::Reactive::CompositeDisposable watches;
     watches.Add(irbm.ReadyCount().Subscribe([&](const int&) { seen.push_back(silos.Count()); }));
+    int told = 0;
+    Quor::Reactive::CompositeDisposable all;
+    silos.SubscribeChanged(all, [&told] { ++told; });
+    EXPECT_EQ(told, 9) << "once per count at once";
 
-    const std::vector<std::pair<const char*, std::function<void()>>> changes{
-        {"start construction", [&] { icbm.StartConstruction(3); }},
-        {"end construction", [&] { icbm.EndConstruction(2); }},
-        {"ready", [&] { irbm.ModifyReadyCount(4); }},
-        {"ready below zero", [&] { irbm.ModifyReadyCount(-9); }},
-        {"spend", [&] { icbm.Spend(); }},
-        {"deconstruction", [&] { cruise.ModifyReadyCount(2), cruise.StartDeconstruction(1); }},
-        {"end deconstruction", [&] { cruise.EndDeconstruction(5); }},
-        {"reduce", [&] { icbm.ModifyConstructionCount(2), icbm.Reduce(2); }},
-        {"force destroy", [&] { silos.ForceDestroy(); }},
-        {"clamp", [&] { irbm.ModifyReadyCount(5), silos.ClampArsenalToCapacity(3); }},
+    struct Change {
+        const char* name;
+        std::function<void()> change;
+        int told;
     };
-    for (const auto& [name, change] : changes) {
-        change();
-        EXPECT_EQ(silos.Count(), sum()) << name;
+    const std::vector<Change> changes{
+        {"start construction", [&] { icbm.StartConstruction(3); }, 1},
+        {"end construction", [&] { icbm.EndConstruction(2); }, 2},
+        {"ready", [&] { irbm.ModifyReadyCount(4); }, 1},
+        {"ready below zero", [&] { irbm.ModifyReadyCount(-9); }, 1},
+        {"nothing", [&] { irbm.ModifyReadyCount(-1), cruise.EndConstruction(3); }, 0},
+        {"spend", [&] { icbm.Spend(); }, 1},
+        {"deconstruction", [&] { cruise.ModifyReadyCount(2), cruise.StartDeconstruction(1); }, 3},
+        {"end deconstruction", [&] { cruise.EndDeconstruction(5); }, 1},
+        {"reduce", [&] { icbm.ModifyConstructionCount(2), icbm.Reduce(2); }, 2},
+        {"force destroy", [&] { silos.ForceDestroy(); }, 1},
+        {"clamp", [&] { irbm.ModifyReadyCount(5), silos.ClampArsenalToCapacity(3); }, 3},
+    };
+    for (const auto& c : changes) {
+        told = 0;
+        c.change();
+        EXPECT_EQ(silos.Count(), sum()) << c.name;
+        EXPECT_EQ(told, c.told) << c.name;
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 7, 3, 7, 3})) << "the watcher reads the total of the moment";
+    told = 0;
+    all.Dispose();
+    cruise.ModifyReadyCount(1), cruise.ModifyReadyCount(-1);
+    EXPECT_EQ(told, 0) << "the watch ended with its subscription";
 
     NationSilos read;
     Quor::MVRP::Serialization::ByteArrayConverter converter(silos.Serialize());
@@ -161,6 +178,15 @@ TEST(NationSilos, CountFollowsEveryChangeOfAnySilo) {
     }
     kept->ModifyReadyCount(2);
     EXPECT_EQ(kept->Ready(), 3);
+
+    NationSilos ended;
+    int heard = 0;
+    Quor::Reactive::CompositeDisposable watch;
+    ended.SubscribeChanged(watch, [&heard] { ++heard; });
+    ended.Dispose();
+    heard = 0;
+    ended.GetRockets(WeaponType::Cruise).ModifyReadyCount(1);
+    EXPECT_EQ(heard, 0) << "disposed silos tell nothing";
 }
 
 // Counts far beyond any capacity refuse the whole load instead of overflowing the totals.
