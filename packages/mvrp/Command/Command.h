@@ -31,12 +31,20 @@ public:
 protected:
     virtual void ExecuteImpl() = 0;
 
-    // Handlers ask CanExecute again; the event may come when nothing changed.
+    // Handlers ask CanExecute again; the event may come when nothing changed. Where the
+    // interface declares it too (a globe action command), this overrides it.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winconsistent-missing-override"
+#endif
     void NotifyCanExecuteChanged() {
         if (!canExecuteChanged_.Empty()) {
             canExecuteChanged_.Raise(static_cast<ICommand&>(*this));
         }
     }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 private:
     Reactive::Event<ICommand&> canExecuteChanged_;

@@ -488,6 +488,12 @@ private:
         }
         return false;
     }
+#if defined(__clang__)
+// The reads below are lambdas that gcc must be told to inline; clang inlines them anyway and
+// does not take the attribute on a lambda.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wignored-attributes"
+#endif
     // An entry of the leading run, its bytes known to be there.
     [[gnu::always_inline]] static void ApplyInPlace(InlineRead read, char* to, const std::uint8_t* data,
                                                     std::size_t& at) {
@@ -512,6 +518,9 @@ private:
             at = patch.Position();
         }
     }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
     void AppendNames(std::string& log, std::uint64_t mask, std::size_t end) const {
         const auto& entries = Kind().entries;

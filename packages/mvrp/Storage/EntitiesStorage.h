@@ -71,7 +71,8 @@ public:
     void Add(const std::shared_ptr<Model::IModel>& model) override {
         // A model of exactly the concrete class (any a kind's factory made) needs no search
         // of the class graph.
-        if (model && typeid(*model) == typeid(TConcrete)) {
+        const Model::IModel* raw = model.get();
+        if (raw != nullptr && typeid(*raw) == typeid(TConcrete)) {
             Add(Pointer(model, static_cast<TConcrete*>(model.get())));
             return;
         }
