@@ -23,11 +23,11 @@ public:
     virtual int Owner() const = 0;
     virtual const std::shared_ptr<GameActions::IGameAction>& Activity() const = 0;
     virtual void SetActivity(std::shared_ptr<GameActions::IGameAction> value) = 0;
-    virtual std::shared_ptr<Expanding::IExpandCommand> ExpandCommand() const = 0;
+    virtual const std::shared_ptr<Expanding::IExpandCommand>& ExpandCommand() const = 0;
     virtual void SetExpandCommand(std::shared_ptr<Expanding::IExpandCommand> value) = 0;
-    virtual std::shared_ptr<Rockets::IAttackCommand> AttackCommand() const = 0;
+    virtual const std::shared_ptr<Rockets::IAttackCommand>& AttackCommand() const = 0;
     virtual void SetAttackCommand(std::shared_ptr<Rockets::IAttackCommand> value) = 0;
-    virtual std::shared_ptr<Constructions::IBuildCommand> BuildCommand() const = 0;
+    virtual const std::shared_ptr<Constructions::IBuildCommand>& BuildCommand() const = 0;
     virtual void SetBuildCommand(std::shared_ptr<Constructions::IBuildCommand> value) = 0;
     virtual std::shared_ptr<Quor::MVRP::Command::IValidatingCommand> QuickDefendCommand() const = 0;
     virtual void SetQuickDefendCommand(std::shared_ptr<Quor::MVRP::Command::IValidatingCommand> value) = 0;

@@ -42,15 +42,15 @@ public:
         _activity.SetValue(std::move(value));
     }
 
-    std::shared_ptr<Expanding::IExpandCommand> ExpandCommand() const override { return expand_; }
+    const std::shared_ptr<Expanding::IExpandCommand>& ExpandCommand() const override { return expand_; }
     void SetExpandCommand(std::shared_ptr<Expanding::IExpandCommand> value) override {
         expand_ = std::move(value);
     }
-    std::shared_ptr<Rockets::IAttackCommand> AttackCommand() const override { return attack_; }
+    const std::shared_ptr<Rockets::IAttackCommand>& AttackCommand() const override { return attack_; }
     void SetAttackCommand(std::shared_ptr<Rockets::IAttackCommand> value) override {
         attack_ = std::move(value);
     }
-    std::shared_ptr<Constructions::IBuildCommand> BuildCommand() const override { return build_; }
+    const std::shared_ptr<Constructions::IBuildCommand>& BuildCommand() const override { return build_; }
     void SetBuildCommand(std::shared_ptr<Constructions::IBuildCommand> value) override {
         build_ = std::move(value);
     }

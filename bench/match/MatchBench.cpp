@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -51,6 +52,11 @@ struct NotedEnd final : Game::Ending::IMatchResultReporter {
     Progression::GameResult result = Progression::GameResult::None;
 };
 
+struct ActivityWatch {
+    Quor::Reactive::Subscription activity;
+    std::size_t slot = 0;
+};
+
 struct DrivenMatch {
     DrivenMatch()
         : world(Testing::NewMatchDescription(1, Opponents), [this](Quor::DI::Container& scene) {
@@ -70,14 +76,17 @@ struct DrivenMatch {
                 ->Value();
         globe = Testing::Shipped().asset.CreateGlobeInfo();
         idle.reserve(256);
+        StartWatching();
     }
 
     // Every idle nation takes the first of its four kinds of work, from a drawn start, that its
     // commands allow. Returns how many nations started work.
     int Drive() {
+        Watch();
         idle.clear();
+        auto slot = order.begin();
         for (const auto& nation : nations->Entities()) {
-            if (!nation->Activity()) {
+            if (idleBySlot[*slot++] != 0) {
                 idle.push_back(nation);
             }
         }
@@ -91,6 +100,59 @@ struct DrivenMatch {
         return started;
     }
 
+    // Keeps one flag per nation, in the nations' order, set while its activity is empty: a bot
+    // hears of a nation's activity through its property rather than asking every nation every
+    // frame. A nation is watched from its announcement to its removal, so watches are made and
+    // dropped in the frames where the nations change; the order is taken again when the list moved.
+    void StartWatching() {
+        for (const auto& nation : nations->Entities()) {
+            WatchOf(nation);
+        }
+        added = nations->Added().Subscribe(
+            [this](const std::shared_ptr<Nations::INation>& nation) { WatchOf(nation); });
+        removed = nations->Removed().Subscribe(
+            [this](const std::shared_ptr<Nations::INation>& nation) { Unwatch(nation->Id()); });
+        order.reserve(1024);
+    }
+
+    ActivityWatch& WatchOf(const std::shared_ptr<Nations::INation>& nation) {
+        auto& watch = watches[nation->Id()];
+        if (!watch) {
+            watch = std::make_unique<ActivityWatch>();
+            if (freeSlots.empty()) {
+                watch->slot = idleBySlot.size();
+                idleBySlot.push_back(1);
+            } else {
+                watch->slot = freeSlots.back();
+                freeSlots.pop_back();
+            }
+            watch->activity = nation->GetProperty<std::shared_ptr<GameActions::IGameAction>>("Activity")
+                                  .Subscribe([this, slot = watch->slot](
+                                                 const std::shared_ptr<GameActions::IGameAction>& activity) {
+                                      idleBySlot[slot] = activity == nullptr ? 1 : 0;
+                                  });
+        }
+        return *watch;
+    }
+
+    void Unwatch(int id) {
+        if (const auto watch = watches.find(id); watch != watches.end()) {
+            freeSlots.push_back(watch->second->slot);
+            watches.erase(watch);
+        }
+    }
+
+    void Watch() {
+        if (nations->Revision() == watchedRevision) {
+            return;
+        }
+        watchedRevision = nations->Revision();
+        order.clear();
+        for (const auto& nation : nations->Entities()) {
+            order.push_back(WatchOf(nation).slot);
+        }
+    }
+
     // Whether the work was started.
     bool Try(int work, const std::shared_ptr<Nations::INation>& nation) {
         switch (work) {
@@ -98,19 +160,19 @@ struct DrivenMatch {
                 static constexpr std::array<Rockets::WeaponType, 3> types{
                     Rockets::WeaponType::Cruise, Rockets::WeaponType::IRBM, Rockets::WeaponType::ICBM};
                 const auto type = types[static_cast<std::size_t>(random.Range(0, 3))];
-                if (auto build = nation->BuildCommand(); build && build->CanExecute(type)) {
-                    build->Execute(type);
+                if (const auto& build = nation->BuildCommand(); build && build->CanExecute(type)) {
+                    std::shared_ptr<Constructions::IBuildCommand>(build)->Execute(type);
                     return true;
                 }
                 break;
             }
             case 1: {
                 const auto& around = globe->Graph().Adjacent(nation->GraphId());
-                if (auto expand = nation->ExpandCommand(); expand && !around.empty()) {
+                if (const auto& expand = nation->ExpandCommand(); expand && !around.empty()) {
                     const int target =
                         around[static_cast<std::size_t>(random.Range(0, static_cast<int>(around.size())))];
                     if (expand->CanExecute(target)) {
-                        expand->Execute(target);
+                        std::shared_ptr<Expanding::IExpandCommand>(expand)->Execute(target);
                         return true;
                     }
                 }
@@ -131,10 +193,11 @@ struct DrivenMatch {
                 const auto& all = nations->Entities();
                 const auto& enemy =
                     all[static_cast<std::size_t>(random.Range(0, static_cast<int>(all.size())))];
-                if (auto attack = nation->AttackCommand(); attack && enemy->Owner() != nation->Owner()) {
+                if (const auto& attack = nation->AttackCommand();
+                    attack && enemy->Owner() != nation->Owner()) {
                     const glm::vec3 target = enemy->Country()->Position();
                     if (attack->CanExecute(target)) {
-                        attack->Execute(target);
+                        std::shared_ptr<Rockets::IAttackCommand>(attack)->Execute(target);
                         return true;
                     }
                 }
@@ -152,6 +215,16 @@ struct DrivenMatch {
     std::shared_ptr<Globe::IGlobeInfo> globe;
     Engine::RandomSource random{Seed};
     std::vector<std::shared_ptr<Nations::INation>> idle;
+
+    // By nation id: an id is never given again, while a fallen nation's address can be.
+    std::unordered_map<int, std::unique_ptr<ActivityWatch>> watches;
+    Quor::Reactive::Subscription added;
+    Quor::Reactive::Subscription removed;
+    // The flags sit side by side, so the scan of every nation reads a few cache lines.
+    std::vector<std::uint8_t> idleBySlot;
+    std::vector<std::size_t> freeSlots;
+    std::vector<std::size_t> order;
+    std::uint64_t watchedRevision = ~std::uint64_t{0};
 };
 
 // A digest of who holds which country with how many rockets at the end.

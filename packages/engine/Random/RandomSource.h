@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <random>
 
 namespace Quorvel::Engine {
 
@@ -27,22 +27,49 @@ std::uint32_t BoundedDraw(std::uint32_t bound, Next&& next) {
     if ((bound & (bound - 1)) == 0) {
         return static_cast<std::uint32_t>(next()) & (bound - 1);
     }
-    // 2^32 mod bound words at the top make an incomplete block and are drawn again; the
-    // arithmetic stays in 32 bits, whose division is the cheaper one.
-    const std::uint32_t last = 0xFFFFFFFFu - (0u - bound) % bound;
+    // 2^32 mod bound words at the top make an incomplete block and are drawn again. They are
+    // fewer than bound, so a word below the top bound words is kept without working out where
+    // the block ends (a division).
     for (;;) {
         const auto word = static_cast<std::uint32_t>(next());
-        if (word <= last) {
+        if (word <= 0xFFFFFFFFu - bound || word <= 0xFFFFFFFFu - (0u - bound) % bound) {
             return word % bound;
         }
     }
 }
 
-// The seeded source: the standard 32-bit Mersenne twister (its output is fixed by the
-// standard) mapped to ranges by our own functions.
+// The standard 32-bit Mersenne twister, word for word the sequence of std::mt19937 (fixed by
+// the standard), with its state in 32-bit words and the twist of a whole block written so the
+// compiler can vectorise it: the library's engine keeps 64-bit words and twists word by word.
+class MersenneTwister {
+public:
+    static constexpr std::uint32_t default_seed = 5489u;
+
+    explicit MersenneTwister(std::uint32_t seed = default_seed) { this->seed(seed); }
+    void seed(std::uint32_t seed);
+    std::uint32_t operator()() {
+        if (index_ >= StateSize) {
+            Twist();
+        }
+        std::uint32_t y = state_[index_++];
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9d2c5680u;
+        y ^= (y << 15) & 0xefc60000u;
+        return y ^ (y >> 18);
+    }
+
+private:
+    static constexpr std::size_t StateSize = 624;
+    void Twist();
+
+    std::uint32_t state_[StateSize];
+    std::size_t index_ = StateSize;
+};
+
+// The seeded source: the standard 32-bit Mersenne twister mapped to ranges by our own functions.
 class RandomSource final : public IRandomSource {
 public:
-    explicit RandomSource(std::uint32_t seed = std::mt19937::default_seed) : engine_(seed) {}
+    explicit RandomSource(std::uint32_t seed = MersenneTwister::default_seed) : engine_(seed) {}
 
     int Range(int minInclusive, int maxExclusive) override;
     float Value() override;
@@ -50,7 +77,7 @@ public:
     void Seed(std::uint32_t seed) { engine_.seed(seed); }
 
 private:
-    std::mt19937 engine_;
+    MersenneTwister engine_;
 };
 
 }  // namespace Quorvel::Engine
