@@ -290,9 +290,9 @@ GameActionsController::Handle GameActionsController::CreateEntry(IGameAction* ac
     Refresh(handle);
     if (model != nullptr) {
         auto refresh = [this, handle] { Refresh(handle); };
-        watches_[handle] = {model->_state.ValueChanged.Subscribe(refresh),
-                            model->_isActive.ValueChanged.Subscribe(refresh),
-                            model->_speedMultiplier.ValueChanged.Subscribe(refresh)};
+        watches_[handle] = {model->_state.ValueChanged().Subscribe(refresh),
+                            model->_isActive.ValueChanged().Subscribe(refresh),
+                            model->_speedMultiplier.ValueChanged().Subscribe(refresh)};
     }
     handles_[action] = handle;
     return handle;

@@ -21,8 +21,8 @@ struct HeldProgress {
 class ProgressProperty final : public Quor::MVRP::Model::SingleProperty<float> {
 public:
     explicit ProgressProperty(float initialValue) : SingleProperty(initialValue) {
-        ValueChanged.SetFirstHandlerHook([](void* cell) { static_cast<ProgressProperty*>(cell)->Release(); },
-                                         this);
+        ValueChanged().SetFirstHandlerHook(
+            [](void* cell) { static_cast<ProgressProperty*>(cell)->Release(); }, this);
     }
     ~ProgressProperty() override { Release(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "reactive/Event.h"
@@ -8,6 +9,10 @@
 namespace Quor::MVRP::Model {
 
 // The base of every model property.
+//
+// What watches a property (its ValueChanged handlers and, for a single property, its
+// observers) lives in one block made when something first watches it: models hold dozens
+// of properties that nobody watches, so each keeps only one pointer for all of it.
 class Property : public Reactive::IDisposable {
 public:
     Property() = default;
@@ -16,16 +21,33 @@ public:
     ~Property() override = default;
 
     // Raised after every change of the property. Game code observes the value streams instead.
-    Reactive::Event<> ValueChanged;
+    Reactive::Event<>& ValueChanged() { return Watched().changed; }
 
     virtual std::string ToString() const = 0;
 
 protected:
+    struct Watch {
+        virtual ~Watch() = default;
+        Reactive::Event<> changed;
+    };
+
+    // The block, made with the first watcher (a derived property makes its own kind of it).
+    Watch& Watched() {
+        if (watch_ == nullptr) {
+            watch_ = MakeWatch();
+        }
+        return *watch_;
+    }
+    virtual std::unique_ptr<Watch> MakeWatch() { return std::make_unique<Watch>(); }
+
+    bool ChangeHandled() const { return watch_ != nullptr && !watch_->changed.Empty(); }
     void NotifyValueChanged() {
-        if (!ValueChanged.Empty()) {
-            ValueChanged.Raise();
+        if (ChangeHandled()) {
+            watch_->changed.Raise();
         }
     }
+
+    std::unique_ptr<Watch> watch_;
 };
 
 // Group tags: a model registers single properties and collections separately.

@@ -17,7 +17,7 @@ namespace Quor::MVRP::Model {
 // property still stores values but tells nobody, and new subscribers are completed at once.
 //
 // The property is its own value cell: models hold dozens of them, so it keeps only the
-// value, the flag and an observer list made with the first subscriber.
+// value, the flag and the block of its watchers, made with the first of them.
 template <class TItem>
 class SingleProperty : public SinglePropertyBase, public Reactive::IObservable<TItem> {
 public:
@@ -35,7 +35,7 @@ public:
         }
         value_ = std::move(value);
         // Told out of line: a change nobody hears (a load's sets) stays a few instructions.
-        if (!disposed_ && (observers_ || !ValueChanged.Empty())) {
+        if (!disposed_ && watch_ != nullptr) {
             TellChange();
         }
     }
@@ -50,29 +50,49 @@ public:
 
     using Reactive::IObservable<TItem>::Subscribe;
     Reactive::Subscription Subscribe(Reactive::Observer<TItem> observer) override {
-        return Reactive::detail::SubscribeToCell(disposed_, observers_, value_, std::move(observer));
+        return Reactive::detail::SubscribeToCell(disposed_, Observers(), value_, std::move(observer));
     }
 
-    void Dispose() override { Reactive::detail::DisposeCell(disposed_, observers_); }
+    void Dispose() override {
+        if (watch_ == nullptr) {
+            disposed_ = true;  // nobody to complete
+            return;
+        }
+        Reactive::detail::DisposeCell(disposed_, Observers());
+    }
 
     bool IsDisposed() const { return disposed_; }
-    bool HasObservers() const { return observers_ && !observers_->Empty(); }
+    bool HasObservers() const {
+        const auto* watch = static_cast<const CellWatch*>(watch_.get());
+        return watch != nullptr && watch->observers && !watch->observers->Empty();
+    }
     // Nothing is told of a change: no observer and no ValueChanged handler.
-    bool Unwatched() const { return !HasObservers() && ValueChanged.Empty(); }
+    bool Unwatched() const { return watch_ == nullptr || (!HasObservers() && !ChangeHandled()); }
 
     std::string ToString() const override { return ToText(Value()); }
 
+protected:
+    std::unique_ptr<Watch> MakeWatch() final { return std::make_unique<CellWatch>(); }
+
 private:
+    struct CellWatch final : Watch {
+        Reactive::detail::CellObservers<TItem> observers;
+    };
+    Reactive::detail::CellObservers<TItem>& Observers() {
+        return static_cast<CellWatch&>(Watched()).observers;
+    }
+
     [[gnu::noinline]] void TellChange() {
         NotifyValueChanged();
-        if (observers_) {
-            observers_->Next(value_);
+        // A ValueChanged handler may have ended the block's observers, never the block.
+        auto& observers = static_cast<CellWatch&>(*watch_).observers;
+        if (observers) {
+            observers->Next(value_);
         }
     }
 
     TItem value_;
     bool disposed_ = false;
-    Reactive::detail::CellObservers<TItem> observers_;
 };
 
 }  // namespace Quor::MVRP::Model

@@ -198,7 +198,7 @@ TEST(CompositeAction, WatchesTakenBetweenUpdatesAndAStoppedCompositeAreHonoured)
 
     int changes = 0;
     std::vector<float> seen;
-    auto changed = attack->GetProperty("Progress").ValueChanged.Subscribe([&] { ++changes; });
+    auto changed = attack->GetProperty("Progress").ValueChanged().Subscribe([&] { ++changes; });
     world.Step(0.2f);
     auto observed =
         parent->GetProperty<float>("Progress").Subscribe([&](const float& p) { seen.push_back(p); });
@@ -278,7 +278,7 @@ TEST(UnwatchedProgress, WatchesAndSetsBetweenUpdatesTakeTheExactValue) {
     auto plainWatch =
         plain->GetProperty<float>("Progress").Subscribe([&](const float& p) { plainSeen.push_back(p); });
     int parentChanges = 0;
-    auto parentWatch = parent->GetProperty("Progress").ValueChanged.Subscribe([&] { ++parentChanges; });
+    auto parentWatch = parent->GetProperty("Progress").ValueChanged().Subscribe([&] { ++parentChanges; });
     world.Step(EighthStep);
     world.Step(EighthStep);
     EXPECT_EQ(plainSeen, (std::vector<float>{0.25f, 0.375f, 0.5f}));

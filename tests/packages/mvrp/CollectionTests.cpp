@@ -52,7 +52,7 @@ TEST(CollectionProperty, ClearingAnEmptyListRaisesResetAndValueChangedButNoCount
     CollectionProperty<int> p;
     ListLog log(p.Collection(), IntText);
     int changed = 0;
-    (void)p.ValueChanged.Add([&] { ++changed; });
+    (void)p.ValueChanged().Add([&] { ++changed; });
     p.Collection().Clear();
     EXPECT_EQ(log.events, (std::vector<std::string>{"reset"}));
     EXPECT_EQ(changed, 1);
@@ -76,7 +76,7 @@ TEST(ModelCollectionProperty, DisposedModelLeavesTheListOnce) {
     owner._allies.Assign({a, b});
     ListLog log(owner._allies.Collection(), ModelText);
     int changed = 0;
-    (void)owner._allies.ValueChanged.Add([&] { ++changed; });
+    (void)owner._allies.ValueChanged().Add([&] { ++changed; });
     a->Dispose();
     a->Dispose();
     EXPECT_EQ(log.events, (std::vector<std::string>{"remove 0 NationModel#101", "count 1"}));

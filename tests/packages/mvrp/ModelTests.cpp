@@ -85,7 +85,7 @@ TEST(SingleProperty, SubscriberGetsDefaultAtOnceThenOnlyDistinctValues) {
     auto s1 = n.GetProperty<int>("SiloCapacity").Subscribe([&](int v) { ints.push_back(v); });
     auto s2 = n.GetProperty<std::string>("Name").Subscribe([&](const std::string& v) { names.push_back(v); });
     int changed = 0;
-    (void)n._siloCapacity.ValueChanged.Add([&] { ++changed; });
+    (void)n._siloCapacity.ValueChanged().Add([&] { ++changed; });
     n._siloCapacity.SetValue(5);
     n._siloCapacity.SetValue(5);
     n._siloCapacity.SetValue(7);
@@ -110,7 +110,7 @@ TEST(SingleProperty, SubscriberGetsDefaultAtOnceThenOnlyDistinctValues) {
 TEST(SingleProperty, RelayRunsBeforeOutsideSubscribersInSubscriptionOrder) {
     SingleProperty<int> p;
     std::vector<std::string> order;
-    (void)p.ValueChanged.Add([&] { order.push_back("relay"); });
+    (void)p.ValueChanged().Add([&] { order.push_back("relay"); });
     auto a = p.Subscribe([&](int v) { order.push_back("a" + std::to_string(v)); });
     auto b = p.Subscribe([&](int v) { order.push_back("b" + std::to_string(v)); });
     p.SetValue(1);

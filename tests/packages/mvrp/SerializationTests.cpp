@@ -107,7 +107,7 @@ public:
         Save("Stock", _stock);
         Save("Capped", _capped);
         Save("Heading", _heading);
-        _stock.ValueChanged.Add([this] { ++stockChanges; });
+        _stock.ValueChanged().Add([this] { ++stockChanges; });
         headingSubscription = _heading.Subscribe([this](const glm::vec3& v) { headings.push_back(v); });
         RegisterDataStreams(
             {Single("_stock", &_stock), Single("_capped", &_capped), Single("_heading", &_heading)});
@@ -134,7 +134,7 @@ public:
         Save("Lead", _lead);
         Save("Speed", _speed);
         Save("Tail", _tail);
-        _speed.ValueChanged.Add([this] { seen.emplace_back(_lead.Value(), _tail.Value()); });
+        _speed.ValueChanged().Add([this] { seen.emplace_back(_lead.Value(), _tail.Value()); });
         RegisterDataStreams({Single("_lead", &_lead), Single("_speed", &_speed), Single("_tail", &_tail)});
     }
     SingleProperty<int> _lead;
