@@ -81,9 +81,7 @@ struct FactoryBuilder<Def, Model::ModelFactory<TInterface, TConcrete, TParams...
                 return Def::MakeModel(*c, id, std::forward<TParams>(params)...);
             };
         } else {
-            return [](int id, TParams... params) {
-                return std::make_shared<TConcrete>(id, std::forward<TParams>(params)...);
-            };
+            return nullptr;  // the factory's own: from the id and the parameters alone
         }
     }
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "mvrp/Model/ID.h"
@@ -25,13 +26,12 @@ class ModelFactory : public IModelFactory<TModel, TParams...> {
 
 public:
     // Builds the concrete model from its id and creation parameters (and whatever
-    // services the kind's installer captured).
+    // services the kind's installer captured). An empty builder builds it from the id and the
+    // parameters alone.
     using Builder = std::function<std::shared_ptr<TConcreteModel>(int id, TParams... params)>;
 
     explicit ModelFactory(std::shared_ptr<Storage::IEntitiesStorage<TModel>> storage)
-        : ModelFactory(std::move(storage), [](int id, TParams... params) {
-              return std::make_shared<TConcreteModel>(id, std::forward<TParams>(params)...);
-          }) {}
+        : ModelFactory(std::move(storage), nullptr) {}
     ModelFactory(std::shared_ptr<Storage::IEntitiesStorage<TModel>> storage, Builder builder)
         : Storage(std::move(storage)), builder_(std::move(builder)) {}
 
@@ -57,8 +57,16 @@ public:
 protected:
     // Builds a model and nothing else: it is not added to any storage.
     std::shared_ptr<TConcreteModel> Instantiate(int id, TParams... params) {
+        if constexpr (kPlain) {
+            if (!builder_) {
+                return std::make_shared<TConcreteModel>(id, std::forward<TParams>(params)...);
+            }
+        }
         return builder_(id, std::forward<TParams>(params)...);
     }
+    // A model built from its id and parameters alone (no builder of the kind's own).
+    bool BuildsPlainly() const { return kPlain && !builder_; }
+    static constexpr bool kPlain = std::is_constructible_v<TConcreteModel, int, TParams...>;
 
 private:
     Builder builder_;

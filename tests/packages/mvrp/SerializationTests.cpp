@@ -403,6 +403,37 @@ TEST(Serializer, FailuresNameThePositionsAndEndTheLogWithCrash) {
     }
 }
 
+TEST(SerializableModelFactory, RebuiltModelsOutliveTheirFactoryAndEachOtherInAnyOrder) {
+    // A load's models share blocks of memory: each stays whole until it ends itself, whatever ends
+    // before it (the factory, its neighbours), and a weak pointer may outlast it.
+    SoldierModel original(5);
+    original._name.SetValue("a name too long to be kept inside the string itself");
+    ByteBuffer buffer;
+    Serializer::Serialize(original, buffer, nullptr);
+    std::vector<std::shared_ptr<ISerializableModel>> models;
+    {
+        using Presenter = Quor::MVRP::Presenter::EmptyReactivePresenter<SoldierModel>;
+        auto storage = std::make_shared<SerializedEntitiesStorage<ISoldier, SoldierModel, Presenter>>(
+            std::make_shared<Quor::MVRP::Presenter::ReactivePresenterFactory<SoldierModel, Presenter>>());
+        SerializableModelFactory<ISoldier, SoldierModel> factory(storage);
+        for (int id = 1; id <= 400; ++id) {
+            std::size_t index = 4;
+            models.push_back(factory.CreateFromRecord(id, buffer, index, nullptr));
+        }
+    }
+    const std::weak_ptr<ISerializableModel> watched = models[6];
+    for (std::size_t i = 0; i < models.size(); i += 2) {
+        models[i].reset();
+    }
+    for (std::size_t i = 1; i < models.size(); i += 2) {
+        auto& model = static_cast<SoldierModel&>(*models[i]);
+        ASSERT_EQ(model.Id(), static_cast<int>(i) + 1);
+        ASSERT_EQ(model._name.Value(), original._name.Value());
+    }
+    models.clear();
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST(SerializableModelFactory, RebuildsWithTheSavedIdWithoutAddingOrMovingTheCounter) {
     using Presenter = Quor::MVRP::Presenter::EmptyReactivePresenter<SoldierModel>;
     auto storage = std::make_shared<SerializedEntitiesStorage<ISoldier, SoldierModel, Presenter>>(
