@@ -4,6 +4,11 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace Quorvel::Serialization {
 
@@ -37,6 +42,57 @@ constexpr auto kPlaced0 = MakePlacedTable(18);
 constexpr auto kPlaced1 = MakePlacedTable(12);
 constexpr auto kPlaced2 = MakePlacedTable(6);
 constexpr auto kPlaced3 = MakePlacedTable(0);
+
+#if defined(__x86_64__)
+// 32 letters at a time into 24 bytes, on processors that have the 256-bit integer instructions:
+// a letter's nibbles pick two masks that meet only for letters outside the alphabet, its high
+// nibble (and whether it is '/') the offset that turns it into its six bits, and two multiply-adds
+// join four of those into three bytes. Stops before the text's last 32 letters and before the
+// output's last 32 bytes (a store writes 32). Returns how many letters it read, or npos at a
+// letter outside the alphabet.
+[[gnu::target("avx2")]] std::size_t DecodeWide(const unsigned char* in, std::size_t letters,
+                                               std::uint8_t* out, std::size_t room) {
+    const __m256i lowMask = _mm256_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13,
+                                             0x1A, 0x1B, 0x1B, 0x1B, 0x1A, 0x15, 0x11, 0x11, 0x11, 0x11, 0x11,
+                                             0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m256i highMask = _mm256_setr_epi8(
+        0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
+        0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+    const __m256i offsets = _mm256_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16,
+                                             19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m256i nibble = _mm256_set1_epi8(0x0f);
+    const __m256i slash = _mm256_set1_epi8('/');
+    const __m256i pairs = _mm256_set1_epi32(0x01400140);
+    const __m256i quads = _mm256_set1_epi32(0x00011000);
+    const __m256i bytes = _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1, 2, 1, 0, 6,
+                                           5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);
+    std::size_t read = 0;
+    for (; read + 32 <= letters && room >= 32; read += 32, out += 24, room -= 24) {
+        const __m256i text = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + read));
+        const __m256i high = _mm256_and_si256(_mm256_srli_epi32(text, 4), nibble);
+        const __m256i low = _mm256_and_si256(text, nibble);
+        if (!_mm256_testz_si256(_mm256_shuffle_epi8(lowMask, low), _mm256_shuffle_epi8(highMask, high))) {
+            return std::string_view::npos;
+        }
+        const __m256i roll =
+            _mm256_shuffle_epi8(offsets, _mm256_add_epi8(_mm256_cmpeq_epi8(text, slash), high));
+        const __m256i sixes = _mm256_add_epi8(text, roll);
+        const __m256i joined = _mm256_madd_epi16(_mm256_maddubs_epi16(sixes, pairs), quads);
+        const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(joined, bytes), lanes);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), packed);
+    }
+    return read;
+}
+
+bool HasWide() {
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return wide;
+}
+#endif
 }  // namespace
 
 std::string Base64::Encode(const ByteBuffer& bytes) {
@@ -83,6 +139,15 @@ std::optional<ByteBuffer> Base64::Decode(std::string_view text) {
     // Every group before the last: four letters of the alphabet ('=' decodes as -1 too).
     const std::size_t whole = text.empty() ? 0 : text.size() - 4;
     std::size_t i = 0;
+#if defined(__x86_64__)
+    if (HasWide()) {
+        i = DecodeWide(in, whole, at, out.size());
+        if (i == std::string_view::npos) {
+            return std::nullopt;
+        }
+        at += i / 4 * 3;
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         // Two groups at a time, their six bytes stored as one eight-byte word while two more
         // bytes of the output follow (the next groups write over them).

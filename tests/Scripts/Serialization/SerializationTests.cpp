@@ -67,7 +67,7 @@ TEST(Base64, EncodesAndRejectsMalformedText) {
     }
     EXPECT_EQ(Base64::Decode(Base64::Encode(all)), all);
     // Every length over a few groups, and a foreign letter or a '=' at each place before the last group.
-    for (std::size_t n = 0; n <= 40; ++n) {
+    for (std::size_t n = 0; n <= 120; ++n) {
         const ByteBuffer part(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n));
         EXPECT_EQ(Base64::Decode(Base64::Encode(part)), part) << n;
     }
@@ -77,6 +77,21 @@ TEST(Base64, EncodesAndRejectsMalformedText) {
             std::string bad = text;
             bad[i] = c;
             EXPECT_FALSE(Base64::Decode(bad).has_value()) << bad;
+        }
+    }
+    // A long text is read in blocks of 32 letters: each byte value at places across them.
+    const std::string longText = Base64::Encode(ByteBuffer(all.begin(), all.begin() + 150));
+    for (const std::size_t i : {0, 5, 31, 32, 63, 100, 159, 191}) {
+        for (int c = 0; c < 256; ++c) {
+            std::string changed = longText;
+            changed[i] = static_cast<char>(c);
+            const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                c == '+' || c == '/';
+            const auto decoded = Base64::Decode(changed);
+            ASSERT_EQ(decoded.has_value(), letter) << i << " " << c;
+            if (letter) {
+                EXPECT_EQ(Base64::Encode(*decoded), changed) << i << " " << c;
+            }
         }
     }
     for (const char* bad : {"Zm9", "Zm9v!mE=", "Z===", "Zm=vYmE=", "Zg==Zg==", "Zm8=Zm9v", "Zg=A", "===="}) {
