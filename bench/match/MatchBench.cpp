@@ -52,6 +52,13 @@ struct NotedEnd final : Game::Ending::IMatchResultReporter {
     Progression::GameResult result = Progression::GameResult::None;
 };
 
+struct NationSlot {
+    std::uint8_t idle = 1;
+    int owner = 0;
+    int graphId = 0;
+    glm::vec3 position{};
+};
+
 struct ActivityWatch {
     Quor::Reactive::Subscription activity;
     std::size_t slot = 0;
@@ -86,24 +93,27 @@ struct DrivenMatch {
         idle.clear();
         auto slot = order.begin();
         for (const auto& nation : nations->Entities()) {
-            if (idleBySlot[*slot++] != 0) {
-                idle.push_back(nation);
+            if (slots[*slot].idle != 0) {
+                idle.push_back({nation, *slot});
             }
+            ++slot;
         }
         int started = 0;
-        for (const auto& nation : idle) {
+        for (const auto& [nation, at] : idle) {
             const int first = random.Range(0, 4);
-            for (int k = 0; k < 4 && !nation->Activity(); ++k) {
-                started += Try((first + k) % 4, nation) ? 1 : 0;
+            for (int k = 0; k < 4 && slots[at].idle != 0; ++k) {
+                started += Try((first + k) % 4, nation, slots[at]) ? 1 : 0;
             }
         }
         return started;
     }
 
-    // Keeps one flag per nation, in the nations' order, set while its activity is empty: a bot
-    // hears of a nation's activity through its property rather than asking every nation every
-    // frame. A nation is watched from its announcement to its removal, so watches are made and
-    // dropped in the frames where the nations change; the order is taken again when the list moved.
+    // Keeps what the driver reads of each nation side by side, in the nations' order: a flag set
+    // while its activity is empty (a bot hears of a nation's activity through its property rather
+    // than asking every nation every frame), and its owner, country and position, which stay for
+    // the nation's life. A nation is watched from its announcement to its removal, so watches are
+    // made and dropped in the frames where the nations change; the order is taken again when the
+    // list moved.
     void StartWatching() {
         for (const auto& nation : nations->Entities()) {
             WatchOf(nation);
@@ -120,16 +130,17 @@ struct DrivenMatch {
         if (!watch) {
             watch = std::make_unique<ActivityWatch>();
             if (freeSlots.empty()) {
-                watch->slot = idleBySlot.size();
-                idleBySlot.push_back(1);
+                watch->slot = slots.size();
+                slots.emplace_back();
             } else {
                 watch->slot = freeSlots.back();
                 freeSlots.pop_back();
             }
+            slots[watch->slot] = {1, nation->Owner(), nation->GraphId(), nation->Country()->Position()};
             watch->activity = nation->GetProperty<std::shared_ptr<GameActions::IGameAction>>("Activity")
                                   .Subscribe([this, slot = watch->slot](
                                                  const std::shared_ptr<GameActions::IGameAction>& activity) {
-                                      idleBySlot[slot] = activity == nullptr ? 1 : 0;
+                                      slots[slot].idle = activity == nullptr ? 1 : 0;
                                   });
         }
         return *watch;
@@ -154,7 +165,7 @@ struct DrivenMatch {
     }
 
     // Whether the work was started.
-    bool Try(int work, const std::shared_ptr<Nations::INation>& nation) {
+    bool Try(int work, const std::shared_ptr<Nations::INation>& nation, const NationSlot& self) {
         switch (work) {
             case 0: {
                 static constexpr std::array<Rockets::WeaponType, 3> types{
@@ -167,7 +178,7 @@ struct DrivenMatch {
                 break;
             }
             case 1: {
-                const auto& around = globe->Graph().Adjacent(nation->GraphId());
+                const auto& around = globe->Graph().Adjacent(self.graphId);
                 if (const auto& expand = nation->ExpandCommand(); expand && !around.empty()) {
                     const int target =
                         around[static_cast<std::size_t>(random.Range(0, static_cast<int>(around.size())))];
@@ -179,7 +190,7 @@ struct DrivenMatch {
                 break;
             }
             case 2: {
-                const int owner = nation->Owner();
+                const int owner = self.owner;
                 for (auto* node : research->ResearchableOf(owner)) {
                     if (node->Type() != Research::ResearchType::SuperWeapon &&
                         research->IsResearchAvailable(node->Id(), owner)) {
@@ -190,12 +201,10 @@ struct DrivenMatch {
                 break;
             }
             default: {
-                const auto& all = nations->Entities();
-                const auto& enemy =
-                    all[static_cast<std::size_t>(random.Range(0, static_cast<int>(all.size())))];
-                if (const auto& attack = nation->AttackCommand();
-                    attack && enemy->Owner() != nation->Owner()) {
-                    const glm::vec3 target = enemy->Country()->Position();
+                const NationSlot& enemy =
+                    slots[order[static_cast<std::size_t>(random.Range(0, static_cast<int>(order.size())))]];
+                if (const auto& attack = nation->AttackCommand(); attack && enemy.owner != self.owner) {
+                    const glm::vec3 target = enemy.position;
                     if (attack->CanExecute(target)) {
                         std::shared_ptr<Rockets::IAttackCommand>(attack)->Execute(target);
                         return true;
@@ -214,14 +223,18 @@ struct DrivenMatch {
     std::shared_ptr<Rockets::Offenders::IOffendersHitHistory> hits;
     std::shared_ptr<Globe::IGlobeInfo> globe;
     Engine::RandomSource random{Seed};
-    std::vector<std::shared_ptr<Nations::INation>> idle;
+    struct Idle {
+        std::shared_ptr<Nations::INation> nation;
+        std::size_t slot;
+    };
+    std::vector<Idle> idle;
 
     // By nation id: an id is never given again, while a fallen nation's address can be.
     std::unordered_map<int, std::unique_ptr<ActivityWatch>> watches;
     Quor::Reactive::Subscription added;
     Quor::Reactive::Subscription removed;
-    // The flags sit side by side, so the scan of every nation reads a few cache lines.
-    std::vector<std::uint8_t> idleBySlot;
+    // Side by side, so the scan of every nation reads a few cache lines.
+    std::vector<NationSlot> slots;
     std::vector<std::size_t> freeSlots;
     std::vector<std::size_t> order;
     std::uint64_t watchedRevision = ~std::uint64_t{0};
