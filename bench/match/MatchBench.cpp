@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -52,8 +53,8 @@ struct NotedEnd final : Game::Ending::IMatchResultReporter {
     Progression::GameResult result = Progression::GameResult::None;
 };
 
-struct NationSlot {
-    std::uint8_t idle = 1;
+struct NationFacts {
+    std::shared_ptr<Nations::INation> nation;
     int owner = 0;
     int graphId = 0;
     glm::vec3 position{};
@@ -82,7 +83,6 @@ struct DrivenMatch {
                 ->Resolve<Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>>()
                 ->Value();
         globe = Testing::Shipped().asset.CreateGlobeInfo();
-        idle.reserve(256);
         StartWatching();
     }
 
@@ -91,29 +91,28 @@ struct DrivenMatch {
     int Drive() {
         Watch();
         idle.clear();
-        auto slot = order.begin();
-        for (const auto& nation : nations->Entities()) {
-            if (slots[*slot].idle != 0) {
-                idle.push_back({nation, *slot});
+        for (const std::size_t slot : order) {
+            if (idleOf[slot] != 0) {
+                idle.push_back(slot);
             }
-            ++slot;
         }
         int started = 0;
-        for (const auto& [nation, at] : idle) {
+        for (const std::size_t slot : idle) {
             const int first = random.Range(0, 4);
-            for (int k = 0; k < 4 && slots[at].idle != 0; ++k) {
-                started += Try((first + k) % 4, nation, slots[at]) ? 1 : 0;
+            // A nation that fell meanwhile has let go of its facts.
+            for (int k = 0; k < 4 && idleOf[slot] != 0 && facts[slot].nation; ++k) {
+                started += Try((first + k) % 4, facts[slot]) ? 1 : 0;
             }
         }
         return started;
     }
 
-    // Keeps what the driver reads of each nation side by side, in the nations' order: a flag set
-    // while its activity is empty (a bot hears of a nation's activity through its property rather
-    // than asking every nation every frame), and its owner, country and position, which stay for
-    // the nation's life. A nation is watched from its announcement to its removal, so watches are
-    // made and dropped in the frames where the nations change; the order is taken again when the
-    // list moved.
+    // Keeps what the driver reads of each nation in a slot of its own tables: a flag set while its
+    // activity is empty (a bot hears of a nation's activity through its property rather than asking
+    // every nation every frame), and the nation with its owner, country and position, which stay for
+    // its life. A nation is watched from its announcement to its removal, so watches are made and
+    // dropped in the frames where the nations change; the slots are put in the nations' order again
+    // when the list moved.
     void StartWatching() {
         for (const auto& nation : nations->Entities()) {
             WatchOf(nation);
@@ -122,7 +121,9 @@ struct DrivenMatch {
             [this](const std::shared_ptr<Nations::INation>& nation) { WatchOf(nation); });
         removed = nations->Removed().Subscribe(
             [this](const std::shared_ptr<Nations::INation>& nation) { Unwatch(nation->Id()); });
-        order.reserve(1024);
+        order.reserve(MaxSlots);
+        idle.reserve(MaxSlots);
+        facts.reserve(MaxSlots);
     }
 
     ActivityWatch& WatchOf(const std::shared_ptr<Nations::INation>& nation) {
@@ -130,17 +131,22 @@ struct DrivenMatch {
         if (!watch) {
             watch = std::make_unique<ActivityWatch>();
             if (freeSlots.empty()) {
-                watch->slot = slots.size();
-                slots.emplace_back();
+                // Try holds a slot's facts by reference, so the table never moves.
+                if (facts.size() == MaxSlots) {
+                    throw std::length_error("more nations than the match driver has slots for");
+                }
+                watch->slot = facts.size();
+                facts.emplace_back();
+                idleOf.push_back(1);
             } else {
                 watch->slot = freeSlots.back();
                 freeSlots.pop_back();
             }
-            slots[watch->slot] = {1, nation->Owner(), nation->GraphId(), nation->Country()->Position()};
+            facts[watch->slot] = {nation, nation->Owner(), nation->GraphId(), nation->Country()->Position()};
             watch->activity = nation->GetProperty<std::shared_ptr<GameActions::IGameAction>>("Activity")
                                   .Subscribe([this, slot = watch->slot](
                                                  const std::shared_ptr<GameActions::IGameAction>& activity) {
-                                      slots[slot].idle = activity == nullptr ? 1 : 0;
+                                      idleOf[slot] = activity == nullptr ? 1 : 0;
                                   });
         }
         return *watch;
@@ -148,6 +154,7 @@ struct DrivenMatch {
 
     void Unwatch(int id) {
         if (const auto watch = watches.find(id); watch != watches.end()) {
+            facts[watch->second->slot].nation.reset();
             freeSlots.push_back(watch->second->slot);
             watches.erase(watch);
         }
@@ -165,7 +172,8 @@ struct DrivenMatch {
     }
 
     // Whether the work was started.
-    bool Try(int work, const std::shared_ptr<Nations::INation>& nation, const NationSlot& self) {
+    bool Try(int work, const NationFacts& self) {
+        const auto& nation = self.nation;
         switch (work) {
             case 0: {
                 static constexpr std::array<Rockets::WeaponType, 3> types{
@@ -201,8 +209,8 @@ struct DrivenMatch {
                 break;
             }
             default: {
-                const NationSlot& enemy =
-                    slots[order[static_cast<std::size_t>(random.Range(0, static_cast<int>(order.size())))]];
+                const NationFacts& enemy =
+                    facts[order[static_cast<std::size_t>(random.Range(0, static_cast<int>(order.size())))]];
                 if (const auto& attack = nation->AttackCommand(); attack && enemy.owner != self.owner) {
                     const glm::vec3 target = enemy.position;
                     if (attack->CanExecute(target)) {
@@ -223,18 +231,16 @@ struct DrivenMatch {
     std::shared_ptr<Rockets::Offenders::IOffendersHitHistory> hits;
     std::shared_ptr<Globe::IGlobeInfo> globe;
     Engine::RandomSource random{Seed};
-    struct Idle {
-        std::shared_ptr<Nations::INation> nation;
-        std::size_t slot;
-    };
-    std::vector<Idle> idle;
+    static constexpr std::size_t MaxSlots = 4096;
+    std::vector<std::size_t> idle;
 
     // By nation id: an id is never given again, while a fallen nation's address can be.
     std::unordered_map<int, std::unique_ptr<ActivityWatch>> watches;
     Quor::Reactive::Subscription added;
     Quor::Reactive::Subscription removed;
-    // Side by side, so the scan of every nation reads a few cache lines.
-    std::vector<NationSlot> slots;
+    // Apart from the facts, so the scan of every nation reads a few cache lines.
+    std::vector<std::uint8_t> idleOf;
+    std::vector<NationFacts> facts;
     std::vector<std::size_t> freeSlots;
     std::vector<std::size_t> order;
     std::uint64_t watchedRevision = ~std::uint64_t{0};
