@@ -80,16 +80,17 @@ bool ExpansionController::IsCountryExpandableTo(int countryId) {
 }
 
 bool ExpansionController::CanExpandTo(const Nations::INation& nation, int target) {
-    // Cheapest first: most targets weighed are neighbours some nation already stands on.
+    // Cheapest first: most targets weighed are neighbours some nation already stands on, which
+    // the nations' index answers without reading this nation or its country.
+    if (nationsController_->HasNationOn(target)) {
+        return false;
+    }
     const auto& country = nation.Country();
     if (!country) {
         return false;
     }
     const int from = country->GraphId();
     if (target == from || !globe_->AreNeighbours(from, target)) {
-        return false;
-    }
-    if (nationsController_->HasNationOn(target)) {
         return false;
     }
     if (!IsCountryExpandableTo(target)) {
