@@ -71,7 +71,15 @@ class RandomSource final : public IRandomSource {
 public:
     explicit RandomSource(std::uint32_t seed = MersenneTwister::default_seed) : engine_(seed) {}
 
-    int Range(int minInclusive, int maxExclusive) override;
+    // Inline: bots and the match draw many times a frame.
+    int Range(int minInclusive, int maxExclusive) override {
+        if (maxExclusive <= minInclusive) {
+            return minInclusive;
+        }
+        const auto bound = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+        const std::uint32_t offset = BoundedDraw(bound, engine_);
+        return static_cast<int>(static_cast<std::int64_t>(minInclusive) + offset);
+    }
     float Value() override;
     // Starts the sequence of `seed` again.
     void Seed(std::uint32_t seed) { engine_.seed(seed); }
