@@ -10,7 +10,7 @@
 namespace Quor::MVRP::Model {
 
 // Memory for models made one after another in a run (a load makes a kind's models together):
-// blocks of about 64 KB, cut into slots in order, so a thousand models cost a few dozen
+// blocks of about 32 KB, cut into slots in order, so a thousand models cost a few dozen
 // allocations and lie next to each other. A slot keeps its block's address in front of it. A
 // block ends when its last model (with its control block) has ended and no more are cut from it:
 // the block being cut closes when it is full or when its owner ends, so a block never outlives
@@ -59,7 +59,9 @@ public:
 
 private:
     static constexpr std::size_t kSlotAlign = alignof(std::max_align_t);
-    static constexpr std::size_t kBlockBytes = 64 * 1024;
+    // Larger blocks cost more in the allocator's search than they save in calls: a thousand
+    // models load slower in 64 KB blocks, and slower still in blocks large enough to be mapped.
+    static constexpr std::size_t kBlockBytes = 32 * 1024;
 
     // A block's count: its live slots, and one more while slots are still cut from it.
     struct alignas(kSlotAlign) Block {
