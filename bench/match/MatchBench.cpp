@@ -127,35 +127,35 @@ struct DrivenMatch {
     }
 
     ActivityWatch& WatchOf(const std::shared_ptr<Nations::INation>& nation) {
-        auto& watch = watches[nation->Id()];
-        if (!watch) {
-            watch = std::make_unique<ActivityWatch>();
+        auto [at, made] = watches.try_emplace(nation->Id());
+        ActivityWatch& watch = at->second;
+        if (made) {
             if (freeSlots.empty()) {
                 // Try holds a slot's facts by reference, so the table never moves.
                 if (facts.size() == MaxSlots) {
                     throw std::length_error("more nations than the match driver has slots for");
                 }
-                watch->slot = facts.size();
+                watch.slot = facts.size();
                 facts.emplace_back();
                 idleOf.push_back(1);
             } else {
-                watch->slot = freeSlots.back();
+                watch.slot = freeSlots.back();
                 freeSlots.pop_back();
             }
-            facts[watch->slot] = {nation, nation->Owner(), nation->GraphId(), nation->Country()->Position()};
-            watch->activity = nation->GetProperty<std::shared_ptr<GameActions::IGameAction>>("Activity")
-                                  .Subscribe([this, slot = watch->slot](
-                                                 const std::shared_ptr<GameActions::IGameAction>& activity) {
-                                      idleOf[slot] = activity == nullptr ? 1 : 0;
-                                  });
+            facts[watch.slot] = {nation, nation->Owner(), nation->GraphId(), nation->Country()->Position()};
+            watch.activity = nation->GetProperty<std::shared_ptr<GameActions::IGameAction>>("Activity")
+                                 .Subscribe([this, slot = watch.slot](
+                                                const std::shared_ptr<GameActions::IGameAction>& activity) {
+                                     idleOf[slot] = activity == nullptr ? 1 : 0;
+                                 });
         }
-        return *watch;
+        return watch;
     }
 
     void Unwatch(int id) {
         if (const auto watch = watches.find(id); watch != watches.end()) {
-            facts[watch->second->slot].nation.reset();
-            freeSlots.push_back(watch->second->slot);
+            facts[watch->second.slot].nation.reset();
+            freeSlots.push_back(watch->second.slot);
             watches.erase(watch);
         }
     }
@@ -235,7 +235,7 @@ struct DrivenMatch {
     std::vector<std::size_t> idle;
 
     // By nation id: an id is never given again, while a fallen nation's address can be.
-    std::unordered_map<int, std::unique_ptr<ActivityWatch>> watches;
+    std::unordered_map<int, ActivityWatch> watches;
     Quor::Reactive::Subscription added;
     Quor::Reactive::Subscription removed;
     // Apart from the facts, so the scan of every nation reads a few cache lines.

@@ -81,7 +81,7 @@ struct FactoryBuilder<Def, Model::ModelFactory<TInterface, TConcrete, TParams...
                 return Def::MakeModel(*c, id, std::forward<TParams>(params)...);
             };
         } else {
-            return nullptr;  // the factory's own: from the id and the parameters alone
+            return Model::ModelFactory<TInterface, TConcrete, TParams...>::PlainBuilder();
         }
     }
 };

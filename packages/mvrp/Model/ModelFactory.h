@@ -31,7 +31,7 @@ public:
     using Builder = std::function<std::shared_ptr<TConcreteModel>(int id, TParams... params)>;
 
     explicit ModelFactory(std::shared_ptr<Storage::IEntitiesStorage<TModel>> storage)
-        : ModelFactory(std::move(storage), nullptr) {}
+        : ModelFactory(std::move(storage), PlainBuilder()) {}
     ModelFactory(std::shared_ptr<Storage::IEntitiesStorage<TModel>> storage, Builder builder)
         : Storage(std::move(storage)), builder_(std::move(builder)) {}
 
@@ -67,6 +67,15 @@ protected:
     // A model built from its id and parameters alone (no builder of the kind's own).
     bool BuildsPlainly() const { return kPlain && !builder_; }
     static constexpr bool kPlain = std::is_constructible_v<TConcreteModel, int, TParams...>;
+
+public:
+    // The builder of a kind that has none of its own: empty, so the factory builds the model from
+    // its id and parameters, which the model must then take.
+    static Builder PlainBuilder() {
+        static_assert(kPlain,
+                      "a kind without a builder of its own needs a constructor from (id, parameters)");
+        return nullptr;
+    }
 
 private:
     Builder builder_;
