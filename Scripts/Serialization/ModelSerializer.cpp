@@ -211,7 +211,7 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
     for (const auto& entry : storageLookup_) {
         entry.storage->SetSuppressNotifications(true);
     }
-    std::vector<std::pair<std::shared_ptr<IModel>, std::shared_ptr<MS::ISerializedStorage>>> created;
+    Rebuilt created;
     // The load trail is built only when the log is listened to: nothing else reads it.
     std::string loadLog;
     std::string* trail = QuorLog::Listened() ? &loadLog : nullptr;
@@ -247,9 +247,9 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
             }
             if (storage->IsSingleton() && count > 0) {
                 auto held =
-                    storage->Models().size() +
-                    static_cast<std::size_t>(std::count_if(
-                        created.begin(), created.end(), [&](const auto& c) { return c.second == storage; }));
+                    storage->Models().size() + static_cast<std::size_t>(std::count_if(
+                                                   created.begin(), created.end(),
+                                                   [&](const auto& c) { return c.second == storage.get(); }));
                 if (held + static_cast<std::size_t>(count) > 1) {
                     throw SerializationException(
                         fmt::format("The saved match holds more than one model of the singleton kind {0}",
@@ -278,7 +278,7 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
                 highestId = std::max(highestId, id);
                 try {
                     auto model = factory->second->CreateFromRecord(id, *frame, index, trail);
-                    created.emplace_back(std::move(model), storage);
+                    created.emplace_back(std::move(model), storage.get());
                 } catch (const SerializationException& e) {
                     QuorLog::Error(
                         fmt::format("Deserialization failed when trying to deserialize {0}, at the stage of "
@@ -334,8 +334,7 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
     Quor::MVRP::Model::ID::RaiseTo(highestId);
 }
 
-void ModelSerializer::Abandon(
-    std::vector<std::pair<std::shared_ptr<IModel>, std::shared_ptr<MS::ISerializedStorage>>>& created) {
+void ModelSerializer::Abandon(Rebuilt& created) {
     // Each step runs to the end even when game code fails in it: what is left must be a
     // match with empty, announcing storages.
     auto guarded = [](const std::function<void()>& step) {

@@ -54,10 +54,13 @@ private:
         std::shared_ptr<MS::ISerializedStorage> storage;
     };
 
+    // What a load rebuilt, each with the storage it goes to (held by `storageLookup_`, so a
+    // load counts no hold on it per model).
+    using Rebuilt =
+        std::vector<std::pair<std::shared_ptr<Quor::MVRP::Model::IModel>, MS::ISerializedStorage*>>;
     // Disposes what a failed load rebuilt, drops its pending references and lifts every
     // suppression.
-    void Abandon(std::vector<std::pair<std::shared_ptr<Quor::MVRP::Model::IModel>,
-                                       std::shared_ptr<MS::ISerializedStorage>>>& created);
+    void Abandon(Rebuilt& created);
     int TypeIndexOf(std::type_index kind) const;
     std::shared_ptr<MS::ISerializedStorage> StorageOf(std::type_index kind) const;
     std::shared_ptr<Game::Session::IGameSessionDescription> Description() const;

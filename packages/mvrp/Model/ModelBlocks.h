@@ -63,9 +63,12 @@ private:
     // models load slower in 64 KB blocks, and slower still in blocks large enough to be mapped.
     static constexpr std::size_t kBlockBytes = 32 * 1024;
 
-    // A block's count: its live slots, and one more while slots are still cut from it.
+    // A block's count: its live slots and the slots not cut yet, and one more while slots are
+    // still cut from it. A block opens holding all its slots, so that cutting one counts nothing;
+    // closing it lets go of the uncut ones.
     struct alignas(kSlotAlign) Block {
-        std::atomic<std::size_t> holds{1};
+        explicit Block(std::size_t slots) : holds(slots + 1) {}
+        std::atomic<std::size_t> holds;
     };
     // In front of every slot: its block, or null for memory of its own.
     struct alignas(kSlotAlign) Prefix {
@@ -82,12 +85,11 @@ private:
             Close();
             const std::size_t slots = std::max<std::size_t>(1, (kBlockBytes - sizeof(Block)) / stride);
             char* memory = static_cast<char*>(::operator new(sizeof(Block) + slots * stride));
-            open_ = ::new (memory) Block;
+            open_ = ::new (memory) Block(slots);
             stride_ = stride;
             next_ = memory + sizeof(Block);
             end_ = next_ + slots * stride;
         }
-        open_->holds.fetch_add(1, std::memory_order_relaxed);
         char* slot = next_;
         next_ += stride;
         ::new (slot) Prefix{open_};
@@ -110,8 +112,8 @@ private:
         }
     }
 
-    static void Release(Block* block) {
-        if (block->holds.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    static void Release(Block* block, std::size_t holds = 1) {
+        if (block->holds.fetch_sub(holds, std::memory_order_acq_rel) == holds) {
             block->~Block();
             ::operator delete(static_cast<void*>(block));
         }
@@ -119,7 +121,8 @@ private:
 
     void Close() {
         if (open_ != nullptr) {
-            Release(std::exchange(open_, nullptr));
+            const auto uncut = static_cast<std::size_t>(end_ - next_) / stride_;
+            Release(std::exchange(open_, nullptr), uncut + 1);
         }
     }
 

@@ -179,38 +179,50 @@ protected:
     // An entry of a plain value kind held in a reactive property (assignments go through it) or
     // in a plain member. An enumeration is saved as its integer value; one with a name table
     // reads back only its defined values (std::out_of_range otherwise).
-    template <SavedValue T>
-    [[gnu::always_inline]] void Save(std::string_view name, Model::SingleProperty<T>& p) {
+    template <SavedValue T, class Name>
+    [[gnu::always_inline]] void Save(const Name& name, Model::SingleProperty<T>& p) {
+        if (Listed(&p, &SetProperty<T>)) {
+            return;
+        }
         const auto read = [&p] {
             // A derived property class may change how a value is set: it keeps the virtual call.
             return typeid(p) == typeid(Model::SingleProperty<T>) ? InlineReadOf<T>(true) : InlineRead::None;
         };
-        AddShared(name, &p, sizeof p, &AppendProperty<T>, &SetProperty<T>, read, [&p, name] {
-            return PropertySerialization{std::string(name),
+        const std::string_view label(name);
+        AddFirstShared(label, &p, sizeof p, &AppendProperty<T>, &SetProperty<T>, read, [&p, label] {
+            return PropertySerialization{std::string(label),
                                          [&p](ByteBuffer& out) { AppendSaved(out, p.Value()); },
                                          [&p](ByteArrayConverter& c) { p.SetValue(ReadSaved<T>(c)); }};
         });
     }
-    template <SavedValue T>
-    [[gnu::always_inline]] void Save(std::string_view name, T& member) {
-        AddShared(
-            name, &member, sizeof member, &AppendMember<T>, &SetMember<T>,
+    template <SavedValue T, class Name>
+    [[gnu::always_inline]] void Save(const Name& name, T& member) {
+        if (Listed(&member, &SetMember<T>)) {
+            return;
+        }
+        const std::string_view label(name);
+        AddFirstShared(
+            label, &member, sizeof member, &AppendMember<T>, &SetMember<T>,
             [] { return InlineReadOf<T>(false); },
-            [&member, name] {
-                return PropertySerialization{std::string(name),
+            [&member, label] {
+                return PropertySerialization{std::string(label),
                                              [&member](ByteBuffer& out) { AppendSaved(out, member); },
                                              [&member](ByteArrayConverter& c) { member = ReadSaved<T>(c); }};
             });
     }
     // A list of integers (or enumerations), read back into the same list object.
-    template <class T>
-    requires(std::is_integral_v<T> || std::is_enum_v<T>) void Save(std::string_view name,
+    template <class T, class Name>
+    requires(std::is_integral_v<T> || std::is_enum_v<T>) void Save(const Name& name,
                                                                    Model::CollectionProperty<T>& p) {
-        AddShared(
-            name, &p, sizeof p, &AppendList<T>, &SetList<T>, [] { return InlineRead::None; },
-            [&p, name] {
+        if (Listed(&p, &SetList<T>)) {
+            return;
+        }
+        const std::string_view label(name);
+        AddFirstShared(
+            label, &p, sizeof p, &AppendList<T>, &SetList<T>, [] { return InlineRead::None; },
+            [&p, label] {
                 return PropertySerialization{
-                    std::string(name), [&p](ByteBuffer& out) { Bytes::AppendIntList(out, p.Collection()); },
+                    std::string(label), [&p](ByteBuffer& out) { Bytes::AppendIntList(out, p.Collection()); },
                     [&p](ByteArrayConverter& c) { c.ReadIntArray(p.Collection()); }};
             });
     }
@@ -234,12 +246,14 @@ protected:
     }
 
 private:
-    // What a later model's entry is checked against: its place and functions, packed apart
-    // from the names so that the checks of a model's constructor read one short array.
+    // What a later model's entry is checked against: its place and how it is read, packed apart
+    // from the names so that the checks of a model's constructor read one short array. An entry's
+    // write function comes with its read function, so the read function alone tells them apart.
+    // An entry the model holds itself has none, and neither has the mark that ends the list, so
+    // neither is ever taken for a shared entry.
     struct EntryCheck {
-        std::ptrdiff_t offset;
-        void (*append)(const void*, ByteBuffer&);
-        void (*set)(void*, ByteArrayConverter&);
+        std::ptrdiff_t offset = 0;
+        void (*set)(void*, ByteArrayConverter&) = nullptr;
     };
     // A run entry's member and where its bytes lie in the record.
     struct Placed {
@@ -253,9 +267,9 @@ private:
     };
     struct KindEntries {
         std::vector<SavedEntry> entries;
-        std::vector<EntryCheck> checks;  // one per entry
-        std::size_t listed = 0;          // entries.size()
-        std::size_t owned = 0;           // entries that each model holds itself
+        std::vector<EntryCheck> checks{EntryCheck{}};  // one per entry, then the end mark
+        std::size_t listed = 0;                        // entries.size()
+        std::size_t owned = 0;                         // entries that each model holds itself
         // The run of leading entries read in place, and the bytes the first k of them take
         // (`runBytes[k]`): a record that holds them all is read with one bound check.
         std::vector<Step> run;
@@ -278,7 +292,8 @@ private:
         }
 
         void Push(SavedEntry entry) {
-            checks.push_back(EntryCheck{entry.offset, entry.append, entry.set});
+            checks.back() = EntryCheck{entry.offset, entry.set};
+            checks.push_back(EntryCheck{});
             if (run.size() == entries.size() && entry.read != InlineRead::None) {
                 run.push_back(Step{entry.offset, entry.read});
                 runBytes.push_back(runBytes.back() + SizeOf(entry.read));
@@ -538,31 +553,26 @@ private:
                                             std::to_string(count_));
     }
 
-    // `readOf` is asked only by the kind's first model: a member at a given place of the model
-    // is always of the same class.
+    // A later model's entry as the kind lists it (a listed shared entry lies inside the model):
+    // checked where the model's constructor lists it, as every model but the first takes this way.
+    // An entry past the kind's list meets the end mark, and is added or refused the long way.
+    [[gnu::always_inline]] bool Listed(const void* member, void (*set)(void*, ByteArrayConverter&)) {
+        const std::ptrdiff_t offset = reinterpret_cast<const char*>(member) - Base();
+        const EntryCheck& known = kind_->checks[count_];
+        if (known.offset == offset && known.set == set) [[likely]] {
+            ++count_;
+            return true;
+        }
+        return false;
+    }
+    // An entry its kind does not list yet, or another than it lists. `readOf` is asked only by the
+    // kind's first model: a member at a given place of the model is always of the same class.
     template <class ReadOf, class MakeOwn>
-    [[gnu::always_inline]] void AddShared(std::string_view name, const void* member, std::size_t size,
+    [[gnu::noinline]] void AddFirstShared(std::string_view name, const void* member, std::size_t size,
                                           void (*append)(const void*, ByteBuffer&),
                                           void (*set)(void*, ByteArrayConverter&), ReadOf readOf,
                                           MakeOwn makeOwn) {
         const std::ptrdiff_t offset = reinterpret_cast<const char*>(member) - Base();
-        // A later model's entry as the kind lists it (a listed shared entry lies inside the model):
-        // checked where the model's constructor lists it, as every model but the first takes this way.
-        const KindEntries& kind = *kind_;
-        if (count_ < kind.listed) {
-            const EntryCheck& known = kind.checks[count_];
-            if (known.offset == offset && known.append == append && known.set == set) {
-                ++count_;
-                return;
-            }
-        }
-        AddFirstShared(name, offset, size, append, set, readOf, makeOwn);
-    }
-    template <class ReadOf, class MakeOwn>
-    [[gnu::noinline]] void AddFirstShared(std::string_view name, std::ptrdiff_t offset, std::size_t size,
-                                          void (*append)(const void*, ByteBuffer&),
-                                          void (*set)(void*, ByteArrayConverter&), ReadOf readOf,
-                                          MakeOwn makeOwn) {
         auto& kind = *kind_;
         if (offset < 0 || static_cast<std::size_t>(offset) + size > sizeof(TModel)) {
             Save(makeOwn());  // held outside the model: its place differs from model to model
