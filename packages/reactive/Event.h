@@ -16,6 +16,9 @@ namespace Quor::Reactive {
 // Handle of one handler added to an Event with Add(); 0 is never a valid id.
 using HandlerId = std::uint64_t;
 
+template <class... Args>
+class InPlaceEvent;
+
 // A synchronous multicast event. Handlers run in subscription order on the raising
 // thread. The handler list is taken when a raise begins: a handler added during a raise
 // does not run in it, and one removed during a raise still does. A throwing handler
@@ -24,6 +27,8 @@ template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
+    // A handler that is a plain function of a context, found again by the two (RemoveHook).
+    using HookFunction = void (*)(void*, Args...);
 
     // The handler list is made with the first handler: most events are never subscribed.
     Event() = default;
@@ -38,7 +43,7 @@ public:
     }
 
     // Adds a handler and returns its id for Remove().
-    HandlerId Add(Handler handler) { return MadeCore().Add(std::move(handler)); }
+    HandlerId Add(Handler handler) { return MadeCore().Add(std::move(handler), nullptr); }
     // Adds a handler that keeps `kept` for as long as the handler is held, as a capture would,
     // without making the handler hold it (a handler holding a shared object is allocated).
     HandlerId Add(Handler handler, std::shared_ptr<void> kept) {
@@ -47,6 +52,16 @@ public:
 
     // Removes the handler with this id; unknown ids change nothing.
     bool Remove(HandlerId id) { return core_ && core_->Remove(id); }
+
+    // Adds `function(context, args...)` as a handler: an owner that adds one to many events (a
+    // storage, to each of its models) finds it again by the two instead of keeping an id per event.
+    HandlerId AddHook(HookFunction function, void* context) {
+        return MadeCore().Add(Hook{function, context}, nullptr);
+    }
+    // Removes the latest such handler still listed, as Remove() does; false when there is none.
+    bool RemoveHook(HookFunction function, void* context) {
+        return core_ && core_->RemoveHook(function, context);
+    }
 
     // Calls `hook(context)` each time a handler is about to join an empty list, before it
     // joins: an owner that lets what the handlers read go stale while nobody listens brings
@@ -59,8 +74,9 @@ public:
 
     // Adds a handler whose subscription ends with the returned handle.
     Subscription Subscribe(Handler handler) {
-        auto id = MadeCore().Add(std::move(handler));
-        return Subscription(std::weak_ptr<ISubscriptionSource>(core_->self), id);
+        Core& core = MadeCore();
+        auto id = core.Add(std::move(handler), nullptr);
+        return Subscription(core.Source(), id);
     }
 
     template <class... CallArgs>
@@ -91,6 +107,8 @@ public:
     bool Empty() const { return !core_ || core_->handlers.list == nullptr; }
 
 private:
+    friend class InPlaceEvent<Args...>;
+
     struct Entry {
         HandlerId id = 0;
         Handler handler;
@@ -144,6 +162,11 @@ private:
             ::new (static_cast<void*>(Entries() + size)) Entry(std::move(entry));
             ++size;
         }
+        // A new handler, made in its place.
+        void Append(HandlerId id, Handler&& handler, std::shared_ptr<void>&& kept) {
+            ::new (static_cast<void*>(Entries() + size)) Entry{id, std::move(handler), std::move(kept)};
+            ++size;
+        }
         // Takes out entry `at` and closes the gap; the entry is handed back so that its handler
         // ends (and whatever it owns runs) only once the list is whole again.
         Entry Erase(std::size_t at) {
@@ -188,6 +211,12 @@ private:
         }
     };
 
+    struct Hook {
+        HookFunction function;
+        void* context;
+        void operator()(Args... args) const { function(context, args...); }
+    };
+
     static_assert(alignof(Entry) <= alignof(List) && sizeof(List) % alignof(Entry) == 0,
                   "entries follow the list's counts in its allocation");
 
@@ -228,8 +257,10 @@ private:
     static constexpr std::size_t kInlineHandlers = 4;
 
     struct Core final : ISubscriptionSource {
-        std::shared_ptr<Core> self;  // the event's hold; subscriptions hold the core weakly
-        ListRef handlers;            // entries neither added nor moved while a raise holds it
+        // The event's hold; subscriptions hold the core weakly. A core inside its event is held by
+        // the event alone: its handle, made with its first subscription, only tells them it ended.
+        std::shared_ptr<Core> self;
+        ListRef handlers;  // entries neither added nor moved while a raise holds it
         HandlerId next = 0;
         void (*firstHandlerHook)(void*) = nullptr;
         void* firstHandlerContext = nullptr;
@@ -269,20 +300,20 @@ private:
             const std::shared_ptr<Core> last = std::move(self);
         }
 
-        HandlerId Add(Handler handler, std::shared_ptr<void> kept = nullptr) {
+        HandlerId Add(Handler&& handler, std::shared_ptr<void>&& kept) {
             if (firstHandlerHook != nullptr && handlers.list == nullptr) {
                 firstHandlerHook(firstHandlerContext);
             }
             List* list = handlers.list;
             // A list that no raise holds is extended in place; one being raised is copied.
-            if (list == nullptr || handlers.Shared()) {
-                ListRef fresh(MakeList(list == nullptr ? 4 : std::max<std::size_t>(4, list->Live() + 1)));
-                if (list != nullptr) {
-                    const Entry* entries = list->Entries();
-                    for (std::size_t i = 0; i < list->size; ++i) {
-                        if (entries[i].removedAt == 0) {
-                            fresh->Append(entries[i]);
-                        }
+            if (list == nullptr) {
+                handlers.Replace(MakeList(4));
+            } else if (handlers.Shared()) {
+                ListRef fresh(MakeList(std::max<std::size_t>(4, list->Live() + 1)));
+                const Entry* entries = list->Entries();
+                for (std::size_t i = 0; i < list->size; ++i) {
+                    if (entries[i].removedAt == 0) {
+                        fresh->Append(entries[i]);
                     }
                 }
                 handlers.Replace(fresh.list);
@@ -294,7 +325,7 @@ private:
                 }
                 handlers.Replace(grown);  // only moved-from handlers end with the old list
             }
-            handlers->Append(Entry{++next, std::move(handler), std::move(kept)});
+            handlers->Append(++next, std::move(handler), std::move(kept));
             return next;
         }
         bool Remove(HandlerId id) {
@@ -302,7 +333,7 @@ private:
             if (list == nullptr || id == 0) {
                 return false;
             }
-            Entry* entries = list->Entries();
+            const Entry* entries = list->Entries();
             std::size_t at = 0;
             while (at < list->size && (entries[at].id != id || entries[at].removedAt != 0)) {
                 ++at;
@@ -310,9 +341,31 @@ private:
             if (at == list->size) {
                 return false;
             }
+            Take(at);
+            return true;
+        }
+        bool RemoveHook(HookFunction function, void* context) {
+            List* list = handlers.list;
+            if (list == nullptr) {
+                return false;
+            }
+            const Entry* entries = list->Entries();
+            for (std::size_t at = list->size; at-- > 0;) {
+                const Hook* hook =
+                    entries[at].removedAt == 0 ? entries[at].handler.template target<Hook>() : nullptr;
+                if (hook != nullptr && hook->function == function && hook->context == context) {
+                    Take(at);
+                    return true;
+                }
+            }
+            return false;
+        }
+        // Takes the listed entry `at` out of the list, or marks it while raises walk the list.
+        void Take(std::size_t at) {
+            List* list = handlers.list;
             Entry ending;
             if (list->walks > 0) {
-                entries[at].removedAt = list->raises;
+                list->Entries()[at].removedAt = list->raises;
                 ++list->removed;
             } else {
                 ending = list->Erase(at);
@@ -320,9 +373,15 @@ private:
             if (list->Live() == 0) {
                 handlers.Reset();
             }
-            return true;
         }
         void Unsubscribe(std::uint64_t id) override { Remove(id); }
+
+        std::weak_ptr<ISubscriptionSource> Source() {
+            if (self == nullptr) {
+                self = std::shared_ptr<Core>(this, [](Core*) {});
+            }
+            return self;
+        }
     };
 
     Core& MadeCore() {
@@ -337,6 +396,29 @@ private:
     // Held through the core's own `self`, so that an event takes one pointer in every model
     // property that has one.
     Core* core_ = nullptr;
+};
+
+// An Event whose core, with the block of its first handlers, lives inside it instead of a block of
+// its own: for owners made by the thousand whose event nearly always gets a handler (a model's
+// Disposing), it saves an allocation each. It must not end while it is raised (its raise walks
+// memory the event holds); a subscription may outlive it, as with any Event.
+template <class... Args>
+class InPlaceEvent : public Event<Args...> {
+    using Core = typename Event<Args...>::Core;
+
+public:
+    InPlaceEvent() { this->core_ = ::new (static_cast<void*>(space_)) Core; }
+    ~InPlaceEvent() {
+        // As an Event ends: the handlers end while the event no longer points at its core, then the
+        // subscriptions' handle lets go.
+        Core* core = std::exchange(this->core_, nullptr);
+        core->handlers.Reset();
+        core->self.reset();
+        core->~Core();
+    }
+
+private:
+    alignas(Core) unsigned char space_[sizeof(Core)];
 };
 
 }  // namespace Quor::Reactive

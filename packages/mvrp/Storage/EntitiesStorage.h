@@ -11,7 +11,6 @@
 #include "mvrp/Model/IModel.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
 #include "mvrp/Storage/IStorage.h"
-#include "mvrp/Storage/PointerTable.h"
 
 namespace Quor::MVRP::Storage {
 
@@ -79,8 +78,6 @@ public:
         Add(std::dynamic_pointer_cast<TEntity>(model));
     }
 
-    void Reserve(std::size_t count) override { hooks_.Reserve(hooks_.Size() + count); }
-
     // Takes a model out (first occurrence) without disposing it or its presenter.
     virtual void Remove(const Pointer& model) {
         if (!IsConcrete(model.get())) {
@@ -146,11 +143,7 @@ public:
 protected:
     void NotifyAdded(const Pointer& model) {
         auto& asModel = static_cast<Model::IModel&>(*model);
-        auto watch = [&] {
-            const Reactive::HandlerId id =
-                asModel.AddDisposing([this](Model::IModel& m) { OnEntityDisposing(m); });
-            hooks_.At(&asModel).Push(id);
-        };
+        auto watch = [&] { asModel.AddDisposingHook(&EntitiesStorage::EntityDisposing, this); };
         if (presenterFactory_->MakesOnlyEmpty()) {
             watch();  // an empty presenter nobody else holds would bind and dispose nothing
         } else {
@@ -188,6 +181,10 @@ private:
         Pointer model;
     };
 
+    static void EntityDisposing(void* storage, Model::IModel& entity) {
+        static_cast<EntitiesStorage*>(storage)->OnEntityDisposing(entity);
+    }
+
     void OnEntityDisposing(Model::IModel& entity) {
         if (disposing_) {
             return;
@@ -214,46 +211,13 @@ private:
         }
     }
 
-    // Removes the latest disposal hook on this model.
-    void Unhook(Model::IModel* model) {
-        Hooks* hooks = hooks_.Find(model);
-        if (hooks == nullptr) {
-            return;
-        }
-        const Reactive::HandlerId id = hooks->Pop();
-        if (hooks->Empty()) {
-            hooks_.Erase(model);
-        }
-        model->RemoveDisposing(id);
-    }
-
-    // The disposal hooks of one model, latest last; a model added once has one, held inline.
-    struct Hooks {
-        Reactive::HandlerId first = 0;
-        std::vector<Reactive::HandlerId> more;
-
-        void Push(Reactive::HandlerId id) {
-            if (first == 0) {
-                first = id;
-            } else {
-                more.push_back(id);
-            }
-        }
-        Reactive::HandlerId Pop() {
-            if (!more.empty()) {
-                const Reactive::HandlerId id = more.back();
-                more.pop_back();
-                return id;
-            }
-            return std::exchange(first, 0);
-        }
-        bool Empty() const { return first == 0; }
-    };
+    // Removes the latest disposal hook of this storage on this model: the model keeps the hooks
+    // (a model added twice has two), so the storage keeps nothing per model.
+    void Unhook(Model::IModel* model) { model->RemoveDisposingHook(&EntitiesStorage::EntityDisposing, this); }
 
     EntityList list_;
     std::deque<Message> queue_;
     std::vector<TEntity*> skipped_;
-    PointerTable<Model::IModel, Hooks> hooks_;  // allocates nothing per model once grown
     std::shared_ptr<PresenterFactory> presenterFactory_;
     EntityEvent added_;
     EntityEvent removed_;

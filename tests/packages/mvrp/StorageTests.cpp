@@ -118,6 +118,20 @@ TEST_F(UnitFixture, RemovedModelKeepsItsPresenterUntilDisposed) {
     EXPECT_EQ(trail->events, (std::vector<std::string>{"presenter disposed 400"}));
 }
 
+// Each listing of a model has its disposal hook: taking one listing out takes the latest hook, and
+// the disposal takes the other listing out where the first hook stands.
+TEST_F(UnitFixture, AModelListedTwiceLeavesByTheHookOfTheListingThatStayed) {
+    TrackEvents();
+    auto a = factory.Create(600, 1);
+    storage->Add(a);
+    storage->Remove(a);
+    trail->events.clear();
+    a->Dispose();
+    EXPECT_EQ(trail->events, (std::vector<std::string>{"presenter disposed 600", "removed 600 strength 1",
+                                                       "presenter disposed 600"}));
+    EXPECT_TRUE(storage->Entities().empty());
+}
+
 TEST_F(UnitFixture, UntypedAddIgnoresOtherKinds) {
     TrackEvents();
     std::shared_ptr<IModel> other = std::make_shared<TestMatchModel>();
