@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "mvrp/Model/Property.h"
@@ -43,7 +44,9 @@ public:
     // Assign for a property known to be Unwatched(): nobody can be told, so what is left of a set
     // is the compare (an equal value keeps the stored one) and the store.
     [[gnu::always_inline]] void AssignUnwatched(TItem value) {
-        if (!Reactive::ValueEquals<TItem>{}(value_, value)) {
+        if constexpr (std::is_integral_v<TItem>) {
+            value_ = value;  // an equal integer is the same bits: the store needs no branch
+        } else if (!Reactive::ValueEquals<TItem>{}(value_, value)) {
             value_ = std::move(value);
         }
     }
