@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -111,9 +113,25 @@ public:
     }
 
     void AppendPatchByMask(std::uint64_t mask, ByteBuffer& out, std::string* log) override {
-        const auto& entries = kind_->entries;
+        const auto& kind = *kind_;
+        const auto& entries = kind.entries;
         const std::size_t n = std::min<std::size_t>(count_, 64);
-        for (std::size_t i = 0; i < n; ++i) {
+        std::size_t i = 0;
+        // The leading entries held in place are written into their bytes at once when the mask takes
+        // them all: reading a value runs no code of the model's, so nothing can tell the order.
+        const std::size_t run = std::min(n, kind.run.size());
+        const std::uint64_t leading = run == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << run) - 1;
+        if (log == nullptr && run > 0 && (mask & leading) == leading) {
+            const std::size_t at = out.size();
+            out.resize(at + kind.runBytes[run]);
+            std::uint8_t* to = out.data() + at;
+            const char* base = Base();
+            for (const Step& step : std::span(kind.run.data(), run)) {
+                to = WriteInPlace(step.read, base + step.offset, to);
+            }
+            i = run;
+        }
+        for (; i < n; ++i) {
             if ((mask >> i) & 1u) {
                 if (log != nullptr) {
                     *log += entries[i].name;
@@ -509,6 +527,54 @@ private:
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wignored-attributes"
 #endif
+    // The bytes of an entry of the leading run, in the saved form (little-endian words, a flag as
+    // one byte), at `to`; returns the end of them.
+    [[gnu::always_inline]] static std::uint8_t* WriteInPlace(InlineRead read, const char* from,
+                                                             std::uint8_t* to) {
+        switch (read) {
+            case InlineRead::IntProperty:
+                return PutWord(to, static_cast<std::uint32_t>(ValueAt<std::int32_t>(from)));
+            case InlineRead::FloatProperty:
+                return PutWord(to, std::bit_cast<std::uint32_t>(ValueAt<float>(from)));
+            case InlineRead::BoolProperty:
+                *to = ValueAt<bool>(from) ? 1 : 0;
+                return to + 1;
+            case InlineRead::VectorProperty:
+                return PutVector(to, ValueAt<glm::vec3>(from));
+            case InlineRead::IntMember:
+                return PutWord(to, static_cast<std::uint32_t>(*reinterpret_cast<const std::int32_t*>(from)));
+            case InlineRead::FloatMember:
+                return PutWord(to, std::bit_cast<std::uint32_t>(*reinterpret_cast<const float*>(from)));
+            case InlineRead::BoolMember:
+                *to = *reinterpret_cast<const bool*>(from) ? 1 : 0;
+                return to + 1;
+            case InlineRead::VectorMember:
+                return PutVector(to, *reinterpret_cast<const glm::vec3*>(from));
+            case InlineRead::None:
+                break;
+        }
+        return to;
+    }
+    [[gnu::always_inline]] static std::uint8_t* PutWord(std::uint8_t* to, std::uint32_t word) {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(to, &word, 4);
+        } else {
+            for (int k = 0; k < 4; ++k) {
+                to[k] = static_cast<std::uint8_t>(word >> (8 * k));
+            }
+        }
+        return to + 4;
+    }
+    [[gnu::always_inline]] static std::uint8_t* PutVector(std::uint8_t* to, const glm::vec3& v) {
+        to = PutWord(to, std::bit_cast<std::uint32_t>(v.x));
+        to = PutWord(to, std::bit_cast<std::uint32_t>(v.y));
+        return PutWord(to, std::bit_cast<std::uint32_t>(v.z));
+    }
+    template <class T>
+    [[gnu::always_inline]] static const T& ValueAt(const char* at) {
+        return reinterpret_cast<const Model::SingleProperty<T>*>(at)->Value();
+    }
+
     // An entry of the leading run, its bytes known to be there.
     [[gnu::always_inline]] static void ApplyInPlace(InlineRead read, char* to, const std::uint8_t* data,
                                                     std::size_t& at) {

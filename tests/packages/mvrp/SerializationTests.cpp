@@ -124,6 +124,25 @@ public:
     Quor::Reactive::Subscription headingSubscription;
 };
 
+class IBeacon : public ISerializableModel {};
+
+// Properties of every plain value kind, all read and written in place.
+class BeaconModel final : public SerializableModel<BeaconModel, IBeacon> {
+public:
+    BeaconModel() : SerializableModel(0) {
+        Save("Code", _code);
+        Save("Range", _range);
+        Save("Lit", _lit);
+        Save("At", _at);
+        RegisterDataStreams(
+            {Single("_code", &_code), Single("_range", &_range), Single("_lit", &_lit), Single("_at", &_at)});
+    }
+    SingleProperty<int> _code;
+    SingleProperty<float> _range;
+    SingleProperty<bool> _lit;
+    SingleProperty<glm::vec3> _at;
+};
+
 class IConvoy : public ISerializableModel {};
 
 // Two ints around a float whose ValueChanged handler reads them: it sees the model as far as
@@ -179,6 +198,51 @@ TEST(SerializableModel, LoadedValuesReachMembersDerivedSettersAndWatchers) {
     auto shorter = ByteArrayConverter::Over(std::span(patch).first(patch.size() - 2));
     EXPECT_THROW(cut.ApplyPatch(AllEntries, shorter, nullptr), EndOfDataException);
     EXPECT_EQ(cut._capped.Value(), 100);
+}
+
+TEST(SerializableModel, ARecordIsTheSameBytesWrittenAtOnceOrEntryByEntry) {
+    DepotModel m;
+    m.count_ = -4;
+    m.load_ = 2.5f;
+    m.open_ = true;
+    m.spot_ = {1, -2, 3};
+    m._stock.SetValue(0.75f);
+    m._capped.SetValue(7);
+    m._heading.SetValue({0, 0.5f, 1});
+    ByteBuffer expected;
+    Bytes::AppendInt(expected, -4);
+    Bytes::AppendFloat(expected, 2.5f);
+    Bytes::AppendBool(expected, true);
+    Bytes::AppendVector3(expected, {1, -2, 3});
+    Bytes::AppendFloat(expected, 0.75f);
+    Bytes::AppendInt(expected, 7);
+    Bytes::AppendVector3(expected, {0, 0.5f, 1});
+
+    // Without a trail the leading plain entries are written at once; a trail, or a mask that
+    // leaves one of them out, writes entry by entry.
+    EXPECT_EQ(m.GetPatchByMask(AllEntries, nullptr), expected);
+    std::string log;
+    EXPECT_EQ(m.GetPatchByMask(AllEntries, &log), expected);
+    const ByteBuffer withoutCount(expected.begin() + 4, expected.end());
+    EXPECT_EQ(m.GetPatchByMask(AllEntries & ~std::uint64_t{1}, nullptr), withoutCount);
+
+    ByteBuffer after{9};  // appended after what the buffer holds
+    m.AppendPatchByMask(AllEntries, after, nullptr);
+    EXPECT_EQ(ByteBuffer(after.begin() + 1, after.end()), expected);
+    EXPECT_EQ(after.front(), 9);
+
+    BeaconModel b;
+    b._code.SetValue(-300);
+    b._range.SetValue(1.5f);
+    b._lit.SetValue(true);
+    b._at.SetValue({4, -5, 6});
+    ByteBuffer beacon;
+    Bytes::AppendInt(beacon, -300);
+    Bytes::AppendFloat(beacon, 1.5f);
+    Bytes::AppendBool(beacon, true);
+    Bytes::AppendVector3(beacon, {4, -5, 6});
+    EXPECT_EQ(b.GetPatchByMask(AllEntries, nullptr), beacon);
+    EXPECT_EQ(b.GetPatchByMask(AllEntries, &log), beacon);
 }
 
 TEST(SerializableModel, ALoadSetsInTheSavedOrderWhileAnyoneWatches) {
