@@ -263,7 +263,6 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
                 const std::size_t records =
                     std::min(static_cast<std::size_t>(count), (frame->size() - index) / 8);
                 created.reserve(created.size() + records);
-                storage->Reserve(records);
             }
             for (std::int32_t i = 0; i < count; ++i) {
                 if (trail != nullptr) {

@@ -21,6 +21,15 @@ using ByteBuffer = std::vector<std::uint8_t>;
 // Little-endian writers of the saved value kinds.
 namespace Bytes {
 
+// Writes `word` little-endian at `to`, which has room for it; returns the end of it.
+inline std::uint8_t* PutWord(std::uint8_t* to, std::uint32_t word) {
+    to[0] = static_cast<std::uint8_t>(word);
+    to[1] = static_cast<std::uint8_t>(word >> 8);
+    to[2] = static_cast<std::uint8_t>(word >> 16);
+    to[3] = static_cast<std::uint8_t>(word >> 24);
+    return to + 4;
+}
+
 namespace Detail {
 // Writes the words in place of `count` new bytes: one size step per value, not one per byte.
 template <std::size_t Count>
@@ -29,11 +38,7 @@ inline void AppendWords(ByteBuffer& out, const std::array<std::uint32_t, Count>&
     out.resize(at + 4 * Count);
     std::uint8_t* p = out.data() + at;
     for (std::uint32_t word : words) {
-        p[0] = static_cast<std::uint8_t>(word);
-        p[1] = static_cast<std::uint8_t>(word >> 8);
-        p[2] = static_cast<std::uint8_t>(word >> 16);
-        p[3] = static_cast<std::uint8_t>(word >> 24);
-        p += 4;
+        p = PutWord(p, word);
     }
 }
 }  // namespace Detail
@@ -79,10 +84,7 @@ inline std::int32_t IntAt(std::span<const std::uint8_t> bytes, std::size_t offse
 
 // Overwrites the 32-bit value at `offset` (a length written once the bytes after it are).
 inline void SetIntAt(ByteBuffer& bytes, std::size_t offset, std::int32_t value) {
-    auto u = static_cast<std::uint32_t>(value);
-    for (std::size_t k = 0; k < 4; ++k) {
-        bytes[offset + k] = static_cast<std::uint8_t>(u >> (8 * k));
-    }
+    PutWord(bytes.data() + offset, static_cast<std::uint32_t>(value));
 }
 
 template <class F>

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -556,14 +555,7 @@ private:
         return to;
     }
     [[gnu::always_inline]] static std::uint8_t* PutWord(std::uint8_t* to, std::uint32_t word) {
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(to, &word, 4);
-        } else {
-            for (int k = 0; k < 4; ++k) {
-                to[k] = static_cast<std::uint8_t>(word >> (8 * k));
-            }
-        }
-        return to + 4;
+        return Bytes::PutWord(to, word);
     }
     [[gnu::always_inline]] static std::uint8_t* PutVector(std::uint8_t* to, const glm::vec3& v) {
         to = PutWord(to, std::bit_cast<std::uint32_t>(v.x));

@@ -44,9 +44,6 @@ public:
     virtual bool IsSingleton() const = 0;
     // Adds a model of the storage's concrete class; anything else is ignored.
     virtual void Add(const std::shared_ptr<Model::IModel>& model) = 0;
-    // Makes room for `count` more models (a load knows how many records follow), so that adding
-    // them does not regrow what the storage keeps per model. Changes nothing that can be seen.
-    virtual void Reserve(std::size_t count) { (void)count; }
 };
 
 // The typed storage contract that services receive. Storage contracts combine (a saved

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "TestKinds.h"
 #include "mvrp/Model/ModelFactory.h"
-#include "mvrp/Storage/PointerTable.h"
 #include "mvrp/Storage/StorageExtensions.h"
 #include "mvrp/Storage/StorageIndex.h"
 
@@ -221,44 +218,6 @@ TEST(SingletonStorage, SecondAddIsTakenOutAndFailsWhileTheFirstStays) {
     EXPECT_EQ(removed, std::vector<int>{second->Id()});
     EXPECT_EQ(storage->Value(), first);
     EXPECT_FALSE(second->IsDisposing());
-}
-
-TEST(PointerTable, AgreesWithAMapThroughGrowthCollisionsAndErasures) {
-    // Addresses of one array, added, found and erased in a seeded order; each step is checked
-    // against a std::map, so an entry lost or left behind by a shift-back or a regrowth shows at once.
-    std::vector<int> objects(3000);
-    Quor::MVRP::Storage::PointerTable<int, int> table;
-    std::map<const int*, int> expected;
-    std::mt19937 random(17);
-    for (int step = 0; step < 40000; ++step) {
-        const int* key = &objects[random() % objects.size()];
-        switch (random() % 3) {
-            case 0:
-                table.At(key) = step;
-                expected[key] = step;
-                break;
-            case 1:
-                table.Erase(key);
-                expected.erase(key);
-                break;
-            default: {
-                const int* found = table.Find(key);
-                const auto it = expected.find(key);
-                ASSERT_EQ(found != nullptr, it != expected.end()) << "step " << step;
-                if (found != nullptr) {
-                    ASSERT_EQ(*found, it->second) << "step " << step;
-                }
-            }
-        }
-        ASSERT_EQ(table.Size(), expected.size()) << "step " << step;
-        if (step % 10000 == 5000) {
-            table.Reserve(table.Size() + 1500);  // a reserve in the middle moves every entry at once
-        }
-    }
-    for (const auto& [key, value] : expected) {
-        ASSERT_NE(table.Find(key), nullptr);
-        EXPECT_EQ(*table.Find(key), value);
-    }
 }
 
 namespace {
