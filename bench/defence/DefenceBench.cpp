@@ -14,6 +14,7 @@
 #include "MatchWorld.h"
 #include "Rockets/Defenders/DefensiveRocketsInstaller.h"
 #include "Rockets/Defenders/IDefenseService.h"
+#include "Rockets/OffenderData.h"
 #include "Rockets/Offenders/OffendersHitHistoryKind.h"
 #include "Rockets/Offenders/OffensiveRocketLauncher.h"
 #include "Rockets/RocketsInstaller.h"
@@ -40,6 +41,25 @@ const Globe::WorldAsset& ShippedGlobe() {
 const std::shared_ptr<Rockets::RocketsRepository>& ShippedRows() {
     static const auto rows = std::make_shared<Rockets::RocketsRepository>(*Testing::ShippedDataSet());
     return rows;
+}
+
+// The shipped ICBM without its blast: no country falls, so every nation keeps deciding and the
+// floor makes the same decisions without a model of the impacts.
+const Rockets::OffenderData& HarmlessICBM() {
+    static const Rockets::OffenderData row = [] {
+        auto values = ShippedRows()->GetOffenderData(WeaponType::ICBM);
+        Rockets::OffenderData::Values harmless{values.Type(),
+                                               values.Trajectory(),
+                                               values.HitPoints(),
+                                               values.MinGlobeRange(),
+                                               values.MaxGlobeRange(),
+                                               values.DeliveryTime(),
+                                               0.0f,
+                                               values.EvadeChance(),
+                                               0.0f};
+        return Rockets::OffenderData(std::move(harmless));
+    }();
+    return row;
 }
 
 struct Flight {
@@ -112,7 +132,7 @@ struct BusyDefence : Testing::MatchWorld {
             data.Start = countries->GetCountry(flight.from)->Position();
             data.Destination = countries->GetCountry(flight.to)->Position();
             data.SuperpowerId = flight.owner;
-            data.OffenderData = &ShippedRows()->GetOffenderData(WeaponType::ICBM);
+            data.OffenderData = &HarmlessICBM();
             data.Actions = {{flight.owner, flight.duration, GameActions::GameActionType::Attack}};
             launcher->Launch(data);
         }
@@ -164,7 +184,8 @@ void BM_DefenceDecisions(benchmark::State& state) {
     state.counters["allocs_per_update"] = static_cast<double>(allocated) / static_cast<double>(updates);
     state.counters["choices_per_update"] = static_cast<double>(choices) / static_cast<double>(updates);
 }
-BENCHMARK(BM_DefenceDecisions)->Unit(benchmark::kMicrosecond);
+// A fixed count of updates (several salvos), so that ours and the floor decide over the same flights.
+BENCHMARK(BM_DefenceDecisions)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 // The floor: the same rockets and nations as flat arrays: progress by elapsed time over duration,
 // and for every nation every rocket's path sampled at its progress, its owner compared and its
@@ -199,19 +220,27 @@ void BM_DefenceDecisions_Floor(benchmark::State& state) {
     listed.reserve(rockets.size());
     long long choices = 0;
     long long updates = 0;
-    for (auto _ : state) {
+    // As ours: a salvo is launched and stepped once before the first decision, and launched
+    // again once every rocket of the last one has landed.
+    const auto advance = [&rockets] {
         bool flying = false;
         for (auto& r : rockets) {
             r.progress += Frame / r.duration;
             flying = flying || r.progress < 1.0f;
         }
+        return flying;
+    };
+    bool flying = advance();
+    for (auto _ : state) {
         if (!flying) {
             state.PauseTiming();
             for (auto& r : rockets) {
                 r.progress = 0.0f;
             }
+            advance();
             state.ResumeTiming();
         }
+        flying = advance();
         for (const auto& d : defenders) {
             float nearest = 3.4028235e38f;
             listed.clear();
@@ -235,6 +264,6 @@ void BM_DefenceDecisions_Floor(benchmark::State& state) {
     state.counters["allocs_per_update"] = 0.0;
     state.counters["choices_per_update"] = static_cast<double>(choices) / static_cast<double>(updates);
 }
-BENCHMARK(BM_DefenceDecisions_Floor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DefenceDecisions_Floor)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <glm/geometric.hpp>
 
 #include "Globe/WorldAssetFormat.h"
+#include "SphereGrid.h"
 #include "utilities/Math/Coordinates/CoordinatesConversions.h"
 
 namespace {
@@ -229,23 +230,36 @@ void BM_GetInRangeNonAlloc(benchmark::State& state) {
 }
 BENCHMARK(BM_GetInRangeNonAlloc)->Unit(benchmark::kNanosecond);
 
-// The floor: the points' unit directions in one array, each tested by its dot product with the
-// blast's centre and the angle taken of the ones inside.
+// The floor: the points' unit directions in a simple grid index (ours has an index of its own),
+// the points of the cells the blast covers tested by their dot product with its centre and the
+// angle taken of the ones inside.
 void BM_GetInRangeNonAlloc_Floor(benchmark::State& state) {
     const auto units = UnitDirections(BareDecode(AssetBytes()).points);
     const auto centres = BlastCentres();
-    const float inside = std::cos(5.0f * 0.017453292f);
+    const float radius = 5.0f * 0.017453292f;
+    const Quorvel::Bench::SphereGrid grid(units, radius);
+    // The index must find what a scan of every point finds.
+    for (const auto& blast : centres) {
+        const glm::vec3 centre = glm::normalize(blast);
+        std::size_t scanned = 0;
+        std::size_t indexed = 0;
+        for (const auto& unit : units) {
+            scanned += glm::dot(unit, centre) >= std::cos(radius) ? 1 : 0;
+        }
+        grid.ForEachInCap(centre, radius, [&indexed](std::uint32_t, float) { ++indexed; });
+        if (scanned != indexed) {
+            state.SkipWithError("the floor's index misses points");
+            return;
+        }
+    }
     std::vector<std::pair<std::size_t, float>> found;
     std::size_t i = 0;
     for (auto _ : state) {
         const glm::vec3 centre = glm::normalize(centres[i++ % centres.size()]);
         found.clear();
-        for (std::size_t p = 0; p < units.size(); ++p) {
-            const float dot = glm::dot(units[p], centre);
-            if (dot >= inside) {
-                found.emplace_back(p, std::acos(std::min(dot, 1.0f)));
-            }
-        }
+        grid.ForEachInCap(centre, radius, [&found](std::uint32_t p, float dot) {
+            found.emplace_back(p, std::acos(std::min(dot, 1.0f)));
+        });
         benchmark::DoNotOptimize(found.data());
     }
 }

@@ -5,13 +5,27 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+
 #include <cstdio>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
+#include "BenchBudget.h"
 
 namespace {
+
+struct BudgetLine {
+    std::string name;
+    double value = 0.0;
+    double aim = 0.0;
+    std::string unit;
+};
+
+std::vector<BudgetLine>& BudgetLines() {
+    static std::vector<BudgetLine> lines;
+    return lines;
+}
 
 constexpr std::string_view FloorSuffix = "_Floor";
 
@@ -101,6 +115,16 @@ public:
             out << key << ": ours " << Readable(ours) << ", floor " << Readable(bare) << ", ratio " << ratio
                 << "\n";
         }
+        if (!BudgetLines().empty()) {
+            out << "\nFrame budget (figure, aim):\n";
+            for (const auto& line : BudgetLines()) {
+                char text[160];
+                std::snprintf(text, sizeof text, "%s: %.3f %s, aim at most %.3f %s, %s\n", line.name.c_str(),
+                              line.value, line.unit.c_str(), line.aim, line.unit.c_str(),
+                              line.value <= line.aim ? "met" : "MISSED");
+                out << text;
+            }
+        }
     }
 
 private:
@@ -110,6 +134,16 @@ private:
 };
 
 }  // namespace
+
+void Quorvel::Bench::Budget(const std::string& name, double value, double aim, const std::string& unit) {
+    for (auto& line : BudgetLines()) {
+        if (line.name == name) {
+            line = {name, value, aim, unit};  // the last run of a repeated benchmark
+            return;
+        }
+    }
+    BudgetLines().push_back({name, value, aim, unit});
+}
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

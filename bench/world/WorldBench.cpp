@@ -14,6 +14,7 @@
 #include "Data/DataRepositoryInstaller.h"
 #include "Globe/WorldAssetFormat.h"
 #include "MatchWorld.h"
+#include "SphereGrid.h"
 
 namespace {
 
@@ -52,8 +53,9 @@ void BM_DealDamageInArea_ICBM(benchmark::State& state) {
 }
 BENCHMARK(BM_DealDamageInArea_ICBM)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same blasts over the points' unit directions in one array, the points inside
-// counted per country and each country's hit points lowered by its count x damage.
+// The floor: the same blasts over the points' unit directions in a simple grid index (as ours
+// finds the points under a blast through the mesh's index), the points inside counted per
+// country and each country's hit points lowered by its count x damage.
 void BM_DealDamageInArea_ICBM_Floor(benchmark::State& state) {
     static const Shipped shipped;
     std::vector<glm::vec3> units;
@@ -73,15 +75,12 @@ void BM_DealDamageInArea_ICBM_Floor(benchmark::State& state) {
     }
     std::vector<int> counts(static_cast<std::size_t>(highest) + 1, 0);
     std::vector<float> hitPoints(counts.size(), 1000.0f);
-    const float inside = std::cos(6.0f * std::numbers::pi_v<float> / 180.0f);
+    const float radius = 6.0f * std::numbers::pi_v<float> / 180.0f;
+    const Bench::SphereGrid grid(units, radius);
     std::size_t next = 0;
     for (auto _ : state) {
-        const glm::vec3 centre = centres[next];
-        for (std::size_t p = 0; p < units.size(); ++p) {
-            if (glm::dot(units[p], centre) >= inside) {
-                ++counts[static_cast<std::size_t>(countries[p])];
-            }
-        }
+        grid.ForEachInCap(centres[next], radius,
+                          [&](std::uint32_t p, float) { ++counts[static_cast<std::size_t>(countries[p])]; });
         for (std::size_t c = 0; c < counts.size(); ++c) {
             if (counts[c] > 0) {
                 hitPoints[c] -= static_cast<float>(counts[c]) * 1e-4f;

@@ -1,12 +1,13 @@
 #include "AllocationCounter.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<long long> allocations{0};
-}
+// Per thread: a frame is judged by what its own thread allocates, whatever workers (the log
+// queue, the container files) do meanwhile.
+thread_local long long allocations = 0;
+}  // namespace
 
 // GCC pairs the replaced operators with malloc and free as it inlines them and warns.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -14,7 +15,7 @@ std::atomic<long long> allocations{0};
 // Every form that plain delete may free is replaced, so that none of them reaches the
 // library's own allocator (stable_sort's buffer uses the nothrow form, for one).
 void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     if (void* p = std::malloc(size == 0 ? 1 : size)) {
         return p;
     }
@@ -24,7 +25,7 @@ void* operator new[](std::size_t size) {
     return ::operator new(size);
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     return std::malloc(size == 0 ? 1 : size);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
@@ -50,5 +51,5 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept {
 }
 
 long long Quorvel::Testing::AllocationCount() {
-    return allocations.load(std::memory_order_relaxed);
+    return allocations;
 }

@@ -4,7 +4,7 @@
 // executable with counting ones; only tests and benchmarks that count allocations link it.
 namespace Quorvel::Testing {
 
-// Heap allocations through operator new since the program started.
+// Heap allocations through operator new by the calling thread since it started.
 long long AllocationCount();
 
 }  // namespace Quorvel::Testing

@@ -1,4 +1,5 @@
-// Counts every heap allocation of the process, so this test has an executable of its own.
+// Replaces the executable's allocation functions to count heap allocations, so this test has
+// an executable of its own.
 #include <gtest/gtest.h>
 
 #include <chrono>
