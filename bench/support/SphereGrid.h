@@ -24,7 +24,8 @@ public:
         std::vector<std::uint32_t> cellOf(units.size());
         starts_.assign(static_cast<std::size_t>(rows_ * columns_) + 1, 0);
         for (std::size_t p = 0; p < units.size(); ++p) {
-            cellOf[p] = static_cast<std::uint32_t>(Row(Polar(units[p])) * columns_ + Column(Azimuth(units[p])));
+            cellOf[p] =
+                static_cast<std::uint32_t>(Row(Polar(units[p])) * columns_ + Column(Azimuth(units[p])));
             ++starts_[cellOf[p] + 1];
         }
         for (std::size_t c = 1; c < starts_.size(); ++c) {

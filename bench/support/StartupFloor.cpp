@@ -52,7 +52,8 @@ std::unique_ptr<Application::ApplicationRun> StartToMenu(const std::filesystem::
     return run;
 }
 
-std::vector<Written> WrittenByStartup(const std::filesystem::path& folder, const std::filesystem::path& assets) {
+std::vector<Written> WrittenByStartup(const std::filesystem::path& folder,
+                                      const std::filesystem::path& assets) {
     std::vector<std::string> before;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         before.push_back(entry.path().filename().string());

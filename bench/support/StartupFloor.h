@@ -22,7 +22,8 @@ std::unique_ptr<Application::ApplicationRun> StartToMenu(const std::filesystem::
 
 // The files a start-up writes into `folder` by the time its menu is open (what its shutdown writes
 // afterwards is not start-up's).
-std::vector<Written> WrittenByStartup(const std::filesystem::path& folder, const std::filesystem::path& assets);
+std::vector<Written> WrittenByStartup(const std::filesystem::path& folder,
+                                      const std::filesystem::path& assets);
 
 // The floor: every file start-up reads (the data documents, the authored scene values, the world
 // asset, the data folder's files) read once, the data tables' fields counted, and `writes` each

@@ -4,7 +4,14 @@ quorvel_add_library(quorvel_game_contracts INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scri
 # The state of war's kind is instantiated once, in its own .cpp.
 quorvel_add_library(quorvel_state_of_war SOURCES ${CMAKE_SOURCE_DIR}/Scripts/Game/StateOfWar/StateOfWarKind.cpp
   INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts DEPS quorvel_mvrp quorvel_di quorvel_audio_contracts)
-quorvel_add_library(quorvel_superweapons_contracts INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts DEPS quorvel_rockets_types)
+# The superweapons' contracts with the authored repositories the menu reads (bindings, icons) and
+# the range drawer's adapter: all they need is the weapon vocabulary and the authored JSON.
+quorvel_add_library(quorvel_superweapons_contracts
+  SOURCES ${CMAKE_SOURCE_DIR}/Scripts/Superweapons/SuperweaponIconsRepository.cpp
+    ${CMAKE_SOURCE_DIR}/Scripts/Superweapons/SuperweaponRangeDrawer.cpp
+    ${CMAKE_SOURCE_DIR}/Scripts/Superweapons/SuperweaponsBindingsRepository.cpp
+  INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
+  DEPS quorvel_rockets_types quorvel_logging quorvel_utilities nlohmann_json::nlohmann_json)
 quorvel_add_library(quorvel_bots_contracts INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts DEPS quorvel_session)
 quorvel_add_library(quorvel_diplomacy_contracts INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts DEPS quorvel_superpowers_contracts)
 quorvel_add_library(quorvel_audio_contracts INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts)

@@ -1,7 +1,9 @@
-# Subsystem 7, the superweapons: the controller frame and provider, the empty action, the range
-# drawer, the authored bindings and icons, and the installer. The contracts in Scripts/Superweapons
-# stay header-only (quorvel_superweapons_contracts); every .cpp of the folder is built here.
+# Subsystem 7, the superweapons: the controller frame and provider, the empty action and the
+# installer. The contracts of Scripts/Superweapons, with the authored repositories and the range
+# drawer, are quorvel_superweapons_contracts; every other .cpp of the folder is built here.
 file(GLOB_RECURSE _quorvel_superweapons_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/Superweapons/*.cpp)
+list(FILTER _quorvel_superweapons_sources EXCLUDE REGEX
+  "/Scripts/Superweapons/(SuperweaponIconsRepository|SuperweaponRangeDrawer|SuperweaponsBindingsRepository)\\.cpp$")
 list(SORT _quorvel_superweapons_sources)
 quorvel_add_library(quorvel_superweapons
   SOURCES ${_quorvel_superweapons_sources}

@@ -1,10 +1,12 @@
-// Checks the quoted includes of the code against the layering table (cmake/layering.txt): every
-// file belongs to a unit of the table, and a unit includes only itself and what its row allows,
-// directly or through the rows it names. Also refuses any include of the game (Scripts/) from the
-// shared libraries (packages/), and any window, GL or immediate-mode UI header outside the desktop
-// backend and apps/. Prints one line per fault and exits non-zero when there is any.
+// Checks the includes of the code against the layering table (cmake/layering.txt): every file
+// belongs to a unit of the table, and a unit includes only itself and what its row allows, directly
+// or through the rows it names; a project header is resolved whether it is included with quotes or
+// angle brackets. Also refuses any include of the game (Scripts/) from the shared libraries
+// (packages/), and any window, GL or immediate-mode UI header outside the desktop backend and
+// apps/. Given the build's list of what each target is built from, it holds every file of the code
+// to its unit's target. Prints one line per fault and exits non-zero when there is any.
 //
-// Usage: quorvel_layering_check <checkout> <table>
+// Usage: quorvel_layering_check <checkout> <table> [<built sources>]
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -140,16 +142,49 @@ bool MayUseWindowLibraries(const std::string& file) {
     return StartsWith(file, "packages/engine-desktop/") || StartsWith(file, "apps/");
 }
 
+// Each line of `path`: a target and a file it is built from, the path from the checkout. The file
+// must lie in a unit whose row names that target.
+void CheckBuiltSources(const Table& table, const fs::path& path) {
+    std::ifstream in(path);
+    if (!in) {
+        Fault("cannot read the build's list of sources " + path.string());
+        return;
+    }
+    std::string target;
+    std::string file;
+    std::size_t checked = 0;
+    while (in >> target >> file) {
+        if (!(StartsWith(file, "packages/") || StartsWith(file, "Scripts/") || StartsWith(file, "apps/"))) {
+            continue;
+        }
+        ++checked;
+        const auto unit = UnitOf(table, file);
+        if (!unit) {
+            continue;  // reported as a file in no unit
+        }
+        const std::string& named = table.at(*unit).target;
+        if (named != target) {
+            Fault(file + ": built into " + target + ", but its unit " + *unit + " names " + named);
+        }
+    }
+    if (checked == 0) {
+        Fault("the build's list of sources " + path.string() + " names no file of the code");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: quorvel_layering_check <checkout> <table>\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: quorvel_layering_check <checkout> <table> [<built sources>]\n";
         return 2;
     }
     const fs::path root = fs::weakly_canonical(argv[1]);
     const Table table = ReadTable(argv[2]);
     const auto reach = Reach(table);
+    if (argc == 4) {
+        CheckBuiltSources(table, argv[3]);
+    }
     const std::vector<fs::path> includeRoots = {root / "packages", root / "Scripts", root / "apps",
                                                 root / "tests" / "support"};
     const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
@@ -188,12 +223,15 @@ int main(int argc, char** argv) {
             if (IsWindowLibraryHeader(header) && !MayUseWindowLibraries(file)) {
                 Fault(where + "includes <" + header + ">; only the desktop backend and apps/ may");
             }
-            if (match[1] != "\"") {
-                continue;
-            }
+            // A quoted include is looked for beside the file first; both forms then in the
+            // project's include folders, so a project header in angle brackets is checked too.
+            const bool quoted = match[1] == "\"";
             std::optional<std::string> target;
             for (const auto& base : [&] {
-                     std::vector<fs::path> bases{(root / file).parent_path()};
+                     std::vector<fs::path> bases;
+                     if (quoted) {
+                         bases.push_back((root / file).parent_path());
+                     }
                      bases.insert(bases.end(), includeRoots.begin(), includeRoots.end());
                      return bases;
                  }()) {
