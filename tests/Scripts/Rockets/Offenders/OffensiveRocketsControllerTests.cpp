@@ -151,6 +151,7 @@ private:
 };
 
 TEST(OffensiveRocketsController, AnImpactReachesTheCitiesThenEveryGrudgeInOrderThenTheHitHistory) {
+    std::vector<std::string> trail;
     using Grudges =
         Quor::MVRP::Storage::EntitiesStorage<Bots::Grudges::IGrudge, RecordingGrudge,
                                              Quor::MVRP::Presenter::EmptyReactivePresenter<RecordingGrudge>>;
@@ -166,7 +167,6 @@ TEST(OffensiveRocketsController, AnImpactReachesTheCitiesThenEveryGrudgeInOrderT
         return std::string(city->IsDestroyed() ? "city destroyed" : "city standing") + ", " +
                std::to_string(world.History().HitHistory().Count()) + " impacts recorded";
     };
-    std::vector<std::string> trail;
     for (const char* name : {"first", "second"}) {
         grudges->Add(
             std::shared_ptr<Bots::Grudges::IGrudge>(std::make_shared<RecordingGrudge>(name, look, trail)));
