@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "Rockets/Offenders/RocketsUtility.h"
 #include "utilities/Math/CurveUtils/Bezier.h"
 #include "utilities/Math/VectorMath.h"
 
@@ -26,8 +27,7 @@ void NullTrajectorization::GetTrajectory(const glm::vec3&, const glm::vec3&, Eas
 
 void OffensiveRocketTrajectorization::GetTrajectory(const glm::vec3& origin, const glm::vec3& destination,
                                                     Easings::Easing& easing) const {
-    // The globe distance: 0 for the same point (or one at the centre), 1 for the antipode.
-    const float distance = VectorMath::AngleDegrees(origin, destination) / 180.0f;
+    const float distance = Rockets::Offenders::RocketsUtility::GetGlobeDistance(origin, destination);
     const float height = movement_->GetMaximumHeight(distance);
     const float steepness = movement_->GetSteepness(distance);
     const auto [c1, c2] = Bezier::GetMiddleControlsCubic(origin, destination, height);

@@ -38,6 +38,9 @@ TEST(SuperweaponStateMachine, FullCycleFromResearchToASpentWeaponEndsPeaceAtTheF
     EXPECT_EQ(slot->Cooldown(), research) << "the button shows the research's progress";
     EXPECT_EQ(machine->Description(), "14_researching");
     EXPECT_FALSE(world.StateOfWar()->IsPeacePossible()) << "starting the slot's research ends peace";
+    for (const auto& nation : world.NationsOf(*world.Power(1))) {
+        EXPECT_FALSE(nation->Activity()) << "the research occupies no nation";
+    }
 
     RunUntilResearched(world, 1, "Superweapon_1");
     EXPECT_EQ(slot->State(), S::Researched);

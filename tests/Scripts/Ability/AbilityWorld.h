@@ -14,6 +14,8 @@
 #include "Hotkeys/IHotkeyMonitor.h"
 #include "MatchWorld.h"
 #include "Nations/NationSilos.h"
+#include "Research/IResearchSelection.h"
+#include "Research/ResearchCommand.h"
 #include "Research/ResearchController.h"
 #include "Research/ResearchInstaller.h"
 #include "Rockets/Offenders/IOffensiveRocketsController.h"
@@ -127,6 +129,13 @@ struct RecordingView final : Superpowers::Abilities::ISuperpowerAbilitiesView {
     float dravelTimeCooldownAtShow = -1.0f;
 };
 
+// The nations the research window's start button works with.
+struct NationSelection final : Research::IResearchSelection {
+    std::vector<std::shared_ptr<Nations::INation>> SelectedNations() const override { return selected; }
+    void OnResearchStarted(const std::string&) override {}
+    std::vector<std::shared_ptr<Nations::INation>> selected;
+};
+
 struct RecordingHotkeys final : Hotkeys::IHotkeyMonitor {
     struct Entry {
         Hotkeys::HotkeyAction action;
@@ -165,6 +174,9 @@ struct AbilityWorld : MatchWorld {
                   c.Bind<RecordingHotkeys>()
                       .AsSingle([](Quor::DI::Container&) { return std::make_shared<RecordingHotkeys>(); })
                       .As<Hotkeys::IHotkeyMonitor>();
+                  c.Bind<NationSelection>()
+                      .AsSingle([](Quor::DI::Container&) { return std::make_shared<NationSelection>(); })
+                      .As<Research::IResearchSelection>();
                   for (const auto type : {Game::State::GameSessionStateType::Idle,
                                           Game::State::GameSessionStateType::DravelPending,
                                           Game::State::GameSessionStateType::AttackSuperweaponPending}) {
@@ -234,14 +246,13 @@ struct AbilityWorld : MatchWorld {
         }
         return nullptr;
     }
-    // Every nation of the superpower joins the research.
+    // The local superpower `id` starts the research with every one of its nations selected, through
+    // the research window's start button; the research's action, none when it did not start.
     std::shared_ptr<GameActions::IGameAction> Research(int id, const std::string& research) {
-        std::shared_ptr<GameActions::IGameAction> action;
-        for (const auto& nation : NationsOf(*Power(id))) {
-            action = scene->Resolve<Research::ResearchController>()->StartResearch(nation, research);
-            nation->SetActivity(action);
-        }
-        return action;
+        scene->Resolve<NationSelection>()->selected = NationsOf(*Power(id));
+        scene->Resolve<Quor::DI::IFactory<Research::ResearchCommand>>()->Create()->Execute(research);
+        const auto job = scene->Resolve<Research::ResearchController>()->JobOf(id, research);
+        return job ? job->Action() : nullptr;
     }
     // Uses the slot's weapon at a point as the targeting state does; the use's action.
     std::shared_ptr<GameActions::IGameAction> Fire(int id, Rockets::WeaponType type) {

@@ -50,9 +50,10 @@ struct RecordingReporter final : Game::Ending::IMatchResultReporter {
 };
 
 // A match of three superpowers on the octant globe: the local one (1) and two opponents (2, 3),
-// each on two countries with `rockets` ready Cruise rockets in its capital.
+// each on two countries with `rockets` ready Cruise rockets in its capital. The superpowers at
+// `fallen` (indices) have fallen before the tracker starts, as in a continued match.
 struct EndWorld {
-    explicit EndWorld(int rockets = 0) {
+    explicit EndWorld(int rockets = 0, const std::vector<std::size_t>& fallen = {}) {
         auto description =
             world.root->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>()
                 ->Value()
@@ -76,6 +77,9 @@ struct EndWorld {
             session->Players().Add(players->Create(power));
         }
         session->SetLocalPlayerIndex(0);
+        for (const std::size_t power : fallen) {
+            powers[power]->SetIsAlive(false);
+        }
         tracker = std::make_shared<MatchEndTracker>(
             reporter, world.scene->Resolve<MatchEndTracker::SessionStorage>(),
             world.scene->Resolve<MatchEndTracker::StateOfWarStorage>(), gameSave, world.loop);
@@ -122,6 +126,14 @@ TEST(MatchEndTracker, TheLastOpponentsFallIsAWinAndTheLocalFallALossEachWithTheM
         ASSERT_EQ(w.reporter->results.size(), 1u);
         EXPECT_EQ(w.reporter->results[0].Result, GameResult::Lose) << "with every opponent alive";
     }
+}
+
+TEST(MatchEndTracker, AnOpponentFallenBeforeAContinueIsNotCountedSoTheOtherOnesFallIsTheWin) {
+    EndWorld w(3, {1});
+    EXPECT_EQ(w.tracker->LivingOpponents(), 1);
+    w.powers[2]->SetIsAlive(false);
+    ASSERT_EQ(w.reporter->results.size(), 1u);
+    EXPECT_EQ(w.reporter->results[0].Result, GameResult::Win);
 }
 
 TEST(MatchEndTracker, TheEndIsReportedOnceAndNothingWatchedAfterwardsReportsAgain) {

@@ -13,11 +13,14 @@
 #include "Rockets/Defenders/IDefender.h"
 #include "Rockets/IRBMChildrenData.h"
 #include "Rockets/ImminentImpactInstaller.h"
+#include "Rockets/Offenders/IOffender.h"
 #include "Rockets/Offenders/IOffensiveRocketsController.h"
 #include "Rockets/Offenders/OffendersHitHistoryKind.h"
 #include "Rockets/RocketsInstaller.h"
 #include "ShippedWorld.h"
 #include "Superpowers/SuperpowerExtensions.h"
+#include "engine/Random/RandomSource.h"
+#include "utilities/DataUtilities/EnumUtils.h"
 #include "utilities/Math/VectorMath.h"
 
 namespace Quorvel::Testing {
@@ -25,12 +28,12 @@ namespace {
 
 using Quor::QuorUtilities::Science::VectorMath;
 using Rockets::WeaponType;
+namespace EnumUtils = Quor::QuorUtilities::DataUtilities::EnumUtils;
 template <class T>
 using Stored = Quor::MVRP::Storage::IEntitiesStorage<T>;
 
-// The shipped weapon tables, but a Cruise salvo three times as slow that never evades: with the
-// shipped flight times a Cruise rocket lands before an interceptor fired at 0.8 of its flight
-// can meet it.
+// The shipped weapon tables, but a Cruise salvo three times as slow that never evades: its
+// interceptors are still in the air when the match is saved, and every one of them hits.
 std::shared_ptr<Rockets::RocketsRepository> Tables() {
     static const auto tables = [] {
         const auto& shipped = *Shipped().rockets;
@@ -72,11 +75,16 @@ struct Scenario : MatchWorld {
         int to;
     };
 
-    explicit Scenario(bool newMatch = true)
+    // `random`, when given, is the source of the hit rolls.
+    explicit Scenario(bool newMatch = true, std::shared_ptr<Rockets::RocketsRepository> tables = Tables(),
+                      std::shared_ptr<Engine::IRandomSource> random = nullptr)
         : MatchWorld(
               Shipped().asset, Shipped().staticData, newMatch, nullptr, 1,
-              [](Quor::DI::Container& c) {
-                  c.Install(Rockets::RocketsInstaller(Tables()));
+              [tables, random](Quor::DI::Container& c) {
+                  c.Install(Rockets::RocketsInstaller(tables));
+                  if (random) {
+                      c.Bind<Engine::IRandomSource>().FromInstance(random);
+                  }
                   c.Bind<Quor::DataManagement::DataRepository>()
                       .FromInstance(Shipped().data)
                       .As<Quor::DataManagement::IDataRepositoryReader>();
@@ -206,8 +214,8 @@ struct Scenario : MatchWorld {
 };
 
 // Superpower 1 fires three slow Cruise rockets at superpower 2, which defends automatically, then
-// a researched IRBM at superpower 3. Returns the match saved 20 s in, when the interceptors and the
-// IRBM are in the air.
+// a researched IRBM at superpower 3. Returns the match saved 19.5 s in, when the interceptors and
+// the IRBM are in the air.
 std::string StartTheWar(Scenario& world) {
     world.Enter();
     // Research level 2 of the IRBM: its rockets split.
@@ -227,8 +235,79 @@ std::string StartTheWar(Scenario& world) {
     }
     world.Run(14.0f);
     world.Fire(3, WeaponType::IRBM);
-    world.Run(6.0f);
+    world.Run(5.5f);
     return world.Save();
+}
+
+// Every hit roll hits: what stops a rocket below is the tables' timing and damage, not luck.
+class SureHits final : public Engine::IRandomSource {
+public:
+    int Range(int minInclusive, int) override { return minInclusive; }
+    float Value() override { return 1.0f; }
+};
+
+// The shipped tables as they are: a nation that defends automatically, with the slowest
+// interceptor (no Cruise research), stops a Cruise rocket at each of its speeds and an IRBM that
+// flies whole; one interceptor takes an ICBM's hit point but leaves it flying.
+TEST(DefenceScenario, WithTheShippedTablesTheAutomaticDefenceStopsACruiseAndAnIRBMButNotAnICBM) {
+    struct Case {
+        WeaponType type;
+        int research;  // the attacker's research level of the type
+        bool stopped;
+    };
+    const std::vector<Case> cases{{WeaponType::Cruise, 1, true},
+                                  {WeaponType::Cruise, 2, true},
+                                  {WeaponType::Cruise, 3, true},
+                                  {WeaponType::IRBM, 1, true},
+                                  {WeaponType::ICBM, 1, false}};
+    ASSERT_EQ(Shipped().rockets->GetOffenderData(WeaponType::Cruise).DeliveryTime().size(), 3u);
+    // A shot all three reach at every level: past the ICBM's shortest range, within the Cruise's.
+    const Scenario::Shot shot = [] {
+        Scenario probe;
+        const int n = static_cast<int>(Shipped().asset.Tiles.size());
+        for (int from = 0; from < n; ++from) {
+            for (int to = 0; to < n; ++to) {
+                const float range = VectorMath::AngleDegrees(probe.countries->GetCountry(from)->Position(),
+                                                             probe.countries->GetCountry(to)->Position()) /
+                                    180.0f;
+                if (range >= 0.12f && range <= 0.14f) {
+                    return Scenario::Shot{from, to};
+                }
+            }
+        }
+        return Scenario::Shot{-1, -1};
+    }();
+    ASSERT_GE(shot.from, 0) << "the shipped globe has two countries that far apart";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} at research level {}", EnumUtils::NameOf(c.type), c.research));
+        Scenario world(true, Shipped().rockets, std::make_shared<SureHits>());
+        world.Entry(1, {shot.from});
+        world.Entry(2, {shot.to});
+        const auto attacker =
+            world.AddSuperpower(1, {shot.from}, [&](Superpowers::EffectsBlackboard& effects) {
+                effects.Set(std::string(EnumUtils::NameOf(c.type)), c.research);
+            });
+        world.AddSuperpower(2, {shot.to},
+                            [](Superpowers::EffectsBlackboard& effects) { effects.Set("AutoDefend", true); });
+        const auto defender = world.nations->GetNationByCountryId(shot.to);
+        defender->Silos()->GetRockets(WeaponType::Cruise).ModifyReadyCount(1);
+        const auto from = world.nations->GetNationByCountryId(shot.from);
+        from->Silos()->GetRockets(c.type).ModifyReadyCount(1);
+        const auto& row = world.scene->Resolve<Rockets::IOffendersRepository>()->GetOffenderData(c.type);
+        world.scene->Resolve<Rockets::Offenders::IOffensiveRocketsController>()->Launch(
+            attacker, from, world.countries->GetCountry(shot.to)->Position(), row);
+        const auto rocket = world.scene->Resolve<Stored<Rockets::Offenders::IOffender>>()->Entities().front();
+        ASSERT_EQ(rocket->Action()->Duration(), row.DeliveryTimeAt(c.research - 1));
+
+        // Frames of fast-forwarded play, until the flight is over.
+        world.Run(rocket->Action()->Duration() + 1.0f, 0.05f);
+        EXPECT_EQ(defender->Silos()->GetRockets(WeaponType::Cruise).Ready(), 0) << "the interceptor left";
+        EXPECT_EQ(rocket->HitPoints(), row.HitPoints() - 1.0f) << "the interceptor hit";
+        EXPECT_EQ(world.Flying(), 0u);
+        EXPECT_EQ(world.Impacts(), c.stopped ? 0u : 1u);
+        const auto target = world.countries->GetCountry(shot.to);
+        EXPECT_EQ(target->HitPoints() == target->MaxHitPoints(), c.stopped);
+    }
 }
 
 TEST(DefenceScenario, TheAutomaticDefenceStopsTheSalvoWhileTheIRBMSplitsTheSameOverTwoSaveAndContinueCycles) {

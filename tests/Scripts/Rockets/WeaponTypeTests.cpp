@@ -14,9 +14,8 @@ namespace {
 
 using namespace Quorvel::Rockets;
 namespace EnumUtils = Quor::QuorUtilities::DataUtilities::EnumUtils;
-using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::Not;
 
 TEST(WeaponTypeTest, NamesRoundTrip) {
     for (const auto& entry : WeaponTypeNames) {
@@ -39,8 +38,8 @@ TEST(WeaponTypeTest, ParsingIsExactButIgnoresSurroundingBlanks) {
 }
 
 // The lists code walks: each is in ascending order without repeats and holds only defined types;
-// the superweapons are every defined type from Trident on that is a weapon of its own (no child,
-// decoy, dummy or dome part), and no regular rocket is one of them.
+// the regular rockets are exactly the three a silo holds, and the superweapons every defined type
+// from Trident on that is a weapon of its own (no child, decoy, dummy or dome part).
 TEST(WeaponTypeTest, UtilityListsHoldEveryWeaponOfTheirKindOnce) {
     const auto ascendingAndDefined = [](const auto& list) {
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -62,10 +61,8 @@ TEST(WeaponTypeTest, UtilityListsHoldEveryWeaponOfTheirKindOnce) {
         }
     }
     EXPECT_THAT(WeaponTypeUtility::Superweapons, ElementsAreArray(expected));
-    for (const WeaponType rocket : WeaponTypeUtility::RegularRockets) {
-        EXPECT_THAT(expected, Not(Contains(rocket)));
-        EXPECT_NE(rocket, WeaponType::None);
-    }
+    EXPECT_THAT(WeaponTypeUtility::RegularRockets,
+                ElementsAre(WeaponType::Cruise, WeaponType::IRBM, WeaponType::ICBM));
 }
 
 TEST(WeaponTypeTest, ComparerKeysMapsByNumber) {

@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "CapturingLog.h"
+#include "Rockets/Offenders/RocketsUtility.h"
 #include "Rockets/RocketsInstaller.h"
 #include "Trajectories/TrajectoryProvider.h"
 #include "di/Container.h"
@@ -107,6 +108,34 @@ TEST(TrajectoryTest, OffensiveArcRisesOutOfBothEndsAndPeaksOverTheMiddle) {
     const Easing still = paths.provider.CreateTrajectory(TrajectoryType::OffensiveRocket, East, East);
     EXPECT_THAT(paths.movement->asked, ::testing::Each(::testing::FloatEq(0.0f)));
     EXPECT_TRUE(Finite(still.Sample(0.5f)));
+}
+
+// The globe distance the arcs are shaped by: the central angle over 180 degrees, whatever the
+// points' lengths, and 0 when a point is the globe's centre.
+TEST(TrajectoryTest, ArcsAreShapedByTheGlobeDistanceBetweenTheirEnds) {
+    struct Case {
+        const char* name;
+        glm::vec3 origin;
+        glm::vec3 destination;
+        float distance;
+    };
+    const std::vector<Case> cases{
+        {"the same point", East, East, 0.0f},
+        {"the antipode", East, West, 1.0f},
+        {"a quarter turn, the ends' lengths apart", East * 2.0f, North * 0.5f, 0.5f},
+        {"from the centre", glm::vec3(0.0f), East, 0.0f},
+        {"to the centre", East, glm::vec3(0.0f), 0.0f},
+        {"the centre twice", glm::vec3(0.0f), glm::vec3(0.0f), 0.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(
+            Quorvel::Rockets::Offenders::RocketsUtility::GetGlobeDistance(c.origin, c.destination),
+            c.distance)
+            << c.name;
+        Paths paths;
+        paths.provider.CreateTrajectory(TrajectoryType::OffensiveRocket, c.origin, c.destination);
+        EXPECT_THAT(paths.movement->asked, ::testing::Each(::testing::FloatEq(c.distance))) << c.name;
+    }
 }
 
 // The antipode is a legal shot (globe range 1): every kind gives a finite path that ends there.

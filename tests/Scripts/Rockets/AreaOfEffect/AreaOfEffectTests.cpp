@@ -123,6 +123,16 @@ TEST(AreaOfEffect, AnOffenderAlreadyInsideEntersOnTheFirstUpdateZoneByZoneAndLea
         << "entered once each; a handler without a leave command runs nothing";
 }
 
+// The zone passes every offender to its handlers, its owner's own too: the commands decide.
+TEST(AreaOfEffect, TheZoneOwnersOwnRocketEntersAndLeavesLikeAnyOther) {
+    ZoneWorld world;
+    auto zone = world.Zone(PlusX, 20.0f);
+    world.Log(*zone, "zone");
+    world.Launch(WeaponType::Cruise, {{1, 1}}, zone->Owner());
+    world.Run(5.0f);
+    EXPECT_EQ(world.events, (std::vector<std::string>{"enter zone", "leave zone"}));
+}
+
 TEST(AreaOfEffect, AnOffenderWhoseFlightEndsInsideLeavesBeforeItIsRemoved) {
     for (const bool hits : {true, false}) {
         ZoneWorld world;

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Bots/Grudges/IGrudge.h"
+#include "Cities/CityModel.h"
 #include "OffenceWorld.h"
 #include "Rockets/Offenders/OffenderExtensions.h"
+#include "Rockets/Offenders/RocketHitReporter.h"
+#include "mvrp/Serialization/SerializableModel.h"
+#include "mvrp/Storage/EntitiesStorage.h"
 
 namespace Quorvel::Testing {
 namespace {
@@ -123,6 +130,57 @@ TEST(OffensiveRocketsController, NoHitPointsLeftCancelsTheFlightWithoutAHit) {
         EXPECT_EQ(world.History().HitHistory().Count(), 0u);
         EXPECT_EQ(HitPointsOfCountries(world), before);
     }
+}
+
+// A computer opponent's grudge that notes, when told of an impact, what `look` sees then.
+class RecordingGrudge final
+    : public Quor::MVRP::Serialization::SerializableModel<RecordingGrudge, Bots::Grudges::IGrudge> {
+public:
+    RecordingGrudge(std::string name, std::function<std::string()> look, std::vector<std::string>& trail)
+        : SerializableModel(0), name_(std::move(name)), look_(std::move(look)), trail_(trail) {
+        RegisterDataStreams({});
+    }
+    void OnRocketHit(const Rockets::Offenders::IOffender&) override {
+        trail_.push_back(name_ + ": " + look_());
+    }
+
+private:
+    std::string name_;
+    std::function<std::string()> look_;
+    std::vector<std::string>& trail_;
+};
+
+TEST(OffensiveRocketsController, AnImpactReachesTheCitiesThenEveryGrudgeInOrderThenTheHitHistory) {
+    std::vector<std::string> trail;
+    using Grudges =
+        Quor::MVRP::Storage::EntitiesStorage<Bots::Grudges::IGrudge, RecordingGrudge,
+                                             Quor::MVRP::Presenter::EmptyReactivePresenter<RecordingGrudge>>;
+    auto grudges = std::make_shared<Grudges>(std::make_shared<Grudges::PresenterFactory>());
+    OffenceWorld world(
+        OctantGlobe(), RegularRows(), TestRockets(), TestStaticData(), true, "", 0,
+        [grudges](Quor::DI::Container& c) {
+            c.Bind<Rockets::Offenders::RocketHitReporter::GrudgeStorage>().FromInstance(grudges);
+        });
+    const auto city =
+        world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Cities::ICity>>()->Entities()[0];
+    const auto look = [&] {
+        return std::string(city->IsDestroyed() ? "city destroyed" : "city standing") + ", " +
+               std::to_string(world.History().HitHistory().Count()) + " impacts recorded";
+    };
+    for (const char* name : {"first", "second"}) {
+        grudges->Add(
+            std::shared_ptr<Bots::Grudges::IGrudge>(std::make_shared<RecordingGrudge>(name, look, trail)));
+    }
+    // Straight at the city, from the far side of the globe.
+    const glm::vec3 at = OctantGlobe().Cities[static_cast<std::size_t>(city->CityId())].Position;
+    world.scene->Resolve<Rockets::Offenders::OffensiveRocketLauncher>()->LaunchAttack(
+        -at, at, 2, world.RowOf(WeaponType::Cruise), 0);
+    world.Run(9.5f);
+    ASSERT_TRUE(trail.empty());
+    world.Run(1.0f);
+    EXPECT_EQ(trail, (std::vector<std::string>{"first: city destroyed, 0 impacts recorded",
+                                               "second: city destroyed, 0 impacts recorded"}));
+    EXPECT_EQ(look(), "city destroyed, 1 impacts recorded");
 }
 
 TEST(OffensiveRocketsController, DravelPlanListsEveryReadyRocketInRangeEachWithItsAim) {

@@ -120,12 +120,15 @@ TEST(FrameLoopPacing, PacedFramesReallyWaitForTheirDeadlines) {
     // Work inside the frame comes out of the frame's share, not added to it.
     auto work = frames.Add(FramePhase::Update,
                            [](float) { std::this_thread::sleep_for(std::chrono::milliseconds(4)); });
-    frames.RunFrame();
+    // Timed from before the first paced frame, where its chain of deadlines starts: the first
+    // frame's own work, which a busy machine may stretch, must not shorten the span measured.
     const auto start = Clock::now();
+    frames.RunFrame();
     for (int i = 0; i < 120; ++i) {
         frames.RunFrame();
     }
-    // Only a floor: a busy machine may make any wall-clock run longer.
+    // 120 deadlines of a sixtieth each after the chain's start. Only a floor: a busy machine may
+    // make any wall-clock run longer.
     EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), 1.99);
 }
 
