@@ -18,18 +18,25 @@
 #include "Bots/IBotOverrides.h"
 #include "CapturingLog.h"
 #include "ColorPalette/ColorPalettePreset.h"
+#include "Countries/ICountryController.h"
 #include "Countries/Visuals/GlobeObject.h"
 #include "Countries/Visuals/TileView.h"
+#include "Game/Ending/GameEndingProperties.h"
 #include "Game/Match/IGameSession.h"
 #include "Game/Match/IGameSessionController.h"
+#include "Game/Match/IPlayer.h"
 #include "Game/PlayTime/IPlayTime.h"
 #include "Game/Scene/GameDataSetup.h"
 #include "Game/Scene/GameSceneScope.h"
 #include "Game/Scene/GameplaySceneManager.h"
 #include "GameSceneWorld.h"
+#include "Globe/IGlobeInfo.h"
 #include "Hotkeys/IHotkeyMonitor.h"
+#include "MatchWorld.h"
+#include "Nations/INation.h"
 #include "Rockets/Defenders/IDefenseService.h"
 #include "Rockets/ImminentImpactReactionService.h"
+#include "Rockets/Offenders/IOffender.h"
 #include "SceneSystem/Scenes.h"
 #include "Serialization/Base64.h"
 #include "Serialization/SerializationRequest.h"
@@ -37,6 +44,7 @@
 #include "TestAssets.h"
 #include "UiSystem/IEndingWindows.h"
 #include "UiSystem/IGameWindow.h"
+#include "UiSystem/IWindowVisibilityManager.h"
 #include "analytics/IAnalyticsApi.h"
 #include "engine/Math/Rotations.h"
 #include "engine/Render/Camera.h"
@@ -445,6 +453,131 @@ INSTANTIATE_TEST_SUITE_P(
                     SceneFlowCase{"true ending exit", kToTheMenu, {"ending closed", "GameQuit"}, false},
                     SceneFlowCase{
                         "promotion continue", {"show MainMenu", "SwitchCrossPromoToMainMenu"}, {}, false}));
+
+// Records the endings the match opens.
+struct EndingRecord final : UiSystem::IWindowVisibilityManager {
+    void OpenWindow(const std::string& id,
+                    std::shared_ptr<const UiSystem::IWindowProperties> properties) override {
+        auto ending = std::dynamic_pointer_cast<const Game::Ending::GameEndingProperties>(properties);
+        opened.push_back(id + (ending
+                                   ? " " + std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(
+                                               ending->Result().Result))
+                                   : std::string()));
+    }
+    void CloseWindow(const std::string&) override {}
+    void CloseAllWindows() override {}
+    std::vector<std::string> opened;
+};
+
+// The orders of one side: each nation of `attacker` fires at a nation of `loser` in its reach;
+// one with none in reach expands to the neighbour nearest to one; then it builds a Cruise rocket.
+void Order(Match& match, Superpowers::ISuperpower& attacker, Superpowers::ISuperpower& loser) {
+    const auto globe = match.scene->Resolve<Globe::IGlobeInfo>();
+    const auto countries = match.scene->Resolve<Countries::ICountryController>();
+    const auto targets = MatchWorld::NationsOf(loser);
+    const auto distance = [&](int country) {
+        float nearest = 180.0f;
+        for (const auto& target : targets) {
+            nearest =
+                std::min(nearest, globe->GetAngleBetweenPoints(countries->GetCountry(country)->Position(),
+                                                               target->Country()->Position()));
+        }
+        return nearest;
+    };
+    for (const auto& nation : MatchWorld::NationsOf(attacker)) {
+        bool inReach = false;
+        const auto& attack = nation->AttackCommand();
+        for (const auto& target : targets) {
+            const glm::vec3 at = target->Country()->Position();
+            if (attack && attack->CanExecute(at)) {
+                inReach = true;
+                attack->Execute(at);
+            }
+        }
+        const auto& expand = nation->ExpandCommand();
+        int nearest = nation->GraphId();
+        for (const int neighbour : globe->Graph()[nation->GraphId()]) {
+            if (!inReach && expand && expand->CanExecute(neighbour) &&
+                distance(neighbour) < distance(nearest)) {
+                nearest = neighbour;
+            }
+        }
+        if (nearest != nation->GraphId()) {
+            expand->Execute(nearest);
+        }
+        if (const auto& build = nation->BuildCommand();
+            build && build->CanExecute(Rockets::WeaponType::Cruise)) {
+            build->Execute(Rockets::WeaponType::Cruise);
+        }
+    }
+}
+
+TEST(GameScene, AMatchPlayedToItsEndThroughTheNationsCommandsIsWonOrLost) {
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "lose");
+        auto ending = std::make_shared<EndingRecord>();
+        Match match(NewMatchDescription(5, 1), std::nullopt, [ending](Quor::DI::Container& c) {
+            c.Bind<EndingRecord>().FromInstance(ending).As<UiSystem::IWindowVisibilityManager>();
+        });
+        match.RunSetUp();
+        ASSERT_TRUE(match.scene->Resolve<Game::GameDataSetup>()->IsFinished());
+        ASSERT_FALSE(match.Save().empty()) << "a running match is saved";
+        // Only the orders below play: the opponent's bot stands still.
+        match.scene->Resolve<Bots::IBotOverrides>()->SetFreeze(true);
+        auto local = match.Session()->Players()[0]->Superpower();
+        auto opponent = match.Session()->Players()[1]->Superpower();
+        auto& attacker = win ? *local : *opponent;
+        auto& loser = win ? *opponent : *local;
+        // Orders once a second of game time, for at most half an hour.
+        for (int second = 0; second < 1800 && loser.IsAlive(); ++second) {
+            Order(match, attacker, loser);
+            for (int frame = 0; frame < 10; ++frame) {
+                match.Step(0.1f);
+            }
+        }
+        ASSERT_FALSE(loser.IsAlive());
+        EXPECT_TRUE(attacker.IsAlive());
+        EXPECT_EQ(ending->opened, (std::vector<std::string>{win ? "Ending Win" : "Ending Lose"}));
+        EXPECT_FALSE(match.gameSave->Read().HasSavedMatch()) << "the ended match is no longer saved";
+        match.root->Resolve<Serialization::SerializationRequest>()->Notify();
+        EXPECT_FALSE(match.gameSave->Read().HasSavedMatch()) << "nor saved again";
+    }
+}
+
+TEST(GameScene, ALiveMatchWithRocketsInFlightContinuedForNoTimeSavesTheSameBytes) {
+    std::string saved;
+    {
+        Match match(NewMatchDescription(5, 2));
+        match.RunSetUp();
+        ASSERT_TRUE(match.scene->Resolve<Game::GameDataSetup>()->IsFinished());
+        auto& players = match.Session()->Players();
+        Order(match, *players[1]->Superpower(), *players[0]->Superpower());
+        Order(match, *players[0]->Superpower(), *players[2]->Superpower());
+        for (int frame = 0; frame < 60; ++frame) {  // a second into the orders
+            match.Step();
+        }
+        ASSERT_FALSE(
+            match.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>>()
+                ->Entities()
+                .empty())
+            << "no rocket in flight";
+        saved = match.Save();
+        ASSERT_FALSE(saved.empty());
+    }
+    Match continued(Continuing(saved), saved);
+    // The set-up's frames let no game time pass.
+    for (int frame = 0; frame < 100 && !continued.scene->Resolve<Game::GameDataSetup>()->IsFinished();
+         ++frame) {
+        continued.Step(0.0f);
+    }
+    ASSERT_TRUE(continued.scene->Resolve<Game::GameDataSetup>()->IsFinished());
+    EXPECT_FALSE(
+        continued.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>>()
+            ->Entities()
+            .empty());
+    const std::string again = continued.Save();
+    EXPECT_TRUE(again == saved) << "the continued match saves other bytes";
+}
 
 }  // namespace
 }  // namespace Quorvel::Testing
