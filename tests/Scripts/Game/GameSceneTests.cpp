@@ -26,6 +26,7 @@
 #include "Game/Scene/GameDataSetup.h"
 #include "Game/Scene/GameSceneScope.h"
 #include "Game/Scene/GameplaySceneManager.h"
+#include "Game/StateOfWar/IStateOfWar.h"
 #include "GameSceneWorld.h"
 #include "Hotkeys/IHotkeyMonitor.h"
 #include "Rockets/Defenders/IDefenseService.h"
@@ -34,6 +35,7 @@
 #include "Serialization/Base64.h"
 #include "Serialization/SerializationRequest.h"
 #include "ShippedWorld.h"
+#include "TemporaryFolder.h"
 #include "TestAssets.h"
 #include "UiSystem/IEndingWindows.h"
 #include "UiSystem/IGameWindow.h"
@@ -168,6 +170,46 @@ TEST(GameScene, AMatchCanDefendItselfAndWarnsOfImminentImpacts) {
     for (const auto& message : log.Messages()) {
         EXPECT_EQ(message.find("defend command"), std::string::npos) << message;
     }
+}
+
+TEST(GameScene, TheCountdownWaitsForTheAuthoredStartDelay) {
+    CapturingLog log;
+    std::ifstream file(AssetsFolder() / "Audio" / "GameplayAudioSettings.json");
+    const auto authored = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(authored.is_object()) << "the gameplay audio settings are authored";
+    const float delay = authored.value("gameStartDelay", 0.0f);
+    ASSERT_GT(delay, 1.0f);
+    Match match(NewMatchDescription(3, 2));
+    match.RunSetUp();
+    auto stateOfWar =
+        match.scene->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>>()
+            ->Value();
+    // The set-up's last frames ran after the countdown began: well within half a second.
+    for (float t = 0.0f; t < delay - 0.5f; t += 1.0f / 60.0f) {
+        match.Step();
+    }
+    EXPECT_EQ(stateOfWar->RoundStartCountdown(), -1);
+    EXPECT_TRUE(stateOfWar->IsCeasefire());
+    for (int frame = 0; frame < 60; ++frame) {
+        match.Step();
+    }
+    EXPECT_EQ(stateOfWar->RoundStartCountdown(), 3) << "counting once the delay has run";
+    EXPECT_TRUE(stateOfWar->IsCeasefire());
+    EXPECT_EQ(log.Messages(Utilities::Logging::LogSeverity::Error), std::vector<std::string>{});
+}
+
+TEST(GameSceneInstaller, AnAudioValueOutOfRangeIsLoggedAndFallsBackWhileTheOthersAreRead) {
+    CapturingLog log;
+    TemporaryFolder folder;
+    std::ofstream(folder / "audio.json")
+        << R"({"gameStartDelay": -2, "maxDramaDuration": 25, "criticalRocketsCount": 6})";
+    const auto settings = Game::GameSceneInstaller::ReadAudioSettings(folder / "audio.json");
+    EXPECT_EQ(settings.gameStartDelay, 0.0f);
+    EXPECT_EQ(settings.maxDramaDuration, 25.0f);
+    EXPECT_EQ(settings.criticalRocketsCount, 6);
+    const auto errors = log.Messages(Utilities::Logging::LogSeverity::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("gameStartDelay"), std::string::npos) << errors[0];
 }
 
 TEST(GameScene, TheEndOfTheMatchFreezesTheBotsOfItsBotsController) {
