@@ -18,6 +18,7 @@
 #include "Bots/IBotOverrides.h"
 #include "CapturingLog.h"
 #include "ColorPalette/ColorPalettePreset.h"
+#include "Countries/Visuals/CountryShaderKeywords.h"
 #include "Countries/Visuals/GlobeObject.h"
 #include "Countries/Visuals/TileView.h"
 #include "Game/Match/IGameSession.h"
@@ -375,6 +376,47 @@ TEST(GameScene, PlaysOnTheShownGlobeFromIdleAndATapOnAnOwnNationSelectsIt) {
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected.front()->Country()->GraphId(), 36);
     EXPECT_NE(tile->Renderer().SharedMaterial().get(), unselected) << "the tile shows the selection";
+}
+
+TEST(GameScene, AContinuedMatchDrawsItsCapitalsAsTheNewMatchDid) {
+    // Superpower 3 of the test catalogue has its capital on tile 36; tile 37 is its other nation.
+    struct Look {
+        glm::vec4 capital;
+        glm::vec4 nation;
+        bool capitalMaterial;
+    };
+    const auto look = [](const EnvironmentBeside& shown) {
+        auto capital = shown.globe->GetViewForCountry(36);
+        auto nation = shown.globe->GetViewForCountry(37);
+        const auto& material = capital->Renderer().SharedMaterial();
+        return Look{
+            capital->LastColor(), nation->LastColor(),
+            material && material->IsKeywordEnabled(Countries::Visuals::CountryShaderKeywords::CAPITAL)};
+    };
+    std::string saved;
+    Look started{};
+    {
+        EnvironmentBeside shown(36);
+        Match match(NewMatchDescription(3, 2), std::nullopt, {},
+                    Game::GameSceneScope::GlobeOfTheMatch(*shown.scenes, Shipped().asset));
+        match.RunSetUp();
+        started = look(shown);
+        ASSERT_NE(started.capital, started.nation) << "the capital has its own shade";
+        ASSERT_TRUE(started.capitalMaterial);
+        saved = match.Save();
+        ASSERT_FALSE(saved.empty());
+    }
+    EnvironmentBeside shown(36);
+    Match continued(std::make_shared<Game::Session::GameSessionDescription>(
+                        3, false, std::vector<RemotePlayerSetup>{}, saved, std::vector<int>{},
+                        std::vector<Rockets::WeaponType>{}, glm::vec3(0.0f)),
+                    saved, {}, Game::GameSceneScope::GlobeOfTheMatch(*shown.scenes, Shipped().asset));
+    continued.RunSetUp();
+    ASSERT_TRUE(continued.scene->Resolve<Game::GameDataSetup>()->IsFinished());
+    const Look again = look(shown);
+    EXPECT_EQ(again.capital, started.capital);
+    EXPECT_EQ(again.nation, started.nation);
+    EXPECT_TRUE(again.capitalMaterial);
 }
 
 using Command = std::shared_ptr<Quor::MVRP::Command::ICommand>;
