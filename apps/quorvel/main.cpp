@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     bool newMatch = false;
     bool continueMatch = false;
     std::optional<std::uint32_t> seed;
-    std::optional<int> superpower;
+    std::optional<std::string> superpower;
     std::optional<int> opponents;
     auto* headlessFlag = app.add_flag("--headless", headless,
                                       "Run without a window (the game's logic only, as the tests run it)");
@@ -70,11 +70,13 @@ int main(int argc, char** argv) {
         ->needs(newMatchFlag);
     app.add_option(
            "--superpower", superpower,
-           "With --new-match: the player's superpower by catalogue id (default: the catalogue's first)")
+           "With --new-match: the player's superpower by catalogue id or by name, as 3 or WesternEurope "
+           "(default: the catalogue's first); an unknown one is refused with the catalogue's ids and names")
         ->needs(newMatchFlag);
     app.add_option("--opponents", opponents,
-                   "With --new-match: how many computer opponents (default: the data tables' default; at "
-                   "most the other superpowers)")
+                   "With --new-match: how many computer opponents (default: the data tables' default); as "
+                   "in the menu, from the tables' minimum to the smaller of their maximum and the unlocked "
+                   "superpowers + 2, any other number is refused")
         ->check(CLI::NonNegativeNumber)
         ->needs(newMatchFlag);
 

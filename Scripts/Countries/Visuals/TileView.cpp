@@ -70,6 +70,9 @@ void TileView::SetIdentity(const glm::vec4& superpowerColor, const glm::vec4& su
     const float darken = materials_ ? materials_->BusyDarken() : 1.0f;
     busyColor_ = glm::vec4(superpowerColor.r * darken, superpowerColor.g * darken, superpowerColor.b * darken,
                            superpowerColor.a);
+    if (currentState_ == CountryState::Nation) {
+        SetState(currentState_);
+    }
 }
 
 const std::shared_ptr<Engine::Material>& TileView::NationMaterial() const {

@@ -35,6 +35,9 @@ public:
     void SetColor(const glm::vec4& color) { SetColor(color, color); }
     // Nothing happens when the day colour is the one last written, whatever the night colour.
     void SetColor(const glm::vec4& color, const glm::vec4& nightColor);
+    // A tile that already shows a nation takes the new identity's look at once: a loaded match
+    // announces its countries, in their saved state, before their nations (neither busy nor
+    // selected yet).
     void SetIdentity(const glm::vec4& superpowerColor, const glm::vec4& superpowerNightColor, bool isCapital);
     // Throws std::out_of_range("state") for a value outside the enumeration.
     void SetState(CountryState state);

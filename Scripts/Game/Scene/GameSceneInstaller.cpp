@@ -14,6 +14,7 @@
 #include "GlobeInput/InputInstaller.h"
 #include "Hotkeys/IHotkeyMonitor.h"
 #include "PersistentData/PersistentGameSave.h"
+#include "QuorCamera/AuthoredValues.h"
 #include "Rockets/Defenders/DefensiveRocketsInstaller.h"
 #include "Rockets/ImminentImpactInstaller.h"
 #include "Rockets/Offenders/OffendersHitHistoryKind.h"
@@ -40,7 +41,23 @@ GameSceneInstaller::GameSceneInstaller(MatchGlobe globe, std::filesystem::path a
       rockets_(std::move(rockets)),
       overlay_(std::move(overlay)) {}
 
+Audio::GameplayAudioSettings GameSceneInstaller::ReadAudioSettings(const std::filesystem::path& file) {
+    const auto values = QuorCamera::AuthoredValues::Read(file);
+    Audio::GameplayAudioSettings settings;
+    settings.gameStartDelay = values.Number("gameStartDelay", 0.0f, {0.0f, 60.0f});
+    settings.maxDramaDuration = values.Number("maxDramaDuration", 0.0f, {0.0f, 600.0f});
+    settings.criticalRocketsCount =
+        static_cast<int>(values.Number("criticalRocketsCount", 0.0f, {0.0f, 1000.0f}));
+    return settings;
+}
+
 void GameSceneInstaller::InstallBindings(Container& container) {
+    // The countdown and the state of war's music cues read them.
+    if (!container.HasBinding<Audio::GameplayAudioSettings>()) {
+        container.Bind<Audio::GameplayAudioSettings>().FromInstance(
+            std::make_shared<Audio::GameplayAudioSettings>(
+                ReadAudioSettings(assetsFolder_ / "Audio" / "GameplayAudioSettings.json")));
+    }
     if (globe_.TileViews) {
         container.Bind<Globe::ICountriesViewRepository>().FromInstance(globe_.TileViews);
     }

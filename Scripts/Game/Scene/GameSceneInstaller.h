@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Audio/GameplayAudioSettings.h"
 #include "Cities/CitiesData.h"
 #include "Cities/CityView.h"
 #include "Countries/Visuals/ICountriesViewRepository.h"
@@ -26,9 +27,9 @@ struct MatchGlobe {
     std::shared_ptr<Cities::ICityViewRepository> CityViews;
 };
 
-// Binds one match, in this order: the globe input; its kinds with the features that run them,
-// the interaction states right after the game-session controller, and the offence (the order
-// that fixes every saved type index), the weapon tables with the flight paths and the
+// Binds one match, in this order: the gameplay audio settings (unless bound already), the globe input; its
+// kinds with the features that run them, the interaction states right after the game-session controller, and
+// the offence (the order that fixes every saved type index), the weapon tables with the flight paths and the
 // attack command, the superweapons, the bots and the world diplomacy, the saved-match writer and reader,
 // then the set-up, the scene flow and the game window's set-up, each initialized in that order.
 class GameSceneInstaller final : public Quor::DI::IInstaller {
@@ -41,6 +42,10 @@ public:
                        GlobeInput::CustomInputModule::OverlayTest overlay = {});
 
     void InstallBindings(Quor::DI::Container& container) override;
+
+    // The authored music values of a match (the countdown's start delay among them); a value
+    // that is missing or out of range is logged and falls back to 0.
+    static Audio::GameplayAudioSettings ReadAudioSettings(const std::filesystem::path& file);
 
 private:
     MatchGlobe globe_;

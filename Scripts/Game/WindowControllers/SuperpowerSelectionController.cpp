@@ -93,8 +93,13 @@ bool SuperpowerSelectionController::CanChangeEnemyCount(int delta) const {
         return false;
     }
     const int count = config->EnemiesCount() + delta;
+    const auto [low, high] = EnemiesCountRange();
+    return count >= low && count <= high;
+}
+
+std::pair<int, int> SuperpowerSelectionController::EnemiesCountRange() const {
     const int unlocked = services_.Unlocks ? services_.Unlocks->UnlockedSuperpowersCount() : 0;
-    return count >= limits_.MinEnemiesCount && count <= std::min(unlocked + 2, limits_.MaxEnemiesCount);
+    return {limits_.MinEnemiesCount, std::min(unlocked + 2, limits_.MaxEnemiesCount)};
 }
 
 void SuperpowerSelectionController::ChangeEnemyCount(int delta) {

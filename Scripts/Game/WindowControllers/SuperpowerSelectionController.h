@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "Achievements/IUnlocksMonitor.h"
 #include "Data/IMailUnlockables.h"
@@ -47,6 +48,9 @@ public:
     // the newsletter sign-up, wrapping; the bonus research is discarded in every case.
     void SwitchSuperpower(int offset);
     bool CanChangeEnemyCount(int delta) const;
+    // The enemy counts the menu offers: from " Superpowers" "Min Enemies Count" to the smaller
+    // of the unlocked superpowers + 2 and "Max Enemies Count".
+    std::pair<int, int> EnemiesCountRange() const;
     // Hardcore mode stays on only while it is still allowed.
     void ChangeEnemyCount(int delta);
     bool CanToggleHardcore() const;

@@ -19,6 +19,7 @@
 #include "CapturingLog.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Countries/ICountryController.h"
+#include "Countries/Visuals/CountryShaderKeywords.h"
 #include "Countries/Visuals/GlobeObject.h"
 #include "Countries/Visuals/TileView.h"
 #include "Game/Ending/GameEndingProperties.h"
@@ -29,6 +30,7 @@
 #include "Game/Scene/GameDataSetup.h"
 #include "Game/Scene/GameSceneScope.h"
 #include "Game/Scene/GameplaySceneManager.h"
+#include "Game/StateOfWar/IStateOfWar.h"
 #include "GameSceneWorld.h"
 #include "Globe/IGlobeInfo.h"
 #include "Hotkeys/IHotkeyMonitor.h"
@@ -41,6 +43,7 @@
 #include "Serialization/Base64.h"
 #include "Serialization/SerializationRequest.h"
 #include "ShippedWorld.h"
+#include "TemporaryFolder.h"
 #include "TestAssets.h"
 #include "UiSystem/IEndingWindows.h"
 #include "UiSystem/IGameWindow.h"
@@ -176,6 +179,46 @@ TEST(GameScene, AMatchCanDefendItselfAndWarnsOfImminentImpacts) {
     for (const auto& message : log.Messages()) {
         EXPECT_EQ(message.find("defend command"), std::string::npos) << message;
     }
+}
+
+TEST(GameScene, TheCountdownWaitsForTheAuthoredStartDelay) {
+    CapturingLog log;
+    std::ifstream file(AssetsFolder() / "Audio" / "GameplayAudioSettings.json");
+    const auto authored = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(authored.is_object()) << "the gameplay audio settings are authored";
+    const float delay = authored.value("gameStartDelay", 0.0f);
+    ASSERT_GT(delay, 1.0f);
+    Match match(NewMatchDescription(3, 2));
+    match.RunSetUp();
+    auto stateOfWar =
+        match.scene->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>>()
+            ->Value();
+    // The set-up's last frames ran after the countdown began: well within half a second.
+    for (float t = 0.0f; t < delay - 0.5f; t += 1.0f / 60.0f) {
+        match.Step();
+    }
+    EXPECT_EQ(stateOfWar->RoundStartCountdown(), -1);
+    EXPECT_TRUE(stateOfWar->IsCeasefire());
+    for (int frame = 0; frame < 60; ++frame) {
+        match.Step();
+    }
+    EXPECT_EQ(stateOfWar->RoundStartCountdown(), 3) << "counting once the delay has run";
+    EXPECT_TRUE(stateOfWar->IsCeasefire());
+    EXPECT_EQ(log.Messages(Utilities::Logging::LogSeverity::Error), std::vector<std::string>{});
+}
+
+TEST(GameSceneInstaller, AnAudioValueOutOfRangeIsLoggedAndFallsBackWhileTheOthersAreRead) {
+    CapturingLog log;
+    TemporaryFolder folder;
+    std::ofstream(folder / "audio.json")
+        << R"({"gameStartDelay": -2, "maxDramaDuration": 25, "criticalRocketsCount": 6})";
+    const auto settings = Game::GameSceneInstaller::ReadAudioSettings(folder / "audio.json");
+    EXPECT_EQ(settings.gameStartDelay, 0.0f);
+    EXPECT_EQ(settings.maxDramaDuration, 25.0f);
+    EXPECT_EQ(settings.criticalRocketsCount, 6);
+    const auto errors = log.Messages(Utilities::Logging::LogSeverity::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("gameStartDelay"), std::string::npos) << errors[0];
 }
 
 TEST(GameScene, TheEndOfTheMatchFreezesTheBotsOfItsBotsController) {
@@ -341,6 +384,47 @@ TEST(GameScene, PlaysOnTheShownGlobeFromIdleAndATapOnAnOwnNationSelectsIt) {
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected.front()->Country()->GraphId(), 36);
     EXPECT_NE(tile->Renderer().SharedMaterial().get(), unselected) << "the tile shows the selection";
+}
+
+TEST(GameScene, AContinuedMatchDrawsItsCapitalsAsTheNewMatchDid) {
+    // Superpower 3 of the test catalogue has its capital on tile 36; tile 37 is its other nation.
+    struct Look {
+        glm::vec4 capital;
+        glm::vec4 nation;
+        bool capitalMaterial;
+    };
+    const auto look = [](const EnvironmentBeside& shown) {
+        auto capital = shown.globe->GetViewForCountry(36);
+        auto nation = shown.globe->GetViewForCountry(37);
+        const auto& material = capital->Renderer().SharedMaterial();
+        return Look{
+            capital->LastColor(), nation->LastColor(),
+            material && material->IsKeywordEnabled(Countries::Visuals::CountryShaderKeywords::CAPITAL)};
+    };
+    std::string saved;
+    Look started{};
+    {
+        EnvironmentBeside shown(36);
+        Match match(NewMatchDescription(3, 2), std::nullopt, {},
+                    Game::GameSceneScope::GlobeOfTheMatch(*shown.scenes, Shipped().asset));
+        match.RunSetUp();
+        started = look(shown);
+        ASSERT_NE(started.capital, started.nation) << "the capital has its own shade";
+        ASSERT_TRUE(started.capitalMaterial);
+        saved = match.Save();
+        ASSERT_FALSE(saved.empty());
+    }
+    EnvironmentBeside shown(36);
+    Match continued(std::make_shared<Game::Session::GameSessionDescription>(
+                        3, false, std::vector<RemotePlayerSetup>{}, saved, std::vector<int>{},
+                        std::vector<Rockets::WeaponType>{}, glm::vec3(0.0f)),
+                    saved, {}, Game::GameSceneScope::GlobeOfTheMatch(*shown.scenes, Shipped().asset));
+    continued.RunSetUp();
+    ASSERT_TRUE(continued.scene->Resolve<Game::GameDataSetup>()->IsFinished());
+    const Look again = look(shown);
+    EXPECT_EQ(again.capital, started.capital);
+    EXPECT_EQ(again.nation, started.nation);
+    EXPECT_TRUE(again.capitalMaterial);
 }
 
 using Command = std::shared_ptr<Quor::MVRP::Command::ICommand>;

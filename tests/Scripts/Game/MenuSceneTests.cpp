@@ -104,17 +104,25 @@ TEST(MenuScene, TheStartUpGivesTheMenuItsConfigurationScopeForTheWholeRun) {
     EXPECT_TRUE(menu->IsDisposed()) << "the scope ends with the menu scene";
 }
 
-TEST(HeadlessMatch, OpponentsGetTheirSuperweaponsFromTheBindingsAsInAMatchStartedFromTheMenu) {
+TEST(HeadlessMatch, ProceedsWithTheFirstTwoUsableSuperweaponsAndOpponentsArmedFromTheBindings) {
     StartedGame r;
     ASSERT_TRUE(r.UntilMenu()) << r.run.FailureMessage();
     auto unlocks = r.Menu()->Resolve<Achievements::IUnlocksMonitor>();
-    const HeadlessMatch headless{HeadlessMatch::Kind::New, 11u, 1, 3};
+    const HeadlessMatch headless{HeadlessMatch::Kind::New, 11u, "USA", 3};
     ASSERT_EQ(headless.Start(r.run.Scenes()), std::nullopt);
     auto match = r.UntilMatchSetUp();
     ASSERT_NE(match, nullptr);
 
     const auto bindings = Superweapons::SuperweaponsBindingsRepository::Load(AssetsFolder() / "Superweapons" /
                                                                              "SuperweaponBindings.json");
+    // The selection's items in order, the first two a first run may use.
+    std::vector<Rockets::WeaponType> usable;
+    for (const auto& binding : bindings.Bindings()) {
+        if (usable.size() < 2 && unlocks->IsSuperweaponUnlocked(binding.Superweapon)) {
+            usable.push_back(binding.Superweapon);
+        }
+    }
+    ASSERT_EQ(usable.size(), 2u);
     std::vector<Superweapons::SuperweaponBinding> pool;
     for (const auto& binding : bindings.Bindings()) {
         if (unlocks->IsSuperpowerUnlocked(binding.Superpower)) {
@@ -134,7 +142,8 @@ TEST(HeadlessMatch, OpponentsGetTheirSuperweaponsFromTheBindingsAsInAMatchStarte
                   ->CameraPosition(),
               rig->GetComponent<QuorCamera::CameraData>()->CameraTransform().Position())
         << "the match camera starts where the menu's stood";
-    EXPECT_EQ(players[0]->Superpower()->StaticData()->SuperpowerId(), 1);
+    EXPECT_EQ(players[0]->Superpower()->StaticData()->SuperpowerId(), 1) << "USA, by its name";
+    EXPECT_EQ(players[0]->Superpower()->Superweapons(), usable);
     for (std::size_t i = 1; i < players.Count(); ++i) {
         const auto& superpower = *players[i]->Superpower();
         const std::string name = superpower.StaticData()->Name();
@@ -150,6 +159,39 @@ TEST(HeadlessMatch, OpponentsGetTheirSuperweaponsFromTheBindingsAsInAMatchStarte
         }
         EXPECT_TRUE(fromThePool || (ownOnly && weapons[1] == weapons[0])) << name;
     }
+}
+
+TEST(HeadlessMatch, OpponentsOutsideTheMenusLimitsAndUnknownSuperpowersAreRefusedAndNoMatchStarts) {
+    StartedGame r;
+    ASSERT_TRUE(r.UntilMenu()) << r.run.FailureMessage();
+    const auto config = r.Menu()->Resolve<ConfigStorage>()->Value();
+    // A first run unlocks three superpowers: the menu offers 1 to 3 + 2 opponents.
+    ASSERT_EQ(r.Menu()->Resolve<Achievements::IUnlocksMonitor>()->UnlockedSuperpowersCount(), 3);
+    struct Case {
+        std::optional<std::string> superpower;
+        int opponents;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {std::nullopt, 20, "A match cannot have 20 opponents: the menu allows 1 to 5"},
+        {std::nullopt, 0, "A match cannot have 0 opponents: the menu allows 1 to 5"},
+        {"Atlantis", 3, "There is no superpower Atlantis in the catalogue"},
+    };
+    for (const auto& c : cases) {
+        const HeadlessMatch headless{HeadlessMatch::Kind::New, 11u, c.superpower, c.opponents};
+        const auto refused = headless.Start(r.run.Scenes());
+        ASSERT_TRUE(refused.has_value()) << c.refusal;
+        EXPECT_EQ(refused->substr(0, c.refusal.size()), c.refusal) << *refused;
+    }
+    const HeadlessMatch unknown{HeadlessMatch::Kind::New, 11u, "99", 3};
+    const auto listed = unknown.Start(r.run.Scenes()).value_or("");
+    EXPECT_NE(listed.find("1 USA"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("3 WesternEurope"), std::string::npos) << listed;
+    for (int frame = 0; frame < 30; ++frame) {
+        r.run.Step();
+    }
+    EXPECT_EQ(r.Match(), nullptr) << "no match started";
+    EXPECT_EQ(r.Menu()->Resolve<ConfigStorage>()->Value(), config);
 }
 
 }  // namespace

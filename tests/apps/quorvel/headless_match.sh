@@ -51,6 +51,11 @@ grep -q "bm90IGEgbWF0Y2g=" "$data/GameSave.qv" 2>/dev/null && fail "garbage: the
     fail "--continue with --new-match was accepted"
 "$game" --headless --new-match --superpower 999 --frames 600 --data-dir "$data" >"$data/unknown.out" 2>&1 &&
     fail "an unknown superpower was accepted"
+grep -q "WesternEurope" "$data/unknown.out" || fail "an unknown superpower does not list the catalogue: $(cat "$data/unknown.out")"
+# More opponents than the menu allows: refused, and said so on the console.
+"$game" --headless --new-match --opponents 20 --frames 600 --data-dir "$data" >"$data/many.out" 2>&1 &&
+    fail "20 opponents were accepted"
+grep -q "cannot have 20 opponents" "$data/many.out" || fail "20 opponents: $(cat "$data/many.out")"
 for option in --new-match --continue --seed --superpower --opponents; do
     "$game" --help | grep -q -- "$option" || fail "--help does not list $option"
 done

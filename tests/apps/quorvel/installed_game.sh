@@ -16,23 +16,24 @@ fail() {
     failed=1
 }
 
-# Runs the game with a fresh data folder $1 and the options after it; the output goes to $1.out.
+# Runs the game for $frames frames (120 unless set) with a fresh data folder $1 and the options
+# after it; the output goes to $1.out.
 run() {
     data="$1"
     shift
     mkdir "$data"
-    "$game" --headless --frames 120 --data-dir "$data" "$@" >"$data.out" 2>&1
+    "$game" --headless --frames "${frames:-120}" --data-dir "$data" "$@" >"$data.out" 2>&1
 }
 
-# Start-up reached the menu and logged no error: missing content shows as errors of the data
-# tables and the scenes.
+# Start-up reached the menu (and a match, when one was asked for) and logged no error: missing
+# content shows as errors of the data tables, the scenes and the match's settings.
 check_started() {
     [ "$2" -eq 0 ] || fail "$1: exit status $2: $(cat "$work/$1.out")"
     log=$(ls "$work/$1"/*.html 2>/dev/null | head -n 1)
     if [ -z "$log" ]; then
         fail "$1: no HTML log"
     elif grep -qE '>(Error|Fatal)</td>' "$log"; then
-        fail "$1: the log reports errors, so the content was not all read"
+        fail "$1: the log reports errors, so the content was not all read: $(grep -A 3 -E '>(Error|Fatal)</td>' "$log" | grep -m 1 -o '85%;">[^<]*' | cut -c 6-)"
     fi
 }
 
@@ -48,6 +49,12 @@ done
 game="$work/prefix/bin/quorvel"
 run "$work/installed"
 check_started installed $?
+
+# A match reads content of its own when it starts.
+frames=600 run "$work/installed-match" --new-match --seed 3
+check_started installed-match $?
+grep -q '"Base64GameData":"[^"]' "$work/installed-match/GameSave.qv" 2>/dev/null ||
+    fail "installed match: no match was played and saved"
 
 mv prefix moved
 game="$work/moved/bin/quorvel"
