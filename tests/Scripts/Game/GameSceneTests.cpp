@@ -28,6 +28,7 @@
 #include "Game/Scene/GameplaySceneManager.h"
 #include "GameSceneWorld.h"
 #include "Hotkeys/IHotkeyMonitor.h"
+#include "Research/ResearchCommand.h"
 #include "Rockets/Defenders/IDefenseService.h"
 #include "Rockets/ImminentImpactReactionService.h"
 #include "SceneSystem/Scenes.h"
@@ -185,6 +186,27 @@ TEST(GameScene, TheEndOfTheMatchFreezesTheBotsOfItsBotsController) {
     match.Step();
     EXPECT_TRUE(overrides->Freeze());
     EXPECT_FALSE(overrides->Override());
+}
+
+// The match's research command reports the research it started as the button the player
+// clicked, so the research selection it was started from ends.
+TEST(GameScene, StartingAResearchFromTheResearchSelectionEndsIt) {
+    using Game::State::GameSessionStateType;
+    Match match(NewMatchDescription(3, 1));
+    match.RunSetUp();
+    auto controller = match.scene->Resolve<Game::Session::IGameSessionController>();
+    const auto nation = match.Session()->Players()[0]->Superpower()->Capital();
+    ASSERT_NE(nation, nullptr);
+    match.Session()->SelectedNations().Add(nation);
+    controller->TransitionToState(GameSessionStateType::ResearchPending);
+    ASSERT_EQ(controller->CurrentState()->Type(), GameSessionStateType::ResearchPending);
+
+    auto command = match.scene->Resolve<Quor::DI::IFactory<Research::ResearchCommand>>()->Create();
+    ASSERT_TRUE(command->CanExecute("09_TN_5"));
+    command->Execute("09_TN_5");
+    EXPECT_NE(nation->Activity(), nullptr);
+    ASSERT_NE(controller->CurrentState(), nullptr);
+    EXPECT_EQ(controller->CurrentState()->Type(), GameSessionStateType::Idle);
 }
 
 TEST(GameDataSetup, AContinuedMatchGivesTheBotsTheirSavedRollsAndARestartBuildsANewOneWithThem) {
