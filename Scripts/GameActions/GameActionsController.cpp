@@ -383,11 +383,13 @@ void GameActionsController::DropReleased() {
 void GameActionsController::AddCallback(const IGameAction& target, float progress,
                                         std::function<void()> callback) {
     auto& list = callbacks_[target.Id()];
-    list.Entries.push_back(ActionCallback{progress, std::move(callback)});
-    if (list.Entries.size() > 1) {
-        std::stable_sort(list.Entries.begin(), list.Entries.end(),
-                         [](const ActionCallback& a, const ActionCallback& b) { return b < a; });
+    // Highest threshold first, popped from the back: a new callback goes in front of those at
+    // its threshold, so callbacks at one threshold fire in the order they were registered.
+    auto place = list.Entries.begin();
+    while (place != list.Entries.end() && progress < place->Progress) {
+        ++place;
     }
+    list.Entries.insert(place, ActionCallback{progress, std::move(callback)});
     if (auto known = handles_.find(&target); known != handles_.end()) {
         hot_[known->second].next = list.Entries.back().Progress;
     }

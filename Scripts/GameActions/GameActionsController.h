@@ -30,7 +30,8 @@ class GameActionModel;
 // added meanwhile run in the same walk). A composite parent is skipped: it follows its
 // running child. For every other action the progress grows by
 // turbo x speed multiplier x elapsed game time / duration; then its due callbacks fire,
-// lowest threshold first; a finished top-level action is disposed after the walk.
+// lowest threshold first and one threshold's in registration order; a finished top-level
+// action is disposed after the walk.
 class GameActionsController final : public Quor::QuorTime::Update::IUpdateable,
                                     public Quor::Reactive::IDisposable,
                                     public IActionCallbacksInput,
@@ -39,11 +40,6 @@ public:
     struct ActionCallback {
         float Progress;
         std::function<void()> Callback;
-
-        // By threshold, ascending.
-        friend bool operator<(const ActionCallback& a, const ActionCallback& b) {
-            return a.Progress < b.Progress;
-        }
     };
 
     // The turbo switch speeds up the actions of the local player's superpower, read once

@@ -182,7 +182,7 @@ void NationsController::OnStunChanged(INation& nation, const std::shared_ptr<IGa
     if (stun) {
         if (!activity) {
             nation.SetActivity(stun);
-        } else if (activity->Type() != GameActionType::Stun) {
+        } else if (activity->Type() != GameActionType::Stun && nation.StunSlowed() != activity) {
             slowdowns_->Slow(*activity);
             nation.SetStunSlowed(activity);
         }
@@ -217,8 +217,16 @@ void NationsController::RefreshCapacity(INation& nation, const Superpowers::ISup
 }
 
 void NationsController::OnNationRemoved(const std::shared_ptr<INation>& nation) {
-    if (nation && nation->Country()) {
+    if (!nation) {
+        return;
+    }
+    if (nation->Country()) {
         nation->Country()->SetIsBusy(false);
+    }
+    // A nation lost during its stun takes its slow-down along: the nations it shared the
+    // activity with (a research) go on at their own speed.
+    if (auto slowed = nation->StunSlowed()) {
+        slowdowns_->Restore(*slowed);
     }
 }
 

@@ -118,6 +118,11 @@ std::shared_ptr<IGameAction> ResearchController::StartResearch(
     if (!superweapon) {
         startingNation->SetActivity(action);
     }
+    starting_ = true;
+    struct Started {
+        bool& flag;
+        ~Started() { flag = false; }
+    } started{starting_};
     services_.NewJobs->Create(action, researchName, owner);
     return action;
 }
@@ -130,21 +135,25 @@ void ResearchController::OnJobAdded(const std::shared_ptr<IResearchJob>& job) {
     }
     const SuperpowerResearch key{job->SuperpowerId(), job->ResearchName()};
     jobs_[key] = Job{};
-    if (services_.Library->IsSuperweaponResearch(key.Research)) {
-        action->SetSpeedMultiplier(1.0f);
-    } else {
+    const bool superweapon = services_.Library->IsSuperweaponResearch(key.Research);
+    if (!superweapon) {
         StorageExtensions::WhereNonAlloc(
             *services_.Nations,
             [&](const auto& nation) {
                 return nation->Owner() == key.Superpower && nation->Activity() == holder;
             },
             nationsFound_);
-        action->SetSpeedMultiplier(static_cast<float>(nationsFound_.size()));
         for (const auto& nation : nationsFound_) {
             jobs_[key].Nations.push_back(nation->Id());
         }
-        nationsFound_.clear();
     }
+    // A job started here runs at its nations' speed (a superweapon's at 1). A loaded one keeps
+    // the speed it was saved with: its nations' stuns may hold it back, and each stun gives its
+    // share back when it ends.
+    if (starting_) {
+        action->SetSpeedMultiplier(superweapon ? 1.0f : static_cast<float>(nationsFound_.size()));
+    }
+    nationsFound_.clear();
     // A loaded action may already be complete: the watch then finishes the research at once.
     auto completion = GameActions::GameActionExtensions::SubscribeToStateCompleted(
         *action, [this, superpower = key.Superpower, research = key.Research](IGameAction&) {

@@ -173,6 +173,8 @@ private:
     mutable std::vector<Data::ResearchLibrary*> subjects_;
     mutable std::uint64_t subjectsRevision_ = 0;
     std::unordered_map<SuperpowerResearch, Job, SuperpowerResearchHash> jobs_;
+    // Set while StartResearch makes a job: any other job comes from a save.
+    bool starting_ = false;
     std::vector<std::shared_ptr<Nations::INation>> nationsFound_;
     Quor::Reactive::Subscription jobAdded_;
     Quor::Reactive::Subscription nationRemoved_;

@@ -34,9 +34,11 @@ void ResearchInstaller::InstallBindings(Quor::DI::Container& container) {
                 c.TryResolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>(),
                 c.Resolve<Data::IResearchEffectsReader>()});
         });
-    container.Bind<Data::ResearchLibrary>().AsTransient([](Quor::DI::Container& c) {
-        return std::make_shared<Data::ResearchLibrary>(*c.Resolve<IDataRepositoryReader>());
-    });
+    // Also the research names the option input knows.
+    container.Bind<Data::ResearchLibrary>().As<Data::IResearchLibrary>().AsTransient(
+        [](Quor::DI::Container& c) {
+            return std::make_shared<Data::ResearchLibrary>(*c.Resolve<IDataRepositoryReader>());
+        });
     container.Bind<ResearchController>()
         .AsSingle([](Quor::DI::Container& c) {
             ResearchController::Services services;

@@ -16,6 +16,8 @@
 #include "Game/Pause/GameplayPauseKind.h"
 #include "Game/Pause/SystemPauseTracker.h"
 #include "Game/PlayTime/PlayTimeKind.h"
+#include "Game/Session/ISession.h"
+#include "Game/Session/MatchSeed.h"
 #include "Game/StateOfWar/StateOfWarKind.h"
 #include "Game/TimeManipulation/FastForwardToggleCommand.h"
 #include "Game/TimeManipulation/TimeManipulationService.h"
@@ -33,6 +35,7 @@
 #include "data-management/Generated/Tables.h"
 #include "data-management/IDataRepositoryReader.h"
 #include "engine/Application/Application.h"
+#include "engine/Random/RandomSource.h"
 #include "time/Update/UpdateManager.h"
 
 namespace Quorvel::Game::MatchKinds {
@@ -122,6 +125,15 @@ void MatchKindsInstaller::InstallBindings(Quor::DI::Container& container) {
     // Kinds that joined after the saved format was fixed, in the order they joined.
     container.Install(Rockets::AreaOfEffect::AreaOfEffectInstaller{});
     container.Install(Rockets::Defenders::DefenderInstaller{});
+    // The one random source every roll of the match draws from (the Dravel spread, the
+    // interceptors' hits), seeded from the match.
+    container.Bind<Engine::RandomSource>().As<Engine::IRandomSource>().AsSingle([](Quor::DI::Container& c) {
+        const auto sessions = c.TryResolve<Quor::MVRP::Storage::ISingletonStorage<Session::ISession>>();
+        const auto session = sessions ? sessions->Value() : nullptr;
+        const auto description = session ? session->GameSessionDescription() : nullptr;
+        return std::make_shared<Engine::RandomSource>(description ? Session::MatchSeed(*description)
+                                                                  : Engine::MersenneTwister::default_seed);
+    });
     // The offence over those kinds: launches, the Dravel salvo and its notifier, and the
     // resolution of every offender, restored ones included.
     container.Install(Rockets::Offenders::OffensiveRocketsInstaller{});

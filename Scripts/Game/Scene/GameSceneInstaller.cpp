@@ -10,6 +10,7 @@
 #include "Game/Scene/GameDataSetup.h"
 #include "Game/Scene/GameWindowSetup.h"
 #include "Game/Scene/GameplaySceneManager.h"
+#include "Game/Scene/MatchResearchSelection.h"
 #include "Game/State/GameSessionStatesInstaller.h"
 #include "GlobeInput/InputInstaller.h"
 #include "Hotkeys/IHotkeyMonitor.h"
@@ -75,6 +76,10 @@ void GameSceneInstaller::InstallBindings(Container& container) {
     container.Install(Rockets::Defenders::DefensiveRocketsInstaller{});
     container.Install(Rockets::ImminentImpactInstaller{});
     container.Install(Superweapons::SuperweaponsInstaller{});
+    container.Bind<MatchResearchSelection>().As<Research::IResearchSelection>().AsSingle([](Container& c) {
+        return std::make_shared<MatchResearchSelection>(c.Resolve<Singleton<Session::IGameSession>>(),
+                                                        c.Resolve<GlobeInput::UIInput>());
+    });
 
     container.Bind<Bots::BotsController>().As<Bots::IBotOverrides>().AsSingle(
         [](Container&) { return std::make_shared<Bots::BotsController>(); });

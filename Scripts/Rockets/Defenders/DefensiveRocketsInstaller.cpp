@@ -26,10 +26,7 @@ void DefensiveRocketsInstaller::InstallBindings(Container& container) {
             s.defenders = c.Resolve<Storage<IDefender>>();
             s.factory = c.Resolve<DefensiveRocketsController::DefenderFactory>();
             s.trajectories = c.Resolve<Trajectories::ITrajectoryProvider>();
-            s.random = c.TryResolve<Engine::IRandomSource>();
-            if (!s.random) {
-                s.random = std::make_shared<Engine::RandomSource>();
-            }
+            s.random = c.Resolve<Engine::IRandomSource>();
             return std::make_shared<DefensiveRocketsController>(std::move(s));
         })
         .As<IDefensiveRocketsController>()

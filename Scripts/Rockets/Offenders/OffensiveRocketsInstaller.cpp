@@ -66,10 +66,7 @@ void OffensiveRocketsInstaller::InstallBindings(Quor::DI::Container& container) 
             s.globe = c.Resolve<Globe::IGlobeInfo>();
             s.hits = c.Resolve<IRocketHitReporter>();
             s.damage = c.Resolve<Countries::DamageSystem::IDamageDealer>();
-            s.random = c.TryResolve<Engine::IRandomSource>();
-            if (!s.random) {
-                s.random = std::make_shared<Engine::RandomSource>();
-            }
+            s.random = c.Resolve<Engine::IRandomSource>();
             s.dravelSpread = DravelSpread(c);
             return std::make_shared<OffensiveRocketsController>(std::move(s));
         })

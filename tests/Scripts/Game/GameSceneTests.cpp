@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
 #include "Application/EnvironmentScene.h"
@@ -36,13 +39,18 @@
 #include "Hotkeys/IHotkeyMonitor.h"
 #include "MatchWorld.h"
 #include "Nations/INation.h"
+#include "Research/ResearchCommand.h"
 #include "Rockets/Defenders/IDefenseService.h"
+#include "Rockets/Defenders/IDefensiveRocketsController.h"
+#include "Rockets/IRocketsRepository.h"
 #include "Rockets/ImminentImpactReactionService.h"
 #include "Rockets/Offenders/IOffender.h"
+#include "Rockets/Offenders/IOffensiveRocketsController.h"
 #include "SceneSystem/Scenes.h"
 #include "Serialization/Base64.h"
 #include "Serialization/SerializationRequest.h"
 #include "ShippedWorld.h"
+#include "Superpowers/SuperpowerExtensions.h"
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
 #include "UiSystem/IEndingWindows.h"
@@ -50,6 +58,7 @@
 #include "UiSystem/IWindowVisibilityManager.h"
 #include "analytics/IAnalyticsApi.h"
 #include "engine/Math/Rotations.h"
+#include "engine/Random/RandomSource.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Screen.h"
 #include "engine/Scene/GameObject.h"
@@ -236,6 +245,140 @@ TEST(GameScene, TheEndOfTheMatchFreezesTheBotsOfItsBotsController) {
     match.Step();
     EXPECT_TRUE(overrides->Freeze());
     EXPECT_FALSE(overrides->Override());
+}
+
+// A match of superpower 1 against one opponent whose rolls the menu drew from `seed`.
+std::shared_ptr<Game::Session::GameSessionDescription> SeededMatch(std::uint32_t seed) {
+    auto description = NewMatchDescription(1, 1);
+    Engine::RandomSource menu(seed);
+    auto bots = description->BotsSetup();
+    for (auto& bot : bots) {
+        bot = RemotePlayerSetup(bot.SuperpowerId, bot.Superweapon1, bot.Superweapon2, menu);
+    }
+    description->SetBotsSetup(std::move(bots));
+    return description;
+}
+
+// The aim points the offence plans for a Dravel strike of the local capital's three Cruise
+// rockets at a point half way into their range: each one drawn with its random spread.
+std::vector<glm::vec3> DravelAims(Match& match) {
+    const auto power = match.Session()->Players()[0]->Superpower();
+    const auto capital = power->Capital();
+    auto& cruise = capital->Silos()->GetRockets(Rockets::WeaponType::Cruise);
+    cruise.ModifyReadyCount(3 - cruise.Ready());
+    const auto& row =
+        match.scene->Resolve<Rockets::IOffendersRepository>()->GetOffenderData(Rockets::WeaponType::Cruise);
+    const auto level = static_cast<std::size_t>(
+        Superpowers::SuperpowerExtensions::GetRocketLevelIndex(*power, Rockets::WeaponType::Cruise));
+    const float degrees = 90.0f * (row.MinGlobeRange() + row.MaxGlobeRange().at(level));
+    const glm::vec3 from = capital->Country()->Position();
+    const glm::vec3 side = std::abs(glm::normalize(from).y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+    const glm::vec3 target =
+        glm::angleAxis(glm::radians(degrees), glm::normalize(glm::cross(from, side))) * from;
+    Rockets::Offenders::AttackCollection plan;
+    match.scene->Resolve<Rockets::Offenders::IOffensiveRocketsController>()->GetDravelOnTargetNonAlloc(
+        power, target, plan);
+    std::vector<glm::vec3> aims;
+    for (const auto& attack : plan.Attacks) {
+        aims.push_back(attack.AttackPos);
+    }
+    return aims;
+}
+
+TEST(MatchRandomness, ASeedGivesTheSameMatchAndAnotherSeedAnother) {
+    const auto aims = [](std::uint32_t seed) {
+        Match match(SeededMatch(seed));
+        match.RunSetUp();
+        return DravelAims(match);
+    };
+    const auto first = aims(11);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(aims(11), first);
+    EXPECT_NE(aims(12), first);
+}
+
+// An interceptor's hit roll draws from the source the Dravel spread draws from.
+TEST(MatchRandomness, TheOffenceAndTheDefenceDrawFromOneSource) {
+    Match untouched(SeededMatch(11));
+    untouched.RunSetUp();
+    Match defended(SeededMatch(11));
+    defended.RunSetUp();
+
+    const auto rival = defended.Session()->Players()[1]->Superpower();
+    const auto local = defended.Session()->Players()[0]->Superpower()->Capital();
+    rival->Capital()->Silos()->GetRockets(Rockets::WeaponType::ICBM).ModifyReadyCount(1);
+    defended.scene->Resolve<Rockets::Offenders::IOffensiveRocketsController>()->Launch(
+        rival, rival->Capital(), local->Country()->Position(),
+        defended.scene->Resolve<Rockets::IOffendersRepository>()->GetOffenderData(Rockets::WeaponType::ICBM));
+    const auto offender =
+        defended.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>>()
+            ->Entities()
+            .back();
+    const auto roll = defended.scene->Resolve<Rockets::Defenders::IDefensiveRocketsController>()->Intercept(
+        1, local->Country()->Position(), offender->Destination(), offender,
+        defended.scene->Resolve<Rockets::IDefendersRepository>()->GetDefenderData(
+            Rockets::WeaponType::Cruise));
+    for (int frame = 0; frame < 1200 && roll->State() == GameActions::GameActionState::Started; ++frame) {
+        defended.Step();
+    }
+    ASSERT_EQ(roll->State(), GameActions::GameActionState::Completed);
+    ASSERT_FALSE(offender->IsDisposing()) << "the roll is drawn while its target flies";
+
+    EXPECT_NE(DravelAims(defended), DravelAims(untouched));
+}
+
+// A continued match draws on from what was saved: not the draws the saved match started with,
+// and the same ones each time it is continued; a restart plays the new match again.
+TEST(MatchRandomness, AContinuedMatchDoesNotReplayTheFirstDrawsAndARestartDoes) {
+    std::string saved;
+    std::vector<glm::vec3> firstDraws;
+    {
+        Match first(SeededMatch(11));
+        first.RunSetUp();
+        saved = first.Save();
+        ASSERT_FALSE(saved.empty());
+        firstDraws = DravelAims(first);
+    }
+    const auto continuing = [&saved] {
+        return std::make_shared<Game::Session::GameSessionDescription>(
+            1, false, std::vector<RemotePlayerSetup>{}, saved, std::vector<int>{},
+            std::vector<Rockets::WeaponType>{}, glm::vec3(0.0f));
+    };
+    Match continued(continuing());
+    continued.RunSetUp();
+    const auto continuedDraws = DravelAims(continued);
+    EXPECT_NE(continuedDraws, firstDraws);
+    {
+        Match again(continuing());
+        again.RunSetUp();
+        EXPECT_EQ(DravelAims(again), continuedDraws);
+    }
+
+    continued.scene->Resolve<Game::GameplaySceneManager>()->Restart();
+    continued.Reload(continued.Install());
+    continued.RunSetUp();
+    EXPECT_EQ(DravelAims(continued), firstDraws);
+}
+
+// The match's research command reports the research it started as the button the player
+// clicked, so the research selection it was started from ends.
+TEST(GameScene, StartingAResearchFromTheResearchSelectionEndsIt) {
+    using Game::State::GameSessionStateType;
+    Match match(NewMatchDescription(3, 1));
+    match.RunSetUp();
+    auto controller = match.scene->Resolve<Game::Session::IGameSessionController>();
+    const auto nation = match.Session()->Players()[0]->Superpower()->Capital();
+    ASSERT_NE(nation, nullptr);
+    match.Session()->SelectedNations().Add(nation);
+    controller->TransitionToState(GameSessionStateType::ResearchPending);
+    ASSERT_EQ(controller->CurrentState()->Type(), GameSessionStateType::ResearchPending);
+
+    auto command = match.scene->Resolve<Quor::DI::IFactory<Research::ResearchCommand>>()->Create();
+    ASSERT_TRUE(command->CanExecute("09_TN_5"));
+    command->Execute("09_TN_5");
+    EXPECT_NE(nation->Activity(), nullptr);
+    ASSERT_NE(controller->CurrentState(), nullptr);
+    EXPECT_EQ(controller->CurrentState()->Type(), GameSessionStateType::Idle);
 }
 
 TEST(GameDataSetup, AContinuedMatchGivesTheBotsTheirSavedRollsAndARestartBuildsANewOneWithThem) {

@@ -57,6 +57,28 @@ TEST(GameActionsController, ThresholdsFireInclusiveLowestFirstWithinOneUpdate) {
     EXPECT_EQ(fired, (std::vector<std::string>{"0.20", "0.30", "0.60", "exact"}));
 }
 
+TEST(GameActionsController, CallbacksAtOneThresholdFireInTheOrderTheyWereRegistered) {
+    GameActionWorld world;
+    auto action = world.factory->Create(1, 1.0f, GameActionType::Attack, false);
+    std::vector<std::string> fired;
+    const auto add = [&](float threshold, std::string name) {
+        world.callbacks->AddCallback(*action, threshold, [&fired, name] { fired.push_back(name); });
+    };
+    add(0.5f, "first");
+    add(0.25f, "low");
+    add(0.5f, "second");
+    add(0.75f, "high");
+    add(0.5f, "third");
+    world.callbacks->AddCallback(*action, 0.5f, [&] {
+        fired.push_back("fourth");
+        add(0.5f, "added by the fourth");
+    });
+
+    world.Step(0.5f);
+    EXPECT_EQ(fired,
+              (std::vector<std::string>{"low", "first", "second", "third", "fourth", "added by the fourth"}));
+}
+
 TEST(GameActionsController, CallbackBehindTheProgressFiresAtTheNextUpdateOnly) {
     GameActionWorld world;
     auto action = world.factory->Create(1, 100.0f, GameActionType::Research, false);

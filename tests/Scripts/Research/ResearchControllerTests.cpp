@@ -147,6 +147,16 @@ struct ResearchMatch : ResearchDoubles, Testing::MatchWorld {
     }
 
     std::shared_ptr<ResearchController> Controller() { return scene->Resolve<ResearchController>(); }
+    // `nations` start `research` together, as the research command starts it; its action.
+    std::shared_ptr<GameActions::IGameAction> StartTogether(
+        const std::vector<std::shared_ptr<Nations::INation>>& nations, const std::string& research) {
+        std::shared_ptr<GameActions::IGameAction> action;
+        for (const auto& nation : nations) {
+            action = Controller()->StartResearch(nation, research);
+            nation->SetActivity(action);
+        }
+        return action;
+    }
     const Quor::MVRP::Storage::IEntitiesStorage<IResearchJob>::EntityList& Jobs() {
         return scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<IResearchJob>>()->Entities();
     }
@@ -341,6 +351,61 @@ TEST(ResearchControllerTest, ASavedResearchContinuesAndFinishesOnce) {
     EXPECT_TRUE(world.Power(Local)->Effects().Get<bool>("Warnings"))
         << "the blackboard came back with the save";
     EXPECT_TRUE(world.Jobs().empty());
+}
+
+// Each stunned nation holds its share of a research back while its stun lasts, whether the match
+// runs on or is continued from a save made during the stuns; each share comes back when its stun ends.
+TEST(ResearchControllerTest, EachStunnedNationHoldsItsShareOfTheResearchBackLiveAndAfterALoad) {
+    struct Case {
+        const char* name;
+        int nations;
+        std::vector<int> stunned;
+        float duringStuns;
+    };
+    for (const auto& c :
+         {Case{"one nation, stunned", 1, {0}, 0.0f}, Case{"two nations, one stunned", 2, {1}, 1.0f},
+          Case{"two nations, both stunned", 2, {0, 1}, 0.0f}}) {
+        for (const bool reload : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (reload ? ", continued" : ", live"));
+            auto world = std::make_unique<ResearchMatch>();
+            auto nations = world->Join(Local, 0, {1});
+            nations.resize(static_cast<std::size_t>(c.nations));
+            auto action = world->StartTogether(nations, "09_TN_5");
+            for (const int country : c.stunned) {
+                world->countries->StunCountry(country, 2.0f);
+            }
+            world->Run(1.0f);
+            if (reload) {
+                const std::string saved = world->Save();
+                world = std::make_unique<ResearchMatch>(false);
+                world->Entry(Local, {0, 1});
+                world->Load(saved);
+                ASSERT_EQ(world->Jobs().size(), 1u);
+                action = world->Jobs().front()->Action();
+            }
+            EXPECT_FLOAT_EQ(action->SpeedMultiplier(), c.duringStuns);
+            world->Run(1.25f);
+            EXPECT_FLOAT_EQ(action->SpeedMultiplier(), static_cast<float>(c.nations)) << "the stuns ended";
+        }
+    }
+}
+
+// A stunned nation lost while it shares a research takes its slow-down with it: the nation left
+// researches at its own speed and finishes.
+TEST(ResearchControllerTest, AStunnedNationLostFromASharedResearchTakesItsSlowDownWithIt) {
+    ResearchMatch world;
+    auto nations = world.Join(Local, 0, {1});
+    const auto action = world.StartTogether(nations, "09_TN_5");
+    world.countries->StunCountry(1, 2.0f);
+    ASSERT_FLOAT_EQ(action->SpeedMultiplier(), 1.0f);
+
+    world.countries->DealDamage(1, 1.0e6f);
+    ASSERT_TRUE(nations[1]->IsDisposing());
+    EXPECT_FLOAT_EQ(action->SpeedMultiplier(), 1.0f);
+    world.Run(3.0f);
+    EXPECT_FLOAT_EQ(action->SpeedMultiplier(), 1.0f);
+    world.Run(7.0f);
+    EXPECT_TRUE(world.Researched(Local, "09_TN_5"));
 }
 
 // The tree asked is the superpower's research as it stands: one that left is no longer asked,

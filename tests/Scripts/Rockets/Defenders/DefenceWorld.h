@@ -80,7 +80,10 @@ struct DefenceWorld : OffenceWorld {
               TestStaticData(), newMatch, "", 0,
               [interceptors, draws](Quor::DI::Container& c) {
                   c.Bind<Rockets::IDefendersRepository>().FromInstance(interceptors);
-                  c.Bind<Engine::IRandomSource>().FromInstance(draws);
+                  // In place of the match's own source.
+                  c.Decorate<Engine::IRandomSource>(
+                      [draws](Quor::DI::Container&, const std::shared_ptr<Engine::IRandomSource>&)
+                          -> std::shared_ptr<Engine::IRandomSource> { return draws; });
                   c.Install(Rockets::Defenders::DefensiveRocketsInstaller{});
               }),
           defenderRows(std::move(interceptors)),
