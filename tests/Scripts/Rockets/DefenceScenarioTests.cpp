@@ -83,7 +83,11 @@ struct Scenario : MatchWorld {
               [tables, random](Quor::DI::Container& c) {
                   c.Install(Rockets::RocketsInstaller(tables));
                   if (random) {
-                      c.Bind<Engine::IRandomSource>().FromInstance(random);
+                      // In place of the match's own source.
+                      c.Decorate<Engine::IRandomSource>(
+                          [random](Quor::DI::Container&, const std::shared_ptr<Engine::IRandomSource>&) {
+                              return random;
+                          });
                   }
                   c.Bind<Quor::DataManagement::DataRepository>()
                       .FromInstance(Shipped().data)
