@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "logging/Platform/EngineConsole.h"
 #include "text/Utf8.h"
 
 namespace Quorvel::Utilities::Logging::Output {
@@ -158,6 +159,27 @@ void HtmlLogOutput::Log(const LogEntry& entry) {
         entries_.emplace_back(entry, 1);
     } else {
         ++entries_[it->second].second;
+    }
+    // A killed or crashed run never flushes, so the file follows the entries. A repeat only
+    // changes a count: the same error every frame must not rewrite the file every frame.
+    if (added || !lastWrite_ || entry.Time - *lastWrite_ >= REWRITE_INTERVAL) {
+        WriteAsLogged(entry.Time);
+    }
+}
+
+void HtmlLogOutput::WriteAsLogged(std::chrono::system_clock::time_point time) {
+    try {
+        write_(targetPath_, Render());
+        lastWrite_ = time;
+        writeFailing_ = false;
+    } catch (const std::exception& e) {
+        // Said once, on the console only: a log entry about the log would fail the same way. The
+        // entries stay for the next write.
+        if (!writeFailing_) {
+            writeFailing_ = true;
+            Platform::EngineConsole::WriteQuiet(std::string("Failed to write the log file: ") + e.what(),
+                                                Platform::EngineLogType::Error);
+        }
     }
 }
 
