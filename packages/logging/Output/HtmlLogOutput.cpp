@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "logging/Platform/EngineConsole.h"
+#include "logging/QuorLog.h"
 #include "text/Utf8.h"
 
 namespace Quorvel::Utilities::Logging::Output {
@@ -156,7 +157,10 @@ const char* HtmlLogOutput::GetBackgroundColor(LogSeverity severity) {
 void HtmlLogOutput::Log(const LogEntry& entry) {
     auto [it, added] = index_.try_emplace(entry, entries_.size());
     if (added) {
-        entries_.emplace_back(entry, 1);
+        // Named once, as the row is made: the file is where stacks are read.
+        LogEntry shown = entry;
+        shown.Stacktrace = SymbolizedStackTrace(entry.Stacktrace);
+        entries_.emplace_back(std::move(shown), 1);
     } else {
         ++entries_[it->second].second;
     }
