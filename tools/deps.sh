@@ -4,7 +4,7 @@
 set -euo pipefail
 
 game_packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git libgcc-12-dev
   libfmt-dev nlohmann-json3-dev libglm-dev libcli11-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev libstb-dev fonts-dejavu-core
   libcurl4-openssl-dev libssl-dev

@@ -33,9 +33,10 @@ std::string DemangledKind(std::type_index kind) {
     return Quor::MVRP::Model::DemangledName(kind.name());
 }
 
+// The trail of entries read or written is for a developer: at debug level, off the player's console.
 void LogFailureDetails(const SerializationException& e) {
     QuorLog::Error(e.what());
-    QuorLog::Error(e.SerializationLog());
+    QuorLog::Debug(e.SerializationLog());
     QuorLog::Error(e.InnerMessage());
 }
 

@@ -21,7 +21,9 @@
 
 namespace {
 
+// Set by the quit signals; the frame loop takes it up. A lock-free flag is all a handler may touch.
 std::atomic<bool> stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 extern "C" void RequestStop(int) {
     stopRequested.store(true);
@@ -99,8 +101,10 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
+    // A logout, a shutdown or Ctrl-C: the desktop closing the application.
+    for (int quitSignal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(quitSignal, RequestStop);
+    }
 
 #ifdef QUORVEL_DESKTOP
     std::unique_ptr<Quorvel::Engine::Desktop::DesktopPlatform> window;
@@ -142,8 +146,12 @@ int main(int argc, char** argv) {
                      : Quorvel::Game::WindowControllers::HeadlessMatch::Kind::Continue,
             seed, superpower, opponents};
     }
-    while (!stopRequested.load() && !run.IsQuitRequested() &&
-           (!frames || static_cast<long long>(run.FrameCount()) < *frames)) {
+    while (!run.IsQuitRequested() && (!frames || static_cast<long long>(run.FrameCount()) < *frames)) {
+        if (stopRequested.load()) {
+            // Quits as closing the window does: a running match saves itself first.
+            run.GetApplication().Quit();
+            continue;
+        }
 #ifdef QUORVEL_DESKTOP
         if (window) {
             window->PumpEvents(run.GetInput(), run.GetApplication());
@@ -178,8 +186,8 @@ int main(int argc, char** argv) {
         run.GetApplication().SetPaused(true);
     }
     const bool menuOpen = run.GetState() == State::MenuOpen;
-    // Closing the window ends the run as an interrupt does.
-    const bool interrupted = stopRequested.load() || run.IsQuitRequested();
+    // Closing the window or a quit signal.
+    const bool interrupted = run.IsQuitRequested();
     run.Shutdown();
     if (!menuOpen && !interrupted) {
         fmt::print(stderr, "quorvel: start-up did not reach the main menu within {} frames\n",

@@ -73,8 +73,7 @@ std::shared_ptr<AssetStream<void>> AddressableLoader::LoadAssetToMemoryOfType(co
     try {
         operation = catalogue_->LoadAssetAsync(reference, type);
     } catch (const std::exception& e) {
-        QuorLog::Error("Couldn't load: " + reference.SubObjectName + ". Error message: " + e.what() +
-                       "!\n\nSTACK TRACE:\n " + Quorvel::Utilities::Logging::CurrentStackTrace());
+        QuorLog::Error("Couldn't load: " + reference.SubObjectName + ". Error message: " + e.what() + "!");
         return Failing(std::current_exception());
     }
     operationHandles_[reference.AssetGUID] = operation;

@@ -71,8 +71,7 @@ public:
 private:
     void HandleError(std::exception_ptr failure) {
         Quorvel::Utilities::Logging::QuorLog::Error(fmt::format(
-            "Failed to load asset: {0}. Exception message: {1}!\n\nSTACK TRACE:\n {2}", reference_.ToString(),
-            MessageOf(failure), Quorvel::Utilities::Logging::CurrentStackTrace()));
+            "Failed to load asset: {0}. Exception message: {1}!", reference_.ToString(), MessageOf(failure)));
         Release();
     }
     void Release() {

@@ -14,12 +14,7 @@ std::string Result::ExceptionText() const {
     if (!exception_) {
         return {};
     }
-    std::string text = Utilities::Logging::ExceptionText(exception_);
-    if (!stackTrace_.empty()) {
-        text += '\n';
-        text += stackTrace_;
-    }
-    return text;
+    return Utilities::Logging::ExceptionText(exception_);
 }
 
 }  // namespace Quorvel::AsyncLoading

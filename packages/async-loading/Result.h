@@ -21,8 +21,10 @@ public:
     AsyncLoading::Status Status() const { return status_; }
     // Set only for Error.
     const std::exception_ptr& Exception() const { return exception_; }
-    // The failure's full text: type, message and stack; empty when there is none.
+    // The failure's type and message; empty when there is none.
     std::string ExceptionText() const;
+    // Where the result was made, for the log file.
+    const std::string& StackTrace() const { return stackTrace_; }
 
 private:
     AsyncLoading::Status status_;

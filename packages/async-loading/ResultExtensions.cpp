@@ -9,7 +9,9 @@ bool HandleError(const Result& result, const std::string& message) {
         return false;
     }
     Utilities::Logging::QuorLog::Error(message);
-    Utilities::Logging::QuorLog::Error(result.ExceptionText());
+    // With the stack where the failure was made, not this one.
+    Utilities::Logging::QuorLog::Input().NotifyMessageReceived(result.ExceptionText(), result.StackTrace(),
+                                                               Utilities::Logging::LogSeverity::Error);
     return true;
 }
 

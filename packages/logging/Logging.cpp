@@ -1,10 +1,17 @@
+#include <backtrace.h>
+#include <dlfcn.h>
 #include <execinfo.h>
 
-#include <cstdlib>
+#include <cstdint>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "logging/ExceptionText.h"
 #include "logging/Input/ILogInput.h"
 #include "logging/Input/QuorLogInput.h"
 #include "logging/LogEntry.h"
@@ -66,24 +73,142 @@ std::int32_t LogEntry::Hash() const {
     return static_cast<std::int32_t>(h);
 }
 
-std::string CurrentStackTrace() {
-    void* frames[48];
-    int count = backtrace(frames, 48);
-    if (count <= 1) {
-        return {};
+namespace {
+
+// One symbolizer for the process: it reads the executable's symbols and debug information once,
+// on first use (a second or so and tens of megabytes for the game, so only for what is shown), and
+// is safe to use from any thread.
+backtrace_state* Symbolizer() {
+    static backtrace_state* const state = backtrace_create_state(
+        nullptr, /*threaded=*/1, [](void*, const char*, int) {}, nullptr);
+    return state;
+}
+
+constexpr int kMostFrames = 48;
+
+// The symbol table's name of the function holding `pc`, demangled; empty when it has none.
+std::string SymbolName(std::uintptr_t pc) {
+    const char* symbol = nullptr;
+    backtrace_syminfo(
+        Symbolizer(), pc,
+        [](void* data, std::uintptr_t, const char* name, std::uintptr_t, std::uintptr_t) {
+            *static_cast<const char**>(data) = name;
+        },
+        [](void*, const char*, int) {}, &symbol);
+    return symbol != nullptr ? DemangledName(symbol) : std::string();
+}
+
+// The debug information names a member by its bare name ("TestBody"): the symbol table has the
+// qualified one, unless the frame is inlined into another function.
+std::string FunctionName(std::uintptr_t pc, const char* function) {
+    std::string name = DemangledName(function);
+    if (name.find(':') == std::string::npos) {
+        std::string symbol = SymbolName(pc);
+        if (symbol.find("::" + name + "(") != std::string::npos) {
+            return symbol;
+        }
     }
-    char** symbols = backtrace_symbols(frames, count);
-    if (symbols == nullptr) {
-        return {};
+    return name;
+}
+
+// A frame the debug information does not name: the symbol table's name, else the module and
+// the offset into it.
+std::string UnnamedFrame(std::uintptr_t pc) {
+    if (std::string symbol = SymbolName(pc); !symbol.empty()) {
+        return symbol;
     }
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(pc), &info) != 0 && info.dli_fname != nullptr) {
+        if (info.dli_sname != nullptr) {
+            return DemangledName(info.dli_sname);
+        }
+        return fmt::format("{}+{:#x}", std::filesystem::path(info.dli_fname).filename().string(),
+                           pc - reinterpret_cast<std::uintptr_t>(info.dli_fbase));
+    }
+    return fmt::format("{:#x}", pc);
+}
+
+struct Frame {
+    std::uintptr_t pc;
+    std::string* text;
+    bool named = false;
+};
+
+// One line per function at `pc`, the inlined ones first.
+int AddFunction(void* data, std::uintptr_t, const char* file, int line, const char* function) {
+    auto& frame = *static_cast<Frame*>(data);
+    if (function == nullptr) {
+        return 0;
+    }
+    frame.named = true;
+    *frame.text += FunctionName(frame.pc, function);
+    if (file != nullptr) {
+        *frame.text += fmt::format(" ({}:{})", file, line);
+    }
+    *frame.text += '\n';
+    return 0;
+}
+
+// "0x" and hexadecimal digits: a frame as CurrentStackTrace writes it.
+bool ParseAddress(std::string_view line, std::uintptr_t& pc) {
+    if (line.size() < 3 || line.size() > 18 || !line.starts_with("0x")) {
+        return false;
+    }
+    pc = 0;
+    for (char c : line.substr(2)) {
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0) {
+            return false;
+        }
+        pc = pc * 16 + static_cast<std::uintptr_t>(digit);
+    }
+    return true;
+}
+
+// The lines of the functions at `pc`.
+std::string FrameText(std::uintptr_t pc) {
+    std::string text;
+    Frame frame{pc, &text};
+    backtrace_pcinfo(
+        Symbolizer(), pc, AddFunction, [](void*, const char*, int) {}, &frame);
+    if (!frame.named) {
+        return UnnamedFrame(pc);
+    }
+    text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+[[gnu::noinline]] std::string CurrentStackTrace() {
+    void* frames[kMostFrames + 1];
+    const int count = backtrace(frames, kMostFrames + 1);
     std::string text;
     // Frame 0 is this function.
     for (int i = 1; i < count; ++i) {
-        text += symbols[i];
-        text += '\n';
+        fmt::format_to(std::back_inserter(text), "{:#x}\n", reinterpret_cast<std::uintptr_t>(frames[i]));
     }
-    std::free(symbols);
     return text;
+}
+
+std::string SymbolizedStackTrace(std::string_view trace) {
+    std::string text;
+    for (;;) {
+        const auto end = trace.find('\n');
+        const auto line = trace.substr(0, end);
+        std::uintptr_t pc = 0;
+        if (Symbolizer() != nullptr && ParseAddress(line, pc)) {
+            // A return address: the call is the instruction before it.
+            text += FrameText(pc - 1);
+        } else {
+            text += line;
+        }
+        if (end == std::string_view::npos) {
+            return text;
+        }
+        text += '\n';
+        trace.remove_prefix(end + 1);
+    }
 }
 
 namespace Input {

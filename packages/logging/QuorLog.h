@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "logging/Input/QuorLogInput.h"
 #include "logging/LogSeverity.h"
@@ -27,7 +28,12 @@ public:
     static void Fatal(std::string message) { Log(std::move(message), LogSeverity::Fatal); }
 };
 
-// The calling thread's stack as text (empty when it cannot be taken).
+// The calling thread's stack, cheaply: one return address a line ("0x5610f3a2c803"), empty when it
+// cannot be taken. SymbolizedStackTrace names the functions for whoever shows it.
 std::string CurrentStackTrace();
+// The trace with each address line replaced by its function (with the inlined ones, file and line
+// where the debug information has them, else the symbol or the module and offset); other lines
+// are kept as they are.
+std::string SymbolizedStackTrace(std::string_view trace);
 
 }  // namespace Quorvel::Utilities::Logging

@@ -141,7 +141,8 @@ void MatchEndTracker::Report(GameResult result) {
         match.OpponentsCount = static_cast<std::int32_t>(description->BotsSetup().size());
     }
     if (gameSave_) {
-        gameSave_->Write(PersistentData::PersistentGameSave());
+        // At once: an exit before a deferred write would leave the ended match to continue.
+        gameSave_->WriteImmediate(PersistentData::PersistentGameSave());
     }
     reporter_->OnMatchResult(match);
 }

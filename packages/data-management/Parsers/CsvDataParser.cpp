@@ -91,12 +91,12 @@ void ParseSingleInstanceTables(DataRepository& repository, CsvTextReader& reader
     } while (reader.ReadRow(row, keep));
 }
 
+// The entry carries the stack of the parse call to the log file.
 void LogFailure(const char* prefix, std::string_view docName, const std::exception& failure) {
     if (!QuorLog::Input().HasHandlers()) {
-        return;  // nobody listens: skip taking the stack
+        return;  // nobody listens: skip building the message
     }
-    QuorLog::Error(fmt::format("{0}{1}\nError message: {2}\nStack Trace:\n{3}", prefix, docName,
-                               failure.what(), Quorvel::Utilities::Logging::CurrentStackTrace()));
+    QuorLog::Error(fmt::format("{0}{1}\nError message: {2}", prefix, docName, failure.what()));
 }
 
 }  // namespace

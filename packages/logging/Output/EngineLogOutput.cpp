@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "logging/Platform/EngineConsole.h"
 
 namespace Quorvel::Utilities::Logging::Output {
@@ -29,8 +27,7 @@ void EngineLogOutput::Log(const LogEntry& entry) {
             throw std::out_of_range("LogSeverity out of range: " +
                                     std::to_string(static_cast<int>(entry.Severity)));
     }
-    Platform::EngineConsole::WriteQuiet(
-        fmt::format(fmt::runtime(MESSAGE_FORMAT), entry.Message, entry.Stacktrace), type);
+    Platform::EngineConsole::WriteQuiet(entry.Message, type);
 }
 
 }  // namespace Quorvel::Utilities::Logging::Output

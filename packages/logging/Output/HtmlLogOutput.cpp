@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "logging/Platform/EngineConsole.h"
+#include "logging/QuorLog.h"
 #include "text/Utf8.h"
 
 namespace Quorvel::Utilities::Logging::Output {
@@ -155,9 +157,33 @@ const char* HtmlLogOutput::GetBackgroundColor(LogSeverity severity) {
 void HtmlLogOutput::Log(const LogEntry& entry) {
     auto [it, added] = index_.try_emplace(entry, entries_.size());
     if (added) {
-        entries_.emplace_back(entry, 1);
+        // Named once, as the row is made: the file is where stacks are read.
+        LogEntry shown = entry;
+        shown.Stacktrace = SymbolizedStackTrace(entry.Stacktrace);
+        entries_.emplace_back(std::move(shown), 1);
     } else {
         ++entries_[it->second].second;
+    }
+    // A killed or crashed run never flushes, so the file follows the entries. A repeat only
+    // changes a count: the same error every frame must not rewrite the file every frame.
+    if (added || !lastWrite_ || entry.Time - *lastWrite_ >= REWRITE_INTERVAL) {
+        WriteAsLogged(entry.Time);
+    }
+}
+
+void HtmlLogOutput::WriteAsLogged(std::chrono::system_clock::time_point time) {
+    try {
+        write_(targetPath_, Render());
+        lastWrite_ = time;
+        writeFailing_ = false;
+    } catch (const std::exception& e) {
+        // Said once, on the console only: a log entry about the log would fail the same way. The
+        // entries stay for the next write.
+        if (!writeFailing_) {
+            writeFailing_ = true;
+            Platform::EngineConsole::WriteQuiet(std::string("Failed to write the log file: ") + e.what(),
+                                                Platform::EngineLogType::Error);
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,8 +15,9 @@
 namespace Quorvel::Utilities::Logging::Output {
 
 // Collects every distinct entry of the run with its count (equal entries merge; the
-// first occurrence is kept, with its time) and on Flush rewrites one HTML file with a
-// table of them, one row per entry, stack traces hidden until the row is clicked.
+// first occurrence is kept, with its time) and rewrites one HTML file with a table of them,
+// one row per entry, stack traces hidden until the row is clicked: as each new entry is
+// logged, as a repeat is logged a second or more after the last write, and on Flush.
 // The document is UTF-8: text that is not becomes U+FFFD.
 class HtmlLogOutput final : public ILogOutput {
 public:
@@ -28,6 +31,11 @@ public:
     // `productName` and `version` make the page heading; `write` puts the document in place.
     HtmlLogOutput(std::string targetPath, std::string productName, std::string version, FileWriter write);
 
+    // How long a repeated entry may wait for its count to reach the file.
+    static constexpr std::chrono::seconds REWRITE_INTERVAL{1};
+
+    // Writes the file as described above; a failed write is said once on the console and
+    // tried again with the next entry.
     void Log(const LogEntry& entry) override;
     // Writes the whole document over the file; throws what the writer throws when the file
     // cannot be written (the entries stay for the next flush).
@@ -42,12 +50,17 @@ private:
         std::size_t operator()(const LogEntry& e) const { return static_cast<std::size_t>(e.Hash()); }
     };
 
+    void WriteAsLogged(std::chrono::system_clock::time_point time);
+
     std::string targetPath_;
     std::string productName_;
     std::string version_;
     FileWriter write_;
     std::vector<std::pair<LogEntry, int>> entries_;
     std::unordered_map<LogEntry, std::size_t, EntryHash> index_;
+    // The time of the entry that last reached the file.
+    std::optional<std::chrono::system_clock::time_point> lastWrite_;
+    bool writeFailing_ = false;
 };
 
 }  // namespace Quorvel::Utilities::Logging::Output

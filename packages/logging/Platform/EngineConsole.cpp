@@ -38,6 +38,20 @@ std::string_view Prefix(EngineLogType type) {
     return "";
 }
 
+// A message of several lines as one: its lines, the empty ones left out, joined by " | ".
+void WriteOneLine(std::ostream& out, std::string_view text) {
+    bool first = true;
+    while (!text.empty()) {
+        const auto end = text.find_first_of("\r\n");
+        const auto line = text.substr(0, end);
+        if (!line.empty()) {
+            out << (first ? "" : " | ") << line;
+            first = false;
+        }
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+}
+
 }  // namespace
 
 std::uint64_t EngineConsole::AddLogCallback(LogCallback callback) {
@@ -52,7 +66,9 @@ void EngineConsole::WriteQuiet(std::string_view text, EngineLogType type) {
     auto& state = State();
     std::lock_guard lock(state.streamMutex);
     std::ostream& out = state.stream != nullptr ? *state.stream : std::cerr;
-    out << Prefix(type) << text << '\n';
+    out << Prefix(type);
+    WriteOneLine(out, text);
+    out << '\n';
     out.flush();
 }
 

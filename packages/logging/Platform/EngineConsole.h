@@ -12,8 +12,9 @@
 namespace Quorvel::Utilities::Logging::Platform {
 
 // The engine's console: one per process. Writes go to a text stream (standard error by
-// default) and, unless written quietly, to the thread-safe log callbacks, which run on
-// the writing thread. Unhandled failures of frame callbacks and routines arrive here.
+// default), each on one line (the lines of a text joined by " | "), and, unless written quietly,
+// to the thread-safe log callbacks, which run on the writing thread. Unhandled failures of frame
+// callbacks and routines arrive here.
 class EngineConsole {
 public:
     using LogCallback =

@@ -19,6 +19,7 @@
 #include "Application/ApplicationController.h"
 #include "Application/ApplicationRun.h"
 #include "Application/BootstrapInstaller.h"
+#include "Application/LogFiles.h"
 #include "CapturingLog.h"
 #include "ConsoleCapture.h"
 #include "Game/Config/GameSessionConfigModel.h"
@@ -268,6 +269,16 @@ TEST(ApplicationRun, ErrorsLoggedBeforeTheLoggerExistsReachTheLogFileAndTheConso
     }
 }
 
+TEST(ApplicationRun, AnErrorIsInTheLogFileWhileTheRunGoesOnSoACrashKeepsIt) {
+    Testing::TemporaryFolder folder;
+    std::ofstream(folder / "preferences.json") << "not preferences";
+    ApplicationRun run(folder.Path(), Assets, 1.0f / 60.0f);
+    ASSERT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+    const auto logs = LogFiles(folder.Path());
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(ReadText(logs.front()).find("Failed to read preferences from"), std::string::npos);
+}
+
 TEST(ApplicationRun, EachRunWritesItsOwnPrivateValidLogFileAndNeverWritesThroughALink) {
     Testing::TemporaryFolder root;
     const auto folder = root / "d\xE9ta";
@@ -308,6 +319,13 @@ TEST(ApplicationRun, AStartKeepsTheNewestTenLogFilesAndLeavesOtherFilesAlone) {
         std::ofstream(folder / planted.back()) << "old";
         std::filesystem::last_write_time(folder / planted.back(), oldest + std::chrono::minutes(i));
     }
+    // Runs killed before they logged anything: empty, newer than all, and no reason to drop a log.
+    for (int i = 1; i <= 3; ++i) {
+        const auto empty = folder / fmt::format("Quorvel - LinuxPlayer - 2020-01-01_01_{:02}.html", i);
+        std::ofstream{empty};
+        std::filesystem::last_write_time(empty, oldest + std::chrono::hours(1) + std::chrono::minutes(i));
+        EXPECT_EQ(std::filesystem::file_size(empty), 0u);
+    }
     const std::vector<std::string> others = {"notes.html", "Quorvel - LinuxPlayer - notes.html",
                                              "Other - LinuxPlayer - 2020-01-01_00_00.html",
                                              "Quorvel - LinuxPlayer - 2020-01-01_00_00.html.txt"};
@@ -326,6 +344,28 @@ TEST(ApplicationRun, AStartKeepsTheNewestTenLogFilesAndLeavesOtherFilesAlone) {
         EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
     }
     EXPECT_EQ(LogFiles(folder.Path()).size(), 10u + 3u) << "ten of ours and three that only look alike";
+}
+
+TEST(LogFiles, ARunsLogIsNumberedPastEveryLogOfItsMinuteSoTheNewestNeverLooksOldest) {
+    const struct {
+        std::vector<std::string> present;
+        std::string reserved;
+    } cases[] = {
+        {{}, "Q - 2020-01-01_00_00.html"},
+        {{"Q - 2020-01-01_00_00.html"}, "Q - 2020-01-01_00_00 (2).html"},
+        // The first of the minute was removed as the oldest: its name is not taken again.
+        {{"Q - 2020-01-01_00_00 (2).html"}, "Q - 2020-01-01_00_00 (3).html"},
+        {{"Q - 2020-01-01_00_00.html", "Q - 2020-01-01_00_00 (7).html", "Q - 2020-01-01_00_01 (9).html"},
+         "Q - 2020-01-01_00_00 (8).html"},
+    };
+    for (const auto& c : cases) {
+        Testing::TemporaryFolder folder;
+        for (const auto& name : c.present) {
+            std::ofstream(folder / name) << "log";
+        }
+        EXPECT_EQ(Application::LogFiles::Reserve(folder.Path(), "Q - 2020-01-01_00_00").filename().string(),
+                  c.reserved);
+    }
 }
 
 TEST(BootstrapInstaller, TheLogFileIsNamedAfterTheProductPlatformAndStartMinute) {

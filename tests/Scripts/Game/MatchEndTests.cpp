@@ -26,9 +26,12 @@ using Progression::MatchResult;
 using Rockets::WeaponType;
 using ::testing::ElementsAre;
 
+// `data` is the record, `file` what its container file holds: Write and Clear reach the file
+// only at a later flush, WriteImmediate at once.
 template <class TData>
 struct MemoryAccess final : Quorvel::PersistentData::IPersistentDataAccess<TData> {
     TData data;
+    TData file;
     int writes = 0;
     std::uint64_t AddDataUpdated(
         typename Quorvel::PersistentData::IPersistentDataAccess<TData>::UpdatedHandler) override {
@@ -40,7 +43,10 @@ struct MemoryAccess final : Quorvel::PersistentData::IPersistentDataAccess<TData
         data = value;
         ++writes;
     }
-    void WriteImmediate(const TData& value) override { Write(value); }
+    void WriteImmediate(const TData& value) override {
+        Write(value);
+        file = value;
+    }
     void Clear() override { Write(TData()); }
 };
 
@@ -100,6 +106,7 @@ struct EndWorld {
     std::shared_ptr<MemoryAccess<Game::PersistentData::PersistentGameSave>> gameSave = [] {
         auto access = std::make_shared<MemoryAccess<Game::PersistentData::PersistentGameSave>>();
         access->data.Base64GameData = "saved";
+        access->file = access->data;
         return access;
     }();
     std::shared_ptr<MatchEndTracker> tracker;
@@ -119,6 +126,8 @@ TEST(MatchEndTracker, TheLastOpponentsFallIsAWinAndTheLocalFallALossEachWithTheM
         EXPECT_FALSE(win.IsHardcore);
         EXPECT_EQ(win.OpponentsCount, 2);
         EXPECT_FALSE(w.gameSave->data.Base64GameData.has_value()) << "the saved match is cleared";
+        EXPECT_FALSE(w.gameSave->file.Base64GameData.has_value())
+            << "the file is cleared at once: an exit before a flush leaves no ended match to continue";
     }
     {
         EndWorld w(3);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -322,13 +321,17 @@ TEST(ModelSerializer, RecordFailureLogsItsDetailsInOrder) {
     Quorvel::Testing::CapturingLog log;
     EXPECT_THROW(target.Serializer()->DeserializeAll(Base64::Encode(frame)), SerializationException);
     auto errors = log.Messages(Quorvel::Utilities::Logging::LogSeverity::Error);
-    ASSERT_GE(errors.size(), 4u);
+    ASSERT_GE(errors.size(), 3u);
     EXPECT_EQ(errors[0],
               "Deserialization failed when trying to deserialize SavedWorld::TownModel, at the stage of "
               "object number 0 (id: " +
                   std::to_string(source.TownStorage()->Entities()[0]->Id()) + ").");
     EXPECT_EQ(errors[1], "Error while applying patch for SavedWorld::TownModel.");
-    EXPECT_TRUE(errors[2].ends_with("Population, Name, CRASH!")) << errors[2];
+    // The load's trail is for a developer: at debug level, not among the errors a player sees.
+    const auto isTrail = [](const std::string& m) { return m.ends_with("Population, Name, CRASH!"); };
+    EXPECT_TRUE(std::none_of(errors.begin(), errors.end(), isTrail)) << errors[2];
+    const auto debug = log.Messages(Quorvel::Utilities::Logging::LogSeverity::Debug);
+    EXPECT_TRUE(std::any_of(debug.begin(), debug.end(), isTrail));
 }
 
 TEST(ModelSerializer, RequestSavesIntoTheContainerUntilCleared) {

@@ -4,7 +4,8 @@ server: starts `quorvel --new-match` with the player on Western Europe (France i
 waits until the match shows, clicks France through the X server's XTest extension, and checks
 that the tile takes its selected look (a lighter shade that pulses) for as long as it stays
 selected; a second click on it deselects it and gives its look back.
-Screenshots are taken with xwd. Then the game is asked to stop and must exit cleanly.
+Screenshots are taken with xwd. Then the game is asked to stop and must exit cleanly, with the
+match saved.
 Usage: select_nation.py <quorvel binary> [png to keep]"""
 import ctypes
 import os
@@ -159,6 +160,10 @@ def run(game, keep, work):
             fail("the game did not stop when asked")
     if status != 0:
         fail("the game exited with %s: %s" % (status, open(os.path.join(work, "game.log")).read()))
+    # Asked to stop as the desktop does at a logout: the match was saved as at the window's close.
+    save = os.path.join(work, "data", "GameSave.qv")
+    if not os.path.exists(save) or '"Base64GameData":"' not in open(save).read():
+        fail("the running match was not saved when the game was asked to stop")
     print("PASS")
 
 

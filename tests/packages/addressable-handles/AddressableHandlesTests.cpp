@@ -144,12 +144,10 @@ TEST_F(Assets, ALoadThatCannotStartGivesANullHandleAndFalse) {
     EXPECT_TRUE(handle->Reference().IsEmpty());
     const auto errors = log.Messages(LogSeverity::Error);
     ASSERT_EQ(errors.size(), 3u);
-    EXPECT_THAT(
-        errors[0],
-        ::testing::StartsWith(
-            "Couldn't load: Stage2. Error message: The asset reference is empty!\n\nSTACK TRACE:\n "));
-    EXPECT_THAT(errors[1], ::testing::StartsWith("Failed to load asset: [[Stage2]]. Exception message: The "
-                                                 "asset reference is empty!\n\nSTACK TRACE:\n "));
+    // The stacks are the entries' own, for the log file only.
+    EXPECT_EQ(errors[0], "Couldn't load: Stage2. Error message: The asset reference is empty!");
+    EXPECT_EQ(errors[1],
+              "Failed to load asset: [[Stage2]]. Exception message: The asset reference is empty!");
     EXPECT_EQ(errors[2], "Couldn't get the asset handle for reference: [[Stage2]]!");
 }
 

@@ -87,7 +87,7 @@ TEST(AsyncInitializerBase, ErrorStepIsLoggedTwiceAndTheSequenceGoesOn) {
     auto errors = capture.Messages(LogSeverity::Error);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], "Failed to initialize Quorvel::Testing::FailingStep");
-    EXPECT_EQ(errors[1].rfind("std::runtime_error: disk gone\n", 0), 0u) << errors[1];
+    EXPECT_EQ(errors[1], "std::runtime_error: disk gone") << "its stack is the entry's, for the log file";
     EXPECT_TRUE(sequence.IsComplete());
 }
 
@@ -216,7 +216,8 @@ TEST(ResultExtensions, HandleErrorLogsOnlyErrors) {
     EXPECT_TRUE(capture.Entries().empty());
     EXPECT_TRUE(
         ResultExtensions::HandleError(ResultOf<int>(std::make_exception_ptr(std::logic_error("bad"))), "m"));
-    EXPECT_EQ(capture.Messages().size(), 2u);
+    // One line each; the stack where the result was made goes with the entry, to the log file.
+    EXPECT_EQ(capture.Messages(), (std::vector<std::string>{"m", "std::logic_error: bad"}));
 }
 
 TEST(Result, ValueResultKeepsItsValueAndErrorLeavesTheDefault) {

@@ -8,6 +8,7 @@
 #include "data-management/DataRepository.h"
 #include "data-management/Parsers/CsvDataParser.h"
 #include "data-management/Parsers/CsvTextReader.h"
+#include "logging/QuorLog.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::StartsWith;
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -163,7 +165,10 @@ TEST_P(CsvDataParserFailures, GiveStatusAndLog) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0],
                 StartsWith(GetParam().prefix + documents[documents.size() - 2] + "\nError message: "));
-    EXPECT_THAT(errors[0], HasSubstr("\nStack Trace:\n"));
+    EXPECT_THAT(errors[0], Not(HasSubstr("Stack Trace")))
+        << "the stack is the entry's, for the log file only";
+    EXPECT_THAT(Quorvel::Utilities::Logging::SymbolizedStackTrace(log.Entries()[0].Stacktrace),
+                HasSubstr("CsvDataParser::Parse"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

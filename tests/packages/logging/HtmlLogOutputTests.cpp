@@ -82,6 +82,45 @@ TEST(HtmlLogOutput, EmptyLogWritesHeaderTableHeadingsAndClosingTags) {
             "<th>Message (click to expand stack trace)</th>\n</table>\n</body>\n</html>\n");
 }
 
+// A run that is killed or crashes never flushes: each entry must already be in the file.
+TEST(HtmlLogOutput, EachEntryReachesTheFileAsItIsLoggedAndRepeatsAtMostEverySecond) {
+    KeptDocument file;
+    int writes = 0;
+    HtmlLogOutput output("/data/log.html", "Quorvel", "0.1.0",
+                         [&](const std::string& path, std::string_view document) {
+                             ++writes;
+                             file.Writer()(path, document);
+                         });
+    output.Log(At(10, 0, 1, "first", "", LogSeverity::Error));
+    EXPECT_EQ(file.path, "/data/log.html");
+    EXPECT_EQ(file.document, output.Render());
+    output.Log(At(10, 0, 1, "second", "", LogSeverity::Error));
+    EXPECT_NE(file.document.find("second<br />"), std::string::npos) << "a new row is written at once";
+    EXPECT_EQ(writes, 2);
+    // The same error every frame rewrites the file at most once a second.
+    output.Log(At(10, 0, 1, "second", "", LogSeverity::Error));
+    EXPECT_EQ(writes, 2);
+    output.Log(At(10, 0, 2, "second", "", LogSeverity::Error));
+    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(file.document, output.Render()) << "with the count of three";
+}
+
+TEST(HtmlLogOutput, AWriteThatFailsAsAnEntryIsLoggedDoesNotThrowAndIsTriedAgain) {
+    KeptDocument file;
+    bool fail = true;
+    HtmlLogOutput output("log.html", "Quorvel", "0.1.0",
+                         [&](const std::string& path, std::string_view document) {
+                             if (fail) {
+                                 throw std::runtime_error("disk full");
+                             }
+                             file.Writer()(path, document);
+                         });
+    EXPECT_NO_THROW(output.Log(LogEntry("lost for now", "", LogSeverity::Error)));
+    fail = false;
+    output.Log(LogEntry("next", "", LogSeverity::Error));
+    EXPECT_NE(file.document.find("lost for now<br />"), std::string::npos);
+}
+
 TEST(HtmlLogOutput, FailedWriteThrowsAndKeepsTheEntriesForTheNextFlush) {
     KeptDocument file;
     bool fail = true;

@@ -13,6 +13,7 @@
 #include "logging/EarlyLogBuffer.h"
 #include "logging/Input/EngineLogInput.h"
 #include "logging/Output/EngineLogOutput.h"
+#include "logging/Output/HtmlLogOutput.h"
 #include "logging/Output/ShareLogOutput.h"
 #include "logging/Platform/EngineConsole.h"
 #include "logging/QuorLog.h"
@@ -158,16 +159,30 @@ TEST_F(Logging, DisposedLoggerDropsQueuedAndLaterEntries) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(Logging, ConsoleOutputWritesMessageBlankLineAndStackWithoutEchoingBack) {
+// The stack goes to the log file only; a message of several lines is one line on the console.
+TEST_F(Logging, ConsoleOutputWritesEachMessageOnOneLineWithoutItsStackAndWithoutEchoingBack) {
     auto realConsole = std::make_shared<Output::EngineLogOutput>();
     logger = std::make_unique<QuorvelLogger>(
         LogSeverity::Error, LoggerConfig{{QuorLog::SharedInput(), {realConsole}}, {engineInput, {file}}},
         frames);
     QuorLog::Error("x");
+    QuorLog::Error("first\r\nsecond\n");
     frames->Step(0.016f);
     frames->Step(0.016f);
-    EXPECT_EQ(console.Text().rfind("[Error] x\n\n", 0), 0u);
+    EXPECT_EQ(console.Text(), "[Error] x\n[Error] first | second\n");
     EXPECT_TRUE(Messages("file").empty());
+}
+
+// Taken cheaply with every entry, named only where it is shown: in the log file.
+TEST(StackTrace, TheLogFileNamesTheFunctionsOfTheLoggingThread) {
+    Output::HtmlLogOutput file("unused", "Quorvel", "1", [](const std::string&, std::string_view) {});
+    file.Log(LogEntry("x", CurrentStackTrace(), LogSeverity::Error));
+    const std::string document = file.Render();
+    EXPECT_NE(document.find("StackTrace_TheLogFileNamesTheFunctionsOfTheLoggingThread_Test::TestBody() ("),
+              std::string::npos)
+        << document;
+    EXPECT_EQ(document.find("<br />\n0x"), std::string::npos) << "bare addresses: " << document;
+    EXPECT_EQ(SymbolizedStackTrace("Saver::Write\nSaver::Run"), "Saver::Write\nSaver::Run") << "no address";
 }
 
 TEST_F(Logging, LoggerMayGoAwayWhileAWorkerKeepsLogging) {
@@ -222,7 +237,7 @@ TEST_F(Logging, EarlyEntriesNobodyTookGoToTheConsole) {
         EarlyLogBuffer early(LogSeverity::Error);
         QuorLog::Error("early");
     }
-    EXPECT_EQ(console.Text().rfind("[Error] early\n\n", 0), 0u);
+    EXPECT_EQ(console.Text(), "[Error] early\n");
 }
 
 TEST(EngineLogOutput, RejectsASeverityOutsideTheEnumeration) {
