@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
            "Continue the saved match as soon as the main menu is open, as the menu does (without one the "
            "menu stays open)")
         ->excludes(newMatchFlag);
-    app.add_option("--seed", seed, "With --new-match: the seed of the random draw of the opponents")
+    app.add_option("--seed", seed,
+                   "With --new-match: the seed of the match (its opponents and every roll); without it each "
+                   "run draws its own")
         ->needs(newMatchFlag);
     app.add_option(
            "--superpower", superpower,

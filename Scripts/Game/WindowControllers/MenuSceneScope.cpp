@@ -1,6 +1,7 @@
 #include "Game/WindowControllers/MenuSceneScope.h"
 
 #include <exception>
+#include <random>
 #include <string>
 
 #include "Application/BootstrapScope.h"
@@ -53,8 +54,12 @@ void MenuSceneScope::Awake() {
     }
     container_ = root->CreateChild(std::string(Scenes::MAIN_MENU));
     try {
+        // Seeded anew each run, so every match the menu draws is a new one; the headless start's
+        // --seed reseeds it.
         container_->Bind<Engine::RandomSource>().As<Engine::IRandomSource>().AsSingle(
-            [](Quor::DI::Container&) { return std::make_shared<Engine::RandomSource>(); });
+            [](Quor::DI::Container&) {
+                return std::make_shared<Engine::RandomSource>(std::random_device{}());
+            });
         container_->Install(GameSessionConfigInstaller(views_, bindings_));
         container_->Start();
     } catch (...) {

@@ -23,6 +23,7 @@
 #include "Superweapons/SuperweaponsBindingsRepository.h"
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
+#include "engine/Random/RandomSource.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 
@@ -102,6 +103,22 @@ TEST(MenuScene, TheStartUpGivesTheMenuItsConfigurationScopeForTheWholeRun) {
         EXPECT_EQ(r.log.Messages(Utilities::Logging::LogSeverity::Error), std::vector<std::string>{});
     }
     EXPECT_TRUE(menu->IsDisposed()) << "the scope ends with the menu scene";
+}
+
+// Without a seed of its own (the headless start's --seed), every run of the menu draws other
+// opponents and rolls: two runs drawing the same sequence would play the same match.
+TEST(MenuScene, EachRunDrawsItsOwnSequence) {
+    std::vector<std::vector<int>> draws;
+    for (int run = 0; run < 2; ++run) {
+        StartedGame r;
+        ASSERT_TRUE(r.UntilMenu()) << r.run.FailureMessage();
+        auto random = r.Menu()->Resolve<Engine::RandomSource>();
+        std::vector<int>& drawn = draws.emplace_back();
+        for (int i = 0; i < 4; ++i) {
+            drawn.push_back(random->Range(0, 1 << 30));
+        }
+    }
+    EXPECT_NE(draws[0], draws[1]);
 }
 
 TEST(HeadlessMatch, ProceedsWithTheFirstTwoUsableSuperweaponsAndOpponentsArmedFromTheBindings) {
