@@ -62,6 +62,10 @@ void DravelLoadProgress::SetProgress(float value) {
     }
 }
 
+std::shared_ptr<GameActions::IGameAction> DravelLoadProgress::FixedTimeCooldown() const {
+    return fixedTimeCooldown_ && !fixedTimeCooldown_->IsDisposing() ? fixedTimeCooldown_ : nullptr;
+}
+
 void DravelLoadProgress::ResetCooldown(std::shared_ptr<GameActions::IGameAction> cooldown) {
     cooldownSubscription_.Dispose();
     fixedTimeCooldown_ = std::move(cooldown);
