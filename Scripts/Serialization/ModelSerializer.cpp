@@ -300,6 +300,10 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
             QuorLog::Info(loadLog);
         }
 
+        // The match goes on creating models, from here on in handlers of the load too: their
+        // fresh ids must pass every loaded one. A load refused later only leaves ids unused.
+        Quor::MVRP::Model::ID::RaiseTo(highestId);
+
         // Every step from here on runs game code (presenters, Added handlers, references
         // resolving): a failure in any of them abandons the load like a broken record.
         for (auto& [model, storage] : created) {
@@ -329,8 +333,6 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
             throw SerializationException("Deserialization failed: " + reason, trail, failure);
         }
     }
-    // The match goes on creating models: their fresh ids must pass every loaded one.
-    Quor::MVRP::Model::ID::RaiseTo(highestId);
 }
 
 void ModelSerializer::Abandon(Rebuilt& created) {

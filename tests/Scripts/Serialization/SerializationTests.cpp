@@ -210,7 +210,18 @@ TEST(ModelSerializer, ModelsCreatedAfterALoadNeverTakeALoadedId) {
     source.RealmStorage()->Add(std::static_pointer_cast<IRealm>(oldRealm));
     source.TownStorage()->Add(std::static_pointer_cast<ITown>(oldTown));
 
+    // Handlers of the load make models too: before the load is over, they already pass every
+    // loaded id.
+    std::vector<int> madeDuringTheLoad;
+    (void)continued.RealmStorage()->DeserializationFinished().Add(
+        [&] { madeDuringTheLoad.push_back(Realm(continued, "Finished")->Id()); });
+    (void)continued.TownStorage()->Added().Add(
+        [&](const std::shared_ptr<ITown>&) { madeDuringTheLoad.push_back(Realm(continued, "Added")->Id()); });
     continued.Serializer()->DeserializeAll(source.Serializer()->GetGameStateAsBase64(false));
+    ASSERT_EQ(madeDuringTheLoad.size(), 2u);
+    for (const int id : madeDuringTheLoad) {
+        EXPECT_GT(id, next + 2);
+    }
     auto newRealm = Realm(continued, "New");
     auto newTown = Town(continued, 2, newRealm);
     EXPECT_GT(newRealm->Id(), next + 2);
