@@ -67,11 +67,12 @@ ModelSerializer::ModelSerializer(
     std::vector<std::shared_ptr<MS::ISerializableModelFactory>> factories,
     std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> sessionStorage,
     std::function<void(const std::string&)> writeGameSave, std::shared_ptr<SerializationRequest> request,
-    std::shared_ptr<SerializationUtility> utility)
+    std::shared_ptr<SerializationUtility> utility, std::function<void()> checkLoaded)
     : sessionStorage_(std::move(sessionStorage)),
       writeGameSave_(std::move(writeGameSave)),
       request_(std::move(request)),
-      utility_(std::move(utility)) {
+      utility_(std::move(utility)),
+      checkLoaded_(std::move(checkLoaded)) {
     for (auto& storage : storages) {
         std::type_index kind(storage->ModelType());
         indices_.push_back(kind);
@@ -313,7 +314,13 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
             entry.storage->NotifySerializationFinished();
         }
         if (utility_) {
+            if (const std::string unresolved = utility_->Unresolved(); !unresolved.empty()) {
+                throw SerializationException(unresolved, nullptr, nullptr);
+            }
             utility_->DropPending();
+        }
+        if (checkLoaded_) {
+            checkLoaded_();
         }
         for (const auto& entry : storageLookup_) {
             entry.storage->SetSuppressNotifications(false);
