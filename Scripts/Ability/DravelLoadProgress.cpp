@@ -22,7 +22,10 @@ DravelLoadProgress::DravelLoadProgress(std::shared_ptr<Superpowers::ISuperpower>
       requiredRockets_(static_cast<float>(requiredRockets)),
       localPlayer_(localPlayer) {
     for (const auto& nation : superpower_->Nations()) {
-        ObserveNation(nation);
+        // A slot left empty (a damaged save) holds no rockets.
+        if (nation) {
+            ObserveNation(nation);
+        }
     }
     if (requiredRockets_ <= 0.0f) {
         CountRockets();
@@ -62,6 +65,10 @@ void DravelLoadProgress::SetProgress(float value) {
     }
 }
 
+std::shared_ptr<GameActions::IGameAction> DravelLoadProgress::FixedTimeCooldown() const {
+    return fixedTimeCooldown_ && !fixedTimeCooldown_->IsDisposing() ? fixedTimeCooldown_ : nullptr;
+}
+
 void DravelLoadProgress::ResetCooldown(std::shared_ptr<GameActions::IGameAction> cooldown) {
     cooldownSubscription_.Dispose();
     fixedTimeCooldown_ = std::move(cooldown);
@@ -88,6 +95,9 @@ void DravelLoadProgress::CountRockets() {
     } else {
         int sum = 0;
         for (const auto& nation : superpower_->Nations()) {
+            if (!nation) {
+                continue;
+            }
             sum += nation->Silos()->Ready();
             if (static_cast<float>(sum) >= requiredRockets_) {
                 break;

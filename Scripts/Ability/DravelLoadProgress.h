@@ -39,9 +39,8 @@ public:
     void SetProgress(float value) override;
     void Dispose() override;
 
-    std::shared_ptr<GameActions::IGameAction> FixedTimeCooldown() const override {
-        return fixedTimeCooldown_;
-    }
+    // The running time cooldown; none once it has ended and was disposed.
+    std::shared_ptr<GameActions::IGameAction> FixedTimeCooldown() const override;
     void ResetCooldown(std::shared_ptr<GameActions::IGameAction> cooldown) override;
 
     // Ready rockets over required rockets, as last counted.

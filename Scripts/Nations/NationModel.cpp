@@ -26,7 +26,8 @@ NationModel::NationModel(int id, std::shared_ptr<Countries::ICountry> country,
       maxSiloCapacity_(staticData ? staticData->MaxSiloCapacity() : 0) {
     disposingHook_ = AddDisposing([this](Quor::MVRP::Model::IModel&) { OnDisposing(); });
 
-    Save(Serialization::SavedReference<Countries::ICountry>("Country", countryReferences, country_));
+    Save(Serialization::SavedReference<Countries::ICountry>("Country", countryReferences, country_,
+                                                            Serialization::Presence::Required));
     Save({"Silos", [this] { return silos_->Serialize(); },
           [this](MS::ByteArrayConverter& c) {
               auto read = std::make_shared<NationSilos>();

@@ -15,7 +15,7 @@
 
 namespace Quorvel::Nations {
 
-// Saved entries, in this order: "Country" (the country's id), "Silos" (36 bytes: Cruise,
+// Saved entries, in this order: "Country" (the country's id; required), "Silos" (36 bytes: Cruise,
 // IRBM, ICBM x ready, under construction, under deconstruction), "Owner", "SiloCapacity"
 // (stored as is), "Activity" (the action's id), "StunSlowed" (the id of the action the running
 // stun slowed down, or -1).

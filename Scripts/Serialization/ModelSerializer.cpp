@@ -68,11 +68,12 @@ ModelSerializer::ModelSerializer(
     std::vector<std::shared_ptr<MS::ISerializableModelFactory>> factories,
     std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> sessionStorage,
     std::function<void(const std::string&)> writeGameSave, std::shared_ptr<SerializationRequest> request,
-    std::shared_ptr<SerializationUtility> utility)
+    std::shared_ptr<SerializationUtility> utility, std::function<void()> checkLoaded)
     : sessionStorage_(std::move(sessionStorage)),
       writeGameSave_(std::move(writeGameSave)),
       request_(std::move(request)),
-      utility_(std::move(utility)) {
+      utility_(std::move(utility)),
+      checkLoaded_(std::move(checkLoaded)) {
     for (auto& storage : storages) {
         std::type_index kind(storage->ModelType());
         indices_.push_back(kind);
@@ -301,6 +302,10 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
             QuorLog::Info(loadLog);
         }
 
+        // The match goes on creating models, from here on in handlers of the load too: their
+        // fresh ids must pass every loaded one. A load refused later only leaves ids unused.
+        Quor::MVRP::Model::ID::RaiseTo(highestId);
+
         // Every step from here on runs game code (presenters, Added handlers, references
         // resolving): a failure in any of them abandons the load like a broken record.
         for (auto& [model, storage] : created) {
@@ -310,7 +315,13 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
             entry.storage->NotifySerializationFinished();
         }
         if (utility_) {
+            if (const std::string unresolved = utility_->Unresolved(); !unresolved.empty()) {
+                throw SerializationException(unresolved, nullptr, nullptr);
+            }
             utility_->DropPending();
+        }
+        if (checkLoaded_) {
+            checkLoaded_();
         }
         for (const auto& entry : storageLookup_) {
             entry.storage->SetSuppressNotifications(false);
@@ -330,8 +341,6 @@ void ModelSerializer::DeserializeAll(const std::string& base64) {
             throw SerializationException("Deserialization failed: " + reason, trail, failure);
         }
     }
-    // The match goes on creating models: their fresh ids must pass every loaded one.
-    Quor::MVRP::Model::ID::RaiseTo(highestId);
 }
 
 void ModelSerializer::Abandon(Rebuilt& created) {

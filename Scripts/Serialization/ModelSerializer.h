@@ -24,12 +24,14 @@ namespace Quorvel::Serialization {
 class ModelSerializer : public Quor::Reactive::IDisposable {
 public:
     // `writeGameSave` stores the text in the saved-match container before it returns.
+    // `checkLoaded` runs once a load's references have resolved, before any presenter or Added
+    // handler: it throws when the loaded models do not make a whole match.
     ModelSerializer(
         std::vector<std::shared_ptr<MS::ISerializedStorage>> storages,
         std::vector<std::shared_ptr<MS::ISerializableModelFactory>> factories,
         std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> sessionStorage,
         std::function<void(const std::string&)> writeGameSave, std::shared_ptr<SerializationRequest> request,
-        std::shared_ptr<SerializationUtility> utility);
+        std::shared_ptr<SerializationUtility> utility, std::function<void()> checkLoaded = {});
     ~ModelSerializer() override { Dispose(); }
 
     // Saves into the saved-match container; a failed save writes nothing and throws.
@@ -37,8 +39,10 @@ public:
     std::string GetGameStateAsBase64(bool printLog);
 
     // Rebuilds every saved model; presenters and Added follow only once every storage
-    // resolved its references. A failed load adds nothing to any storage, disposes what it
-    // rebuilt, drops the pending references, lifts the suppression, logs and throws.
+    // resolved its references. A saved id that names no model, a required reference that is
+    // none or a failed `checkLoaded` fails the load. A failed load adds nothing to any storage,
+    // disposes what it rebuilt, drops the pending references, lifts the suppression, logs and
+    // throws.
     void DeserializeAll(const std::string& base64);
 
     static void SerializeStorage(Quor::MVRP::Storage::IStorage& storage, int typeId, MS::ByteBuffer& buffer,
@@ -72,6 +76,7 @@ private:
     std::function<void(const std::string&)> writeGameSave_;
     std::shared_ptr<SerializationRequest> request_;
     std::shared_ptr<SerializationUtility> utility_;
+    std::function<void()> checkLoaded_;
     Quor::Reactive::HandlerId requestHandler_ = 0;
     MS::ByteBuffer buffer_;
 };

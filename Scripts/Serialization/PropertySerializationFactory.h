@@ -22,9 +22,11 @@ public:
 
     virtual ~IPropertySerializationFactory() = default;
     virtual MS::PropertySerialization Create(std::string name, std::function<Pointer()> getter,
-                                             std::function<void(Pointer)> setter) = 0;
-    // A list of references, read back by appending to the (fresh, empty) list.
-    virtual MS::PropertySerialization Create(std::string name, std::shared_ptr<List> list) = 0;
+                                             std::function<void(Pointer)> setter, Presence presence) = 0;
+    // A list of references, read back by appending to the (fresh, empty) list; a required list
+    // holds no empty slot.
+    virtual MS::PropertySerialization Create(std::string name, std::shared_ptr<List> list,
+                                             Presence presence) = 0;
 };
 
 // Models hold the factories of the kinds they reference, and storages hold models, so the
@@ -56,22 +58,23 @@ public:
     }
 
     MS::PropertySerialization Create(std::string name, std::function<Pointer()> getter,
-                                     std::function<void(Pointer)> setter) override {
+                                     std::function<void(Pointer)> setter, Presence presence) override {
         auto storage = storage_;
         auto utility = utility_;
         return MS::PropertySerialization{
             std::move(name), [getter] { return GetSinglePropertyBytes(getter); },
-            [storage, utility, setter](MS::ByteArrayConverter& c) {
+            [storage, utility, setter, presence](MS::ByteArrayConverter& c) {
                 auto s = storage.lock();
                 auto u = utility.lock();
                 if (!s || !u) {
                     throw Quor::MVRP::Exceptions::QuorMVRPException("A saved reference outlived its match");
                 }
-                u->ReadSingleId<TModel>(c, s, setter);
+                u->ReadSingleId<TModel>(c, s, setter, presence);
             }};
     }
 
-    MS::PropertySerialization Create(std::string name, std::shared_ptr<List> list) override {
+    MS::PropertySerialization Create(std::string name, std::shared_ptr<List> list,
+                                     Presence presence) override {
         auto storage = storage_;
         auto utility = utility_;
         std::weak_ptr<List> weakList = list;
@@ -80,7 +83,7 @@ public:
                                              auto l = weakList.lock();
                                              return l ? GetCollectionBytes(*l) : MS::Bytes::OfInt(0);
                                          },
-                                         [storage, utility, weakList](MS::ByteArrayConverter& c) {
+                                         [storage, utility, weakList, presence](MS::ByteArrayConverter& c) {
                                              auto s = storage.lock();
                                              auto u = utility.lock();
                                              auto l = weakList.lock();
@@ -88,7 +91,7 @@ public:
                                                  throw Quor::MVRP::Exceptions::QuorMVRPException(
                                                      "A saved reference list outlived its match");
                                              }
-                                             u->ReadIdsCollection<TModel>(c, s, l);
+                                             u->ReadIdsCollection<TModel>(c, s, l, presence);
                                          }};
     }
 

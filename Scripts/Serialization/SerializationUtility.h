@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <utility>
 
 #include <glm/vec3.hpp>
 
 #include "Superpowers/ISuperpowersReader.h"
+#include "mvrp/Model/TextForm.h"
 #include "mvrp/Serialization/ByteArrayConverter.h"
 #include "mvrp/Serialization/Bytes.h"
 #include "mvrp/Serialization/ISerializedStorage.h"
@@ -19,6 +22,10 @@
 namespace Quorvel::Serialization {
 
 namespace MS = Quor::MVRP::Serialization;
+
+// Whether a saved reference may be none: a required one saved as none (-1, or an empty slot of
+// a list) refuses the load, as does any saved id that names no model.
+enum class Presence { Optional, Required };
 
 // Writers of the composite saved values, and the readers of model references: a saved id
 // whose model is not listed yet becomes a pending expectation, completed when the
@@ -44,16 +51,17 @@ public:
     template <class TModel>
     void ReadSingleId(MS::ByteArrayConverter& c,
                       const std::shared_ptr<MS::ISerializedEntitiesStorage<TModel>>& storage,
-                      std::function<void(std::shared_ptr<TModel>)> setter) {
+                      std::function<void(std::shared_ptr<TModel>)> setter,
+                      Presence presence = Presence::Optional) {
         int id = c.ReadInt();
         if (auto found = Find(*storage, id)) {
             setter(std::move(found));
             return;
         }
         std::weak_ptr<MS::ISerializedEntitiesStorage<TModel>> weakStorage = storage;
-        Expect(*storage, [weakStorage, id, setter = std::move(setter)] {
+        Expect(*storage, [this, weakStorage, id, presence, setter = std::move(setter)] {
             if (auto s = weakStorage.lock()) {
-                setter(Find(*s, id));
+                setter(Resolve(*s, id, presence));
             }
         });
     }
@@ -63,7 +71,8 @@ public:
     template <class TModel>
     void ReadIdsCollection(
         MS::ByteArrayConverter& c, const std::shared_ptr<MS::ISerializedEntitiesStorage<TModel>>& storage,
-        const std::shared_ptr<Quor::Reactive::ReactiveCollection<std::shared_ptr<TModel>>>& target) {
+        const std::shared_ptr<Quor::Reactive::ReactiveCollection<std::shared_ptr<TModel>>>& target,
+        Presence presence = Presence::Optional) {
         std::int32_t count = c.ReadInt();
         if (count > 0 && static_cast<std::size_t>(count) > c.Remaining() / 4) {
             throw MS::EndOfDataException("A reference list of " + std::to_string(count) +
@@ -79,11 +88,11 @@ public:
             target->Add(nullptr);
             std::weak_ptr<MS::ISerializedEntitiesStorage<TModel>> weakStorage = storage;
             std::weak_ptr<Quor::Reactive::ReactiveCollection<std::shared_ptr<TModel>>> weakTarget = target;
-            Expect(*storage, [weakStorage, weakTarget, id, slot] {
+            Expect(*storage, [this, weakStorage, weakTarget, id, slot, presence] {
                 auto s = weakStorage.lock();
                 auto list = weakTarget.lock();
                 if (s && list && slot < list->Count()) {
-                    list->Set(slot, Find(*s, id));
+                    list->Set(slot, Resolve(*s, id, presence));
                 }
             });
         }
@@ -94,9 +103,24 @@ public:
         return powersReader_ ? powersReader_->GetById(superpowerId) : nullptr;
     }
 
-    // Drops every expectation still waiting (a load that failed or ended).
-    void DropPending() { pending_.Clear(); }
+    // Drops every expectation still waiting (a load that failed or ended) and forgets what
+    // did not resolve.
+    void DropPending() {
+        pending_.Clear();
+        unresolved_.clear();
+        unresolvedCount_ = 0;
+    }
     std::size_t PendingCount() const { return pending_.Count(); }
+
+    // Why the references resolved since the last DropPending do not hold together: the first
+    // saved id that named no model, or the first required reference saved as none. Empty when
+    // every one resolved.
+    std::string Unresolved() const {
+        if (unresolvedCount_ <= 1) {
+            return unresolved_;
+        }
+        return unresolved_ + " (and " + std::to_string(unresolvedCount_ - 1) + " more)";
+    }
 
     void Dispose() override { DropPending(); }
 
@@ -106,6 +130,19 @@ private:
                                         int id) {
         return Quor::MVRP::Storage::StorageExtensions::FirstOrDefault(
             storage, [id](const std::shared_ptr<TModel>& m) { return m && m->Id() == id; });
+    }
+
+    template <class TModel>
+    std::shared_ptr<TModel> Resolve(const Quor::MVRP::Storage::IEntitiesStorage<TModel>& storage, int id,
+                                    Presence presence) {
+        auto found = Find(storage, id);
+        if (!found && (id != -1 || presence == Presence::Required) && unresolvedCount_++ == 0) {
+            const std::string kind = Quor::MVRP::Model::SimpleTypeName(typeid(TModel));
+            unresolved_ = id == -1 ? "The saved match leaves a required " + kind + " reference empty"
+                                   : "The saved match refers to the " + kind + " " + std::to_string(id) +
+                                         ", which it does not hold";
+        }
+        return found;
     }
 
     // Resolves once, when the storage announces the end of a load, then is released.
@@ -123,6 +160,8 @@ private:
     std::shared_ptr<const Superpowers::ISuperpowersReader> powersReader_;
     Quor::Reactive::KeyedSubscriptions<std::uint64_t> pending_;
     std::uint64_t nextKey_ = 0;
+    std::string unresolved_;
+    std::size_t unresolvedCount_ = 0;
 };
 
 }  // namespace Quorvel::Serialization

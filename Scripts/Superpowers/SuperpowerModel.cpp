@@ -29,7 +29,7 @@ std::vector<WeaponType> TwoSlots(std::vector<WeaponType> superweapons) {
 MS::PropertySerialization GrudgesEntry(const std::shared_ptr<SuperpowerModel::GrudgeReferences>& references,
                                        const std::shared_ptr<ISuperpower::GrudgeList>& grudges) {
     if (references) {
-        return references->Create("Grudges", grudges);
+        return references->Create("Grudges", grudges, Serialization::Presence::Optional);
     }
     std::weak_ptr<ISuperpower::GrudgeList> weak = grudges;
     return {"Grudges",
@@ -81,8 +81,8 @@ SuperpowerModel::SuperpowerModel(int id, std::shared_ptr<const ISuperpowerData> 
                   QuorLog::Error(fmt::format("The catalogue has no superpower {0}", superpowerId));
               }
           }});
-    Save(Serialization::SavedReferenceList<Nations::INation>("Nations", services.nations,
-                                                             _nations.SharedCollection()));
+    Save(Serialization::SavedReferenceList<Nations::INation>(
+        "Nations", services.nations, _nations.SharedCollection(), Serialization::Presence::Required));
     Save(Serialization::SavedReference<Nations::INation>("Capital", services.nations, _capital));
     Save("IsAlive", _isAlive);
     Save("SiloCapacity", _siloCapacity);

@@ -19,7 +19,7 @@
 
 namespace Quorvel::Superpowers {
 
-// Saved entries, in this order: "StaticData" (the catalogue id), "Nations", "Capital",
+// Saved entries, in this order: "StaticData" (the catalogue id), "Nations" (no empty slot), "Capital",
 // "IsAlive", "SiloCapacity", "CruiseLevel", "IRBMLevel", "ICBMLevel", "Grudges", "Abilities"
 // (references as model ids), "Effects" (the blackboard's bytes) and "Superweapons" (two
 // weapon types, 8 bytes). The last attack, the commands and the hit-points watcher are not

@@ -24,7 +24,8 @@ void AddOnce(std::vector<std::string>& actions, std::string_view option) {
 GameSessionModel::GameSessionModel(int id, std::shared_ptr<IGameSessionDescription> description,
                                    const std::shared_ptr<PlayerReferences>& players)
     : SerializableModel(id), description_(std::move(description)) {
-    Save(Serialization::SavedReferenceList<IPlayer>("Players", players, _players.SharedCollection()));
+    Save(Serialization::SavedReferenceList<IPlayer>("Players", players, _players.SharedCollection(),
+                                                    Serialization::Presence::Required));
     Save("LocalPlayerIndex", _localPlayerIndex);
     RegisterDataStreams({Quor::MVRP::Model::Collection("_selectedNations", &_selectedNations),
                          Quor::MVRP::Model::Collection("_possibleDefendTargets", &_possibleDefendTargets),

@@ -12,7 +12,7 @@
 
 namespace Quorvel::Game::Session {
 
-// Saved: "Players" (the players' ids) and "LocalPlayerIndex". The selection, the defend
+// Saved: "Players" (the players' ids, no empty slot) and "LocalPlayerIndex". The selection, the defend
 // targets, the scan flag, the armed superweapon and the description are not saved.
 class GameSessionModel final
     : public Quor::MVRP::Serialization::SerializableModel<GameSessionModel, IGameSession> {

@@ -11,7 +11,7 @@
 
 namespace Quorvel::Game::Session {
 
-// Saved: "Superpower", as the superpower's id (-1 for none).
+// Saved: "Superpower", as the superpower's id (-1 for none, which a load refuses).
 class PlayerModel final : public Quor::MVRP::Serialization::SerializableModel<PlayerModel, IPlayer> {
 public:
     using ReferenceFactory = Serialization::IPropertySerializationFactory<Superpowers::ISuperpower>;
@@ -20,7 +20,8 @@ public:
                          const std::shared_ptr<ReferenceFactory>& references = nullptr)
         : SerializableModel(id) {
         _superpower.SetValue(std::move(superpower));
-        Save(Serialization::SavedReference<Superpowers::ISuperpower>("Superpower", references, _superpower));
+        Save(Serialization::SavedReference<Superpowers::ISuperpower>("Superpower", references, _superpower,
+                                                                     Serialization::Presence::Required));
         RegisterDataStreams({Quor::MVRP::Model::Single("_superpower", &_superpower)});
     }
 

@@ -10,6 +10,7 @@
 #include "Game/Scene/GameDataSetup.h"
 #include "Game/Scene/GameWindowSetup.h"
 #include "Game/Scene/GameplaySceneManager.h"
+#include "Game/Scene/LoadedMatchCheck.h"
 #include "Game/Scene/MatchResearchSelection.h"
 #include "Game/State/GameSessionStatesInstaller.h"
 #include "GlobeInput/InputInstaller.h"
@@ -89,10 +90,20 @@ void GameSceneInstaller::InstallBindings(Container& container) {
         [](Container&) { return std::make_shared<Diplomacy::WorldDiplomacy::Factory>(); });
 
     // The whole match goes into the "GameSave" container, written before the save returns. The
-    // set-up hands it the save requests once the match is whole.
+    // set-up hands it the save requests once the match is whole. A load that is not a whole
+    // match is refused before any of it is shown.
     container.Bind<Serialization::ModelSerializer>()
         .AsSingle([](Container& c) {
             auto gameSave = c.TryResolve<GameSaveAccess>();
+            LoadedMatchCheck whole;
+            whole.Sessions = c.Resolve<Singleton<Session::ISession>>();
+            whole.Catalogue = c.Resolve<Superpowers::ISuperpowersReader>();
+            whole.Matches = c.Resolve<Singleton<Session::IGameSession>>();
+            whole.StatesOfWar = c.Resolve<Singleton<StateOfWar::IStateOfWar>>();
+            whole.PlayTimes = c.Resolve<Singleton<PlayTime::IPlayTime>>();
+            whole.HitHistories = c.Resolve<Singleton<Rockets::Offenders::IOffendersHitHistory>>();
+            whole.Powers = c.Resolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>();
+            whole.NationStorage = c.Resolve<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>>();
             return std::make_shared<Serialization::ModelSerializer>(
                 c.ResolveAll<Quor::MVRP::Serialization::ISerializedStorage>(),
                 c.ResolveAll<Quor::MVRP::Serialization::ISerializableModelFactory>(),
@@ -102,7 +113,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
                         gameSave->WriteImmediate(PersistentData::PersistentGameSave(text));
                     }
                 },
-                nullptr, c.Resolve<Serialization::SerializationUtility>());
+                nullptr, c.Resolve<Serialization::SerializationUtility>(), std::move(whole));
         })
         .As<Quor::Reactive::IDisposable>()
         .NonLazy();

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 
 #include "Game/Session/GameSessionDescriptionExtensions.h"
@@ -62,6 +63,11 @@ void GameSessionDescriptionExtensions::SetDescriptionBytes(IGameSessionDescripti
     int superpower = reader.ReadInt();
     std::vector<Rockets::WeaponType> weapons{static_cast<Rockets::WeaponType>(reader.ReadInt()),
                                              static_cast<Rockets::WeaponType>(reader.ReadInt())};
+    // Written as 0 or 1: any other byte is damage.
+    if (buffer[12] > 1) {
+        throw std::out_of_range("The saved match description's hardcore byte is " +
+                                std::to_string(buffer[12]) + ", not 0 or 1");
+    }
     bool hardcore = reader.ReadBool();
     std::int32_t count = reader.ReadInt();
     if (count < 0 || static_cast<std::size_t>(count) > (buffer.size() - kFixed) / kPerBot) {

@@ -15,7 +15,8 @@ struct GameSessionDescriptionExtensions {
         const IGameSessionDescription& description);
     // Reads the layout from the start of `buffer` into `description` and adds the bytes it
     // read to `index`. A buffer too short for the layout (or an opponent count it cannot
-    // hold) throws EndOfDataException and leaves `description` unchanged.
+    // hold) throws EndOfDataException, a hardcore byte other than 0 or 1 std::out_of_range;
+    // either leaves `description` unchanged.
     static void SetDescriptionBytes(IGameSessionDescription& description,
                                     const Quor::MVRP::Serialization::ByteBuffer& buffer, std::size_t& index);
 };

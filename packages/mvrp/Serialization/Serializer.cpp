@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <span>
+#include <stdexcept>
 #include <typeinfo>
 
 #include "mvrp/Model/TextForm.h"
@@ -70,6 +71,11 @@ void Serializer::Deserialize(ISerializableModel& model, const ByteBuffer& stream
         auto converter =
             ByteArrayConverter::Over(std::span(stream).subspan(index, static_cast<std::size_t>(length)));
         model.ApplyPatch(AllEntries, converter, log);
+        // Its entries read the whole patch: bytes left over mean it was written otherwise.
+        if (converter.Remaining() != 0) {
+            throw std::length_error(
+                fmt::format("{0} bytes of the patch were left unread", converter.Remaining()));
+        }
     } catch (...) {
         Fail(fmt::format("Error while applying patch for {0}.", ClassName(model)), log);
     }

@@ -131,6 +131,29 @@ TEST(AbilitiesController, SavedAbilitiesDoNotMultiplyOverSaveAndContinue) {
     }
 }
 
+// Once the strike's time cooldown has run out and gone, the slot saves no cooldown: a continued
+// match saves the bytes it was loaded from.
+TEST(AbilitiesController, AStrikeCooldownThatRanOutIsSavedAsNone) {
+    std::string saved;
+    {
+        AbilityWorld world;
+        world.Join(1);
+        world.Join(2);
+        const auto dravel = world.AbilitiesOf(1)->Dravel();
+        Arm(world, 1, 6);
+        ASSERT_EQ(world.Strike(1, Beside(world.NationsOf(*world.Power(1)).front()->Country()->Position())),
+                  6u);
+        Arm(world, 1, 6);
+        ASSERT_EQ(dravel->State(), S::Cooldown);
+        world.Run(120.0f);
+        ASSERT_EQ(dravel->State(), S::Ready);
+        saved = world.Save();
+    }
+    AbilityWorld world(false);
+    world.Load(saved);
+    EXPECT_TRUE(world.Save() == saved) << "save, continue and save again differ";
+}
+
 // A match is played, saved and continued twice: the scan and the superweapon slots come back
 // as they were saved, a new Dravel slot takes over the cooldown of the salvo still in the air
 // before the window gets it, and the saved abilities do not multiply.

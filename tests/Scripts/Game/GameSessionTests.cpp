@@ -226,11 +226,12 @@ TEST(GameSessionController, AddsPlayersAndTheMatchModelSavesThem) {
         auto session = w.CreateSession();
         auto first = w.world.AddSuperpower(1, {0});
         auto second = w.world.AddSuperpower(2, {5});
+        auto third = w.world.AddSuperpower(3, {3});
         auto local = w.CreatePlayer(first);
         w.controller->AddLocalPlayer(local);
         EXPECT_EQ(session->LocalPlayerIndex(), 0);
         w.controller->AddRemotePlayer(w.CreatePlayer(second));
-        w.controller->AddRemotePlayer(w.CreatePlayer(nullptr));
+        w.controller->AddRemotePlayer(w.CreatePlayer(third));
         EXPECT_EQ(session->Players().Count(), 3u);
         EXPECT_EQ(session->LocalPlayerIndex(), 0);
         EXPECT_EQ(GameSessionExtensions::GetPlayerSuperpowerId(*session), std::optional<int>(1));
@@ -243,6 +244,7 @@ TEST(GameSessionController, AddsPlayersAndTheMatchModelSavesThem) {
     SessionWorld w(false);
     w.world.Entry(1, {0});
     w.world.Entry(2, {5});
+    w.world.Entry(3, {3});
     w.world.Load(saved);
     auto session = w.world.scene->Resolve<Quor::MVRP::Storage::ISingletonStorage<IGameSession>>()->Value();
     ASSERT_NE(session, nullptr);

@@ -39,7 +39,7 @@ public:
         if (realms) {
             Save(realms->Create(
                 "Realm", [this] { return _realm.Value(); },
-                [this](std::shared_ptr<IRealm> r) { _realm.SetValue(std::move(r)); }));
+                [this](std::shared_ptr<IRealm> r) { _realm.SetValue(std::move(r)); }, Presence::Optional));
         }
         RegisterDataStreams({MM::Single("_population", &_population), MM::Single("_name", &_name),
                              MM::Single("_realm", &_realm)});
@@ -56,7 +56,7 @@ public:
     RealmModel(int id, std::shared_ptr<IPropertySerializationFactory<ITown>> towns) : SerializableModel(id) {
         Save("Ruler", _ruler);
         if (towns) {
-            Save(towns->Create("Towns", _towns.SharedCollection()));
+            Save(towns->Create("Towns", _towns.SharedCollection(), Presence::Optional));
         }
         RegisterDataStreams({MM::Single("_ruler", &_ruler), MM::Collection("_towns", &_towns)});
     }

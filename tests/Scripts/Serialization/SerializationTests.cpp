@@ -121,6 +121,15 @@ TEST(DescriptionBytes, FixedLayoutRoundTripsTheSavedMembersOnly) {
     EXPECT_EQ(target.BonusResearch(), std::vector<int>{9});
     EXPECT_EQ(target.CameraPosition(), glm::vec3(7));
 
+    ByteBuffer hardcore = bytes;  // another superpower, and a hardcore byte that is no flag
+    hardcore[0] = 6;
+    hardcore[12] = 2;
+    index = 0;
+    EXPECT_THROW(GameSessionDescriptionExtensions::SetDescriptionBytes(target, hardcore, index),
+                 std::out_of_range);
+    EXPECT_EQ(target.SelectedSuperpower(), 4);
+    EXPECT_EQ(index, 0u);
+
     bytes.resize(70);  // ends inside the third opponent
     index = 0;
     EXPECT_THROW(GameSessionDescriptionExtensions::SetDescriptionBytes(target, bytes, index),
@@ -209,7 +218,18 @@ TEST(ModelSerializer, ModelsCreatedAfterALoadNeverTakeALoadedId) {
     source.RealmStorage()->Add(std::static_pointer_cast<IRealm>(oldRealm));
     source.TownStorage()->Add(std::static_pointer_cast<ITown>(oldTown));
 
+    // Handlers of the load make models too: before the load is over, they already pass every
+    // loaded id.
+    std::vector<int> madeDuringTheLoad;
+    (void)continued.RealmStorage()->DeserializationFinished().Add(
+        [&] { madeDuringTheLoad.push_back(Realm(continued, "Finished")->Id()); });
+    (void)continued.TownStorage()->Added().Add(
+        [&](const std::shared_ptr<ITown>&) { madeDuringTheLoad.push_back(Realm(continued, "Added")->Id()); });
     continued.Serializer()->DeserializeAll(source.Serializer()->GetGameStateAsBase64(false));
+    ASSERT_EQ(madeDuringTheLoad.size(), 2u);
+    for (const int id : madeDuringTheLoad) {
+        EXPECT_GT(id, next + 2);
+    }
     auto newRealm = Realm(continued, "New");
     auto newTown = Town(continued, 2, newRealm);
     EXPECT_GT(newRealm->Id(), next + 2);
@@ -260,6 +280,14 @@ TEST(ModelSerializer, AFailedLoadLeavesNothingHalfDone) {
     ByteBuffer hugeCount = frame;  // the town block claims the largest count its field holds
     Bytes::SetIntAt(hugeCount, towns - 4, std::numeric_limits<std::int32_t>::max());
     ByteBuffer truncatedDescription(frame.begin(), frame.begin() + 10);
+    // The town's patch: population, its name "town5" and its realm's id.
+    const std::size_t townPatch = towns + 8;
+    ASSERT_EQ(Bytes::IntAt(frame, towns + 4), 4 + 9 + 4);
+    ByteBuffer unknownRealm = frame;
+    Bytes::SetIntAt(unknownRealm, townPatch + 13, 424242);
+    ByteBuffer unreadBytes = frame;  // four more bytes in the town's patch than its entries read
+    Bytes::SetIntAt(unreadBytes, towns + 4, 4 + 9 + 4 + 4);
+    unreadBytes.insert(unreadBytes.begin() + static_cast<std::ptrdiff_t>(townPatch + 17), 4, 0);
 
     // Each case names its frame and what goes wrong in the target match.
     struct Case {
@@ -275,6 +303,8 @@ TEST(ModelSerializer, AFailedLoadLeavesNothingHalfDone) {
         {"huge id", hugeId, {}},
         {"huge count", hugeCount, {}},
         {"truncated description", truncatedDescription, {}},
+        {"a reference to a model the match does not hold", unknownRealm, {}},
+        {"a patch its entries do not read to its end", unreadBytes, {}},
         {"two records in a singleton block", twoSingletons, {}},
         {"a singleton in two blocks", singletonTwice, {}},
         {"a presenter throws", frame, [&](Match& m) { m.trail->failingBind = townName; }},

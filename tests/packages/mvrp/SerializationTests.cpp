@@ -401,7 +401,7 @@ TEST(SerializableModel, AModelListingOtherEntriesThanItsKindIsRefused) {
     EXPECT_THROW(PostModel(true), Quor::MVRP::Exceptions::QuorMVRPException);
 }
 
-TEST(Serializer, TrailingPatchBytesAreSkipped) {
+TEST(Serializer, TrailingPatchBytesRefuseTheRecord) {
     SoldierModel a;
     ByteBuffer buffer;
     Serializer::Serialize(a, buffer, nullptr);
@@ -413,8 +413,17 @@ TEST(Serializer, TrailingPatchBytesAreSkipped) {
     fixed.insert(fixed.end(), buffer.begin() + 8, buffer.end());
     SoldierModel b;
     std::size_t index = 4;
-    Serializer::Deserialize(b, fixed, index, nullptr);
-    EXPECT_EQ(index, fixed.size());
+    std::string log;
+    try {
+        Serializer::Deserialize(b, fixed, index, &log);
+        ADD_FAILURE() << "a patch with bytes its entries do not read was taken";
+    } catch (const SerializationException& e) {
+        EXPECT_EQ(std::string(e.what()), "Error while applying patch for " +
+                                             Quor::MVRP::Model::DemangledTypeName(typeid(SoldierModel)) +
+                                             ".");
+        EXPECT_EQ(e.InnerMessage(), "2 bytes of the patch were left unread");
+        EXPECT_TRUE(log.ends_with("CRASH!")) << log;
+    }
 }
 
 TEST(Serializer, FailuresNameThePositionsAndEndTheLogWithCrash) {
