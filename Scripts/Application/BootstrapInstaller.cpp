@@ -33,7 +33,7 @@
 #include "logging/Output/HtmlLogOutput.h"
 #include "logging/Output/ShareLogOutput.h"
 #include "logging/QuorLog.h"
-#include "logging/QuorvelLogger.h"
+#include "engine-utilities/QuorvelLogger.h"
 #include "time/Coroutines/CoroutineDispatcher.h"
 #include "time/TimeControl/PauseManager.h"
 #include "time/TimeControl/TimeManager.h"

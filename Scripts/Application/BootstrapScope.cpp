@@ -7,7 +7,7 @@
 #include "logging/Output/HtmlLogOutput.h"
 #include "logging/Platform/EngineConsole.h"
 #include "logging/QuorLog.h"
-#include "logging/QuorvelLogger.h"
+#include "engine-utilities/QuorvelLogger.h"
 
 namespace Quorvel::Application {
 

@@ -11,6 +11,6 @@ list(SORT QUORVEL_APPLICATION_SOURCES)
 quorvel_add_library(quorvel_application
   SOURCES ${QUORVEL_APPLICATION_SOURCES}
   INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
-  DEPS quorvel_mvrp quorvel_di quorvel_time quorvel_async_loading quorvel_logger quorvel_utilities
+  DEPS quorvel_mvrp quorvel_di quorvel_time quorvel_async_loading quorvel_engine_utilities quorvel_utilities
     quorvel_engine quorvel_engine_utilities quorvel_logging quorvel_reactive quorvel_persistence quorvel_persistent_data quorvel_data_management
     quorvel_session quorvel_session_config quorvel_superpowers_contracts quorvel_superpowers_catalogue quorvel_world quorvel_globe_view quorvel_analytics_contracts quorvel_ads quorvel_game_contracts quorvel_audio_contracts quorvel_ui_contracts quorvel_superweapons_contracts quorvel_addressable_handles fmt::fmt)

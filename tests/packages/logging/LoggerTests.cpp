@@ -17,7 +17,7 @@
 #include "logging/Output/ShareLogOutput.h"
 #include "logging/Platform/EngineConsole.h"
 #include "logging/QuorLog.h"
-#include "logging/QuorvelLogger.h"
+#include "engine-utilities/QuorvelLogger.h"
 
 namespace {
 

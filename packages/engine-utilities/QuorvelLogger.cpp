@@ -1,4 +1,4 @@
-#include "logging/QuorvelLogger.h"
+#include "engine-utilities/QuorvelLogger.h"
 
 #include <algorithm>
 
