@@ -1,13 +1,13 @@
 #include "Application/BootstrapScope.h"
 
 #include "SceneSystem/Scenes.h"
+#include "engine-utilities/QuorvelLogger.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "logging/ExceptionText.h"
 #include "logging/Output/HtmlLogOutput.h"
 #include "logging/Platform/EngineConsole.h"
 #include "logging/QuorLog.h"
-#include "engine-utilities/QuorvelLogger.h"
 
 namespace Quorvel::Application {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ConsoleCapture.h"
+#include "engine-utilities/QuorvelLogger.h"
 #include "engine/Frame/FrameLoop.h"
 #include "logging/EarlyLogBuffer.h"
 #include "logging/Input/EngineLogInput.h"
@@ -17,7 +18,6 @@
 #include "logging/Output/ShareLogOutput.h"
 #include "logging/Platform/EngineConsole.h"
 #include "logging/QuorLog.h"
-#include "engine-utilities/QuorvelLogger.h"
 
 namespace {
 
