@@ -54,8 +54,8 @@ std::weak_ptr<GameObject> Weak(GameObject* object) {
 }
 
 // The keys the widgets edit and confirm with.
-constexpr std::array<KeyCode, 9> EditingKeys{KeyCode::Backspace, KeyCode::Delete,  KeyCode::LeftArrow,
-                                             KeyCode::RightArrow, KeyCode::Home,   KeyCode::End,
+constexpr std::array<KeyCode, 9> EditingKeys{KeyCode::Backspace,  KeyCode::Delete,      KeyCode::LeftArrow,
+                                             KeyCode::RightArrow, KeyCode::Home,        KeyCode::End,
                                              KeyCode::Return,     KeyCode::KeypadEnter, KeyCode::Escape};
 
 }  // namespace
@@ -144,9 +144,9 @@ void EventSystem::Process(const PointerState& pointer, int screenWidth, int scre
     if (!enabled_) {
         return;
     }
-    frame_.Build(screenWidth, screenHeight);
     // Canvas groups and flags may have changed since the last frame.
     RefreshSelectables();
+    frame_.Build(screenWidth, screenHeight);
     float scale = 1.0f;
     Graphic* hit = frame_.Raycast(pointer.Position, &scale);
     GameObject* hitObject = hit ? &hit->GetGameObject() : nullptr;

@@ -28,8 +28,8 @@ void QuadSink::AddQuad(const glm::vec2 (&corners)[4], const glm::vec2 (&uv)[4], 
     q.Source = texture;
 }
 
-void QuadSink::AddFallbackText(std::string_view text, const Geometry::Rect& box, float size, glm::vec2 alignment,
-                               const glm::vec4& color) {
+void QuadSink::AddFallbackText(std::string_view text, const Geometry::Rect& box, float size,
+                               glm::vec2 alignment, const glm::vec4& color) {
     UiQuad& q = quads_.emplace_back();
     q.Corners[0] = {box.x, box.y};
     q.Corners[1] = {box.x + box.width, box.y};

@@ -151,17 +151,19 @@ void UiFrame::VisitCanvas(Canvas& canvas, Camera* camera) {
                     inFront = inFront && visit.InFront(p);
                 }
                 if (inFront) {
-                    targets_.push_back(Target{graphic, {corners[0], corners[1], corners[2], corners[3]}, clip,
-                                              visit.scale});
+                    targets_.push_back(
+                        Target{graphic, {corners[0], corners[1], corners[2], corners[3]}, clip, visit.scale});
                 }
             }
         }
         if (cached.mask && cached.mask->Enabled() && !visit.world) {
-            Geometry::Rect area{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+            Geometry::Rect area{corners[0].x, corners[0].y, corners[2].x - corners[0].x,
+                                corners[2].y - corners[0].y};
             if (clip >= 0) {
                 const Geometry::Rect& outer = drawList_.Clips[static_cast<std::size_t>(clip)];
                 const float x0 = std::max(area.x, outer.x), y0 = std::max(area.y, outer.y);
-                const float x1 = std::min(area.XMax(), outer.XMax()), y1 = std::min(area.YMax(), outer.YMax());
+                const float x1 = std::min(area.XMax(), outer.XMax()),
+                            y1 = std::min(area.YMax(), outer.YMax());
                 area = Geometry::Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
             }
             clip = static_cast<int>(drawList_.Clips.size());
