@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,25 @@ TEST(UiLabel, WithoutAFontTheTextIsKeptForTheBackendsFontAndBrokenSizesAreLogged
     EXPECT_EQ(list.Texts[0].Box, (Rect{250, 250, 300, 100}));
     EXPECT_EQ(list.Texts[0].Alignment, glm::vec2(0.0f, 1.0f));
     EXPECT_EQ(list.Quads.at(0).FallbackText, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UiFontFamily, TheShippedUiFontBakesEverySizeAndLetterWithoutAnError) {
+    Quorvel::Testing::CapturingLog log;
+    const auto folder = std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets" / "Fonts";
+    std::ifstream in(folder / "Ui.json");
+    auto family =
+        Quorvel::Engine::UI::FontFamily::FromAuthoredValues(nlohmann::json::parse(in), folder, "Ui");
+    ASSERT_EQ(family->Sizes().size(), 5u);
+    EXPECT_EQ(family->ForSize(20.0f)->PixelHeight(), 18.0f);
+    EXPECT_EQ(family->ForSize(21.0f)->PixelHeight(), 24.0f);
+    for (const char32_t c : {U'A', U'z', U'\u00E9', U'\u00DF', U'\u0142'}) {
+        EXPECT_TRUE(family->ForSize(14.0f)->HasGlyph(c)) << static_cast<unsigned>(c);
+    }
+    EXPECT_TRUE(log.Messages().empty());
 }
 
 }  // namespace

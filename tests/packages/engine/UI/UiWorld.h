@@ -54,8 +54,8 @@ struct UiWorld {
     }
 
     // One frame of the pointer at a screen point.
-    void Point(glm::vec2 at, bool down = false, bool up = false, float scroll = 0.0f, std::string_view text = {},
-               std::initializer_list<Engine::KeyCode> keys = {}) {
+    void Point(glm::vec2 at, bool down = false, bool up = false, float scroll = 0.0f,
+               std::string_view text = {}, std::initializer_list<Engine::KeyCode> keys = {}) {
         held = (held || down) && !up;
         Engine::UI::EventSystem::PointerState state;
         state.Position = at;

@@ -54,9 +54,11 @@ TEST(UiHitTesting, FindsTheTopmostTargetThroughGroupsOrderMasksAndActivity) {
          },
          "FrontChild"},
         {"an invisible group still blocks",
-         [](auto&, GameObject& front, auto&) { front.AddComponent<CanvasGroup>().SetAlpha(0.0f); }, "FrontChild"},
+         [](auto&, GameObject& front, auto&) { front.AddComponent<CanvasGroup>().SetAlpha(0.0f); },
+         "FrontChild"},
         {"the back canvas sorted over the front one",
-         [](GameObject& back, auto&, auto&) { back.GetComponent<Canvas>()->SetSortingOrder(5); }, "BackButton"},
+         [](GameObject& back, auto&, auto&) { back.GetComponent<Canvas>()->SetSortingOrder(5); },
+         "BackButton"},
         {"the front canvas on a higher sorting layer stays over a higher order",
          [](GameObject& back, GameObject& front, auto&) {
              back.GetComponent<Canvas>()->SetSortingOrder(5);
@@ -65,20 +67,24 @@ TEST(UiHitTesting, FindsTheTopmostTargetThroughGroupsOrderMasksAndActivity) {
          "FrontChild"},
         {"the panel inactive", [](auto&, auto&, GameObject& panel) { panel.SetActive(false); }, "BackButton"},
         {"the front canvas disabled",
-         [](auto&, GameObject& front, auto&) { front.GetComponent<Canvas>()->SetEnabled(false); }, "BackButton"},
+         [](auto&, GameObject& front, auto&) { front.GetComponent<Canvas>()->SetEnabled(false); },
+         "BackButton"},
         {"the panel's graphic disabled, the child still there",
-         [](auto&, auto&, GameObject& panel) { panel.GetComponent<Image>()->SetEnabled(false); }, "FrontChild"},
+         [](auto&, auto&, GameObject& panel) { panel.GetComponent<Image>()->SetEnabled(false); },
+         "FrontChild"},
         {"the child reaches out of its panel: beside it, it is hit",
          [](auto&, auto&, GameObject& panel) {
              panel.FindChild("FrontChild")->GetComponent<RectTransform>()->SetSize({400.0f, 20.0f});
          },
-         "FrontChild", {550.0f, 300.0f}},
+         "FrontChild",
+         {550.0f, 300.0f}},
         {"the child reaches out of its panel, which masks it",
          [](auto&, auto&, GameObject& panel) {
              panel.AddComponent<RectMask>();
              panel.FindChild("FrontChild")->GetComponent<RectTransform>()->SetSize({400.0f, 20.0f});
          },
-         nullptr, {550.0f, 300.0f}},
+         nullptr,
+         {550.0f, 300.0f}},
         {"both screens inactive",
          [](GameObject& back, GameObject& front, auto&) {
              back.SetActive(false);
@@ -143,8 +149,9 @@ TEST(UiButton, ClicksOnceAndShowsEachStatesColour) {
     world.Point({100, 100});
     world.Point({100, 100});
     EXPECT_EQ(world.Drawn(), glm::vec4(0, 0, 1, 1));  // left selected
-    EXPECT_EQ(world.states, (std::vector<SelectionState>{SelectionState::Highlighted, SelectionState::Pressed,
-                                                         SelectionState::Highlighted, SelectionState::Selected}));
+    EXPECT_EQ(world.states,
+              (std::vector<SelectionState>{SelectionState::Highlighted, SelectionState::Pressed,
+                                           SelectionState::Highlighted, SelectionState::Selected}));
 }
 
 TEST(UiButton, NoClickWhenReleasedElsewhereOrNotInteractable) {
@@ -196,13 +203,15 @@ TEST(UiToggleGroup, AtMostOneIsOnAndTheOneOnStaysUnlessSwitchingOffIsAllowed) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        auto& node = UiWorld::Panel(canvas, "Toggle" + std::to_string(i), {-100.0f + 100.0f * i, 0}, {80, 40});
+        auto& node =
+            UiWorld::Panel(canvas, "Toggle" + std::to_string(i), {-100.0f + 100.0f * i, 0}, {80, 40});
         auto& mark = UiWorld::Node(node, "Check", {0, 0}, {20, 20}).AddComponent<Image>();
         mark.SetRaycastTarget(false);
         auto& toggle = node.AddComponent<Toggle>();
         toggle.SetCheckmark(&mark);
         toggle.SetGroup(&group);
-        toggle.ValueChanged().Add([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        toggle.ValueChanged().Add(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(&toggle);
     }
     auto at = [](int i) { return glm::vec2(300.0f + 100.0f * static_cast<float>(i), 300.0f); };
