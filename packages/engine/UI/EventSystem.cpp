@@ -105,15 +105,6 @@ void EventSystem::Release(const PointerEvent& event, bool click) {
     }
 }
 
-void EventSystem::RefreshSelectables() {
-    // A copy: a state handler may enable or disable controls.
-    const auto& all = Selectable::AllSelectables();
-    selectables_.assign(all.begin(), all.end());
-    for (Selectable* selectable : selectables_) {
-        selectable->Refresh();
-    }
-}
-
 void EventSystem::Process(const Input& input) {
     PointerState pointer;
     if (input.TouchCount() > 0) {
@@ -144,9 +135,9 @@ void EventSystem::Process(const PointerState& pointer, int screenWidth, int scre
     if (!enabled_) {
         return;
     }
-    // Canvas groups and flags may have changed since the last frame.
-    RefreshSelectables();
-    frame_.Build(screenWidth, screenHeight);
+    // Canvas groups and flags may have changed since the last frame: the frame refreshes the
+    // controls' states on its way.
+    frame_.Build(screenWidth, screenHeight, false);
     float scale = 1.0f;
     Graphic* hit = frame_.Raycast(pointer.Position, &scale);
     GameObject* hitObject = hit ? &hit->GetGameObject() : nullptr;

@@ -28,7 +28,10 @@ class Graphic;
 // storage is kept between builds: a steady frame allocates nothing. Main thread only.
 class UiFrame {
 public:
-    void Build(int screenWidth, int screenHeight);
+    // Without the draw list only the layout and the hit list are made, and the controls'
+    // states are refreshed on the way (the event system's frame): the graphics' quads are not
+    // built.
+    void Build(int screenWidth, int screenHeight, bool withDrawList = true);
 
     const UiDrawList& DrawList() const { return drawList_; }
     // The topmost raycast target whose quad holds the screen point (pixels from the
@@ -49,9 +52,10 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    bool withDrawList_ = true;
     UiDrawList drawList_;
     std::vector<Target> targets_;
-    QuadSink sink_;
+    QuadSink sink_{drawList_.Quads, drawList_.Texts};
     std::vector<Canvas*> canvases_;
 };
 

@@ -58,7 +58,8 @@ struct Screenshot {
         in >> magic >> shot.width >> shot.height >> maximum;
         in.get();
         shot.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (magic != "P6" || maximum != 255 || shot.bytes.size() < std::size_t(shot.width * shot.height * 3)) {
+        if (magic != "P6" || maximum != 255 ||
+            shot.bytes.size() < std::size_t(shot.width * shot.height * 3)) {
             shot.width = shot.height = 0;
         }
         return shot;

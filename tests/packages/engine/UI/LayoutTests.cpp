@@ -41,7 +41,7 @@ TEST(UiLayout, AnchorsPivotAndReferenceResolutionPlaceNodes) {
     EXPECT_FLOAT_EQ(canvas.GetComponent<Canvas>()->ScaleFactor(800, 600), 0.5f);
     world.Point({0, 0});
     EXPECT_EQ(topBar->LastRect(), (Rect{-800, 540, 1600, 60}));
-    EXPECT_EQ(world.events.Frame().DrawList().Quads.size(), 0u);
+    EXPECT_EQ(world.DrawList().Quads.size(), 0u);
 }
 
 TEST(UiLayout, LayoutGroupLinesChildrenUpAndFitsItsContent) {
@@ -71,7 +71,7 @@ TEST(UiLayout, LayoutGroupLinesChildrenUpAndFitsItsContent) {
     EXPECT_EQ(rows[2]->GetGameObject().SiblingIndex(), 0);
     world.Point({0, 0});
     EXPECT_EQ(rows[2]->LastRect(), (Rect{-95, 7, 190, 20}));
-    const auto& quads = world.events.Frame().DrawList().Quads;
+    const auto& quads = world.DrawList().Quads;
     ASSERT_EQ(quads.size(), 3u);
     EXPECT_FLOAT_EQ(quads[0].Corners[0].y, 307.0f);  // the moved row, first
 }
@@ -95,7 +95,7 @@ TEST(UiLabel, ShowsSomeCharactersSubstitutesAndPlacesGlyphs) {
     EXPECT_NEAR(chars[0].Baseline - chars[4].Baseline, label.LineHeight(), 1e-3);
     // Centred: each line's box is centred on the pivot.
     EXPECT_NEAR(chars[0].PenX + (chars[2].PenX + chars[2].Advance), 0.0f, 1e-3);
-    auto glyphQuads = [&] { return world.events.Frame().DrawList().Quads; };
+    auto glyphQuads = [&] { return world.DrawList().Quads; };
     EXPECT_EQ(glyphQuads().size(), 4u);  // the space and the line break draw nothing
     label.SetVisibleCharacters(3);
     world.Point({0, 0});
@@ -139,7 +139,7 @@ TEST(UiLabel, WithoutAFontTheTextIsKeptForTheBackendsFontAndBrokenSizesAreLogged
     EXPECT_EQ(log.Messages(Quorvel::Utilities::Logging::LogSeverity::Error).size(), 3u);
     world.Point({0, 0});
     EXPECT_TRUE(label.Characters().empty());
-    const auto& list = world.events.Frame().DrawList();
+    const auto& list = world.DrawList();
     ASSERT_EQ(list.Texts.size(), 1u);
     EXPECT_EQ(list.Texts[0].Text, "h\xC3\xA9");
     EXPECT_EQ(list.Texts[0].Box, (Rect{250, 250, 300, 100}));

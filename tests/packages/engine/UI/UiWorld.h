@@ -16,6 +16,7 @@
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/UiFrame.h"
 
 namespace Quorvel::Testing {
 
@@ -73,6 +74,11 @@ struct UiWorld {
         Point(at, true);
         Point(at, false, true);
     }
+    // What a frame draws now.
+    const Engine::UI::UiDrawList& DrawList() {
+        drawn.Build(Width, Height);
+        return drawn.DrawList();
+    }
     Engine::GameObject* HitAt(glm::vec2 at) {
         Point(at);
         return events.RaycastAt(at);
@@ -83,6 +89,7 @@ struct UiWorld {
     std::unique_ptr<Engine::SceneManager> scenes;
     std::shared_ptr<Engine::Scene> scene;
     Engine::UI::EventSystem events;
+    Engine::UI::UiFrame drawn;
     bool held = false;
 };
 

@@ -125,7 +125,7 @@ struct ButtonWorld : UiWorld {
     // The scene goes first: its controls report their last states while it unloads.
     ~ButtonWorld() { scenes.reset(); }
     // The colour the frame draws the button in.
-    glm::vec4 Drawn() const { return events.Frame().DrawList().Quads.at(0).Color; }
+    glm::vec4 Drawn() { return DrawList().Quads.at(0).Color; }
     Image* image;
     Button* button;
     int clicks = 0;
