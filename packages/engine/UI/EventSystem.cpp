@@ -137,7 +137,7 @@ void EventSystem::Process(const PointerState& pointer, int screenWidth, int scre
     }
     // Canvas groups and flags may have changed since the last frame: the frame refreshes the
     // controls' states on its way.
-    frame_.Build(screenWidth, screenHeight, false);
+    frame_.Build(screenWidth, screenHeight, UiFrame::Pass::Input);
     float scale = 1.0f;
     Graphic* hit = frame_.Raycast(pointer.Position, &scale);
     GameObject* hitObject = hit ? &hit->GetGameObject() : nullptr;

@@ -59,8 +59,8 @@ struct UiFrame::Visit {
     }
 };
 
-void UiFrame::Build(int screenWidth, int screenHeight, bool withDrawList) {
-    withDrawList_ = withDrawList;
+void UiFrame::Build(int screenWidth, int screenHeight, Pass pass) {
+    pass_ = pass;
     width_ = screenWidth;
     height_ = screenHeight;
     drawList_.Clear();
@@ -112,7 +112,7 @@ void UiFrame::VisitCanvas(Canvas& canvas, Camera* camera) {
         if (cached.group) {
             effect = cached.group->Apply(effect);
         }
-        if (!withDrawList_ && cached.selectable && cached.selectable->IsActiveAndEnabled()) {
+        if (pass_ == Pass::Input && cached.selectable && cached.selectable->IsActiveAndEnabled()) {
             cached.selectable->RefreshInFrame(effect.Interactable, cached.graphic);
         }
         if (cached.scroll && cached.scroll->IsActiveAndEnabled()) {
@@ -124,7 +124,7 @@ void UiFrame::VisitCanvas(Canvas& canvas, Camera* camera) {
         if (Graphic* graphic = cached.graphic; graphic && graphic->IsActiveAndEnabled()) {
             glm::vec4 color = graphic->Color() * graphic->Tint();
             color.a *= effect.Alpha;
-            if (withDrawList_ && color.a > 0.0f) {
+            if (pass_ == Pass::Draw && color.a > 0.0f) {
                 // The graphic adds its quads to the draw list in layout space; they are placed
                 // on the screen where they lie.
                 const std::size_t first = drawList_.Quads.size();

@@ -28,10 +28,11 @@ class Graphic;
 // storage is kept between builds: a steady frame allocates nothing. Main thread only.
 class UiFrame {
 public:
-    // Without the draw list only the layout and the hit list are made, and the controls'
-    // states are refreshed on the way (the event system's frame): the graphics' quads are not
-    // built.
-    void Build(int screenWidth, int screenHeight, bool withDrawList = true);
+    // Draw: layout, hit list and draw list (the drawer's frame). Input: layout and hit list,
+    // refreshing the controls' states on the way (the event system's frame). Hits: layout and
+    // hit list only (questions about what lies under a point).
+    enum class Pass { Draw, Input, Hits };
+    void Build(int screenWidth, int screenHeight, Pass pass = Pass::Draw);
 
     const UiDrawList& DrawList() const { return drawList_; }
     // The topmost raycast target whose quad holds the screen point (pixels from the
@@ -52,7 +53,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    bool withDrawList_ = true;
+    Pass pass_ = Pass::Draw;
     UiDrawList drawList_;
     std::vector<Target> targets_;
     QuadSink sink_{drawList_.Quads, drawList_.Texts};
