@@ -28,14 +28,6 @@ GameActionModel::GameActionModel(int id, int owner, float duration, GameActionTy
                          Single("_isActive", &_isActive), Single("_state", &_state)});
 }
 
-GameActionModel::~GameActionModel() {
-    Unfollow();
-    if (follower_ != nullptr) {
-        follower_->_progress.Release();
-        follower_->followed_ = nullptr;
-    }
-}
-
 void GameActionModel::BuildSavedEntries(const std::shared_ptr<ReferenceFactory>& references) {
     namespace MS = Quor::MVRP::Serialization;
     Save("Duration", duration_);
@@ -54,6 +46,16 @@ void GameActionModel::BuildSavedEntries(const std::shared_ptr<ReferenceFactory>&
     Save("Owner", owner_);
 }
 
+void GameActionModel::SetProgress(float value) {
+    if (State() != GameActionState::Started || !IsActive()) {
+        return;
+    }
+    _progress.SetValue(value);
+    if (value >= 1.0f) {
+        ProgressToNextAction();
+    }
+}
+
 void GameActionModel::SetState(GameActionState value) {
     if (!IsActive()) {
         return;
@@ -64,7 +66,7 @@ void GameActionModel::SetState(GameActionState value) {
 void GameActionModel::ProgressToNextAction() {
     if (currentAction_) {
         auto finished = currentAction_;
-        ReleaseSubscriptions(finished.get());
+        actionSubscriptions_.End(finished.get());
         finished->SetState(GameActionState::Completed);
     }
     ++currentIndex_;
@@ -98,42 +100,10 @@ void GameActionModel::SetupCurrentAction() {
             Interrupt();
         }
     }));
-    auto* model = dynamic_cast<GameActionModel*>(child.get());
-    if (model != nullptr && model->follower_ == nullptr && followed_ == nullptr) {
-        Follow(*model);
-    } else {
-        held.Add(child->GetProperty<float>("Progress").Subscribe([this](const float& progress) {
-            SetProgress(progress);
-        }));
-    }
+    held.Add(child->GetProperty<float>("Progress").Subscribe([this](const float& progress) {
+        SetProgress(progress);
+    }));
     child->SetIsActive(true);
-}
-
-void GameActionModel::Follow(GameActionModel& child) {
-    // As a subscription would: a disposed cell emits nothing, a live one its current value.
-    if (child._progress.IsDisposed()) {
-        return;
-    }
-    // A value held for the child alone would not reach this composite.
-    child._progress.Release();
-    followed_ = &child;
-    child.follower_ = this;
-    SetProgress(child.Progress());
-}
-
-void GameActionModel::Unfollow() {
-    if (followed_ != nullptr) {
-        _progress.Release();  // held with the child's: this cell keeps its last value
-        followed_->follower_ = nullptr;
-        followed_ = nullptr;
-    }
-}
-
-void GameActionModel::ReleaseSubscriptions(const IGameAction* child) {
-    if (followed_ != nullptr && followed_ == child) {
-        Unfollow();
-    }
-    actionSubscriptions_.End(child);
 }
 
 std::shared_ptr<IGameAction> GameActionModel::WhenType(GameActionType mask) {
@@ -209,7 +179,6 @@ void GameActionModel::OnDisposing() {
             child->Dispose();
         }
     }
-    Unfollow();
     actionSubscriptions_.Clear();
     currentAction_ = nullptr;
 }

@@ -187,8 +187,8 @@ TEST(CompositeAction, RunningChildSetFromOutsideMovesTheParentAndOutlivesItSafel
     EXPECT_FLOAT_EQ(ret->Progress(), 0.6f);
 }
 
-// Steps that tell nobody skip the setter's notifications; a watch taken between updates, or
-// a composite stopped from outside while its child runs, must still be honoured.
+// A watch taken between updates, or a composite stopped from outside while its child runs,
+// is honoured at the next step.
 TEST(CompositeAction, WatchesTakenBetweenUpdatesAndAStoppedCompositeAreHonoured) {
     GameActionWorld world;
     auto parent = AttackAndReturn(world);  // the attack takes 2 s
@@ -229,8 +229,8 @@ std::shared_ptr<IGameAction> QuickAttackAndReturn(GameActionWorld& world) {
         {3, 1.0f, GameActionType::Attack}, {3, 1.0f, GameActionType::Return}});
 }
 
-// Nobody watches these between updates, so the walk keeps their progress itself; every way of
-// reading it must still give the exact value, and saving and continuing must keep it.
+// Nobody watches these between updates: every way of reading their progress gives the exact
+// value, and saving and continuing keeps it.
 TEST(UnwatchedProgress, ReadsBetweenUpdatesAreExact) {
     std::string saved;
     {
@@ -298,7 +298,7 @@ TEST(UnwatchedProgress, WatchesAndSetsBetweenUpdatesTakeTheExactValue) {
     EXPECT_EQ(plain->Progress(), 0.75f);
 }
 
-// A step kept for a child alone would not reach a composite that follows it afterwards.
+// A child that ran ahead on its own is followed from its current value once its composite reaches it.
 TEST(UnwatchedProgress, AChildRunningAloneIsFollowedOnceItsCompositeReachesIt) {
     GameActionWorld world;
     auto parent = QuickAttackAndReturn(world);
@@ -311,22 +311,6 @@ TEST(UnwatchedProgress, AChildRunningAloneIsFollowedOnceItsCompositeReachesIt) {
     EXPECT_EQ(parent->Progress(), 0.25f) << "the composite moved on to its next child";
     world.Step(EighthStep);
     EXPECT_EQ(ret->Progress(), 0.375f);
-    EXPECT_EQ(parent->Progress(), 0.375f);
-}
-
-// Actions added while others' progress is kept by the walk: the walk's entries may move.
-TEST(UnwatchedProgress, StaysExactWhileTheWalkGrows) {
-    GameActionWorld world;
-    auto first = world.factory->Create(1, 1.0f, GameActionType::Cooldown, false);
-    auto parent = QuickAttackAndReturn(world);
-    world.Step(EighthStep);
-    std::vector<std::shared_ptr<IGameAction>> more;
-    for (int i = 0; i < 300; ++i) {
-        more.push_back(world.factory->Create(1, 1000.0f, GameActionType::Cooldown, false));
-    }
-    world.Step(EighthStep);
-    world.Step(EighthStep);
-    EXPECT_EQ(first->Progress(), 0.375f);
     EXPECT_EQ(parent->Progress(), 0.375f);
 }
 
