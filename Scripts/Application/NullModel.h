@@ -54,12 +54,6 @@ public:
         return disposing_.Add(std::move(handler));
     }
     void RemoveDisposing(Quor::Reactive::HandlerId id) override { disposing_.Remove(id); }
-    void AddDisposingHook(IModel::DisposingHook hook, void* context) override {
-        (void)disposing_.AddHook(hook, context);
-    }
-    void RemoveDisposingHook(IModel::DisposingHook hook, void* context) override {
-        disposing_.RemoveHook(hook, context);
-    }
     Quor::Reactive::Subscription SubscribeDisposing(IModel::DisposingHandler handler) override {
         return disposing_.Subscribe(std::move(handler));
     }
