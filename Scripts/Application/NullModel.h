@@ -7,10 +7,10 @@
 #include <typeinfo>
 #include <vector>
 
+#include "mvrp/Model/DisposingEvent.h"
 #include "mvrp/Model/IModel.h"
 #include "mvrp/Model/TextForm.h"
 #include "mvrp/Serialization/ISerializableModel.h"
-#include "reactive/Event.h"
 
 namespace Quorvel::Application {
 
@@ -85,7 +85,7 @@ protected:
     Quor::MVRP::Model::Property* FindCollectionProperty(std::string_view) override { return nullptr; }
 
 private:
-    Quor::Reactive::Event<IModel&> disposing_;
+    Quor::MVRP::Model::DisposingEvent disposing_;
 };
 
 using NullModel = NullModelOf<>;

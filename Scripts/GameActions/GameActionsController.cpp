@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "GameActions/GameActionModel.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::GameActions {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "mvrp/Model/SingleProperty.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::GameActions {
 

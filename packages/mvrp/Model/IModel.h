@@ -11,7 +11,7 @@
 #include "mvrp/Model/Property.h"
 #include "mvrp/Model/SingleProperty.h"
 #include "mvrp/Model/TextForm.h"
-#include "reactive/Event.h"
+#include "reactive/Fwd.h"
 #include "reactive/IDisposable.h"
 #include "reactive/Observable.h"
 #include "reactive/ReactiveCollection.h"

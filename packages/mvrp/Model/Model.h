@@ -11,6 +11,7 @@
 
 #include "mvrp/Attributes/Attributes.h"
 #include "mvrp/Exceptions/QuorMVRPException.h"
+#include "mvrp/Model/DisposingEvent.h"
 #include "mvrp/Model/ID.h"
 #include "mvrp/Model/IModel.h"
 #include "mvrp/Model/SingleModelProperty.h"
@@ -188,7 +189,7 @@ private:
         return layout;
     }
 
-    Reactive::Event<IModel&> disposing_;
+    DisposingEvent disposing_;
     std::vector<Property*> singles_;
     std::vector<Property*> collections_;
     std::vector<std::unique_ptr<Reactive::Subscription>> cascades_;

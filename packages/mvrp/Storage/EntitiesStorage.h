@@ -12,6 +12,7 @@
 #include "mvrp/Model/IModel.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
 #include "mvrp/Storage/IStorage.h"
+#include "reactive/Event.h"
 
 namespace Quor::MVRP::Storage {
 
