@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Nations/NationSilos.h"
+#include "reactive/Event.h"
 #include "text/Ascii.h"
 
 namespace Quorvel::Ability {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Rockets/WeaponType.h"
-#include "reactive/Event.h"
+#include "reactive/Fwd.h"
 
 namespace Quorvel::Achievements {
 

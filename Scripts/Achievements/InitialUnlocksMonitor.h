@@ -9,6 +9,7 @@
 #include "PersistentData/PersistentProgressionData.h"
 #include "data-management/IDataRepositoryReader.h"
 #include "persistent-data/IPersistentDataAccess.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::Achievements {
 

@@ -7,10 +7,10 @@
 #include <typeinfo>
 #include <vector>
 
+#include "mvrp/Model/DisposingEvent.h"
 #include "mvrp/Model/IModel.h"
 #include "mvrp/Model/TextForm.h"
 #include "mvrp/Serialization/ISerializableModel.h"
-#include "reactive/Event.h"
 
 namespace Quorvel::Application {
 
@@ -54,12 +54,6 @@ public:
         return disposing_.Add(std::move(handler));
     }
     void RemoveDisposing(Quor::Reactive::HandlerId id) override { disposing_.Remove(id); }
-    void AddDisposingHook(IModel::DisposingHook hook, void* context) override {
-        (void)disposing_.AddHook(hook, context);
-    }
-    void RemoveDisposingHook(IModel::DisposingHook hook, void* context) override {
-        disposing_.RemoveHook(hook, context);
-    }
     Quor::Reactive::Subscription SubscribeDisposing(IModel::DisposingHandler handler) override {
         return disposing_.Subscribe(std::move(handler));
     }
@@ -91,7 +85,7 @@ protected:
     Quor::MVRP::Model::Property* FindCollectionProperty(std::string_view) override { return nullptr; }
 
 private:
-    Quor::Reactive::Event<IModel&> disposing_;
+    Quor::MVRP::Model::DisposingEvent disposing_;
 };
 
 using NullModel = NullModelOf<>;

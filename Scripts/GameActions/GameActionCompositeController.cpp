@@ -1,4 +1,5 @@
 #include "GameActions/GameActionCompositeController.h"
+#include "reactive/Event.h"
 
 #include <utility>
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "reactive/Event.h"
+
 namespace Quorvel::GameActions {
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reactive/Event.h"
+#include "reactive/Fwd.h"
 
 namespace Quorvel::Hotkeys {
 

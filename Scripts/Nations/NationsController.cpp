@@ -9,6 +9,7 @@
 #include "Superpowers/SuperpowerExtensions.h"
 #include "logging/QuorLog.h"
 #include "reactive/Changes.h"
+#include "reactive/Event.h"
 #include "utilities/Math/FloatToInt.h"
 
 namespace Quorvel::Nations {

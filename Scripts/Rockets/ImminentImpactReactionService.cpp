@@ -5,6 +5,7 @@
 
 #include "Superpowers/SuperpowerExtensions.h"
 #include "data-management/Generated/Tables.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::Rockets {
 

@@ -15,6 +15,7 @@
 #include "mvrp/Serialization/Bytes.h"
 #include "mvrp/Serialization/ISerializedStorage.h"
 #include "mvrp/Storage/StorageExtensions.h"
+#include "reactive/Event.h"
 #include "reactive/IDisposable.h"
 #include "reactive/KeyedSubscriptions.h"
 #include "reactive/ReactiveCollection.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Nations/INation.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::Superpowers {
 

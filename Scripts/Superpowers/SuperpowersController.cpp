@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "logging/QuorLog.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::Superpowers {
 

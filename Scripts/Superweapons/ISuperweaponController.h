@@ -11,7 +11,7 @@
 #include "Superpowers/Abilities/IAbility.h"
 #include "Superpowers/ISuperpower.h"
 #include "engine/Scene/GameObject.h"
-#include "reactive/Event.h"
+#include "reactive/Fwd.h"
 
 namespace Quorvel::Superweapons {
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Superweapons/ISuperweaponController.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::Superweapons {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "reactive/Event.h"
 #include "text/Ascii.h"
 
 namespace Quorvel::Ability::State {

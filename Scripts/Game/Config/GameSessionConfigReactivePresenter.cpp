@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "reactive/Changes.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::Game::Config {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "logging/QuorLog.h"
+#include "reactive/Event.h"
 #include "utilities/DataUtilities/EnumTable.h"
 
 namespace Quorvel::Game::Session {

@@ -9,6 +9,7 @@
 #include "Trajectories/ITrajectoryRenderer.h"
 #include "data-management/IDataRepositoryReader.h"
 #include "engine/Input/Input.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::Game::State {
 

@@ -4,6 +4,7 @@
 
 #include "Game/State/SelectNationState.h"
 #include "UiSystem/IWindowVisibilityManager.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::Game::State {
 

@@ -11,6 +11,7 @@
 #include "Hotkeys/IHotkeyMonitor.h"
 #include "Tutorial/ITutorialTrigger.h"
 #include "mvrp/Storage/IStorage.h"
+#include "reactive/Event.h"
 #include "reactive/Subscription.h"
 
 namespace Quorvel::Game::State {

@@ -6,6 +6,7 @@
 #include "Game/TimeManipulation/ITimeManipulationService.h"
 #include "Tutorial/ITutorialTrigger.h"
 #include "UiSystem/IWindowVisibilityManager.h"
+#include "reactive/Event.h"
 #include "reactive/Subscription.h"
 
 namespace Quorvel::Game::State {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/State/GameSessionStateType.h"
-#include "reactive/Event.h"
+#include "reactive/Fwd.h"
 
 namespace Quorvel::Game::State {
 

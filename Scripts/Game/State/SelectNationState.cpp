@@ -4,6 +4,7 @@
 
 #include "Game/Match/GameSessionExtensions.h"
 #include "Globe/TileObject.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::Game::State {
 

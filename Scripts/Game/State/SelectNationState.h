@@ -16,6 +16,7 @@
 #include "Hotkeys/IMultiselectReporter.h"
 #include "Nations/INation.h"
 #include "mvrp/Storage/IStorage.h"
+#include "reactive/Event.h"
 #include "reactive/IDisposable.h"
 #include "reactive/Subscription.h"
 

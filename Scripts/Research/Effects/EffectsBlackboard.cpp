@@ -4,6 +4,7 @@
 
 #include "data-management/Generated/Tables.h"
 #include "logging/QuorLog.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::Research::Effects {
 
@@ -65,6 +66,14 @@ std::shared_ptr<EffectsBlackboard> EffectsBlackboard::Factory::Create() const {
     return board;
 }
 
+EffectsBlackboard::EffectsBlackboard()
+    : valueModified_(std::make_unique<Quor::Reactive::Event<EffectsBlackboard&>>()) {}
+EffectsBlackboard::~EffectsBlackboard() = default;
+
+void EffectsBlackboard::RaiseValueModified() {
+    valueModified_->Raise(*this);
+}
+
 void EffectsBlackboard::Set(const ResearchEffect& effect) {
     switch (effect.Type()) {
         case ResearchEffectType::Int:
@@ -81,7 +90,7 @@ void EffectsBlackboard::Set(const ResearchEffect& effect) {
                 fmt::format("Blackboard doesn't accept values of type {0}", TypeName(effect.Type())));
             return;
     }
-    valueModified_.Raise(*this);
+    RaiseValueModified();
     variables_.OnNext(effect);
 }
 

@@ -12,7 +12,7 @@
 #include "data-management/IDataRepositoryReader.h"
 #include "mvrp/Serialization/ByteArrayConverter.h"
 #include "mvrp/Serialization/Bytes.h"
-#include "reactive/Event.h"
+#include "reactive/Fwd.h"
 #include "reactive/IDisposable.h"
 #include "reactive/Observable.h"
 
@@ -39,9 +39,10 @@ public:
         std::vector<ResearchEffect> initial_;
     };
 
-    EffectsBlackboard() = default;
+    EffectsBlackboard();
     EffectsBlackboard(const EffectsBlackboard&) = delete;
     EffectsBlackboard& operator=(const EffectsBlackboard&) = delete;
+    ~EffectsBlackboard() override;
 
     template <class T>
     T Get(std::string_view key) const {
@@ -65,14 +66,14 @@ public:
     template <class T>
     void Set(std::string_view key, T value) {
         Store(MapOf<T>(), key, value);
-        valueModified_.Raise(*this);
+        RaiseValueModified();
     }
     // Stores the effect's value, raises ValueModified, then publishes the effect on Variables.
     // An effect of a type no map accepts is logged and changes nothing.
     void Set(const ResearchEffect& effect);
 
     // Raised after every assignment through Set; it names no key.
-    Quor::Reactive::Event<EffectsBlackboard&>& ValueModified() { return valueModified_; }
+    Quor::Reactive::Event<EffectsBlackboard&>& ValueModified() { return *valueModified_; }
     // Every effect applied through Set(ResearchEffect); completes when the blackboard is disposed.
     Quor::Reactive::IObservable<ResearchEffect>& Variables() { return variables_; }
 
@@ -119,9 +120,11 @@ private:
     }
 
     static void LogMissing(ResearchEffectType type, std::string_view key);
+    void RaiseValueModified();
 
     std::tuple<Entries<std::int32_t>, Entries<float>, Entries<bool>> maps_;
-    Quor::Reactive::Event<EffectsBlackboard&> valueModified_;
+    // Held out of line, so that the blackboard's includers need not see the event's header.
+    std::unique_ptr<Quor::Reactive::Event<EffectsBlackboard&>> valueModified_;
     Quor::Reactive::Subject<ResearchEffect> variables_;
 };
 

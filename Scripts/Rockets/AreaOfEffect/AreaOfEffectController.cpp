@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "GameActions/GameActionExtensions.h"
+#include "reactive/Event.h"
 #include "utilities/Math/VectorMath.h"
 
 namespace Quorvel::Rockets::AreaOfEffect {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "reactive/Event.h"
 #include "utilities/Math/FloatToInt.h"
 
 namespace Quorvel::Rockets::Offenders {

@@ -9,7 +9,7 @@
 #include "Nations/INation.h"
 #include "Rockets/OffenderData.h"
 #include "Superpowers/ISuperpower.h"
-#include "reactive/Event.h"
+#include "reactive/Fwd.h"
 
 namespace Quorvel::Rockets::Offenders {
 

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "logging/QuorLog.h"
+#include "reactive/Event.h"
 #include "utilities/Math/VectorMath.h"
 
 namespace Quorvel::Rockets::Offenders {

@@ -5,7 +5,7 @@
 #include "GameActions/IGameAction.h"
 #include "Superpowers/Abilities/IAbility.h"
 #include "mvrp/Serialization/ISerializableModel.h"
-#include "reactive/Event.h"
+#include "reactive/Fwd.h"
 
 namespace Quorvel::Superpowers::Abilities {
 

@@ -6,6 +6,7 @@
 #include "Serialization/PropertySerializationFactory.h"
 #include "Superpowers/Abilities/ISuperpowerAbilities.h"
 #include "mvrp/Serialization/SerializableModel.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::Superpowers::Abilities {
 

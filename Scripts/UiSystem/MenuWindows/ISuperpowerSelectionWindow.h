@@ -6,7 +6,7 @@
 
 #include "Superpowers/SuperpowerDisplayInfo.h"
 #include "mvrp/Command/ICommand.h"
-#include "reactive/Event.h"
+#include "reactive/Fwd.h"
 
 namespace Quorvel::UiSystem::MenuWindows {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "mvrp/Command/ICommand.h"
+#include "reactive/Event.h"
 
 namespace Quor::MVRP::Command {
 

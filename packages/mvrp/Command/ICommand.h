@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "reactive/Event.h"
+#include "reactive/Fwd.h"
 
 namespace Quor::MVRP::Command {
 

@@ -11,7 +11,7 @@
 #include "mvrp/Model/Property.h"
 #include "mvrp/Model/SingleProperty.h"
 #include "mvrp/Model/TextForm.h"
-#include "reactive/Event.h"
+#include "reactive/Fwd.h"
 #include "reactive/IDisposable.h"
 #include "reactive/Observable.h"
 #include "reactive/ReactiveCollection.h"
@@ -24,18 +24,7 @@ public:
     using DisposingHandler = std::function<void(IModel&)>;
 
     virtual Reactive::HandlerId AddDisposing(DisposingHandler handler) = 0;
-    // A Disposing handler that keeps `kept` exactly as long as a capture of it would.
-    virtual Reactive::HandlerId AddDisposing(DisposingHandler handler, std::shared_ptr<void> kept) {
-        return AddDisposing(
-            [handler = std::move(handler), kept = std::move(kept)](IModel& m) { handler(m); });
-    }
     virtual void RemoveDisposing(Reactive::HandlerId id) = 0;
-    // A Disposing handler that is a plain function of a context, found again by the two: an owner
-    // that watches many models (a storage) keeps no handler id per model.
-    using DisposingHook = void (*)(void*, IModel&);
-    virtual void AddDisposingHook(DisposingHook hook, void* context) = 0;
-    // Removes the latest such handler still listed; none listed changes nothing.
-    virtual void RemoveDisposingHook(DisposingHook hook, void* context) = 0;
     // Disposing handler whose subscription ends with the returned handle.
     virtual Reactive::Subscription SubscribeDisposing(DisposingHandler handler) = 0;
 

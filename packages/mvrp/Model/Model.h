@@ -11,6 +11,7 @@
 
 #include "mvrp/Attributes/Attributes.h"
 #include "mvrp/Exceptions/QuorMVRPException.h"
+#include "mvrp/Model/DisposingEvent.h"
 #include "mvrp/Model/ID.h"
 #include "mvrp/Model/IModel.h"
 #include "mvrp/Model/SingleModelProperty.h"
@@ -74,16 +75,7 @@ public:
     Reactive::HandlerId AddDisposing(IModel::DisposingHandler handler) override {
         return disposing_.Add(std::move(handler));
     }
-    Reactive::HandlerId AddDisposing(IModel::DisposingHandler handler, std::shared_ptr<void> kept) override {
-        return disposing_.Add(std::move(handler), std::move(kept));
-    }
     void RemoveDisposing(Reactive::HandlerId id) override { disposing_.Remove(id); }
-    void AddDisposingHook(IModel::DisposingHook hook, void* context) override {
-        (void)disposing_.AddHook(hook, context);
-    }
-    void RemoveDisposingHook(IModel::DisposingHook hook, void* context) override {
-        disposing_.RemoveHook(hook, context);
-    }
     Reactive::Subscription SubscribeDisposing(IModel::DisposingHandler handler) override {
         return disposing_.Subscribe(std::move(handler));
     }
@@ -197,9 +189,7 @@ private:
         return layout;
     }
 
-    // Nearly every model gets a Disposing handler (its storage's): the event's core is part of the
-    // model, not an allocation of its own. Dispose keeps the model alive while it raises the event.
-    Reactive::InPlaceEvent<IModel&> disposing_;
+    DisposingEvent disposing_;
     std::vector<Property*> singles_;
     std::vector<Property*> collections_;
     std::vector<std::unique_ptr<Reactive::Subscription>> cascades_;

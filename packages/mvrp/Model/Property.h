@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "reactive/Event.h"
+#include "reactive/Fwd.h"
 #include "reactive/IDisposable.h"
 
 namespace Quor::MVRP::Model {
@@ -15,20 +15,23 @@ namespace Quor::MVRP::Model {
 // of properties that nobody watches, so each keeps only one pointer for all of it.
 class Property : public Reactive::IDisposable {
 public:
-    Property() = default;
+    Property();
     Property(const Property&) = delete;
     Property& operator=(const Property&) = delete;
-    ~Property() override = default;
+    ~Property() override;
 
     // Raised after every change of the property. Game code observes the value streams instead.
-    Reactive::Event<>& ValueChanged() { return Watched().changed; }
+    Reactive::Event<>& ValueChanged();
 
     virtual std::string ToString() const = 0;
 
 protected:
+    // The event is made when it is first asked for, and kept out of line (Property.cpp), so that
+    // a model's header does not include the event's.
     struct Watch {
-        virtual ~Watch() = default;
-        Reactive::Event<> changed;
+        Watch();
+        virtual ~Watch();
+        std::unique_ptr<Reactive::Event<>> changed;
     };
 
     // The block, made with the first watcher (a derived property makes its own kind of it).
@@ -38,16 +41,22 @@ protected:
         }
         return *watch_;
     }
-    virtual std::unique_ptr<Watch> MakeWatch() { return std::make_unique<Watch>(); }
+    virtual std::unique_ptr<Watch> MakeWatch();
 
-    bool ChangeHandled() const { return watch_ != nullptr && !watch_->changed.Empty(); }
+    bool ChangeHandled() const {
+        return watch_ != nullptr && watch_->changed != nullptr && HasChangeHandlers();
+    }
     void NotifyValueChanged() {
-        if (ChangeHandled()) {
-            watch_->changed.Raise();
+        if (watch_ != nullptr && watch_->changed != nullptr) {
+            RaiseValueChanged();
         }
     }
 
     std::unique_ptr<Watch> watch_;
+
+private:
+    bool HasChangeHandlers() const;
+    void RaiseValueChanged();
 };
 
 // Group tags: a model registers single properties and collections separately.

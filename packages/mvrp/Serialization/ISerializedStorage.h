@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mvrp/Storage/IStorage.h"
-#include "reactive/Event.h"
+#include "reactive/Fwd.h"
 
 namespace Quor::MVRP::Serialization {
 

@@ -5,6 +5,7 @@
 #include "mvrp/Serialization/ISerializedStorage.h"
 #include "mvrp/Storage/EntitiesStorage.h"
 #include "mvrp/Storage/SingletonEntityStorage.h"
+#include "reactive/Event.h"
 
 namespace Quor::MVRP::Serialization {
 

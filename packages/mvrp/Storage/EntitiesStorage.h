@@ -5,12 +5,14 @@
 #include <deque>
 #include <memory>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "mvrp/Model/IModel.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
 #include "mvrp/Storage/IStorage.h"
+#include "reactive/Event.h"
 
 namespace Quor::MVRP::Storage {
 
@@ -143,7 +145,10 @@ public:
 protected:
     void NotifyAdded(const Pointer& model) {
         auto& asModel = static_cast<Model::IModel&>(*model);
-        auto watch = [&] { asModel.AddDisposingHook(&EntitiesStorage::EntityDisposing, this); };
+        auto watch = [&] {
+            watches_.emplace(&asModel,
+                             asModel.AddDisposing([this](Model::IModel& m) { OnEntityDisposing(m); }));
+        };
         if (presenterFactory_->MakesOnlyEmpty()) {
             watch();  // an empty presenter nobody else holds would bind and dispose nothing
         } else {
@@ -155,9 +160,7 @@ protected:
                 throw;
             }
             watch();
-            // The entry keeps the presenter, as a capture would, without the handler being allocated.
-            TPresenter* held = presenter.get();
-            (void)asModel.AddDisposing([held](Model::IModel&) { held->Dispose(); }, std::move(presenter));
+            (void)asModel.AddDisposing([presenter](Model::IModel&) { presenter->Dispose(); });
         }
         if (!added_.Empty()) {
             added_.Raise(model);
@@ -181,12 +184,9 @@ private:
         Pointer model;
     };
 
-    static void EntityDisposing(void* storage, Model::IModel& entity) {
-        static_cast<EntitiesStorage*>(storage)->OnEntityDisposing(entity);
-    }
-
     void OnEntityDisposing(Model::IModel& entity) {
         if (disposing_) {
+            Unhook(&entity);  // no watch is kept for a model that has gone
             return;
         }
         auto it = std::find_if(list_.begin(), list_.end(), [&entity](const Pointer& candidate) {
@@ -211,11 +211,18 @@ private:
         }
     }
 
-    // Removes the latest disposal hook of this storage on this model: the model keeps the hooks
-    // (a model added twice has two), so the storage keeps nothing per model.
-    void Unhook(Model::IModel* model) { model->RemoveDisposingHook(&EntitiesStorage::EntityDisposing, this); }
+    // Ends one of this storage's disposal watches on the model (a model added twice has two).
+    void Unhook(Model::IModel* model) {
+        auto it = watches_.find(model);
+        if (it != watches_.end()) {
+            const Reactive::HandlerId id = it->second;
+            watches_.erase(it);
+            model->RemoveDisposing(id);
+        }
+    }
 
     EntityList list_;
+    std::unordered_multimap<Model::IModel*, Reactive::HandlerId> watches_;
     std::deque<Message> queue_;
     std::vector<TEntity*> skipped_;
     std::shared_ptr<PresenterFactory> presenterFactory_;

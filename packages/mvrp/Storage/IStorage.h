@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "mvrp/Model/IModel.h"
-#include "reactive/Event.h"
+#include "reactive/Fwd.h"
 #include "reactive/IDisposable.h"
 
 namespace Quor::MVRP::Storage {

@@ -8,7 +8,7 @@
 #include "mvrp/Command/ICommand.h"
 #include "mvrp/Exceptions/QuorMVRPException.h"
 #include "mvrp/Model/TextForm.h"
-#include "reactive/Event.h"
+#include "reactive/Fwd.h"
 
 namespace Quor::MVRP::View {
 

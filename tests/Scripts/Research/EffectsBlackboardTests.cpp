@@ -10,6 +10,7 @@
 #include "Data/DataRepositoryInstaller.h"
 #include "Research/Effects/EffectsBlackboard.h"
 #include "mvrp/Serialization/SerializationException.h"
+#include "reactive/Event.h"
 
 namespace {
 

@@ -78,7 +78,7 @@ TEST(Base64, EncodesAndRejectsMalformedText) {
             EXPECT_FALSE(Base64::Decode(bad).has_value()) << bad;
         }
     }
-    // A long text is read in blocks of 32 letters: each byte value at places across them.
+    // Each byte value at places across a long text.
     const std::string longText = Base64::Encode(ByteBuffer(all.begin(), all.begin() + 150));
     for (const std::size_t i : {0, 5, 31, 32, 63, 100, 159, 191}) {
         for (int c = 0; c < 256; ++c) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TestModels.h"
+#include "reactive/Event.h"
 
 using namespace MvrpTest;
 using Quor::Reactive::ReactiveCollection;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TestModels.h"
+#include "reactive/Event.h"
 
 using namespace MvrpTest;
 using Quor::MVRP::Exceptions::PropertyTypeMismatch;

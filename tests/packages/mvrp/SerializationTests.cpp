@@ -17,6 +17,7 @@
 #include "mvrp/Serialization/SerializableModelFactory.h"
 #include "mvrp/Serialization/SerializedEntitiesStorage.h"
 #include "mvrp/Serialization/Serializer.h"
+#include "reactive/Event.h"
 
 using namespace Quor::MVRP::Serialization;
 using Quor::MVRP::Model::CollectionProperty;

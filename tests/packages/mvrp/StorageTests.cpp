@@ -9,6 +9,7 @@
 #include "mvrp/Model/ModelFactory.h"
 #include "mvrp/Storage/StorageExtensions.h"
 #include "mvrp/Storage/StorageIndex.h"
+#include "reactive/Event.h"
 
 using namespace Quorvel::Testing;
 using Quor::MVRP::Exceptions::QuorMVRPException;

@@ -11,7 +11,6 @@
 using Quor::Reactive::CompositeDisposable;
 using Quor::Reactive::Event;
 using Quor::Reactive::HandlerId;
-using Quor::Reactive::InPlaceEvent;
 using Quor::Reactive::Subscription;
 
 TEST(Event, RunsHandlersInSubscriptionOrder) {
@@ -209,8 +208,8 @@ TEST(Event, AHandlerEndingMayTakeAnotherOutOfTheSameEvent) {
     }
 }
 
-// What a handler is given to keep lives exactly as long as the handler: past a raise that holds it.
-TEST(Event, AKeptObjectEndsWithItsHandler) {
+// What a handler owns lives exactly as long as the handler: past a raise that still holds it.
+TEST(Event, WhatAHandlerOwnsEndsWithIt) {
     struct Token {
         std::vector<std::string>* trail;
         std::string name;
@@ -220,14 +219,13 @@ TEST(Event, AKeptObjectEndsWithItsHandler) {
     auto keep = [&](const char* name) { return std::make_shared<Token>(&trail, std::string(name)); };
     Event<> e;
     HandlerId removedInRaise = 0;
-    const HandlerId removed = e.Add([] {}, keep("removed"));
-    removedInRaise = e.Add(
-        [&] {
-            (void)e.Remove(removedInRaise);
-            trail.push_back("raised");
-        },
-        keep("removed in a raise"));
-    (void)e.Add([] {}, keep("cleared"));
+    const HandlerId removed = e.Add([token = keep("removed")] { (void)token; });
+    removedInRaise = e.Add([&, token = keep("removed in a raise")] {
+        (void)token;
+        (void)e.Remove(removedInRaise);
+        trail.push_back("raised");
+    });
+    (void)e.Add([token = keep("cleared")] { (void)token; });
     EXPECT_TRUE(trail.empty());
     EXPECT_TRUE(e.Remove(removed));
     e.Raise();
@@ -236,7 +234,7 @@ TEST(Event, AKeptObjectEndsWithItsHandler) {
     EXPECT_EQ(trail.back(), "cleared");
     {
         Event<> gone;
-        (void)gone.Add([] {}, keep("with the event"));
+        (void)gone.Add([token = keep("with the event")] { (void)token; });
     }
     EXPECT_EQ(trail.back(), "with the event");
 }
@@ -253,79 +251,6 @@ TEST(Event, AnEventEndedByItsOwnHandlerFinishesTheRaise) {
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     first.Dispose();  // the handles outlive the event
     second.Dispose();
-}
-
-// A hook stands in the order like any handler; it is found again by its function and context, the
-// latest listed first, and one taken out during a raise still runs in it but not in the next.
-TEST(Event, AHookIsFoundAgainByItsFunctionAndContextLatestFirst) {
-    struct Tag {
-        std::vector<std::string>* calls;
-        const char* name;
-    };
-    std::vector<std::string> calls;
-    Tag a{&calls, "a"};
-    Tag b{&calls, "b"};
-    const Event<>::HookFunction first = [](void* tag) {
-        auto* t = static_cast<Tag*>(tag);
-        t->calls->push_back(std::string("first ") + t->name);
-    };
-    const Event<>::HookFunction second = [](void* tag) {
-        auto* t = static_cast<Tag*>(tag);
-        t->calls->push_back(std::string("second ") + t->name);
-    };
-    Event<> e;
-    (void)e.AddHook(first, &a);
-    (void)e.Add([&] { calls.push_back("handler"); });
-    (void)e.AddHook(first, &b);
-    (void)e.AddHook(second, &a);
-    (void)e.AddHook(first, &a);
-    EXPECT_TRUE(e.RemoveHook(first, &a));
-    EXPECT_FALSE(e.RemoveHook(second, &b));
-    e.Raise();
-    EXPECT_EQ(calls, (std::vector<std::string>{"first a", "handler", "first b", "second a"}));
-
-    calls.clear();
-    Event<> raised;
-    (void)raised.Add([&] { calls.push_back(raised.RemoveHook(first, &a) ? "took" : "none"); });
-    (void)raised.AddHook(first, &a);
-    raised.Raise();
-    raised.Raise();
-    EXPECT_EQ(calls, (std::vector<std::string>{"took", "first a", "none"}));
-    EXPECT_EQ(raised.Count(), 1U);
-}
-
-// An event whose core is part of it keeps the rules of one with a core of its own: handles take
-// their handlers out and may outlive it, and its handlers end with it, one taking another out.
-TEST(InPlaceEvent, KeepsTheRulesOfAnEventWithACoreOfItsOwn) {
-    struct Owner {
-        std::vector<int>* ended = nullptr;
-        Subscription other;
-        ~Owner() {
-            other.Dispose();
-            ended->push_back(1);
-        }
-    };
-    std::vector<int> calls;
-    std::vector<int> ended;
-    Subscription outliving;
-    {
-        InPlaceEvent<int> e;
-        auto owner = std::make_shared<Owner>();
-        owner->ended = &ended;
-        (void)e.Add([owner, &calls](int v) { calls.push_back(v); });
-        auto second = e.Subscribe([&calls](int v) { calls.push_back(10 * v); });
-        owner->other = e.Subscribe([&calls](int v) { calls.push_back(100 * v); });
-        outliving = e.Subscribe([&calls](int v) { calls.push_back(1000 * v); });
-        owner.reset();
-        e.Raise(1);
-        second.Dispose();
-        e.Raise(2);
-        EXPECT_EQ(e.Count(), 3U);
-    }
-    EXPECT_EQ(calls, (std::vector<int>{1, 10, 100, 1000, 2, 200, 2000}));
-    EXPECT_EQ(ended, (std::vector<int>{1}));
-    outliving.Dispose();  // the event is gone: nothing happens
-    EXPECT_FALSE(outliving.IsActive());
 }
 
 TEST(CompositeDisposable, DisposesInOrderAndDisposesLateAdditionsAtOnce) {

@@ -69,34 +69,3 @@ TEST(HandlerLists, ObserversLeavingDuringADeliveryOrOutsideOneCopyNothing) {
     EXPECT_EQ(Quorvel::Testing::AllocationCount() - before, 0);
     EXPECT_EQ(calls, (std::vector<int>{0, 1, 2, 3}));
 }
-
-// An event's first few handlers live in the block of its core; a list that outgrows them takes a
-// block of its own, and once every handler has left, the next ones use the core's place again.
-TEST(HandlerLists, AnEventsFirstHandlersShareTheCoresAllocation) {
-    std::vector<int> calls;
-    calls.reserve(16);
-    std::vector<Subscription> subscriptions;
-    subscriptions.reserve(8);
-    Event<> e;
-    const auto subscribe = [&](int tag) {
-        subscriptions.push_back(e.Subscribe([&calls, tag] { calls.push_back(tag); }));
-    };
-    long long before = Quorvel::Testing::AllocationCount();
-    for (int tag = 0; tag < 4; ++tag) {
-        subscribe(tag);
-    }
-    EXPECT_EQ(Quorvel::Testing::AllocationCount() - before, 1);
-
-    subscribe(4);
-    e.Raise();
-    EXPECT_EQ(calls, (std::vector<int>{0, 1, 2, 3, 4}));
-    subscriptions.clear();
-    EXPECT_TRUE(e.Empty());
-
-    before = Quorvel::Testing::AllocationCount();
-    subscribe(5);
-    EXPECT_EQ(Quorvel::Testing::AllocationCount() - before, 0);
-    calls.clear();
-    e.Raise();
-    EXPECT_EQ(calls, (std::vector<int>{5}));
-}
