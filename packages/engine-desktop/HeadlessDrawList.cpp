@@ -38,8 +38,8 @@ void HeadlessDrawList::Reset() {
 }
 
 void HeadlessDrawList::Emit(const UI::UiDrawList& drawList) {
-    ImGuiCanvasDrawer::Emit(drawList, *ImGui::GetBackgroundDrawList(), nullptr, static_cast<float>(height_), 1.0f,
-                            1.0f);
+    ImGuiCanvasDrawer::Emit(drawList, *ImGui::GetBackgroundDrawList(), nullptr, static_cast<float>(height_),
+                            1.0f, 1.0f);
 }
 
 void HeadlessDrawList::Keep(const UI::UiDrawList& drawList) {
@@ -60,7 +60,8 @@ void HeadlessDrawList::FillKept() {
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     for (const Quad& q : kept_) {
         if (q.texture) {
-            list.AddImageQuad(q.texture, q.p[0], q.p[1], q.p[2], q.p[3], q.uv[0], q.uv[1], q.uv[2], q.uv[3], q.color);
+            list.AddImageQuad(q.texture, q.p[0], q.p[1], q.p[2], q.p[3], q.uv[0], q.uv[1], q.uv[2], q.uv[3],
+                              q.color);
         } else {
             list.AddQuadFilled(q.p[0], q.p[1], q.p[2], q.p[3], q.color);
         }

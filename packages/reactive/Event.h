@@ -39,15 +39,6 @@ public:
     // Removes the handler with this id; unknown ids change nothing.
     bool Remove(HandlerId id) { return core_ && core_->Remove(id); }
 
-    // Calls `hook(context)` each time a handler is about to join an empty list, before it
-    // joins: an owner that lets what the handlers read go stale while nobody listens brings
-    // it up to date there.
-    void SetFirstHandlerHook(void (*hook)(void*), void* context) {
-        Core& core = MadeCore();
-        core.firstHandlerHook = hook;
-        core.firstHandlerContext = context;
-    }
-
     // Adds a handler whose subscription ends with the returned handle.
     Subscription Subscribe(Handler handler) {
         Core& core = MadeCore();
@@ -102,14 +93,9 @@ private:
         std::size_t removed = 0;  // entries of `handlers` marked removed
         std::uint64_t raises = 0;
         HandlerId next = 0;
-        void (*firstHandlerHook)(void*) = nullptr;
-        void* firstHandlerContext = nullptr;
 
         HandlerId Add(Handler&& handler) {
             if (!handlers) {
-                if (firstHandlerHook != nullptr) {
-                    firstHandlerHook(firstHandlerContext);
-                }
                 handlers = std::make_shared<List>();
             } else if (handlers.use_count() > 1) {
                 auto fresh = std::make_shared<List>();

@@ -109,23 +109,6 @@ TEST(Event, SubscriptionEndsWithItsHandleAndMayOutliveTheEvent) {
     EXPECT_FALSE(kept.IsActive());
 }
 
-TEST(Event, FirstHandlerHookRunsBeforeAHandlerJoinsAnEmptyList) {
-    Event<> e;
-    std::vector<std::string> trail;
-    e.SetFirstHandlerHook(
-        [](void* context) { static_cast<std::vector<std::string>*>(context)->push_back("hook"); }, &trail);
-    EXPECT_TRUE(e.Empty()) << "the hook is no handler";
-    e.Raise();
-    auto first = e.Subscribe([&] { trail.push_back("first"); });
-    auto second = e.Subscribe([&] { trail.push_back("second"); });
-    e.Raise();
-    first.Dispose();
-    second.Dispose();
-    (void)e.Add([&] { trail.push_back("again"); });  // the list was empty again
-    e.Raise();
-    EXPECT_EQ(trail, (std::vector<std::string>{"hook", "first", "second", "hook", "again"}));
-}
-
 TEST(Event, HandlersEndFirstToLastWhoeverLetsThemGoLast) {
     // Each handler owns a token that records when it ends (as a handler owning a presenter does).
     std::vector<int> ended;
