@@ -4,15 +4,18 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Ability/State/AbilityState.h"
 #include "Countries/ICountry.h"
 #include "Game/Scene/GameDataSetup.h"
 #include "Nations/NationSilos.h"
 #include "Serialization/SerializationRequest.h"
 #include "ShippedWorld.h"
+#include "Superpowers/Abilities/ISuperpowerAbilities.h"
+#include "Superpowers/SuperpowerExtensions.h"
 
 namespace Quorvel::Testing {
 
-DrivenMatch::DrivenMatch(std::uint32_t seed, int opponents)
+DrivenMatch::DrivenMatch(std::uint32_t seed, int opponents, bool dravel)
     : world(NewMatchDescription(1, opponents),
             [this](Quor::DI::Container& scene) {
                 scene.Decorate<Game::Ending::IMatchResultReporter>(
@@ -20,20 +23,28 @@ DrivenMatch::DrivenMatch(std::uint32_t seed, int opponents)
                         return end;
                     });
             }),
+      dravel_(dravel),
       random_(seed) {
     while (!world.scene->Resolve<Game::GameDataSetup>()->IsFinished()) {
         world.Step(Frame);
     }
     nations = world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>>();
     research = world.scene->Resolve<Research::ResearchController>();
-    hits = world.scene->Resolve<Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>>()
+    hits = world.scene
+               ->Resolve<Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>>()
                ->Value();
     globe_ = Shipped().asset.CreateGlobeInfo();
+    superpowers_ = world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>();
+    offence_ = world.scene->Resolve<Rockets::Offenders::IOffensiveRocketsController>();
     StartWatching();
 }
 
 int DrivenMatch::Drive() {
     Watch();
+    // Before the nations take work: the strike fires from the idle ones.
+    if (dravel_) {
+        Strike();
+    }
     idle_.clear();
     for (const std::size_t slot : order_) {
         if (idleOf_[slot] != 0) {
@@ -49,6 +60,29 @@ int DrivenMatch::Drive() {
         }
     }
     return started;
+}
+
+void DrivenMatch::Strike() {
+    const auto local = Superpowers::SuperpowerExtensions::Find(*superpowers_, 1);
+    const auto abilities = local ? local->Abilities() : nullptr;
+    if (!abilities || !abilities->Dravel() ||
+        abilities->Dravel()->State() != Ability::State::AbilityState::Ready) {
+        return;
+    }
+    // A few drawn enemy nations, until one is in reach of a plan.
+    for (int draw = 0; draw < 4 && !order_.empty(); ++draw) {
+        const NationFacts& enemy =
+            facts_[order_[static_cast<std::size_t>(random_.Range(0, static_cast<int>(order_.size())))]];
+        if (!enemy.nation || enemy.owner == 1) {
+            continue;
+        }
+        offence_->GetDravelOnTargetNonAlloc(local, enemy.position, plan_);
+        if (!plan_.Attacks.empty()) {
+            offence_->PerformDravel(plan_);
+            ++strikes;
+            return;
+        }
+    }
 }
 
 std::string DrivenMatch::Save() {
@@ -92,11 +126,11 @@ DrivenMatch::ActivityWatch& DrivenMatch::WatchOf(const std::shared_ptr<Nations::
             freeSlots_.pop_back();
         }
         facts_[watch.slot] = {nation, nation->Owner(), nation->GraphId(), nation->Country()->Position()};
-        watch.activity =
-            nation->GetProperty<std::shared_ptr<GameActions::IGameAction>>("Activity")
-                .Subscribe([this, slot = watch.slot](const std::shared_ptr<GameActions::IGameAction>& activity) {
-                    idleOf_[slot] = activity == nullptr ? 1 : 0;
-                });
+        watch.activity = nation->GetProperty<std::shared_ptr<GameActions::IGameAction>>("Activity")
+                             .Subscribe([this, slot = watch.slot](
+                                            const std::shared_ptr<GameActions::IGameAction>& activity) {
+                                 idleOf_[slot] = activity == nullptr ? 1 : 0;
+                             });
     }
     return watch;
 }
@@ -160,7 +194,10 @@ bool DrivenMatch::Try(int work, const NationFacts& self) {
         default: {
             const NationFacts& enemy =
                 facts_[order_[static_cast<std::size_t>(random_.Range(0, static_cast<int>(order_.size())))]];
-            if (const auto& attack = nation->AttackCommand(); attack && enemy.owner != self.owner) {
+            // A Dravel striker saves its rockets for the strikes.
+            const bool striker = dravel_ && self.owner == 1;
+            if (const auto& attack = nation->AttackCommand();
+                attack && enemy.owner != self.owner && !striker) {
                 const glm::vec3 target = enemy.position;
                 if (attack->CanExecute(target)) {
                     std::shared_ptr<Rockets::IAttackCommand>(attack)->Execute(target);

@@ -16,6 +16,8 @@
 #include "Nations/INation.h"
 #include "Research/ResearchController.h"
 #include "Rockets/Offenders/IOffendersHitHistory.h"
+#include "Rockets/Offenders/IOffensiveRocketsController.h"
+#include "Superpowers/ISuperpower.h"
 #include "engine/Random/RandomSource.h"
 #include "reactive/Subscription.h"
 
@@ -37,11 +39,13 @@ class DrivenMatch {
 public:
     static constexpr float Frame = 1.0f / 60.0f;
 
-    // Made with its set-up done; `seed` seeds the driver's draws.
-    DrivenMatch(std::uint32_t seed, int opponents);
+    // Made with its set-up done; `seed` seeds the driver's draws. With `dravel` the local
+    // superpower fires no single rockets but strikes with its Dravel ability whenever it is ready.
+    DrivenMatch(std::uint32_t seed, int opponents, bool dravel = false);
 
-    // Every idle nation takes the first of its four kinds of work, from a drawn start, that its
-    // commands allow. Returns how many nations started work.
+    // A ready Dravel strikes at a drawn enemy nation, as the targeting state plans and fires it;
+    // then every idle nation takes the first of its four kinds of work, from a drawn start, that
+    // its commands allow. Returns how many nations started work.
     int Drive();
     // The saved text of a save request made now.
     std::string Save();
@@ -51,6 +55,8 @@ public:
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>> nations;
     std::shared_ptr<Research::ResearchController> research;
     std::shared_ptr<Rockets::Offenders::IOffendersHitHistory> hits;
+    // Dravel strikes that launched rockets.
+    int strikes = 0;
 
 private:
     struct NationFacts {
@@ -69,8 +75,13 @@ private:
     void Unwatch(int id);
     void Watch();
     bool Try(int work, const NationFacts& self);
+    void Strike();
 
     std::shared_ptr<Globe::IGlobeInfo> globe_;
+    bool dravel_;
+    std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> superpowers_;
+    std::shared_ptr<Rockets::Offenders::IOffensiveRocketsController> offence_;
+    Rockets::Offenders::AttackCollection plan_;
     Engine::RandomSource random_;
     static constexpr std::size_t MaxSlots = 4096;
     std::vector<std::size_t> idle_;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,10 +29,13 @@ struct BusyCase {
     std::uint32_t seed;
     int opponents;
     int minutes;
+    // The local superpower strikes with its Dravel ability whenever it is ready.
+    bool dravel;
 };
 
 void PrintTo(const BusyCase& c, std::ostream* os) {
-    *os << "seed " << c.seed << ", " << c.opponents + 1 << " superpowers, " << c.minutes << " min";
+    *os << "seed " << c.seed << ", " << c.opponents + 1 << " superpowers, " << c.minutes << " min"
+        << (c.dravel ? ", Dravel strikes" : "");
 }
 
 struct Save {
@@ -38,21 +43,28 @@ struct Save {
     std::string text;
 };
 
+struct Played {
+    std::vector<Save> saves;
+    int strikes = 0;
+};
+
 // Saves every 20 game seconds, and every 5 in the busy middle (minutes 2 to 6), where rockets
 // are in flight, nations fall and countries change hands between the saves.
-std::vector<Save> PlayAndSave(const BusyCase& c) {
+Played PlayAndSave(const BusyCase& c) {
     constexpr int FramesPerSecond = 60;
-    DrivenMatch match(c.seed, c.opponents);
-    std::vector<Save> saves;
+    DrivenMatch match(c.seed, c.opponents, c.dravel);
+    Played played;
     for (int frame = 1; frame <= c.minutes * 60 * FramesPerSecond; ++frame) {
         match.Drive();
         match.world.Step(DrivenMatch::Frame);
         const int second = frame / FramesPerSecond;
-        if (frame % FramesPerSecond == 0 && (second % 20 == 0 || (second > 120 && second < 360 && second % 5 == 0))) {
-            saves.push_back({second, match.Save()});
+        if (frame % FramesPerSecond == 0 &&
+            (second % 20 == 0 || (second > 120 && second < 360 && second % 5 == 0))) {
+            played.saves.push_back({second, match.Save()});
         }
     }
-    return saves;
+    played.strikes = match.strikes;
+    return played;
 }
 
 // Where two saved texts first differ, in their decoded bytes.
@@ -60,7 +72,8 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     const auto x = Serialization::Base64::Decode(a).value_or(Quor::MVRP::Serialization::ByteBuffer{});
     const auto y = Serialization::Base64::Decode(b).value_or(Quor::MVRP::Serialization::ByteBuffer{});
     const auto at = std::mismatch(x.begin(), x.end(), y.begin(), y.end());
-    return fmt::format("{} and {} bytes, first differing at byte {}", x.size(), y.size(), at.first - x.begin());
+    return fmt::format("{} and {} bytes, first differing at byte {}", x.size(), y.size(),
+                       at.first - x.begin());
 }
 
 // What is wrong with continuing `text`, or nothing: it is refused, its set-up does not finish,
@@ -100,23 +113,30 @@ std::string ContinueFault(const std::string& text) {
 class BusyMatchSaves : public testing::TestWithParam<BusyCase> {};
 
 TEST_P(BusyMatchSaves, EachContinuesWholeAndSavesTheSameBytesAtOnce) {
-    const auto saves = PlayAndSave(GetParam());
-    ASSERT_FALSE(saves.empty());
+    const auto played = PlayAndSave(GetParam());
+    if (GetParam().dravel) {
+        EXPECT_GT(played.strikes, 0) << "the match saw no Dravel strike";
+    }
     std::vector<std::string> faults;
-    for (const auto& save : saves) {
+    for (const auto& save : played.saves) {
         ASSERT_FALSE(save.text.empty()) << "no save at " << save.second << " s";
         if (const auto fault = ContinueFault(save.text); !fault.empty()) {
             faults.push_back(fmt::format("the save at {} s: {}", save.second, fault));
         }
     }
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    // The first few tell the cause; a fault usually stays in every later save.
+    const std::size_t faulty = faults.size();
+    faults.resize(std::min<std::size_t>(faulty, 3));
+    EXPECT_EQ(faults, std::vector<std::string>{})
+        << faulty << " of " << played.saves.size() << " saves do not continue whole";
 }
 
 INSTANTIATE_TEST_SUITE_P(DrivenMatch, BusyMatchSaves,
-                         testing::Values(BusyCase{24, 11, 10}, BusyCase{5, 3, 10}, BusyCase{91, 6, 10}),
+                         testing::Values(BusyCase{24, 11, 10, false}, BusyCase{24, 11, 10, true},
+                                         BusyCase{5, 3, 10, true}, BusyCase{91, 6, 10, true}),
                          [](const testing::TestParamInfo<BusyCase>& info) {
-                             return fmt::format("Seed{}Of{}Superpowers", info.param.seed,
-                                                info.param.opponents + 1);
+                             return fmt::format("Seed{}Of{}Superpowers{}", info.param.seed,
+                                                info.param.opponents + 1, info.param.dravel ? "Dravel" : "");
                          });
 
 }  // namespace
