@@ -40,12 +40,17 @@ void ImminentImpactReactionService::OnOffenderAdded(const std::shared_ptr<IOffen
     }
     // Made here, with the offender, so that a defence never grows it.
     autoDefenders_.reserve(s_.superpowers->Entities().size());
+    // Restored already past the threshold: its defence ran in the match that saved it, and a
+    // second shot after the continue would change that match. The returning player is warned again.
+    const bool defended = !(action->Progress() < IMMINENCE_THRESHOLD);
     // One callback for both, so the warning always comes before the defence.
     std::weak_ptr<IOffender> weak = offender;
-    s_.callbacks->AddCallback(*action, IMMINENCE_THRESHOLD, [this, weak, alive = alive_.Watch()] {
+    s_.callbacks->AddCallback(*action, IMMINENCE_THRESHOLD, [this, weak, defended, alive = alive_.Watch()] {
         if (const auto imminent = alive.Alive() ? weak.lock() : nullptr) {
             Warn(*imminent);
-            Defend(imminent);
+            if (!defended) {
+                Defend(imminent);
+            }
         }
     });
 }

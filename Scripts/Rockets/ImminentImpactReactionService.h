@@ -21,7 +21,8 @@ namespace Quorvel::Rockets {
 // of the player's nations ("Warnings" effect), and lets every superpower with the "AutoDefend"
 // effect fire one interceptor at it from the first threatened nation, in forecast order, that
 // can. Restored offenders are watched again as they enter the storage; one already past the
-// threshold reacts at the next update. A flight of several legs never reacts.
+// threshold warns again at the next update but is not defended again (its defence ran before the
+// save). A flight of several legs never reacts.
 class ImminentImpactReactionService final : public Quor::Reactive::IDisposable {
 public:
     template <class T>

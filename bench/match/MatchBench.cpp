@@ -1,10 +1,11 @@
 // A whole match of twelve superpowers on the shipped globe and data, set up as the game scene
-// sets it up, for ten minutes of game time: a seeded driver keeps every superpower busy (each
-// idle nation builds, expands, researches or fires, whichever its commands allow, in an order
-// the draw picks). The end of the match is noted but not acted on (nothing pauses it), so all ten
-// minutes are played. Only the game's own step of each frame is timed (the driver's choices are
-// not): it is reported per frame and as a share of a 60 Hz frame, against the frame budget,
-// with game seconds per wall second and the heap allocations of its steady frames.
+// sets it up, for ten minutes of game time: a seeded driver (tests/support's DrivenMatch) keeps
+// every superpower busy (each idle nation builds, expands, researches or fires, whichever its
+// commands allow, in an order the draw picks). The end of the match is noted but not acted on
+// (nothing pauses it), so all ten minutes are played. Only the game's own step of each frame is
+// timed (the driver's choices are not): it is reported per frame and as a share of a 60 Hz frame,
+// against the frame budget, with game seconds per wall second and the heap allocations of its
+// steady frames.
 //
 // Beside it, the other figures of the frame budget: a Continue of the largest save the busy match
 // wrote (one save each game minute), from the saved text to the running match, and start-up of the
@@ -22,8 +23,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
-#include <unordered_map>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -32,18 +32,12 @@
 #include "AllocationCounter.h"
 #include "Application/ApplicationRun.h"
 #include "BenchBudget.h"
-#include "Countries/ICountry.h"
-#include "Game/Ending/IMatchResultReporter.h"
+#include "DrivenMatch.h"
 #include "Game/Scene/GameDataSetup.h"
 #include "GameSceneWorld.h"
-#include "Globe/IGlobeInfo.h"
 #include "Nations/INation.h"
 #include "Nations/NationSilos.h"
-#include "Research/ResearchController.h"
-#include "Rockets/Offenders/IOffendersHitHistory.h"
 #include "Serialization/Base64.h"
-#include "Serialization/SerializationRequest.h"
-#include "ShippedWorld.h"
 #include "StartupFloor.h"
 #include "TemporaryFolder.h"
 #include "engine/Random/RandomSource.h"
@@ -67,218 +61,6 @@ double Microseconds(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
 }
 
-// Notes the match's end instead of ending it: the reporter would pause the game and leave
-// the rest of the ten minutes idle.
-struct NotedEnd final : Game::Ending::IMatchResultReporter {
-    void OnMatchResult(const Progression::MatchResult& result) override { this->result = result.Result; }
-    Progression::GameResult result = Progression::GameResult::None;
-};
-
-struct NationFacts {
-    std::shared_ptr<Nations::INation> nation;
-    int owner = 0;
-    int graphId = 0;
-    glm::vec3 position{};
-};
-
-struct ActivityWatch {
-    Quor::Reactive::Subscription activity;
-    std::size_t slot = 0;
-};
-
-struct DrivenMatch {
-    DrivenMatch()
-        : world(Testing::NewMatchDescription(1, Opponents), [this](Quor::DI::Container& scene) {
-              scene.Decorate<Game::Ending::IMatchResultReporter>(
-                  [this](Quor::DI::Container&, const std::shared_ptr<Game::Ending::IMatchResultReporter>&) {
-                      return end;
-                  });
-          }) {
-        while (!world.scene->Resolve<Game::GameDataSetup>()->IsFinished()) {
-            world.Step(Frame);
-        }
-        nations = world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>>();
-        research = world.scene->Resolve<Research::ResearchController>();
-        hits =
-            world.scene
-                ->Resolve<Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>>()
-                ->Value();
-        globe = Testing::Shipped().asset.CreateGlobeInfo();
-        StartWatching();
-    }
-
-    // Every idle nation takes the first of its four kinds of work, from a drawn start, that its
-    // commands allow. Returns how many nations started work.
-    int Drive() {
-        Watch();
-        idle.clear();
-        for (const std::size_t slot : order) {
-            if (idleOf[slot] != 0) {
-                idle.push_back(slot);
-            }
-        }
-        int started = 0;
-        for (const std::size_t slot : idle) {
-            const int first = random.Range(0, 4);
-            // A nation that fell meanwhile has let go of its facts.
-            for (int k = 0; k < 4 && idleOf[slot] != 0 && facts[slot].nation; ++k) {
-                started += Try((first + k) % 4, facts[slot]) ? 1 : 0;
-            }
-        }
-        return started;
-    }
-
-    // Keeps what the driver reads of each nation in a slot of its own tables: a flag set while its
-    // activity is empty (a bot hears of a nation's activity through its property rather than asking
-    // every nation every frame), and the nation with its owner, country and position, which stay for
-    // its life. A nation is watched from its announcement to its removal, so watches are made and
-    // dropped in the frames where the nations change; the slots are put in the nations' order again
-    // when the list moved.
-    void StartWatching() {
-        for (const auto& nation : nations->Entities()) {
-            WatchOf(nation);
-        }
-        added = nations->Added().Subscribe(
-            [this](const std::shared_ptr<Nations::INation>& nation) { WatchOf(nation); });
-        removed = nations->Removed().Subscribe(
-            [this](const std::shared_ptr<Nations::INation>& nation) { Unwatch(nation->Id()); });
-        order.reserve(MaxSlots);
-        idle.reserve(MaxSlots);
-        facts.reserve(MaxSlots);
-    }
-
-    ActivityWatch& WatchOf(const std::shared_ptr<Nations::INation>& nation) {
-        auto [at, made] = watches.try_emplace(nation->Id());
-        ActivityWatch& watch = at->second;
-        if (made) {
-            if (freeSlots.empty()) {
-                // Try holds a slot's facts by reference, so the table never moves.
-                if (facts.size() == MaxSlots) {
-                    throw std::length_error("more nations than the match driver has slots for");
-                }
-                watch.slot = facts.size();
-                facts.emplace_back();
-                idleOf.push_back(1);
-            } else {
-                watch.slot = freeSlots.back();
-                freeSlots.pop_back();
-            }
-            facts[watch.slot] = {nation, nation->Owner(), nation->GraphId(), nation->Country()->Position()};
-            watch.activity = nation->GetProperty<std::shared_ptr<GameActions::IGameAction>>("Activity")
-                                 .Subscribe([this, slot = watch.slot](
-                                                const std::shared_ptr<GameActions::IGameAction>& activity) {
-                                     idleOf[slot] = activity == nullptr ? 1 : 0;
-                                 });
-        }
-        return watch;
-    }
-
-    void Unwatch(int id) {
-        if (const auto watch = watches.find(id); watch != watches.end()) {
-            facts[watch->second.slot].nation.reset();
-            freeSlots.push_back(watch->second.slot);
-            watches.erase(watch);
-        }
-    }
-
-    void Watch() {
-        if (nations->Revision() == watchedRevision) {
-            return;
-        }
-        watchedRevision = nations->Revision();
-        order.clear();
-        for (const auto& nation : nations->Entities()) {
-            order.push_back(WatchOf(nation).slot);
-        }
-    }
-
-    // Whether the work was started.
-    bool Try(int work, const NationFacts& self) {
-        const auto& nation = self.nation;
-        switch (work) {
-            case 0: {
-                static constexpr std::array<Rockets::WeaponType, 3> types{
-                    Rockets::WeaponType::Cruise, Rockets::WeaponType::IRBM, Rockets::WeaponType::ICBM};
-                const auto type = types[static_cast<std::size_t>(random.Range(0, 3))];
-                if (const auto& build = nation->BuildCommand(); build && build->CanExecute(type)) {
-                    std::shared_ptr<Constructions::IBuildCommand>(build)->Execute(type);
-                    return true;
-                }
-                break;
-            }
-            case 1: {
-                const auto& around = globe->Graph().Adjacent(self.graphId);
-                if (const auto& expand = nation->ExpandCommand(); expand && !around.empty()) {
-                    const int target =
-                        around[static_cast<std::size_t>(random.Range(0, static_cast<int>(around.size())))];
-                    if (expand->CanExecute(target)) {
-                        std::shared_ptr<Expanding::IExpandCommand>(expand)->Execute(target);
-                        return true;
-                    }
-                }
-                break;
-            }
-            case 2: {
-                const int owner = self.owner;
-                for (auto* node : research->ResearchableOf(owner)) {
-                    if (node->Type() != Research::ResearchType::SuperWeapon &&
-                        research->IsResearchAvailable(node->Id(), owner)) {
-                        nation->SetActivity(research->StartResearch(nation, node->Id()));
-                        return true;
-                    }
-                }
-                break;
-            }
-            default: {
-                const NationFacts& enemy =
-                    facts[order[static_cast<std::size_t>(random.Range(0, static_cast<int>(order.size())))]];
-                if (const auto& attack = nation->AttackCommand(); attack && enemy.owner != self.owner) {
-                    const glm::vec3 target = enemy.position;
-                    if (attack->CanExecute(target)) {
-                        std::shared_ptr<Rockets::IAttackCommand>(attack)->Execute(target);
-                        return true;
-                    }
-                }
-                break;
-            }
-        }
-        return false;
-    }
-
-    std::shared_ptr<NotedEnd> end = std::make_shared<NotedEnd>();
-    Testing::GameSceneWorld world;
-    std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>> nations;
-    std::shared_ptr<Research::ResearchController> research;
-    std::shared_ptr<Rockets::Offenders::IOffendersHitHistory> hits;
-    std::shared_ptr<Globe::IGlobeInfo> globe;
-    Engine::RandomSource random{Seed};
-    static constexpr std::size_t MaxSlots = 4096;
-    std::vector<std::size_t> idle;
-
-    // By nation id: an id is never given again, while a fallen nation's address can be.
-    std::unordered_map<int, ActivityWatch> watches;
-    Quor::Reactive::Subscription added;
-    Quor::Reactive::Subscription removed;
-    // Apart from the facts, so the scan of every nation reads a few cache lines.
-    std::vector<std::uint8_t> idleOf;
-    std::vector<NationFacts> facts;
-    std::vector<std::size_t> freeSlots;
-    std::vector<std::size_t> order;
-    std::uint64_t watchedRevision = ~std::uint64_t{0};
-};
-
-// A digest of who holds which country with how many rockets at the end.
-std::uint32_t Outcome(const DrivenMatch& match) {
-    std::uint32_t digest = 2166136261u;
-    auto mix = [&digest](int value) { digest = (digest ^ static_cast<std::uint32_t>(value)) * 16777619u; };
-    for (const auto& nation : match.nations->Entities()) {
-        mix(nation->Owner());
-        mix(nation->GraphId());
-        mix(nation->Silos()->Count());
-    }
-    return digest;
-}
-
 void BM_HeadlessMatch(benchmark::State& state) {
     long long steadyFrames = 0;
     long long steadyAllocations = 0;
@@ -290,7 +72,7 @@ void BM_HeadlessMatch(benchmark::State& state) {
     // Made before the first frame, so that keeping the figures allocates in no frame.
     steps.reserve(static_cast<std::size_t>(MatchSeconds / Frame) + 2);
     for (auto _ : state) {
-        auto match = std::make_unique<DrivenMatch>();
+        auto match = std::make_unique<Testing::DrivenMatch>(Seed, Opponents);
         steadyFrames = steadyAllocations = allocatingSteadyFrames = 0;
         steps.clear();
         for (float t = 0.0f; t < MatchSeconds; t += Frame) {
@@ -317,7 +99,7 @@ void BM_HeadlessMatch(benchmark::State& state) {
         state.SetIterationTime(stepped / 1e6);
         nationsLeft = match->nations->Entities().size();
         result = static_cast<int>(match->end->result);
-        outcome = Outcome(*match);
+        outcome = Testing::Outcome(*match);
     }
     double stepped = 0.0;
     for (const double step : steps) {
@@ -350,7 +132,7 @@ BENCHMARK(BM_HeadlessMatch)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 // progress by elapsed / duration, a completion that adds a rocket, claims a neighbour or marks
 // a research, and a flight that lands), started by the same draw.
 void BM_HeadlessMatch_Floor(benchmark::State& state) {
-    const DrivenMatch reference;
+    const Testing::DrivenMatch reference(Seed, Opponents);
     struct Nation {
         int owner = 0;
         int work = -1;
@@ -398,16 +180,14 @@ BENCHMARK(BM_HeadlessMatch_Floor)->Unit(benchmark::kMillisecond)->UseManualTime(
 // The largest save the busy match writes, one each game minute over its ten minutes.
 const std::string& LargestSave() {
     static const std::string largest = [] {
-        DrivenMatch match;
-        const auto request = match.world.root->Resolve<Serialization::SerializationRequest>();
+        Testing::DrivenMatch match(Seed, Opponents);
         std::string kept;
         int frame = 0;
         for (float t = 0.0f; t < MatchSeconds; t += Frame, ++frame) {
             match.Drive();
             match.world.Step(Frame);
             if (frame % 3600 == 3599) {
-                request->Notify();
-                auto text = match.world.gameSave->Read().Base64GameData.value_or("");
+                auto text = match.Save();
                 if (text.size() > kept.size()) {
                     kept = std::move(text);
                 }
@@ -426,10 +206,7 @@ void BM_ContinueLargestSave(benchmark::State& state) {
     double total = 0.0;
     for (auto _ : state) {
         const auto began = Clock::now();
-        auto world =
-            std::make_unique<Testing::GameSceneWorld>(std::make_shared<Game::Session::GameSessionDescription>(
-                1, false, std::vector<Game::Session::RemotePlayerSetup>{}, saved, std::vector<int>{},
-                std::vector<Rockets::WeaponType>{}, glm::vec3(0.0f)));
+        auto world = std::make_unique<Testing::GameSceneWorld>(Testing::ContinueDescription(saved));
         frames = 0;
         while (!world->scene->Resolve<Game::GameDataSetup>()->IsFinished()) {
             world->Step(Frame);

@@ -187,11 +187,21 @@ TEST(ImminentImpact, FlightsThatEndEarlyOrFlyInLegsTriggerNothing) {
     EXPECT_TRUE(world.shots.empty());
 }
 
-TEST(ImminentImpact, ARestoredRocketPastTheThresholdReactsAtTheNextUpdate) {
+// A rocket past the threshold when the match was saved had its reactions then: a continue warns
+// the returning player again but gives the automatic defence no second shot, which the match
+// played on would not have had. One the save caught short of the threshold reacts on reaching it.
+TEST(ImminentImpact, AfterAContinueARocketPastTheThresholdWarnsAgainButIsNotDefendedASecondTime) {
     std::string saved;
     {
         ReactionWorld world({});
-        world.Fire(2, {{1, 5}})->Action()->SetProgress(0.85f);
+        world.ready = false;  // no nation can fire as the rockets reach 0.8
+        world.Fire(2, {{1, 5}});
+        world.Run(4.0f);
+        // At another of the player's nations: the first rocket's hit leaves it standing.
+        world.Fire(2, {{0, 5}});
+        world.Run(4.5f);  // the first rocket at 0.85, the second at 0.45
+        ASSERT_EQ(world.banners->posted, 1);
+        ASSERT_TRUE(world.shots.empty());
         saved = world.Save();
     }
     ReactionWorld continued({}, false);
@@ -199,7 +209,10 @@ TEST(ImminentImpact, ARestoredRocketPastTheThresholdReactsAtTheNextUpdate) {
     continued.ArmDefences();
     continued.Step(0.1f);
     EXPECT_EQ(continued.banners->posted, 1) << "the local superpower came with the load";
-    EXPECT_EQ(continued.shots, std::vector<int>{1});
+    EXPECT_TRUE(continued.shots.empty()) << "the first rocket's defence ran before the save";
+    continued.Run(4.0f);
+    EXPECT_EQ(continued.banners->posted, 2);
+    EXPECT_EQ(continued.shots, std::vector<int>{0}) << "the second rocket reached 0.8 after the continue";
 }
 
 }  // namespace
