@@ -64,8 +64,6 @@ protected:
         }
         return builder_(id, std::forward<TParams>(params)...);
     }
-    // A model built from its id and parameters alone (no builder of the kind's own).
-    bool BuildsPlainly() const { return kPlain && !builder_; }
     static constexpr bool kPlain = std::is_constructible_v<TConcreteModel, int, TParams...>;
 
 public:

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "mvrp/Model/Property.h"
@@ -28,26 +27,13 @@ public:
     explicit SingleProperty(TItem initialValue) : value_(std::move(initialValue)) {}
 
     const TItem& Value() const { return value_; }
-    virtual void SetValue(TItem value) { Assign(std::move(value)); }
-    // SetValue of exactly this class, for callers that know the property is of it (a load).
-    [[gnu::always_inline]] void Assign(TItem value) {
+    virtual void SetValue(TItem value) {
         if (Reactive::ValueEquals<TItem>{}(value_, value)) {
             return;
         }
         value_ = std::move(value);
-        // Told out of line: a change nobody hears (a load's sets) stays a few instructions.
         if (!disposed_ && watch_ != nullptr) {
             TellChange();
-        }
-    }
-
-    // Assign for a property known to be Unwatched(): nobody can be told, so what is left of a set
-    // is the compare (an equal value keeps the stored one) and the store.
-    [[gnu::always_inline]] void AssignUnwatched(TItem value) {
-        if constexpr (std::is_integral_v<TItem>) {
-            value_ = value;  // an equal integer is the same bits: the store needs no branch
-        } else if (!Reactive::ValueEquals<TItem>{}(value_, value)) {
-            value_ = std::move(value);
         }
     }
 
@@ -85,7 +71,7 @@ private:
         return static_cast<CellWatch&>(Watched()).observers;
     }
 
-    [[gnu::noinline]] void TellChange() {
+    void TellChange() {
         NotifyValueChanged();
         // A ValueChanged handler may have ended the block's observers, never the block.
         auto& observers = static_cast<CellWatch&>(*watch_).observers;

@@ -5,7 +5,6 @@
 #include <string>
 #include <typeinfo>
 
-#include "mvrp/Model/ModelBlocks.h"
 #include "mvrp/Model/ModelFactory.h"
 #include "mvrp/Serialization/Bytes.h"
 #include "mvrp/Serialization/ISerializableModel.h"
@@ -43,22 +42,10 @@ public:
 
     std::shared_ptr<TConcreteModel> Create(int id, const ByteBuffer& buffer, std::size_t& index,
                                            std::string* log) {
-        // A load makes a kind's models one after another: plainly built ones share blocks.
-        std::shared_ptr<TConcreteModel> model;
-        if constexpr (Base::kPlain) {
-            if (this->BuildsPlainly()) {
-                model = loaded_.template Make<TConcreteModel>(id, TParams{}...);
-            }
-        }
-        if (!model) {
-            model = this->Instantiate(id, TParams{}...);
-        }
+        std::shared_ptr<TConcreteModel> model = this->Instantiate(id, TParams{}...);
         Serializer::Deserialize(*model, buffer, index, log);
         return model;
     }
-
-private:
-    Model::ModelBlocks loaded_;
 };
 
 }  // namespace Quor::MVRP::Serialization

@@ -127,7 +127,7 @@ public:
 
 class IBeacon : public ISerializableModel {};
 
-// Properties of every plain value kind, all read and written in place.
+// A property of every plain value kind.
 class BeaconModel final : public SerializableModel<BeaconModel, IBeacon> {
 public:
     BeaconModel() : SerializableModel(0) {
@@ -201,7 +201,7 @@ TEST(SerializableModel, LoadedValuesReachMembersDerivedSettersAndWatchers) {
     EXPECT_EQ(cut._capped.Value(), 100);
 }
 
-TEST(SerializableModel, ARecordIsTheSameBytesWrittenAtOnceOrEntryByEntry) {
+TEST(SerializableModel, ARecordIsTheSameBytesWithOrWithoutATrail) {
     DepotModel m;
     m.count_ = -4;
     m.load_ = 2.5f;
@@ -219,8 +219,7 @@ TEST(SerializableModel, ARecordIsTheSameBytesWrittenAtOnceOrEntryByEntry) {
     Bytes::AppendInt(expected, 7);
     Bytes::AppendVector3(expected, {0, 0.5f, 1});
 
-    // Without a trail the leading plain entries are written at once; a trail, or a mask that
-    // leaves one of them out, writes entry by entry.
+    // The same bytes with a trail, and without an entry the mask leaves out.
     EXPECT_EQ(m.GetPatchByMask(AllEntries, nullptr), expected);
     std::string log;
     EXPECT_EQ(m.GetPatchByMask(AllEntries, &log), expected);
@@ -475,37 +474,6 @@ TEST(Serializer, FailuresNameThePositionsAndEndTheLogWithCrash) {
     } catch (const SerializationException& e) {
         EXPECT_EQ(e.SerializationLog(), "No logging information available.");
     }
-}
-
-TEST(SerializableModelFactory, RebuiltModelsOutliveTheirFactoryAndEachOtherInAnyOrder) {
-    // A load's models share blocks of memory: each stays whole until it ends itself, whatever ends
-    // before it (the factory, its neighbours), and a weak pointer may outlast it.
-    SoldierModel original(5);
-    original._name.SetValue("a name too long to be kept inside the string itself");
-    ByteBuffer buffer;
-    Serializer::Serialize(original, buffer, nullptr);
-    std::vector<std::shared_ptr<ISerializableModel>> models;
-    {
-        using Presenter = Quor::MVRP::Presenter::EmptyReactivePresenter<SoldierModel>;
-        auto storage = std::make_shared<SerializedEntitiesStorage<ISoldier, SoldierModel, Presenter>>(
-            std::make_shared<Quor::MVRP::Presenter::ReactivePresenterFactory<SoldierModel, Presenter>>());
-        SerializableModelFactory<ISoldier, SoldierModel> factory(storage);
-        for (int id = 1; id <= 400; ++id) {
-            std::size_t index = 4;
-            models.push_back(factory.CreateFromRecord(id, buffer, index, nullptr));
-        }
-    }
-    const std::weak_ptr<ISerializableModel> watched = models[6];
-    for (std::size_t i = 0; i < models.size(); i += 2) {
-        models[i].reset();
-    }
-    for (std::size_t i = 1; i < models.size(); i += 2) {
-        auto& model = static_cast<SoldierModel&>(*models[i]);
-        ASSERT_EQ(model.Id(), static_cast<int>(i) + 1);
-        ASSERT_EQ(model._name.Value(), original._name.Value());
-    }
-    models.clear();
-    EXPECT_TRUE(watched.expired());
 }
 
 TEST(SerializableModelFactory, RebuildsWithTheSavedIdWithoutAddingOrMovingTheCounter) {
