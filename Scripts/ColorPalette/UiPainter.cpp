@@ -2,6 +2,7 @@
 
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Graphic.h"
+#include "engine/UI/Selectable.h"
 #include "logging/QuorLog.h"
 
 namespace Quorvel::ColorPalette {

@@ -2,15 +2,12 @@
 
 #include <imgui.h>
 
-#include <glm/geometric.hpp>
+#include <cfloat>
+#include <cstdint>
 
 #include "GlRenderer.h"
-#include "engine/Render/Camera.h"
 #include "engine/Render/Screen.h"
-#include "engine/Scene/GameObject.h"
-#include "engine/UI/Canvas.h"
-#include "engine/UI/Graphic.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/UI/UiDrawList.h"
 
 namespace Quorvel::Engine::Desktop {
 
@@ -23,83 +20,56 @@ ImU32 ToColor(const glm::vec4& c) {
 }  // namespace
 
 void ImGuiCanvasDrawer::Draw(GlRenderer& renderer, float pointScaleX, float pointScaleY) {
-    ImDrawList* list = ImGui::GetBackgroundDrawList();
-    Camera* camera = Camera::Main();
-    const float screenHeight = static_cast<float>(Screen::Height());
-    const float screenWidth = static_cast<float>(Screen::Width());
-    for (UI::Canvas* canvas : UI::Canvas::AllCanvases()) {
-        const bool world = canvas->Mode() == UI::Canvas::RenderMode::WorldSpace;
-        if (world && (!camera || !canvas->IsFacing(*camera))) {
+    frame_.Build(Screen::Width(), Screen::Height());
+    Emit(frame_.DrawList(), *ImGui::GetBackgroundDrawList(), &renderer, static_cast<float>(Screen::Height()),
+         pointScaleX, pointScaleY);
+}
+
+void ImGuiCanvasDrawer::Emit(const UI::UiDrawList& drawList, ImDrawList& list, GlRenderer* renderer,
+                             float screenHeight, float pointScaleX, float pointScaleY) {
+    // Screen pixels from the lower-left corner to ImGui's points from the top-left.
+    auto at = [&](const glm::vec2& p) {
+        return ImVec2(p.x * pointScaleX, (screenHeight - p.y) * pointScaleY);
+    };
+    int clip = -1;
+    for (const UI::UiQuad& q : drawList.Quads) {
+        if (q.Clip != clip) {
+            if (clip >= 0) {
+                list.PopClipRect();
+            }
+            clip = q.Clip;
+            if (clip >= 0) {
+                const Geometry::Rect& r = drawList.Clips[static_cast<std::size_t>(clip)];
+                list.PushClipRect(at({r.x, r.YMax()}), at({r.XMax(), r.y}), true);
+            }
+        }
+        const ImU32 color = ToColor(q.Color);
+        if (q.FallbackText >= 0) {
+            const UI::UiFallbackText& text = drawList.Texts[static_cast<std::size_t>(q.FallbackText)];
+            ImFont* font = ImGui::GetFont();
+            const float size = text.PixelSize * pointScaleY;
+            const char* begin = text.Text.data();
+            const char* end = begin + text.Text.size();
+            const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, begin, end);
+            const ImVec2 topLeft = at({text.Box.x, text.Box.YMax()});
+            const ImVec2 bottomRight = at({text.Box.XMax(), text.Box.y});
+            const ImVec2 pos(topLeft.x + (bottomRight.x - topLeft.x - extent.x) * text.Alignment.x,
+                             topLeft.y + (bottomRight.y - topLeft.y - extent.y) * (1.0f - text.Alignment.y));
+            list.AddText(font, size, pos, color, begin, end);
             continue;
         }
-        // A layout point in ImGui's coordinates (points from the top-left corner).
-        auto toScreen = [&](float x, float y) {
-            glm::vec2 pixel;
-            if (world) {
-                const glm::vec3 p = camera->WorldToScreenPoint(canvas->LayoutToWorld({x, y}));
-                pixel = glm::vec2(p.x, p.y);
-            } else {
-                pixel = glm::vec2(screenWidth * 0.5f + x, screenHeight * 0.5f + y);
-            }
-            return ImVec2(pixel.x * pointScaleX, (screenHeight - pixel.y) * pointScaleY);
-        };
-        graphics_.clear();
-        canvas->GetGameObject().GetComponentsInChildren<UI::Graphic>(graphics_);
-        for (UI::Graphic* graphic : graphics_) {
-            if (!graphic->IsActiveAndEnabled()) {
-                continue;
-            }
-            const auto* rect = graphic->GetGameObject().GetComponent<UI::RectTransform>();
-            if (!rect) {
-                continue;
-            }
-            const Geometry::Rect r = rect->LayoutRect();
-            const ImU32 color = ToColor(graphic->Color());
-            if (auto* image = dynamic_cast<UI::Image*>(graphic)) {
-                const float fill = image->FillAmount();
-                if (fill <= 0.0f) {
-                    continue;
-                }
-                const float right = r.x + r.width * fill;
-                const ImVec2 a = toScreen(r.x, r.y), b = toScreen(right, r.y),
-                             c = toScreen(right, r.y + r.height), d = toScreen(r.x, r.y + r.height);
-                const auto& sprite = image->GetSprite();
-                if (sprite && sprite->SourceTexture) {
-                    const glm::vec4 uv = sprite->UvRect;
-                    const float u1 = uv.x + uv.z * fill;
-                    const auto id = reinterpret_cast<ImTextureID>(
-                        static_cast<std::uintptr_t>(renderer.TextureHandle(*sprite->SourceTexture)));
-                    list->AddImageQuad(id, a, b, c, d, ImVec2(uv.x, uv.y), ImVec2(u1, uv.y),
-                                       ImVec2(u1, uv.y + uv.w), ImVec2(uv.x, uv.y + uv.w), color);
-                } else {
-                    list->AddQuadFilled(a, b, c, d, color);
-                }
-            } else if (auto* text = dynamic_cast<UI::Text*>(graphic)) {
-                const auto& font = text->GetFont();
-                if (!font || !font->Atlas() || text->GetText().empty()) {
-                    continue;
-                }
-                const float scale = text->FontSize() / font->PixelHeight();
-                const std::string& s = text->GetText();
-                float penX = r.x + (r.width - font->MeasureWidth(s) * scale) * 0.5f;
-                const float baseline = r.y + (r.height - font->Ascent() * scale) * 0.5f;
-                const auto id = reinterpret_cast<ImTextureID>(
-                    static_cast<std::uintptr_t>(renderer.TextureHandle(*font->Atlas())));
-                for (std::size_t i = 0; i < s.size();) {
-                    const auto* glyph = font->Find(UI::Font::NextCodePoint(s, i));
-                    if (!glyph) {
-                        continue;
-                    }
-                    const float x0 = penX + glyph->Offset.x * scale, y0 = baseline + glyph->Offset.y * scale;
-                    const float x1 = x0 + glyph->Size.x * scale, y1 = y0 + glyph->Size.y * scale;
-                    const glm::vec4 uv = glyph->UvRect;
-                    list->AddImageQuad(id, toScreen(x0, y0), toScreen(x1, y0), toScreen(x1, y1),
-                                       toScreen(x0, y1), ImVec2(uv.x, uv.y), ImVec2(uv.x + uv.z, uv.y),
-                                       ImVec2(uv.x + uv.z, uv.y + uv.w), ImVec2(uv.x, uv.y + uv.w), color);
-                    penX += glyph->Advance * scale;
-                }
-            }
+        const ImVec2 a = at(q.Corners[0]), b = at(q.Corners[1]), c = at(q.Corners[2]), d = at(q.Corners[3]);
+        if (q.Source && renderer) {
+            const auto id = reinterpret_cast<ImTextureID>(
+                static_cast<std::uintptr_t>(renderer->TextureHandle(*q.Source)));
+            list.AddImageQuad(id, a, b, c, d, ImVec2(q.Uv[0].x, q.Uv[0].y), ImVec2(q.Uv[1].x, q.Uv[1].y),
+                              ImVec2(q.Uv[2].x, q.Uv[2].y), ImVec2(q.Uv[3].x, q.Uv[3].y), color);
+        } else {
+            list.AddQuadFilled(a, b, c, d, color);
         }
+    }
+    if (clip >= 0) {
+        list.PopClipRect();
     }
 }
 

@@ -1,25 +1,32 @@
 #pragma once
 
-#include <vector>
+#include "engine/UI/UiFrame.h"
+
+struct ImDrawList;
 
 namespace Quorvel::Engine::UI {
-class Graphic;
+struct UiDrawList;
 }
 
 namespace Quorvel::Engine::Desktop {
 
 class GlRenderer;
 
-// Draws the live canvases with Dear ImGui's draw lists, after the 3D frame: screen-space
-// canvases over the whole screen, world-space ones projected through the main camera and
-// left out while they face away from it (the far side of the globe). `pointScale` turns
-// drawable pixels into ImGui's display points.
+// Draws the live canvases with Dear ImGui's background draw list, after the 3D frame: a UI
+// frame is built from the widget tree (layout, state and rules stay there) and its quads go
+// into the draw list as they are, in order, clipped by the scroll views' masks; texts without
+// a usable font are drawn with ImGui's own font. `pointScale` turns drawable pixels into
+// ImGui's display points. Main thread only.
 class ImGuiCanvasDrawer {
 public:
     void Draw(GlRenderer& renderer, float pointScaleX, float pointScaleY);
+    // Puts a built draw list into an ImGui draw list (the benchmark times this part alone).
+    static void Emit(const UI::UiDrawList& drawList, ImDrawList& list, GlRenderer* renderer,
+                     float screenHeight, float pointScaleX, float pointScaleY);
+    const UI::UiFrame& Frame() const { return frame_; }
 
 private:
-    std::vector<UI::Graphic*> graphics_;
+    UI::UiFrame frame_;
 };
 
 }  // namespace Quorvel::Engine::Desktop

@@ -6,7 +6,7 @@
 #include "engine/Math/Rotations.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Canvas.h"
-#include "engine/UI/Graphic.h"
+#include "engine/UI/Image.h"
 
 namespace Quorvel::Expanding::Visuals {
 

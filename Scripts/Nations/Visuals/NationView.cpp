@@ -161,7 +161,7 @@ NationView& NationView::Build(Engine::GameObject& parent, std::shared_ptr<const 
     parts.ProgressArea = progress.get();
     auto symbol = progress->CreateChild("Symbol");
     symbol->AddComponent<RectTransform>(glm::vec2(-32.0f, 0.0f), glm::vec2(16.0f, 16.0f));
-    auto& text = symbol->AddComponent<Engine::UI::Text>();
+    auto& text = symbol->AddComponent<Engine::UI::Label>();
     text.SetFont(std::move(iconFont));
     text.SetFontSize(16.0f);
     text.SetColor(look.Symbol);

@@ -16,7 +16,8 @@
 #include "engine/Pooling/ComponentPool.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/Font.h"
-#include "engine/UI/Graphic.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
 #include "mvrp/Storage/IStorage.h"
 
 namespace Quorvel::Nations::Visuals {
@@ -39,7 +40,7 @@ public:
         Engine::GameObject* RocketsArea = nullptr;
         Engine::GameObject* ProgressArea = nullptr;
         Engine::UI::Image* ProgressBar = nullptr;
-        Engine::UI::Text* ActionSymbol = nullptr;
+        Engine::UI::Label* ActionSymbol = nullptr;
     };
     struct Services {
         std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> Superpowers;

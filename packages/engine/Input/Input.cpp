@@ -61,6 +61,11 @@ void Input::BeginFrame() {
     mouseAtFrameStart_ = mousePosition_;
     scroll_ = pendingScroll_;
     pendingScroll_ = 0.0f;
+    if (!text_.empty() || !pendingText_.empty()) {
+        // Swapped, so both keep their storage.
+        text_.swap(pendingText_);
+        pendingText_.clear();
+    }
 
     // Touches ended last frame leave; the rest stand still unless an event moves them.
     std::erase_if(touches_, [](const Touch& t) { return t.Phase == TouchPhase::Ended; });

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,11 @@ public:
     // "Mouse ScrollWheel": the wheel turned for this frame (0 for any other axis).
     float GetAxis(std::string_view axis) const { return axis == MouseScrollWheel ? scroll_ : 0.0f; }
 
+    // Text typed (UTF-8, as the keyboard layout makes it), added up until the next frame.
+    void TypeText(std::string_view text) { pendingText_.append(text); }
+    // The text typed for this frame.
+    const std::string& InputString() const { return text_; }
+
     // Touches by finger id; a touch ended in a frame is listed in that frame with phase Ended.
     void BeginTouch(int fingerId, const glm::vec2& position);
     void MoveTouch(int fingerId, const glm::vec2& position);
@@ -85,6 +91,8 @@ private:
     glm::vec2 mouseDelta_{0.0f};
     float pendingScroll_ = 0.0f;
     float scroll_ = 0.0f;
+    std::string pendingText_;
+    std::string text_;
     std::vector<TouchEvent> pendingTouches_;
     std::vector<Touch> touches_;
     Quor::Reactive::Subscription frameCallback_;

@@ -32,6 +32,7 @@ public:
             Items().push_back(item);
             return true;
         }
+        bool Joined() const { return item_ != nullptr; }
         void Leave() {
             if (item_) {
                 auto& all = Items();

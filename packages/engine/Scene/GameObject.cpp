@@ -43,6 +43,7 @@ std::shared_ptr<GameObject> GameObject::CreateChild(std::string name) {
     auto child = Create(std::move(name), scene_);
     child->parent_ = this;
     children_.push_back(child);
+    ++structureVersion_;
     return child;
 }
 
@@ -66,12 +67,14 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     auto self = shared_from_this();
     if (parent_) {
         std::erase(parent_->children_, self);
+        ++parent_->structureVersion_;
     } else if (scene_) {
         scene_->RemoveRoot(*this);
     }
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(self);
+        ++parent->structureVersion_;
     } else if (scene_) {
         scene_->AddRoot(self);
     }
@@ -108,6 +111,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     }
     component->owner_ = this;
     components_.push_back(component);
+    ++structureVersion_;
     if (scene_ && scene_->IsLoaded()) {
         scene_->Inject(*component);
         RefreshComponent(component, ActiveInHierarchy());
@@ -116,6 +120,37 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
 
 void GameObject::Detach(const Component& component) {
     std::erase_if(components_, [&](const std::shared_ptr<Component>& c) { return c.get() == &component; });
+    ++structureVersion_;
+}
+
+int GameObject::SiblingIndex() const {
+    if (!parent_) {
+        return 0;
+    }
+    const auto& siblings = parent_->children_;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    if (!parent_ || destroyed_) {
+        return;
+    }
+    auto& siblings = parent_->children_;
+    const int last = static_cast<int>(siblings.size()) - 1;
+    const int from = SiblingIndex();
+    const int to = std::clamp(index, 0, last);
+    if (from == to) {
+        return;
+    }
+    auto self = siblings[static_cast<std::size_t>(from)];
+    siblings.erase(siblings.begin() + from);
+    siblings.insert(siblings.begin() + to, std::move(self));
+    ++parent_->structureVersion_;
 }
 
 void GameObject::Refresh() {
@@ -177,6 +212,7 @@ void GameObject::Destroy() {
     DestroyHooks();
     if (parent_) {
         std::erase(parent_->children_, self);
+        ++parent_->structureVersion_;
     } else if (scene_) {
         scene_->RemoveRoot(*this);
     }

@@ -53,6 +53,16 @@ public:
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     // The first descendant (depth first) with this name, or nullptr.
     GameObject* FindChild(const std::string& name) const;
+    // The place among the parent's children (0 first; drawn first in a UI tree); 0 for a root.
+    int SiblingIndex() const;
+    // Moves the object to that place among its parent's children, clamped to the list; a root
+    // object keeps its place.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0u)); }
+    // Counts changes of this object's own components and children (added, removed, reordered),
+    // so that a cache of them (the UI tree's) knows when to look again.
+    unsigned StructureVersion() const { return structureVersion_; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -134,6 +144,7 @@ private:
     GameObject* parent_ = nullptr;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    unsigned structureVersion_ = 0;
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
     std::vector<std::shared_ptr<GameObject>> children_;

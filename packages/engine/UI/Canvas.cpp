@@ -1,11 +1,13 @@
 #include "engine/UI/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
 #include "engine/Render/Camera.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/UI/RectTransform.h"
 
 namespace Quorvel::Engine::UI {
 
@@ -13,15 +15,65 @@ namespace {
 
 void Sort() {
     auto& all = LiveList<Canvas>::Items();
-    std::stable_sort(all.begin(), all.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    std::stable_sort(all.begin(), all.end(), [](const Canvas* a, const Canvas* b) {
+        return a->SortingLayer() != b->SortingLayer() ? a->SortingLayer() < b->SortingLayer()
+                                                      : a->SortingOrder() < b->SortingOrder();
+    });
 }
 
 }  // namespace
 
 void Canvas::SetSortingOrder(int order) {
     sortingOrder_ = order;
-    Sort();
+    if (live_.Joined()) {
+        Sort();
+    }
+}
+
+void Canvas::SetSortingLayer(int layer) {
+    sortingLayer_ = layer;
+    if (live_.Joined()) {
+        Sort();
+    }
+}
+
+Camera* Canvas::WorldCamera() const {
+    auto camera = worldCamera_.lock();
+    if (camera && !camera->IsDestroyed()) {
+        return static_cast<Camera*>(camera.get());
+    }
+    return Camera::Main();
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera_ = camera ? camera->weak_from_this() : std::weak_ptr<Component>();
+}
+
+void Canvas::SetReferenceResolution(const glm::vec2& size, float matchWidthOrHeight) {
+    referenceResolution_ = size;
+    match_ = std::isfinite(matchWidthOrHeight) ? std::clamp(matchWidthOrHeight, 0.0f, 1.0f) : 0.5f;
+}
+
+float Canvas::ScaleFactor(int screenWidth, int screenHeight) const {
+    if (mode_ == RenderMode::WorldSpace || !(referenceResolution_.x > 0.0f) ||
+        !(referenceResolution_.y > 0.0f) || screenWidth <= 0 || screenHeight <= 0) {
+        return 1.0f;
+    }
+    const float w = std::log2(static_cast<float>(screenWidth) / referenceResolution_.x);
+    const float h = std::log2(static_cast<float>(screenHeight) / referenceResolution_.y);
+    return std::exp2(w + (h - w) * match_);
+}
+
+Geometry::Rect Canvas::LayoutRect(int screenWidth, int screenHeight) const {
+    if (mode_ == RenderMode::WorldSpace) {
+        if (const auto* rect = GetGameObject().GetComponent<RectTransform>()) {
+            return rect->RectIn(Geometry::Rect{});
+        }
+        return Geometry::Rect{};
+    }
+    const float scale = ScaleFactor(screenWidth, screenHeight);
+    const float w = static_cast<float>(screenWidth) / scale, h = static_cast<float>(screenHeight) / scale;
+    return Geometry::Rect{-w * 0.5f, -h * 0.5f, w, h};
 }
 
 glm::vec3 Canvas::LayoutToWorld(const glm::vec2& point) const {

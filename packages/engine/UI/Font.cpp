@@ -62,6 +62,8 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, float pixelH
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     font->ascent_ = static_cast<float>(ascent) * scale;
+    font->descent_ = static_cast<float>(descent) * scale;
+    font->lineGap_ = static_cast<float>(gap) * scale;
 
     struct Baked {
         Glyph glyph;
@@ -141,6 +143,13 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, float pixelH
         x += gw + padding;
         row = std::max(row, gh);
     }
+    font->direct_.assign(128, -1);
+    for (std::size_t i = 0; i < font->glyphs_.size(); ++i) {
+        const char32_t c = font->glyphs_[i].Character;
+        if (c < 128 && font->direct_[c] < 0) {
+            font->direct_[c] = static_cast<int>(i);
+        }
+    }
     font->atlas_ = std::move(atlas);
     return font;
 }
@@ -181,9 +190,96 @@ std::shared_ptr<Font> Font::FromAuthoredValues(const nlohmann::json& values,
 }
 
 const Font::Glyph* Font::Find(char32_t character) const {
+    // Printable ASCII is looked up directly (most text is); the rest by a walk.
+    if (character < 128 && !direct_.empty()) {
+        const int at = direct_[character];
+        return at >= 0 ? &glyphs_[static_cast<std::size_t>(at)] : nullptr;
+    }
     auto it = std::find_if(glyphs_.begin(), glyphs_.end(),
                            [character](const Glyph& g) { return g.Character == character; });
     return it != glyphs_.end() ? &*it : nullptr;
+}
+
+std::shared_ptr<FontFamily> FontFamily::Load(const std::filesystem::path& file,
+                                             const std::vector<float>& heights,
+                                             const std::vector<Font::GlyphRequest>& glyphs,
+                                             std::string name) {
+    auto family = std::make_shared<FontFamily>();
+    std::vector<float> sorted = heights;
+    std::sort(sorted.begin(), sorted.end());
+    for (const float height : sorted) {
+        if (!(height > 0.0f) || height > 512.0f) {
+            QuorLog::Error(
+                fmt::format("Font {}: size {} is not a pixel height; left out", file.string(), height));
+            continue;
+        }
+        auto font = Font::Load(file, height, glyphs,
+                               fmt::format("{} {}", name.empty() ? file.stem().string() : name, height));
+        if (!font) {
+            break;  // the file cannot be read: already logged
+        }
+        family->sizes_.push_back(std::move(font));
+    }
+    return family;
+}
+
+std::shared_ptr<FontFamily> FontFamily::FromAuthoredValues(const nlohmann::json& values,
+                                                           const std::filesystem::path& folder,
+                                                           std::string name) {
+    if (!values.is_object() || !values.contains("file") || !values["file"].is_string()) {
+        QuorLog::Error("Font family " + name + " names no file");
+        return std::make_shared<FontFamily>();
+    }
+    std::filesystem::path file = values["file"].get<std::string>();
+    if (file.is_relative()) {
+        file = folder / file;
+    }
+    std::vector<float> heights;
+    if (const auto it = values.find("sizes"); it != values.end() && it->is_array()) {
+        for (const auto& size : *it) {
+            if (size.is_number()) {
+                heights.push_back(size.get<float>());
+            } else {
+                QuorLog::Error("Font family " + name + ": a size that is not a number is left out");
+            }
+        }
+    }
+    if (heights.empty()) {
+        QuorLog::Error("Font family " + name + " names no sizes; 16 pixels stand in");
+        heights.push_back(16.0f);
+    }
+    std::vector<Font::GlyphRequest> glyphs;
+    if (const auto it = values.find("ranges"); it != values.end() && it->is_array()) {
+        for (const auto& range : *it) {
+            if (!range.is_array() || range.size() != 2 || !range[0].is_number_unsigned() ||
+                !range[1].is_number_unsigned() || range[0].get<unsigned>() > range[1].get<unsigned>() ||
+                range[1].get<unsigned>() > 0x10FFFFu ||
+                range[1].get<unsigned>() - range[0].get<unsigned>() > 4096u) {
+                QuorLog::Error("Font family " + name + ": a range that is not [first, last] is left out");
+                continue;
+            }
+            for (unsigned c = range[0].get<unsigned>(); c <= range[1].get<unsigned>(); ++c) {
+                glyphs.push_back({static_cast<char32_t>(c), static_cast<char32_t>(c)});
+            }
+        }
+    }
+    if (glyphs.empty()) {
+        glyphs = Font::Ascii();
+    }
+    return Load(file, heights, glyphs, std::move(name));
+}
+
+const Font* FontFamily::ForSize(float pixelHeight) const {
+    const Font* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const auto& font : sizes_) {
+        const float distance = std::abs(font->PixelHeight() - pixelHeight);
+        if (!best || distance <= bestDistance) {
+            best = font.get();
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 float Font::MeasureWidth(std::string_view text) const {

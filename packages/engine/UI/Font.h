@@ -50,6 +50,10 @@ public:
     const std::string& Name() const { return name_; }
     float PixelHeight() const { return pixelHeight_; }
     float Ascent() const { return ascent_; }
+    // Below the baseline, negative (pixels).
+    float Descent() const { return descent_; }
+    // Baseline to baseline (pixels).
+    float LineHeight() const { return ascent_ - descent_ + lineGap_; }
     const std::shared_ptr<const Texture>& Atlas() const { return atlas_; }
     const Glyph* Find(char32_t character) const;
     bool HasGlyph(char32_t character) const { return Find(character) != nullptr; }
@@ -63,8 +67,36 @@ private:
     std::string name_;
     float pixelHeight_ = 0.0f;
     float ascent_ = 0.0f;
+    float descent_ = 0.0f;
+    float lineGap_ = 0.0f;
     std::shared_ptr<const Texture> atlas_;
     std::vector<Glyph> glyphs_;
+    std::vector<int> direct_;  // glyph index by ASCII character, -1 for none
+};
+
+// One typeface baked at the pixel heights the screens use, so that text of each size is
+// drawn from glyphs of about its own size. Made at start-up; labels share it.
+class FontFamily {
+public:
+    // Bakes the file at each height (an unreadable file is logged by Font::Load and gives an
+    // empty family, which labels treat as no font).
+    static std::shared_ptr<FontFamily> Load(const std::filesystem::path& file,
+                                            const std::vector<float>& heights,
+                                            const std::vector<Font::GlyphRequest>& glyphs,
+                                            std::string name = {});
+    // Authored as {"file": "<TrueType file>", "sizes": [14, 18, 24], "ranges": [[32, 126], [160, 383]]}:
+    // every code point of the ranges (printable ASCII when none are given) at each size. What
+    // cannot be read is logged; the family is then empty.
+    static std::shared_ptr<FontFamily> FromAuthoredValues(const nlohmann::json& values,
+                                                          const std::filesystem::path& folder,
+                                                          std::string name = {});
+    // The baked size nearest `pixelHeight` (the larger of two as near), or nullptr when empty.
+    const Font* ForSize(float pixelHeight) const;
+    bool Empty() const { return sizes_.empty(); }
+    const std::vector<std::shared_ptr<const Font>>& Sizes() const { return sizes_; }
+
+private:
+    std::vector<std::shared_ptr<const Font>> sizes_;  // ascending pixel heights
 };
 
 }  // namespace Quorvel::Engine::UI

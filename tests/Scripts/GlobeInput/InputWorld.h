@@ -21,7 +21,7 @@
 #include "engine/Scene/SceneRegistry.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/EventSystem.h"
-#include "engine/UI/Graphic.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 
 // A 1280 x 720 screen with the tap and hold inputs wired as in a match, driven frame by

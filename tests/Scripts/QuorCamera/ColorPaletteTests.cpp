@@ -14,7 +14,8 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
-#include "engine/UI/Graphic.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Selectable.h"
 
 namespace {
 

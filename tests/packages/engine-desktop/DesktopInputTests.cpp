@@ -19,7 +19,7 @@
 #include "engine/Render/Physics.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/UI/Canvas.h"
-#include "engine/UI/Graphic.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 
 namespace {

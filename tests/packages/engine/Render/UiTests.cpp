@@ -13,7 +13,7 @@
 #include "engine/Scene/SceneManager.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Font.h"
-#include "engine/UI/Graphic.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 
 namespace {

@@ -1,0 +1,11 @@
+#include "engine/UI/Button.h"
+
+namespace Quorvel::Engine::UI {
+
+void Button::Click() {
+    if (IsInteractable()) {
+        clicked_.Raise();
+    }
+}
+
+}  // namespace Quorvel::Engine::UI
