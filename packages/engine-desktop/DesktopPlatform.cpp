@@ -146,6 +146,8 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(const WindowSettings& set
         return nullptr;
     }
     platform->SetVSync(settings.VSync);
+    // Typed text for the UI's input fields, as the keyboard layout makes it.
+    SDL_StartTextInput();
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
@@ -241,6 +243,9 @@ void DesktopPlatform::PumpEvents(Input& input, Application& application) {
                 break;
             case SDL_KEYUP:
                 input.ReleaseKey(ToKeyCode(event.key.keysym.sym));
+                break;
+            case SDL_TEXTINPUT:
+                input.TypeText(event.text.text);
                 break;
             case SDL_MOUSEMOTION:
                 input.MoveMouse(

@@ -24,7 +24,7 @@ struct WindowSettings {
 
 // The game's window: an SDL2 window (resizable, high-DPI aware) with an OpenGL 3.3 core
 // context, the renderer of the engine's scenes and Dear ImGui for the UI layer. Each
-// frame, PumpEvents hands SDL's events to the engine (keys, mouse, wheel, touches; focus,
+// frame, PumpEvents hands SDL's events to the engine (keys, typed text, mouse, wheel, touches; focus,
 // minimising and quitting to the application) and Present draws and shows the frame.
 class DesktopPlatform {
 public:

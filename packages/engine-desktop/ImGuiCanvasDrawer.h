@@ -20,7 +20,8 @@ class GlRenderer;
 class ImGuiCanvasDrawer {
 public:
     void Draw(GlRenderer& renderer, float pointScaleX, float pointScaleY);
-    // Puts a built draw list into an ImGui draw list (the benchmark times this part alone).
+    // Puts a built draw list into an ImGui draw list. Without a renderer a texture's address
+    // stands for its handle (benchmarks, without a window).
     static void Emit(const UI::UiDrawList& drawList, ImDrawList& list, GlRenderer* renderer,
                      float screenHeight, float pointScaleX, float pointScaleY);
     const UI::UiFrame& Frame() const { return frame_; }

@@ -21,7 +21,8 @@ CanvasGroup::Effect CanvasGroup::Apply(const Effect& parent) const {
         return parent;
     }
     const Effect above = ignoreParentGroups_ ? Effect{} : parent;
-    return Effect{above.Alpha * alpha_, above.Interactable && interactable_, above.BlocksRaycasts && blocksRaycasts_};
+    return Effect{above.Alpha * alpha_, above.Interactable && interactable_,
+                  above.BlocksRaycasts && blocksRaycasts_};
 }
 
 CanvasGroup::Effect CanvasGroup::Combined(const GameObject& object) {

@@ -54,8 +54,8 @@ std::weak_ptr<GameObject> Weak(GameObject* object) {
 }
 
 // The keys the widgets edit and confirm with.
-constexpr std::array<KeyCode, 9> EditingKeys{KeyCode::Backspace, KeyCode::Delete,  KeyCode::LeftArrow,
-                                             KeyCode::RightArrow, KeyCode::Home,   KeyCode::End,
+constexpr std::array<KeyCode, 9> EditingKeys{KeyCode::Backspace,  KeyCode::Delete,      KeyCode::LeftArrow,
+                                             KeyCode::RightArrow, KeyCode::Home,        KeyCode::End,
                                              KeyCode::Return,     KeyCode::KeypadEnter, KeyCode::Escape};
 
 }  // namespace
@@ -105,15 +105,6 @@ void EventSystem::Release(const PointerEvent& event, bool click) {
     }
 }
 
-void EventSystem::RefreshSelectables() {
-    // A copy: a state handler may enable or disable controls.
-    const auto& all = Selectable::AllSelectables();
-    selectables_.assign(all.begin(), all.end());
-    for (Selectable* selectable : selectables_) {
-        selectable->Refresh();
-    }
-}
-
 void EventSystem::Process(const Input& input) {
     PointerState pointer;
     if (input.TouchCount() > 0) {
@@ -144,9 +135,9 @@ void EventSystem::Process(const PointerState& pointer, int screenWidth, int scre
     if (!enabled_) {
         return;
     }
-    frame_.Build(screenWidth, screenHeight);
-    // Canvas groups and flags may have changed since the last frame.
-    RefreshSelectables();
+    // Canvas groups and flags may have changed since the last frame: the frame refreshes the
+    // controls' states on its way.
+    frame_.Build(screenWidth, screenHeight, UiFrame::Pass::Input);
     float scale = 1.0f;
     Graphic* hit = frame_.Raycast(pointer.Position, &scale);
     GameObject* hitObject = hit ? &hit->GetGameObject() : nullptr;

@@ -127,12 +127,10 @@ public:
 
 private:
     void Release(const PointerEvent& event, bool click);
-    void RefreshSelectables();
 
     std::shared_ptr<BaseInputModule> module_;
     bool enabled_ = true;
     UiFrame frame_;
-    std::vector<class Selectable*> selectables_;
     std::weak_ptr<GameObject> hovered_;
     std::weak_ptr<GameObject> pressed_;  // the pointer handler's object that took the press
     std::weak_ptr<GameObject> dragged_;  // the drag handler's object, once dragging

@@ -137,9 +137,20 @@ void InputField::Show() const {
     caretRect->SetAnchoredPosition(glm::vec2(x, (0.5f - pivot.y) * r.height));
 }
 
+void InputField::OnPointerDown(const PointerEvent& event) {
+    Selectable::OnPointerDown(event);
+    if (IsSelectedNow()) {
+        BeginEdit();
+    }
+}
+
 void InputField::OnSelect() {
     Selectable::OnSelect();
-    if (!IsInteractable()) {
+    BeginEdit();
+}
+
+void InputField::BeginEdit() {
+    if (editing_ || !IsInteractable()) {
         return;
     }
     editing_ = true;
@@ -201,7 +212,8 @@ void InputField::OnKeyDown(KeyCode key) {
         case KeyCode::Backspace:
             if (caret_ > 0) {
                 text_.erase(offsets[static_cast<std::size_t>(caret_ - 1)],
-                            offsets[static_cast<std::size_t>(caret_)] - offsets[static_cast<std::size_t>(caret_ - 1)]);
+                            offsets[static_cast<std::size_t>(caret_)] -
+                                offsets[static_cast<std::size_t>(caret_ - 1)]);
                 --caret_;
                 Changed(true);
             }
@@ -209,7 +221,8 @@ void InputField::OnKeyDown(KeyCode key) {
         case KeyCode::Delete:
             if (caret_ < count) {
                 text_.erase(offsets[static_cast<std::size_t>(caret_)],
-                            offsets[static_cast<std::size_t>(caret_ + 1)] - offsets[static_cast<std::size_t>(caret_)]);
+                            offsets[static_cast<std::size_t>(caret_ + 1)] -
+                                offsets[static_cast<std::size_t>(caret_)]);
                 Changed(true);
             }
             break;

@@ -10,15 +10,14 @@ namespace Quorvel::Engine::UI {
 class Image;
 class Label;
 
-// A one-line text entry (the newsletter's e-mail field). Pressing it selects it and it
-// edits while selected: typed text goes in at the caret (control characters are dropped,
-// at most CharacterLimit code points when that is above 0), Backspace and Delete remove
-// the code point before and after the caret, Left, Right, Home and End move the caret,
-// Return (or keypad Enter) ends the edit and raises Submitted, Escape ends it and puts back
-// the text it began with; losing the selection ends it too. ValueChanged reports each change
-// of the text, EditEnded the text when an edit ends. The text label shows the text, the
-// placeholder shows while it is empty; the caret graphic (a child of the text label) stands
-// before the caret's character while editing. Main thread only.
+// A one-line text entry (the newsletter's e-mail field). Pressing it selects it and begins
+// an edit (pressing it again after an edit ended begins another): typed text goes in at the caret (control
+// characters are dropped, at most CharacterLimit code points when that is above 0), Backspace and Delete
+// remove the code point before and after the caret, Left, Right, Home and End move the caret, Return (or
+// keypad Enter) ends the edit and raises Submitted, Escape ends it and puts back the text it began with;
+// losing the selection ends it too. ValueChanged reports each change of the text, EditEnded the text when an
+// edit ends. The text label shows the text, the placeholder shows while it is empty; the caret graphic (a
+// child of the text label) stands before the caret's character while editing. Main thread only.
 class InputField final : public Selectable {
 public:
     const std::string& Text() const { return text_; }
@@ -42,12 +41,14 @@ public:
     Quor::Reactive::Event<const std::string&>& EditEnded() { return editEnded_; }
     Quor::Reactive::Event<const std::string&>& Submitted() { return submitted_; }
 
+    void OnPointerDown(const PointerEvent& event) override;
     void OnSelect() override;
     void OnDeselect() override;
     void OnTextInput(std::string_view text) override;
     void OnKeyDown(KeyCode key) override;
 
 private:
+    void BeginEdit();
     void Changed(bool notify);
     void EndEdit();
     void Show() const;

@@ -49,7 +49,8 @@ const Font* Label::UsedFont() const {
 void Label::SetFontSize(float size) {
     if (!(size > 0.0f) || !std::isfinite(size)) {
         QuorLog::Error("Label " + (HasGameObject() ? GetGameObject().Name() : std::string()) +
-                       ": font size " + std::to_string(size) + " is not a size; it stays " + std::to_string(size_));
+                       ": font size " + std::to_string(size) + " is not a size; it stays " +
+                       std::to_string(size_));
         return;
     }
     size_ = size;
@@ -206,7 +207,8 @@ void Label::Layout(const Geometry::Rect& rect) const {
                 bounds_ = lineBox;
             } else {
                 const float x0 = std::min(bounds_.x, lineBox.x), y0 = std::min(bounds_.y, lineBox.y);
-                const float x1 = std::max(bounds_.XMax(), lineBox.XMax()), y1 = std::max(bounds_.YMax(), lineBox.YMax());
+                const float x1 = std::max(bounds_.XMax(), lineBox.XMax()),
+                            y1 = std::max(bounds_.YMax(), lineBox.YMax());
                 bounds_ = Geometry::Rect{x0, y0, x1 - x0, y1 - y0};
             }
         }
@@ -304,7 +306,8 @@ void Label::Populate(QuadSink& sink, const Geometry::Rect& rect, const glm::vec4
             corner += origin;
         }
         const glm::vec4 uv = glyph->UvRect;
-        const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.z, uv.y}, {uv.x + uv.z, uv.y + uv.w}, {uv.x, uv.y + uv.w}};
+        const glm::vec2 uvs[4] = {
+            {uv.x, uv.y}, {uv.x + uv.z, uv.y}, {uv.x + uv.z, uv.y + uv.w}, {uv.x, uv.y + uv.w}};
         sink.AddQuad(corners, uvs, color, atlas);
     }
 }

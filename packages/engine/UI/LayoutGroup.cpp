@@ -51,7 +51,8 @@ void LayoutGroup::Arrange(const RectTransform& node, const Geometry::Rect& rect)
             corner = glm::vec2(cursor, rect.y + padding_.Bottom + (innerHeight - size.y) * alignment_.y);
             cursor += size.x + spacing_;
         } else {
-            corner = glm::vec2(rect.x + padding_.Left + (innerWidth - size.x) * alignment_.x, cursor - size.y);
+            corner =
+                glm::vec2(rect.x + padding_.Left + (innerWidth - size.x) * alignment_.x, cursor - size.y);
             cursor -= size.y + spacing_;
         }
         // Anchored at the parent's lower-left corner, so the position is the pivot's offset

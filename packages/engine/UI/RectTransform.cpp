@@ -8,6 +8,7 @@
 #include "engine/UI/LayoutGroup.h"
 #include "engine/UI/RectMask.h"
 #include "engine/UI/ScrollRect.h"
+#include "engine/UI/Selectable.h"
 
 namespace Quorvel::Engine::UI {
 
@@ -73,6 +74,7 @@ const RectTransform::Node& RectTransform::CachedNode() const {
     node_.mask = object.GetComponent<RectMask>();
     node_.canvas = object.GetComponent<Canvas>();
     node_.scroll = object.GetComponent<ScrollRect>();
+    node_.selectable = object.GetComponent<Selectable>();
     node_.ignoreLayout = object.GetComponent<LayoutIgnorer>() != nullptr;
     node_.children.clear();
     for (const auto& child : object.Children()) {

@@ -19,6 +19,7 @@ class Graphic;
 class LayoutGroup;
 class RectMask;
 class ScrollRect;
+class Selectable;
 
 // The rectangle of a UI node: the node is a scene object, its children are the nodes inside
 // it (drawn after it, in sibling order, so later siblings lie over earlier ones), and it is
@@ -72,6 +73,7 @@ public:
         RectMask* mask = nullptr;
         Canvas* canvas = nullptr;
         ScrollRect* scroll = nullptr;
+        Selectable* selectable = nullptr;
         bool ignoreLayout = false;
         std::vector<RectTransform*> children;  // child nodes in sibling order
     };

@@ -18,6 +18,9 @@ float Length(const Geometry::Rect& r, int axis) {
     return axis == 0 ? r.width : r.height;
 }
 
+// Content no longer than the viewport cannot move: there is nothing hidden to normalize by.
+constexpr float Fits = 1e-4f;
+
 }  // namespace
 
 RectTransform* ScrollRect::Content() const {
@@ -72,7 +75,11 @@ glm::vec2 ScrollRect::NormalizedPosition() const {
     glm::vec2 result(0.0f);
     for (int axis = 0; axis < 2; ++axis) {
         const float hidden = Length(c, axis) - Length(v, axis);
-        result[axis] = (Min(v, axis) - Min(c, axis)) / hidden;
+        if (hidden <= Fits) {
+            result[axis] = Min(v, axis) > Min(c, axis) ? 1.0f : 0.0f;
+        } else {
+            result[axis] = (Min(v, axis) - Min(c, axis)) / hidden;
+        }
     }
     return result;
 }
@@ -83,7 +90,7 @@ float ScrollRect::NormalizeDistance(int axis, float distance) const {
         return 0.0f;
     }
     const float hidden = Length(ContentRect(), axis) - Length(ViewportRect(), axis);
-    return distance / hidden;
+    return hidden > Fits && std::isfinite(distance) ? distance / hidden : 0.0f;
 }
 
 void ScrollRect::SetNormalizedPosition(int axis, float value) {
@@ -94,6 +101,9 @@ void ScrollRect::SetNormalizedPosition(int axis, float value) {
     value = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
     const Geometry::Rect c = ContentRect(), v = ViewportRect();
     const float hidden = Length(c, axis) - Length(v, axis);
+    if (hidden <= Fits) {
+        return;
+    }
     const float wanted = Min(v, axis) - value * hidden;
     glm::vec2 offset(0.0f);
     offset[axis] = wanted - Min(c, axis);
@@ -108,7 +118,7 @@ void ScrollRect::Clamp() {
     const Geometry::Rect c = ContentRect(), v = ViewportRect();
     glm::vec2 offset(0.0f);
     for (int axis = 0; axis < 2; ++axis) {
-        if (Length(c, axis) <= Length(v, axis)) {
+        if (Length(c, axis) - Length(v, axis) <= Fits) {
             continue;  // it fits: it stays where it was put
         }
         const float low = Min(c, axis), high = low + Length(c, axis);
@@ -128,6 +138,12 @@ bool ScrollRect::MoveBy(glm::vec2 offset) {
     RectTransform* content = Content();
     if (!content) {
         return false;
+    }
+    const Geometry::Rect c = ContentRect(), v = ViewportRect();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (Length(c, axis) - Length(v, axis) <= Fits || !std::isfinite(offset[axis])) {
+            offset[axis] = 0.0f;
+        }
     }
     const glm::vec2 before = content->AnchoredPosition();
     content->SetAnchoredPosition(before + offset);

@@ -32,8 +32,8 @@ bool Selectable::IsInteractable() const {
     return interactable_ && IsActiveAndEnabled() && CanvasGroup::Combined(GetGameObject()).Interactable;
 }
 
-SelectionState Selectable::Evaluate() const {
-    if (!IsInteractable()) {
+SelectionState Selectable::Evaluate(bool interactable) const {
+    if (!interactable) {
         return SelectionState::Disabled;
     }
     if (pointerDown_ && hovered_) {
@@ -46,8 +46,20 @@ SelectionState Selectable::Evaluate() const {
 }
 
 void Selectable::Refresh() {
-    const SelectionState state = HasGameObject() ? Evaluate() : SelectionState::Normal;
-    if (Graphic* graphic = HasGameObject() ? TargetGraphic() : nullptr) {
+    if (!HasGameObject()) {
+        return;
+    }
+    Show(Evaluate(IsInteractable()), TargetGraphic());
+}
+
+void Selectable::RefreshInFrame(bool groupsAllow, Graphic* ownGraphic) {
+    auto target = target_.lock();
+    Graphic* graphic = target && !target->IsDestroyed() ? static_cast<Graphic*>(target.get()) : ownGraphic;
+    Show(Evaluate(interactable_ && IsActiveAndEnabled() && groupsAllow), graphic);
+}
+
+void Selectable::Show(SelectionState state, Graphic* graphic) {
+    if (graphic) {
         glm::vec4 tint = colors_.NormalColor;
         switch (state) {
             case SelectionState::Highlighted:

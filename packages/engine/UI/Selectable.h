@@ -37,6 +37,9 @@ public:
     SelectionState CurrentState() const { return state_; }
     // Looks at the flags again (canvas groups may have changed) and tints.
     void Refresh();
+    // The same from what the UI frame found on its way to the control: whether the canvas
+    // groups above allow interaction, and the graphic on the control's own object.
+    void RefreshInFrame(bool groupsAllow, Graphic* ownGraphic);
     Quor::Reactive::Event<SelectionState>& StateChanged() { return stateChanged_; }
 
     static const std::vector<Selectable*>& AllSelectables() { return LiveList<Selectable>::Items(); }
@@ -54,7 +57,8 @@ protected:
     bool IsSelectedNow() const { return selected_; }
 
 private:
-    SelectionState Evaluate() const;
+    SelectionState Evaluate(bool interactable) const;
+    void Show(SelectionState state, Graphic* graphic);
 
     ColorBlock colors_;
     std::weak_ptr<Component> target_;

@@ -46,10 +46,12 @@ struct UiDrawList {
     }
 };
 
-// A graphic's quads in its canvas's layout space, gathered while the UI frame visits it and
-// then placed on the screen by the frame. Graphics add to it in Populate.
+// Where a graphic adds its quads, in its canvas's layout space, while the UI frame visits it;
+// the frame then places them on the screen. Graphics add to it in Populate.
 class QuadSink {
 public:
+    QuadSink(std::vector<UiQuad>& quads, std::vector<UiFallbackText>& texts)
+        : quads_(&quads), texts_(&texts) {}
     // A quad over a layout rectangle, with the uv rectangle (x, y lower-left, width, height).
     void AddRect(const Geometry::Rect& rect, const glm::vec4& uvRect, const glm::vec4& color,
                  const Texture* texture);
@@ -60,16 +62,9 @@ public:
     void AddFallbackText(std::string_view text, const Geometry::Rect& box, float size, glm::vec2 alignment,
                          const glm::vec4& color);
 
-    std::vector<UiQuad>& Quads() { return quads_; }
-    std::vector<UiFallbackText>& Texts() { return texts_; }
-    void Clear() {
-        quads_.clear();
-        texts_.clear();
-    }
-
 private:
-    std::vector<UiQuad> quads_;
-    std::vector<UiFallbackText> texts_;
+    std::vector<UiQuad>* quads_;
+    std::vector<UiFallbackText>* texts_;
 };
 
 }  // namespace Quorvel::Engine::UI

@@ -11,6 +11,7 @@
 #include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/ScrollRect.h"
+#include "engine/UI/Selectable.h"
 
 namespace Quorvel::Engine::UI {
 
@@ -58,7 +59,8 @@ struct UiFrame::Visit {
     }
 };
 
-void UiFrame::Build(int screenWidth, int screenHeight) {
+void UiFrame::Build(int screenWidth, int screenHeight, Pass pass) {
+    pass_ = pass;
     width_ = screenWidth;
     height_ = screenHeight;
     drawList_.Clear();
@@ -110,6 +112,9 @@ void UiFrame::VisitCanvas(Canvas& canvas, Camera* camera) {
         if (cached.group) {
             effect = cached.group->Apply(effect);
         }
+        if (pass_ == Pass::Input && cached.selectable && cached.selectable->IsActiveAndEnabled()) {
+            cached.selectable->RefreshInFrame(effect.Interactable, cached.graphic);
+        }
         if (cached.scroll && cached.scroll->IsActiveAndEnabled()) {
             cached.scroll->Clamp();
         }
@@ -119,31 +124,36 @@ void UiFrame::VisitCanvas(Canvas& canvas, Camera* camera) {
         if (Graphic* graphic = cached.graphic; graphic && graphic->IsActiveAndEnabled()) {
             glm::vec4 color = graphic->Color() * graphic->Tint();
             color.a *= effect.Alpha;
-            if (color.a > 0.0f) {
-                sink_.Clear();
+            if (pass_ == Pass::Draw && color.a > 0.0f) {
+                // The graphic adds its quads to the draw list in layout space; they are placed
+                // on the screen where they lie.
+                const std::size_t first = drawList_.Quads.size();
                 graphic->Populate(sink_, rect, color);
-                for (const UiQuad& q : sink_.Quads()) {
-                    UiQuad& out = drawList_.Quads.emplace_back(q);
+                std::size_t kept = first;
+                for (std::size_t i = first; i < drawList_.Quads.size(); ++i) {
+                    UiQuad& q = drawList_.Quads[i];
                     bool inFront = true;
-                    for (auto& corner : out.Corners) {
+                    for (auto& corner : q.Corners) {
                         inFront = inFront && visit.InFront(corner);
                         corner = visit.ToScreen(corner);
                     }
                     if (!inFront) {
-                        drawList_.Quads.pop_back();
                         continue;
                     }
-                    out.Clip = clip;
+                    q.Clip = clip;
                     if (q.FallbackText >= 0) {
-                        UiFallbackText text = sink_.Texts()[static_cast<std::size_t>(q.FallbackText)];
-                        const glm::vec2 a = out.Corners[0], b = out.Corners[2];
+                        UiFallbackText& text = drawList_.Texts[static_cast<std::size_t>(q.FallbackText)];
+                        const glm::vec2 a = q.Corners[0], b = q.Corners[2];
                         text.Box = Geometry::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
                                                   std::abs(b.y - a.y)};
                         text.PixelSize *= visit.scale;
-                        out.FallbackText = static_cast<int>(drawList_.Texts.size());
-                        drawList_.Texts.push_back(text);
                     }
+                    if (kept != i) {
+                        drawList_.Quads[kept] = q;
+                    }
+                    ++kept;
                 }
+                drawList_.Quads.resize(kept);
             }
             if (graphic->RaycastTarget() && effect.BlocksRaycasts) {
                 bool inFront = true;
@@ -151,17 +161,19 @@ void UiFrame::VisitCanvas(Canvas& canvas, Camera* camera) {
                     inFront = inFront && visit.InFront(p);
                 }
                 if (inFront) {
-                    targets_.push_back(Target{graphic, {corners[0], corners[1], corners[2], corners[3]}, clip,
-                                              visit.scale});
+                    targets_.push_back(
+                        Target{graphic, {corners[0], corners[1], corners[2], corners[3]}, clip, visit.scale});
                 }
             }
         }
         if (cached.mask && cached.mask->Enabled() && !visit.world) {
-            Geometry::Rect area{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+            Geometry::Rect area{corners[0].x, corners[0].y, corners[2].x - corners[0].x,
+                                corners[2].y - corners[0].y};
             if (clip >= 0) {
                 const Geometry::Rect& outer = drawList_.Clips[static_cast<std::size_t>(clip)];
                 const float x0 = std::max(area.x, outer.x), y0 = std::max(area.y, outer.y);
-                const float x1 = std::min(area.XMax(), outer.XMax()), y1 = std::min(area.YMax(), outer.YMax());
+                const float x1 = std::min(area.XMax(), outer.XMax()),
+                            y1 = std::min(area.YMax(), outer.YMax());
                 area = Geometry::Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
             }
             clip = static_cast<int>(drawList_.Clips.size());

@@ -28,7 +28,11 @@ class Graphic;
 // storage is kept between builds: a steady frame allocates nothing. Main thread only.
 class UiFrame {
 public:
-    void Build(int screenWidth, int screenHeight);
+    // Draw: layout, hit list and draw list (the drawer's frame). Input: layout and hit list,
+    // refreshing the controls' states on the way (the event system's frame). Hits: layout and
+    // hit list only (questions about what lies under a point).
+    enum class Pass { Draw, Input, Hits };
+    void Build(int screenWidth, int screenHeight, Pass pass = Pass::Draw);
 
     const UiDrawList& DrawList() const { return drawList_; }
     // The topmost raycast target whose quad holds the screen point (pixels from the
@@ -49,9 +53,10 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    Pass pass_ = Pass::Draw;
     UiDrawList drawList_;
     std::vector<Target> targets_;
-    QuadSink sink_;
+    QuadSink sink_{drawList_.Quads, drawList_.Texts};
     std::vector<Canvas*> canvases_;
 };
 
