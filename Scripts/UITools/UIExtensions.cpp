@@ -15,6 +15,9 @@ using Engine::UI::ScrollRect;
 
 namespace {
 
+// Less than this much (layout units) beyond the view counts as fitting.
+constexpr float MOVABLE_EPSILON = 1e-3f;
+
 const RectTransform& ViewportOf(const ScrollRect& scrollRect) {
     if (auto* viewport = scrollRect.Viewport()) {
         return *viewport;
@@ -69,7 +72,9 @@ float UIExtensions::NormalizeScrollDistance(const ScrollRect& scrollRect, int ax
     const glm::vec3 content = TransformBoundsTo(scrollRect.Content(), viewport).Size();
     const auto rect = LocalRect(viewport);
     const glm::vec3 view(rect.width, rect.height, 0.0f);
-    return distance / (content[axis] - view[axis]);
+    // Content that fits the view cannot move: no distance is a share of nothing.
+    const float movable = content[axis] - view[axis];
+    return movable > MOVABLE_EPSILON ? distance / movable : 0.0f;
 }
 
 float UIExtensions::VerticalPositionForCenterOn(const ScrollRect* scrollRect, const RectTransform& target) {

@@ -32,7 +32,8 @@ struct UIExtensions {
     static Box TransformBoundsTo(const Engine::UI::RectTransform* source,
                                  const Engine::UI::RectTransform& target);
     // `distance` (layout units) as a share of how far the content can move on the axis (0
-    // horizontal, 1 vertical, 2 depth); std::out_of_range for another axis.
+    // horizontal, 1 vertical, 2 depth): 0 for content that fits the view; std::out_of_range
+    // for another axis.
     static float NormalizeScrollDistance(const Engine::UI::ScrollRect& scrollRect, int axis, float distance);
     // The position that centres `target` in the viewport, clamped to 0..1; 0 without a scroll view.
     static float VerticalPositionForCenterOn(const Engine::UI::ScrollRect* scrollRect,
