@@ -1,5 +1,7 @@
 #include "UiImplementation/ConfirmationGroup.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/UI/Label.h"
 #include "logging/QuorLog.h"
 
@@ -38,6 +40,14 @@ void ConfirmationGroup::OnOptionSelected(int id) {
         Utilities::Logging::QuorLog::Error("Unrecognized id in confirmation group: " + std::to_string(id));
     }
     Hide(true);
+}
+
+bool ConfirmationGroup::Invoke(const std::string& operation, const nlohmann::json& argument) {
+    if (operation != "OnOptionSelected") {
+        return false;
+    }
+    OnOptionSelected(argument.is_number_integer() ? argument.get<int>() : 0);
+    return true;
 }
 
 }  // namespace Quorvel::UiImplementation

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "UiImplementation/ScreenOperations.h"
 #include "UiSystem/Framework/WindowController.h"
 #include "engine/Localization/LocalizationManager.h"
 
@@ -42,7 +43,8 @@ private:
 
 // The yes/no overlay ("Confirmation"): shows the question and the two answers in the current
 // language; an answer runs its action, then the group hides itself.
-class ConfirmationGroup final : public UiSystem::GroupController<ConfirmationProperties> {
+class ConfirmationGroup final : public UiSystem::GroupController<ConfirmationProperties>,
+                                public IScreenOperations {
 public:
     ConfirmationGroup(std::shared_ptr<const Engine::Localization::LocalizationManager> localization,
                       std::weak_ptr<Engine::UI::Label> mainText, std::weak_ptr<Engine::UI::Label> option1Text,
@@ -54,6 +56,8 @@ public:
 
     // Bound to the answer buttons: 1 the first, 2 the second.
     void OnOptionSelected(int id);
+    // "OnOptionSelected" with the answer's number.
+    bool Invoke(const std::string& operation, const nlohmann::json& argument) override;
 
 protected:
     void OnPropertiesSet() override;
