@@ -6,15 +6,12 @@ closes (the globe shows where the button was). Then the game is asked to stop an
 cleanly. Screenshots are taken with xwd.
 Usage: intro_window.py <quorvel binary> [png of the Intro window to keep]"""
 import os
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from select_nation import Pointer, distance, fail, shot  # noqa: E402
+from select_nation import Pointer, distance, fail, main, shot, start_game, stop_game  # noqa: E402
 
 # Window pixels from the top-left corner of the 1280 x 720 screen: a point of the Continue
 # button beside its label, and a point of the panel beside the button.
@@ -47,23 +44,8 @@ def wait_for(work, name, timeout, condition):
     fail("%s: never seen; last button and panel colours %s" % (name, last))
 
 
-def main():
-    game = sys.argv[1]
-    keep = sys.argv[2] if len(sys.argv) > 2 else ""
-    work = tempfile.mkdtemp()
-    try:
-        run(game, keep, work)
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
-
-
 def run(game, keep, work):
-    env = dict(os.environ)
-    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
-    env["SDL_AUDIODRIVER"] = "dummy"
-    env["LIBGL_ALWAYS_SOFTWARE"] = "1"
-    with open(os.path.join(work, "game.log"), "w") as log:
-        process = subprocess.Popen([game, "--data-dir", os.path.join(work, "data")], stdout=log, stderr=log, env=env)
+    process = start_game(game, [], work)
     try:
         pointer = Pointer()
         # The Intro fades in over the globe: the button in its colour, the panel dark.
@@ -79,17 +61,9 @@ def run(game, keep, work):
                             lambda button, panel: distance(button, BUTTON_COLOUR) > 40)
         print("After the click: button spot %s, panel spot %s" % after)
     finally:
-        if process.poll() is None:
-            process.send_signal(signal.SIGTERM)
-        try:
-            status = process.wait(timeout=60)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            fail("the game did not stop when asked")
-    if status != 0:
-        fail("the game exited with %s: %s" % (status, open(os.path.join(work, "game.log")).read()))
+        stop_game(process, work)
     print("PASS")
 
 
 if __name__ == "__main__":
-    main()
+    main(run)
