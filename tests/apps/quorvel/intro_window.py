@@ -14,11 +14,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from select_nation import Pointer, distance, fail, main, shot, start_game, stop_game  # noqa: E402
 
 # Window pixels from the top-left corner of the 1280 x 720 screen: a point of the Continue
-# button beside its label, and a point of the panel beside the button.
+# button beside its label (over the globe), and a point of the panel beside the globe.
 BUTTON = (548, 628)
-PANEL = (380, 660)
-# The palette's "UiButton" normal colour, and "Ui.Panel" over the black background.
+PANEL = (360, 600)
+# The palette's "UiButton" normal colour, and the background ("States.Background") that the
+# panel ("Ui.Panel", 86 % opaque) darkens less than it covers.
 BUTTON_COLOUR = (41, 61, 92)
+BACKGROUND = (3, 4, 9)
 
 
 def mean(at, spot):
@@ -50,7 +52,7 @@ def run(game, keep, work):
         pointer = Pointer()
         # The Intro fades in over the globe: the button in its colour, the panel dark.
         intro, colours = wait_for(work, "intro", 120,
-                                  lambda button, panel: distance(button, BUTTON_COLOUR) < 15 and sum(panel) < 90)
+                                  lambda button, panel: distance(button, BUTTON_COLOUR) < 15 and distance(panel, BACKGROUND) > 15)
         print("Intro drawn: button %s, panel %s" % colours)
         if process.poll() is not None:
             fail("the game exited with %s: %s" % (process.returncode, open(os.path.join(work, "game.log")).read()))
@@ -58,7 +60,7 @@ def run(game, keep, work):
             subprocess.run("pnmtopng <'%s' >'%s'" % (intro, keep), shell=True)
         pointer.click(*BUTTON)
         _, after = wait_for(work, "closed", 30,
-                            lambda button, panel: distance(button, BUTTON_COLOUR) > 40)
+                            lambda button, panel: distance(button, BUTTON_COLOUR) > 12 and distance(panel, BACKGROUND) < 6)
         print("After the click: button spot %s, panel spot %s" % after)
     finally:
         stop_game(process, work)
