@@ -6,9 +6,6 @@
 // of a steady frame (none are wanted). No window: ImGui's draw list is filled, not drawn.
 #include <benchmark/benchmark.h>
 
-#include <imgui.h>
-
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AllocationCounter.h"
-#include "engine-desktop/ImGuiCanvasDrawer.h"
+#include "engine-desktop/HeadlessDrawList.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Render/Screen.h"
 #include "engine/Scene/GameObject.h"
@@ -40,25 +37,20 @@ using namespace Quorvel::Engine::UI;
 constexpr int Width = 1280, Height = 720;
 
 struct UiBench {
+    Engine::Desktop::HeadlessDrawList imgui{Width, Height};
+
     UiBench() {
         Engine::Screen::SetSize(Width, Height);
-        IMGUI_CHECKVERSION();
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(Width, Height);
-        io.IniFilename = nullptr;
-        unsigned char* pixels = nullptr;
-        int w = 0, h = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-        ImGui::NewFrame();
-        font = FontFamily::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", {18.0f}, Font::Ascii(), "Ui");
+        font =
+            FontFamily::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", {18.0f}, Font::Ascii(), "Ui");
         registry->Register("Ui", [this](Engine::Scene& scene, const nlohmann::json&) {
             auto canvas = scene.CreateObject("Canvas");
             canvas->AddComponent<RectTransform>();
             canvas->AddComponent<Canvas>();
             for (int p = 0; p < 10; ++p) {
                 auto panel = canvas->CreateChild("Panel");
-                panel->AddComponent<RectTransform>(glm::vec2(-576.0f + 128.0f * p, 0.0f), glm::vec2(120.0f, 10.0f));
+                panel->AddComponent<RectTransform>(glm::vec2(-576.0f + 128.0f * p, 0.0f),
+                                                   glm::vec2(120.0f, 10.0f));
                 panel->AddComponent<Image>().SetColor({0.1f, 0.1f, 0.15f, 1.0f});
                 auto& layout = panel->AddComponent<LayoutGroup>(LayoutGroup::Axis::Vertical);
                 layout.SetSpacing(4.0f);
@@ -85,29 +77,19 @@ struct UiBench {
         scenes = std::make_unique<Engine::SceneManager>(frames, registry);
         scenes->LoadFirstScene("Ui");
     }
-    ~UiBench() {
-        scenes.reset();
-        ImGui::DestroyContext();
-    }
-    // An empty draw list, as a new ImGui frame gives one.
-    static ImDrawList& FreshList() {
-        ImDrawList& list = *ImGui::GetBackgroundDrawList();
-        list._ResetForNewFrame();
-        list.PushTextureID(ImGui::GetIO().Fonts->TexID);
-        list.PushClipRectFullScreen();
-        return list;
-    }
+    ~UiBench() { scenes.reset(); }
     // One game frame of the UI with the pointer at a point that moves from frame to frame.
     void Frame(int frame) {
         EventSystem::PointerState pointer;
-        pointer.Position = glm::vec2(static_cast<float>((frame * 37) % Width), static_cast<float>((frame * 13) % Height));
+        pointer.Position =
+            glm::vec2(static_cast<float>((frame * 37) % Width), static_cast<float>((frame * 13) % Height));
         pointer.Down = frame % 20 == 0;
         pointer.Up = frame % 20 == 2;
         pointer.Held = frame % 20 < 2;
         events.Process(pointer, Width, Height);
         drawer.Build(Width, Height);
-        Engine::Desktop::ImGuiCanvasDrawer::Emit(drawer.DrawList(), FreshList(), nullptr, static_cast<float>(Height),
-                                                 1.0f, 1.0f);
+        imgui.Reset();
+        imgui.Emit(drawer.DrawList());
     }
 
     std::shared_ptr<Engine::FrameLoop> frames = std::make_shared<Engine::FrameLoop>();
@@ -130,7 +112,7 @@ void BM_UiFrame300Widgets(benchmark::State& state) {
         ui.Frame(frame++);
         allocated += Testing::AllocationCount() - before;
         ++frames;
-        benchmark::DoNotOptimize(ImGui::GetBackgroundDrawList()->VtxBuffer.Size);
+        benchmark::DoNotOptimize(ui.imgui.VertexCount());
     }
     state.counters["quads"] = static_cast<double>(ui.drawer.DrawList().Quads.size());
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
@@ -140,36 +122,13 @@ BENCHMARK(BM_UiFrame300Widgets)->Unit(benchmark::kMicrosecond);
 void BM_UiFrame300Widgets_Floor(benchmark::State& state) {
     UiBench ui;
     ui.Frame(0);
-    struct Quad {
-        ImVec2 p[4];
-        ImVec2 uv[4];
-        ImU32 color;
-        ImTextureID texture;
-    };
-    std::vector<Quad> quads;
-    for (const UiQuad& q : ui.drawer.DrawList().Quads) {
-        Quad out{};
-        for (int i = 0; i < 4; ++i) {
-            out.p[i] = ImVec2(q.Corners[i].x, static_cast<float>(Height) - q.Corners[i].y);
-            out.uv[i] = ImVec2(q.Uv[i].x, q.Uv[i].y);
-        }
-        out.color = ImGui::ColorConvertFloat4ToU32(ImVec4(q.Color.r, q.Color.g, q.Color.b, q.Color.a));
-        out.texture = reinterpret_cast<ImTextureID>(const_cast<Engine::Texture*>(q.Source));
-        quads.push_back(out);
-    }
+    ui.imgui.Keep(ui.drawer.DrawList());
     for (auto _ : state) {
-        ImDrawList& list = UiBench::FreshList();
-        for (const Quad& q : quads) {
-            if (q.texture) {
-                list.AddImageQuad(q.texture, q.p[0], q.p[1], q.p[2], q.p[3], q.uv[0], q.uv[1], q.uv[2], q.uv[3],
-                                  q.color);
-            } else {
-                list.AddQuadFilled(q.p[0], q.p[1], q.p[2], q.p[3], q.color);
-            }
-        }
-        benchmark::DoNotOptimize(list.VtxBuffer.Size);
+        ui.imgui.Reset();
+        ui.imgui.FillKept();
+        benchmark::DoNotOptimize(ui.imgui.VertexCount());
     }
-    state.counters["quads"] = static_cast<double>(quads.size());
+    state.counters["quads"] = static_cast<double>(ui.drawer.DrawList().Quads.size());
 }
 BENCHMARK(BM_UiFrame300Widgets_Floor)->Unit(benchmark::kMicrosecond);
 

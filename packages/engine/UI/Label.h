@@ -21,7 +21,9 @@ enum class VerticalAlignment { Top = 0, Middle = 1, Bottom = 2 };
 // wrong letters), and a character moved and turned on its own (text on a circle).
 // Characters are code points, line breaks included. Without a usable font the text is
 // still kept, counted and drawn by the backend's own font; the layout of characters is then
-// empty. Screens and text effects set it; the UI frame draws it. Main thread only.
+// empty. Unlike an image it is no raycast target unless made one (the pointer goes to the
+// control under it). Screens and text effects set it; the UI frame draws it. Changing the text
+// clears substitutes and placements. Main thread only.
 class Label final : public Graphic {
 public:
     Label() { SetRaycastTarget(false); }
