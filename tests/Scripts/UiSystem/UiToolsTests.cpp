@@ -333,9 +333,11 @@ TEST(ButtonGraphics, AGraphicColoursItselfByTheButtonStateOrRemovesItself) {
     plain->AddComponent<Engine::UI::Button>();
     auto lone = plain->CreateChild("Lone");
     lone->AddComponent<Engine::UI::Image>();
-    auto& orphan = lone->AddComponent<UITools::ButtonGraphic>("Ui.Button");
+    auto orphan = std::make_shared<UITools::ButtonGraphic>("Ui.Button");
+    lone->AddComponent(orphan);
     EXPECT_TRUE(log.Contains("No ExtendableButton component in parent of Lone!"));
-    EXPECT_TRUE(orphan.IsDestroyed());
+    EXPECT_TRUE(orphan->IsDestroyed());
+    EXPECT_EQ(lone->GetComponent<UITools::ButtonGraphic>(), nullptr);
 }
 
 TEST(Blink, ReachesTheTargetColourAtTheCurvesPeakAndEndsOnTheStart) {
