@@ -14,6 +14,9 @@
 #include "Globe/WorldAssetFormat.h"
 #include "SceneSystem/Scenes.h"
 #include "Superpowers/SuperpowersInfo.h"
+#include "UiImplementation/ShowWindowOnStart.h"
+#include "UiImplementation/UiInstaller.h"
+#include "UiSystem/Framework/WindowIDs.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "logging/QuorLog.h"
@@ -36,6 +39,22 @@ nlohmann::json ReadAuthoredValues(const std::filesystem::path& file) {
     return values;
 }
 
+// The menu's first window, through the application scope's screen manager.
+void AddFirstWindow(Engine::Scene& scene, std::weak_ptr<Engine::SceneManager> scenes) {
+    scene.CreateObject("ShowWindowOnStart")
+        ->AddComponent<UiImplementation::ShowWindowOnStart>(
+            std::string(UiSystem::WindowIDs::MAIN_MENU), [scenes] {
+                auto manager = scenes.lock();
+                auto root = manager ? BootstrapScope::Find(*manager) : nullptr;
+                if (!root) {
+                    return UiImplementation::ShowWindowOnStart::Services{};
+                }
+                return UiImplementation::ShowWindowOnStart::Services{
+                    root->TryResolve<UiSystem::UiManager>(),
+                    root->TryResolve<Quor::QuorTime::Coroutines::ICoroutineDispatcher>()};
+            });
+}
+
 }  // namespace
 
 void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost host) {
@@ -44,8 +63,11 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost 
                       [scenes = host.Scenes](Engine::Scene& scene, const nlohmann::json&) {
                           scene.CreateObject("SplashScene")->AddComponent<SplashScene>(scenes);
                       });
-    registry.Register(std::string(Scenes::BOOTSTRAP), [host](Engine::Scene& scene,
-                                                             const nlohmann::json& authored) {
+    auto palette = std::make_shared<ColorPalette::ColorPalettePreset>(
+        ColorPalette::ColorPalettePreset::FromAuthoredValues(
+            ReadAuthoredValues(host.AssetsPath / "Palette" / "ColorPalette.json")));
+    registry.Register(std::string(Scenes::BOOTSTRAP), [host, palette](Engine::Scene& scene,
+                                                                      const nlohmann::json& authored) {
         BootstrapContext context;
         context.Frames = host.Frames;
         context.Application = host.Application;
@@ -61,22 +83,21 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost 
             authored, world ? world->GraphIdsByIsoCode() : Superpowers::SuperpowersInfo::CountryGraphIds{});
         context.StaticData = Data::DataAssetsLoader::Load(host.AssetsPath / "Data");
         scene.CreateObject("Bootstrap")
-            ->AddComponent<BootstrapScope>(std::move(context),
-                                           UtilitiesInstaller(host.ScreenWidth, host.ScreenHeight));
+            ->AddComponent<BootstrapScope>(
+                std::move(context), UtilitiesInstaller(host.ScreenWidth, host.ScreenHeight),
+                std::make_shared<UiImplementation::UiInstaller>(host.AssetsPath, palette, &scene));
     });
-    auto palette = std::make_shared<ColorPalette::ColorPalettePreset>(
-        ColorPalette::ColorPalettePreset::FromAuthoredValues(
-            ReadAuthoredValues(host.AssetsPath / "Palette" / "ColorPalette.json")));
     registry.Register(std::string(Scenes::ENVIRONMENT),
                       [host, palette](Engine::Scene& scene, const nlohmann::json& authored) {
                           BuildEnvironmentScene(scene, authored, host.AssetsPath, *palette);
                       });
     auto cameraAssets = std::make_shared<CameraAssets>(host.AssetsPath);
     registry.Register(std::string(Scenes::MAIN_MENU),
-                      [palette, cameraAssets, content = host.MainMenuContent](
+                      [palette, cameraAssets, content = host.MainMenuContent, scenes = host.Scenes](
                           Engine::Scene& scene, const nlohmann::json& authored) {
                           scene.CreateObject(std::string(Scenes::MAIN_MENU));
                           BuildMainMenuCamera(scene, authored, *palette, cameraAssets->Camera());
+                          AddFirstWindow(scene, scenes);
                           if (content) {
                               content(scene, authored);
                           }

@@ -18,6 +18,9 @@ void BootstrapScope::Awake() {
     try {
         container_->Install(installer_);
         container_->Install(utilities_);
+        if (userInterface_) {
+            container_->Install(*userInterface_);
+        }
         container_->Start();
     } catch (...) {
         failure_ = Utilities::Logging::ExceptionText(std::current_exception());

@@ -18,8 +18,12 @@ namespace Quorvel::Application {
 // disposing every service and every scope below it.
 class BootstrapScope final : public Engine::Component {
 public:
-    BootstrapScope(BootstrapContext context, UtilitiesInstaller utilities)
-        : installer_(std::move(context)), utilities_(std::move(utilities)) {}
+    // `userInterface` (may be null) is installed after the utilities.
+    BootstrapScope(BootstrapContext context, UtilitiesInstaller utilities,
+                   std::shared_ptr<Quor::DI::IInstaller> userInterface = nullptr)
+        : installer_(std::move(context)),
+          utilities_(std::move(utilities)),
+          userInterface_(std::move(userInterface)) {}
 
     // Null before the scene loads and after it is gone.
     const std::shared_ptr<Quor::DI::Container>& Container() const { return container_; }
@@ -35,6 +39,7 @@ protected:
 private:
     BootstrapInstaller installer_;
     UtilitiesInstaller utilities_;
+    std::shared_ptr<Quor::DI::IInstaller> userInterface_;
     std::shared_ptr<Quor::DI::Container> container_;
     std::optional<std::string> failure_;
 };

@@ -7,11 +7,15 @@
 
 namespace Quorvel::Tutorial {
 
-// What the "Tutorial" window shows: the pages of one sequence.
-class TutorialWindowProperties final : public UiSystem::IWindowProperties {
+// What the "Tutorial" window shows: the pages of one sequence, as a popup shown at once over
+// the current window (these values stand over the window's authored ones).
+class TutorialWindowProperties final : public UiSystem::WindowProperties {
 public:
     explicit TutorialWindowProperties(std::vector<TutorialStepId> stepsSequence)
-        : stepsSequence_(std::move(stepsSequence)) {}
+        : WindowProperties(UiSystem::WindowShowBehaviour::ForceForeground, false, true),
+          stepsSequence_(std::move(stepsSequence)) {
+        SetIsPopup(true);
+    }
     const std::vector<TutorialStepId>& StepsSequence() const { return stepsSequence_; }
 
 private:

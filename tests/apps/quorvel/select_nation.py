@@ -103,24 +103,43 @@ def settled(work, name, timeout, accept=lambda colour: True):
     fail("the spot at %s never settled: last %s" % (SPOT, previous))
 
 
-def main():
+def main(play=None):
+    """Runs `play(game, keep, work)` (this script's own by default) in a fresh work folder."""
     game = sys.argv[1]
     keep = sys.argv[2] if len(sys.argv) > 2 else ""
     work = tempfile.mkdtemp()
     try:
-        run(game, keep, work)
+        (play or run)(game, keep, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
 
-def run(game, keep, work):
+def start_game(game, arguments, work):
+    """The windowed game with the software renderer and no sound, its data in `work`."""
     env = dict(os.environ)
     env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
     env["SDL_AUDIODRIVER"] = "dummy"
     env["LIBGL_ALWAYS_SOFTWARE"] = "1"
     with open(os.path.join(work, "game.log"), "w") as log:
-        process = subprocess.Popen([game, "--new-match", "--superpower", "3", "--opponents", "1", "--seed", "5",
-                                    "--data-dir", os.path.join(work, "data")], stdout=log, stderr=log, env=env)
+        return subprocess.Popen([game] + arguments + ["--data-dir", os.path.join(work, "data")], stdout=log,
+                                stderr=log, env=env)
+
+
+def stop_game(process, work):
+    """Asks the game to stop; it must exit cleanly."""
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+    try:
+        status = process.wait(timeout=60)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        fail("the game did not stop when asked")
+    if status != 0:
+        fail("the game exited with %s: %s" % (status, open(os.path.join(work, "game.log")).read()))
+
+
+def run(game, keep, work):
+    process = start_game(game, ["--new-match", "--superpower", "3", "--opponents", "1", "--seed", "5"], work)
     try:
         pointer = Pointer()
         # The window opens on the menu's globe, where France is a free country's earthy shade;
@@ -151,15 +170,7 @@ def run(game, keep, work):
         if keep:
             subprocess.run("pnmtopng <'%s' >'%s'" % (selected_shot, keep), shell=True)
     finally:
-        if process.poll() is None:
-            process.send_signal(signal.SIGTERM)
-        try:
-            status = process.wait(timeout=60)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            fail("the game did not stop when asked")
-    if status != 0:
-        fail("the game exited with %s: %s" % (status, open(os.path.join(work, "game.log")).read()))
+        stop_game(process, work)
     # Asked to stop as the desktop does at a logout: the match was saved as at the window's close.
     save = os.path.join(work, "data", "GameSave.qv")
     if not os.path.exists(save) or '"Base64GameData":"' not in open(save).read():

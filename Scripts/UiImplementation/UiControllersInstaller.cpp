@@ -1,0 +1,384 @@
+#include "UiImplementation/UiControllersInstaller.h"
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "UITools/ExtendableButton.h"
+#include "UITools/LocalizedText.h"
+#include "UiImplementation/ConfirmationGroup.h"
+#include "UiImplementation/IntroWindow.h"
+#include "UiSystem/Framework/FadeTransition.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/RectTransform.h"
+#include "logging/QuorLog.h"
+
+namespace Quorvel::UiImplementation {
+
+using nlohmann::json;
+using PlatformUtils::PreprocessorSymbols;
+using Utilities::Logging::QuorLog;
+
+namespace {
+
+// What a template says wrong, with where.
+struct TemplateError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The layout every screen is authored in, scaled to the window.
+constexpr glm::vec2 REFERENCE_RESOLUTION{1280.0f, 720.0f};
+
+std::shared_ptr<const json> ReadJson(const std::filesystem::path& file, std::string& error) {
+    std::error_code failure;
+    if (!std::filesystem::is_regular_file(file, failure)) {
+        error = "it is not a file";
+        return nullptr;
+    }
+    std::ifstream in(file);
+    auto values = json::parse(in, nullptr, false);
+    if (values.is_discarded() || !values.is_object()) {
+        error = "it is not a JSON object";
+        return nullptr;
+    }
+    return std::make_shared<const json>(std::move(values));
+}
+
+const json* Member(const json& values, const char* key, json::value_t type, const std::string& where,
+                   bool required = false) {
+    if (!values.contains(key)) {
+        if (required) {
+            throw TemplateError(where + " has no \"" + key + "\"");
+        }
+        return nullptr;
+    }
+    const json& member = values[key];
+    const bool numberWanted = type == json::value_t::number_float;
+    if (numberWanted ? !member.is_number() : member.type() != type) {
+        throw TemplateError(where + "'s \"" + key + "\" is not of the expected kind");
+    }
+    return &member;
+}
+
+float Number(const json& values, const char* key, float fallback, const std::string& where) {
+    const json* member = Member(values, key, json::value_t::number_float, where);
+    if (!member) {
+        return fallback;
+    }
+    const float value = member->get<float>();
+    if (!std::isfinite(value)) {
+        throw TemplateError(where + "'s \"" + key + "\" is not a finite number");
+    }
+    return value;
+}
+
+glm::vec2 Vector(const json& values, const char* key, glm::vec2 fallback, const std::string& where) {
+    const json* member = Member(values, key, json::value_t::array, where);
+    if (!member) {
+        return fallback;
+    }
+    if (member->size() != 2 || !(*member)[0].is_number() || !(*member)[1].is_number()) {
+        throw TemplateError(where + "'s \"" + key + "\" is not two numbers");
+    }
+    const glm::vec2 value((*member)[0].get<float>(), (*member)[1].get<float>());
+    if (!std::isfinite(value.x) || !std::isfinite(value.y)) {
+        throw TemplateError(where + "'s \"" + key + "\" is not two finite numbers");
+    }
+    return value;
+}
+
+std::string Text(const json& values, const char* key, const std::string& where, bool required = false) {
+    const json* member = Member(values, key, json::value_t::string, where, required);
+    return member ? member->get<std::string>() : std::string();
+}
+
+bool Flag(const json& values, const char* key, bool fallback, const std::string& where) {
+    const json* member = Member(values, key, json::value_t::boolean, where);
+    return member ? member->get<bool>() : fallback;
+}
+
+// A button and what it asks its screen to do.
+struct Binding {
+    Engine::UI::Button* Button;
+    std::string Operation;
+    json Argument;
+};
+
+// A built screen object: the nodes by name and the buttons' operations.
+struct Built {
+    std::vector<Binding> Bindings;
+    std::vector<std::pair<std::string, Engine::GameObject*>> Named;
+    Engine::GameObject* Find(const std::string& name) const {
+        for (const auto& [n, object] : Named) {
+            if (n == name) {
+                return object;
+            }
+        }
+        return nullptr;
+    }
+};
+
+void BuildContent(Engine::GameObject& object, const json& node, const std::string& where,
+                  const ScreenServices& services, Built& built);
+
+void BuildChildren(Engine::GameObject& object, const json& node, const std::string& where,
+                   const ScreenServices& services, Built& built) {
+    const json* children = Member(node, "children", json::value_t::array, where);
+    if (!children) {
+        return;
+    }
+    for (std::size_t i = 0; i < children->size(); ++i) {
+        const json& child = (*children)[i];
+        const std::string childWhere = where + "/" + std::to_string(i);
+        if (!child.is_object()) {
+            throw TemplateError(childWhere + " is not a node");
+        }
+        auto childObject = object.CreateChild(Text(child, "name", childWhere, true));
+        auto& rect = childObject->AddComponent<Engine::UI::RectTransform>();
+        rect.SetAnchors(Vector(child, "anchorMin", {0.5f, 0.5f}, childWhere),
+                        Vector(child, "anchorMax", {0.5f, 0.5f}, childWhere));
+        rect.SetPivot(Vector(child, "pivot", {0.5f, 0.5f}, childWhere));
+        rect.SetAnchoredPosition(Vector(child, "position", {0.0f, 0.0f}, childWhere));
+        rect.SetSize(Vector(child, "size", {100.0f, 100.0f}, childWhere));
+        BuildContent(*childObject, child, childWhere + " (" + childObject->Name() + ")", services, built);
+    }
+}
+
+glm::vec4 PaletteColor(const ScreenServices& services, const std::string& id) {
+    return services.Palette ? services.Palette->GetColor(id) : ColorPalette::ColorPalettePreset::Fallback;
+}
+
+void BuildContent(Engine::GameObject& object, const json& node, const std::string& where,
+                  const ScreenServices& services, Built& built) {
+    built.Named.emplace_back(object.Name(), &object);
+    if (const json* image = Member(node, "image", json::value_t::object, where)) {
+        auto& graphic = object.AddComponent<Engine::UI::Image>();
+        graphic.SetColor(PaletteColor(services, Text(*image, "color", where + " image", true)));
+        graphic.SetRaycastTarget(Flag(*image, "raycastTarget", true, where + " image"));
+    }
+    if (const json* button = Member(node, "button", json::value_t::object, where)) {
+        auto& control = object.AddComponent<UITools::ExtendableButton>();
+        const auto colors = Text(*button, "colors", where + " button");
+        if (!colors.empty() && services.Palette) {
+            control.SetColors(services.Palette->GetColorBlock(colors));
+        }
+        const auto operation = Text(*button, "onClick", where + " button");
+        if (!operation.empty()) {
+            built.Bindings.push_back({&control, operation, button->value("argument", json())});
+        }
+    }
+    BuildChildren(object, node, where, services, built);
+    if (const json* label = Member(node, "label", json::value_t::object, where)) {
+        auto& text = object.AddComponent<Engine::UI::Label>();
+        if (services.Font && !services.Font->Empty()) {
+            text.SetFontFamily(services.Font);
+        }
+        text.SetFontSize(Number(*label, "size", 18.0f, where + " label"));
+        text.SetColor(PaletteColor(services, Text(*label, "color", where + " label", true)));
+        const auto align = Text(*label, "align", where + " label");
+        text.SetAlignment(align == "left"    ? Engine::UI::HorizontalAlignment::Left
+                          : align == "right" ? Engine::UI::HorizontalAlignment::Right
+                                             : Engine::UI::HorizontalAlignment::Center,
+                          Engine::UI::VerticalAlignment::Middle);
+        object.AddComponent<UITools::LocalizedText>(Text(*label, "term", where + " label", true),
+                                                    services.Localization);
+    }
+}
+
+// The authored transition: a private fade, or none (the shared instant one).
+std::shared_ptr<UiSystem::UiTransition> Transition(const json& values, const char* key, bool fadeOut,
+                                                   const ScreenServices& services) {
+    const json* member = Member(values, key, json::value_t::object, "the template");
+    if (!member) {
+        return nullptr;
+    }
+    const float duration = Number(*member, "fade", 0.0f, std::string("the template's ") + key);
+    if (!(duration > 0.0f)) {
+        return nullptr;
+    }
+    auto fade = std::make_shared<UiSystem::FadeTransition>(duration, fadeOut);
+    fade->Construct(services.Loop);
+    return fade;
+}
+
+UiSystem::WindowProperties AuthoredProperties(const json& values) {
+    UiSystem::WindowProperties properties;
+    const json* authored = Member(values, "properties", json::value_t::object, "the template");
+    if (!authored) {
+        return properties;
+    }
+    properties.SetHideOnForegroundLost(Flag(*authored, "hideOnForegroundLost", true, "the properties"));
+    properties.SetIsPopup(Flag(*authored, "isPopup", false, "the properties"));
+    const auto behaviour = Text(*authored, "showBehaviour", "the properties");
+    if (behaviour == "Enqueue") {
+        properties.SetWindowQueueShowBehaviour(UiSystem::WindowShowBehaviour::Enqueue);
+    } else if (!behaviour.empty() && behaviour != "ForceForeground") {
+        throw TemplateError("the show behaviour " + behaviour + " is neither ForceForeground nor Enqueue");
+    }
+    return properties;
+}
+
+template <class T>
+std::shared_ptr<T> Shared(T& component) {
+    return std::static_pointer_cast<T>(component.shared_from_this());
+}
+
+// The screen's creation step, with its id.
+template <class T>
+std::shared_ptr<UiSystem::IUiController> Created(T& screen, const std::string& id) {
+    screen.SetId(id);
+    screen.Create();
+    return Shared(screen);
+}
+
+std::weak_ptr<Engine::UI::Label> LabelOf(const Built& built, const std::string& name) {
+    auto* object = built.Find(name);
+    auto* label = object ? object->GetComponent<Engine::UI::Label>() : nullptr;
+    if (!label) {
+        throw TemplateError("it has no label named " + name);
+    }
+    return Shared(*label);
+}
+
+// The controller the template names, on the screen object; nullptr for a name no screen has.
+std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind, const json& values,
+                                                        Engine::GameObject& root, const Built& built,
+                                                        const ScreenServices& services,
+                                                        const std::string& id) {
+    const json empty = json::object();
+    const json* own = Member(values, "values", json::value_t::object, "the template");
+    const json& settings = own ? *own : empty;
+    if (kind == "IntroWindow") {
+        auto& window = root.AddComponent<IntroWindow>(Text(settings, "nextWindow", "the values"),
+                                                      services.Loop, services.Input);
+        window.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(window, id);
+    }
+    if (kind == "PlaceholderWindow") {
+        auto& window = root.AddComponent<PlaceholderWindow>();
+        window.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(window, id);
+    }
+    if (kind == "ConfirmationGroup") {
+        return Created(root.AddComponent<ConfirmationGroup>(services.Localization, LabelOf(built, "MainText"),
+                                                            LabelOf(built, "Option1Text"),
+                                                            LabelOf(built, "Option2Text")),
+                       id);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<UiSystem::IUiController> UiControllersInstaller::CreateScreen(
+    const json& values, const std::string& name, Engine::GameObject& parent, const ScreenServices& services) {
+    std::shared_ptr<Engine::GameObject> root;
+    try {
+        const auto kind = Text(values, "controller", "the template");
+        const auto id = Text(values, "id", "the template", true);
+        const json* node = Member(values, "root", json::value_t::object, "the template", true);
+        root = parent.CreateChild(name);
+        root->AddComponent<Engine::UI::RectTransform>().StretchToParent();
+        root->AddComponent<Engine::UI::Canvas>().SetReferenceResolution(REFERENCE_RESOLUTION);
+        root->AddComponent<Engine::UI::CanvasGroup>();
+        Built built;
+        BuildContent(*root, *node, "the root", services, built);
+        auto controller = MakeController(kind, values, *root, built, services, id);
+        if (!controller) {
+            QuorLog::Warning("Screen doesn't contain a UiController! Skipping " + name);
+            root->Destroy();
+            return nullptr;
+        }
+        std::weak_ptr<UiSystem::IUiController> weak = controller;
+        for (const auto& binding : built.Bindings) {
+            binding.Button->Clicked().Add([weak, operation = binding.Operation, argument = binding.Argument] {
+                auto live = weak.lock();
+                auto* target = dynamic_cast<IScreenOperations*>(live.get());
+                if (target && !target->Invoke(operation, argument)) {
+                    QuorLog::Error("The screen " + live->Id() + " has no operation " + operation);
+                }
+            });
+        }
+        auto defaults = controller->GetDefaultTransitions();
+        defaults[0] = Transition(values, "enter", false, services);
+        defaults[1] = Transition(values, "exit", true, services);
+        controller->SetDefaultTransitions(defaults);
+        root->SetActive(false);
+        return controller;
+    } catch (const std::exception& failure) {
+        QuorLog::Error("The screen template " + name + " cannot be read (" + failure.what() +
+                       "); that screen is left out");
+        if (root) {
+            root->Destroy();
+        }
+        return nullptr;
+    }
+}
+
+std::vector<std::shared_ptr<UiSystem::IUiController>> UiControllersInstaller::CreateScreens(
+    Engine::GameObject& parent, const ScreenServices& services) const {
+    std::vector<std::shared_ptr<UiSystem::IUiController>> screens;
+    std::string error;
+    auto settings = ReadJson(folder_ / "UiSettings.json", error);
+    if (!settings) {
+        QuorLog::Error("The screen list " + (folder_ / "UiSettings.json").string() + " cannot be read (" +
+                       error + "); the game has no screens");
+        return screens;
+    }
+    const json* chosen = nullptr;
+    if (settings->contains("setups") && (*settings)["setups"].is_array()) {
+        for (const auto& setup : (*settings)["setups"]) {
+            if (!setup.is_object() || !setup.contains("useWithSymbols") ||
+                !setup["useWithSymbols"].is_array()) {
+                continue;
+            }
+            PreprocessorSymbols symbols = PreprocessorSymbols::None;
+            for (const auto& symbol : setup["useWithSymbols"]) {
+                const auto name = symbol.is_string() ? symbol.get<std::string>() : std::string();
+                symbols = symbols | (name == "Dev"       ? PreprocessorSymbols::Dev
+                                     : name == "Free"    ? PreprocessorSymbols::Free
+                                     : name == "Premium" ? PreprocessorSymbols::Premium
+                                     : name == "Steam"   ? PreprocessorSymbols::Steam
+                                                         : PreprocessorSymbols::None);
+            }
+            if (PlatformUtils::HasAny(symbols, flags_)) {
+                chosen = &setup;
+                break;
+            }
+        }
+    }
+    if (!chosen) {
+        QuorLog::Error("Found no UI setup for the current build configuration");
+        return screens;
+    }
+    const json empty = json::array();
+    const json& list =
+        chosen->contains("screens") && (*chosen)["screens"].is_array() ? (*chosen)["screens"] : empty;
+    for (const auto& entry : list) {
+        if (!entry.is_string()) {
+            QuorLog::Error("The screen list names a screen by something other than its file; left out");
+            continue;
+        }
+        const auto file = folder_ / entry.get<std::string>();
+        const auto name = file.stem().string();
+        auto values = ReadJson(file, error);
+        if (!values) {
+            QuorLog::Error("The screen template " + file.string() + " cannot be read (" + error +
+                           "); that screen is left out");
+            continue;
+        }
+        if (auto screen = CreateScreen(*values, name, parent, services)) {
+            screens.push_back(std::move(screen));
+        }
+    }
+    return screens;
+}
+
+}  // namespace Quorvel::UiImplementation

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "ColorPalette/ColorPalettePreset.h"
+#include "PlatformUtils/PreprocessorSymbols.h"
+#include "UiSystem/Framework/IUiController.h"
+#include "UiSystem/Framework/UiTransition.h"
+#include "engine/Input/Input.h"
+#include "engine/Localization/LocalizationManager.h"
+#include "engine/UI/Font.h"
+#include "time/Update/ILoopManager.h"
+
+namespace Quorvel::Engine {
+class GameObject;
+}
+
+namespace Quorvel::UiImplementation {
+
+// What the screens' templates are built with.
+struct ScreenServices {
+    std::shared_ptr<Engine::Localization::LocalizationManager> Localization;
+    std::shared_ptr<const ColorPalette::ColorPalettePreset> Palette;
+    // May be null or empty: labels then draw with the default font.
+    std::shared_ptr<const Engine::UI::FontFamily> Font;
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> Loop;
+    std::shared_ptr<const Engine::Input> Input;
+};
+
+// Creates every screen of the build's screen list from its authored template: a screen
+// object (canvas, canvas group, nodes with images, labels by term key and buttons, colours by
+// palette id) with its controller, its transitions prepared (each screen its own copy of an
+// authored fade, the shared instant one otherwise) and switched off until shown. A template
+// that cannot be read is logged and that screen left out.
+//
+// The screen list (UiSettings.json): {"setups": [{"useInEditor": false, "useWithSymbols":
+// ["Premium"], "screens": ["Screens/Intro.json", ...]}]}; the first setup that shares a flag
+// with the build's is used. A template: {"controller": "IntroWindow", "id": "Intro",
+// "properties": {"hideOnForegroundLost": true, "showBehaviour": "Enqueue", "isPopup": false},
+// "enter": {"fade": 0.3}, "exit": {"fade": 0.2}, "values": {...}, "root": {node}}; a node:
+// {"name", "anchorMin", "anchorMax", "pivot", "position", "size", "image": {"color"},
+// "label": {"term", "size", "color", "align"}, "button": {"colors", "onClick", "argument"},
+// "children": [...]}.
+class UiControllersInstaller {
+public:
+    UiControllersInstaller(std::filesystem::path uiFolder, PlatformUtils::PreprocessorSymbols flags)
+        : folder_(std::move(uiFolder)), flags_(flags) {}
+
+    // The screens, built under `parent` and switched off, in list order.
+    std::vector<std::shared_ptr<UiSystem::IUiController>> CreateScreens(Engine::GameObject& parent,
+                                                                        const ScreenServices& services) const;
+
+    // One screen from its template, or nullptr (logged).
+    static std::shared_ptr<UiSystem::IUiController> CreateScreen(const nlohmann::json& values,
+                                                                 const std::string& name,
+                                                                 Engine::GameObject& parent,
+                                                                 const ScreenServices& services);
+
+private:
+    std::filesystem::path folder_;
+    PlatformUtils::PreprocessorSymbols flags_;
+};
+
+}  // namespace Quorvel::UiImplementation

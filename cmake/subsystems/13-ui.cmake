@@ -1,0 +1,23 @@
+# Subsystem 11, the user interface: the screen framework (the screen manager, its window and
+# group layers, screen controllers and transitions), the tools screens are made of (command
+# controls, text effects, localized texts, icons, scroll helpers), and the screens with the
+# installers that build them from their authored templates.
+file(GLOB _quorvel_ui_framework_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/UiSystem/Framework/*.cpp)
+quorvel_add_library(quorvel_ui_framework
+  SOURCES ${_quorvel_ui_framework_sources}
+  INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
+  DEPS quorvel_ui_contracts quorvel_engine quorvel_time quorvel_di quorvel_logging quorvel_reactive)
+file(GLOB _quorvel_ui_tools_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/UITools/*.cpp)
+quorvel_add_library(quorvel_ui_tools
+  SOURCES ${_quorvel_ui_tools_sources}
+  INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
+  DEPS quorvel_ui_framework quorvel_globe_view quorvel_mvrp quorvel_audio_contracts quorvel_time quorvel_engine
+    glm::glm)
+file(GLOB _quorvel_ui_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/*.cpp)
+if(_quorvel_ui_sources)
+  quorvel_add_library(quorvel_ui
+    SOURCES ${_quorvel_ui_sources}
+    INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
+    DEPS quorvel_ui_tools quorvel_ui_framework quorvel_globe_view quorvel_di quorvel_time quorvel_engine
+      nlohmann_json::nlohmann_json)
+endif()
