@@ -20,6 +20,8 @@ run_suite() {
 }
 
 run_suite check -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The README's inner loop over that build, so its commands stay true.
+"$root/tools/inner-loop.sh"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON -DQUORVEL_BUILD_BENCH=OFF
