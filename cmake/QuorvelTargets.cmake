@@ -62,6 +62,11 @@ function(quorvel_add_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${ARG_INCLUDE_ROOT})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE quorvel_options)
+    # A library's files share most of their headers and templates, so a batch compiles them once.
+    # Not in the fuzz build: its coverage ignorelist goes by source file.
+    if(QUORVEL_UNITY_BUILD AND NOT QUORVEL_BUILD_FUZZ)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${ARG_INCLUDE_ROOT})
@@ -76,6 +81,8 @@ function(quorvel_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvel_test_support GTest::gmock GTest::gtest_main quorvel_options
     quorvel_source_dir)
+  # One precompiled header for all of them (tests/support).
+  target_precompile_headers(${name} REUSE_FROM quorvel_test_pch)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QUORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
