@@ -14,18 +14,32 @@ jobs="${QUORVEL_JOBS:-$(nproc)}"
 
 stage_names=()
 stage_seconds=()
+stage_cpu=()
 stage=""
 stage_start=0
+cpu_start=0
+# Sets `cpu` to the user + system seconds of every finished child so far (`times` runs in this
+# shell: in a subshell it would count only the subshell's own children).
+times_file="$(mktemp)"
+cpu=0
+children_cpu() {
+  times >"$times_file"
+  cpu="$(tail -n 1 "$times_file" | awk '{ s = 0; for (i = 1; i <= 2; ++i) { split($i, p, /[ms]/); s += p[1] * 60 + p[2] } printf "%d", s }')"
+}
 begin() {
   end_stage
   stage="$1"
   stage_start=$SECONDS
+  children_cpu
+  cpu_start=$cpu
   echo "=== $stage ==="
 }
 end_stage() {
   if [[ -n "$stage" ]]; then
     stage_names+=("$stage")
     stage_seconds+=($((SECONDS - stage_start)))
+    children_cpu
+    stage_cpu+=($((cpu - cpu_start)))
     stage=""
   fi
 }
@@ -34,10 +48,12 @@ report() {
   local status=$? failed="$stage"
   [[ -z "$fuzz_work" ]] || rm -rf "$fuzz_work"
   end_stage
-  echo "=== wall time per stage ==="
+  rm -f "$times_file"
+  echo "=== time per stage (wall m:ss, CPU minutes) ==="
   local i
   for i in "${!stage_names[@]}"; do
-    printf '  %-18s %3d:%02d%s\n' "${stage_names[$i]}" $((stage_seconds[i] / 60)) $((stage_seconds[i] % 60)) \
+    printf '  %-18s %3d:%02d %6.1f%s\n' "${stage_names[$i]}" $((stage_seconds[i] / 60)) $((stage_seconds[i] % 60)) \
+      "$(awk -v s="${stage_cpu[$i]}" 'BEGIN { print s / 60 }')" \
       "$([[ "${stage_names[$i]}" == "$failed" && $status -ne 0 ]] && echo '  (failed)')"
   done
   printf '  %-18s %3d:%02d\n' total $((SECONDS / 60)) $((SECONDS % 60))
