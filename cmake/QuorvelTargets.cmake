@@ -20,6 +20,12 @@ if(QUORVEL_BUILD_FUZZ)
 endif()
 target_compile_definitions(quorvel_options INTERFACE QUORVEL_VERSION="${PROJECT_VERSION}")
 
+# Test code: at -O2 in the Release build, as it always was. The libraries and the game keep the
+# game's own -O3 there, whose warnings are the point; on test code GCC 12's -O3 warns falsely
+# (array-bounds on a moved std::string inlined into a test's lambda).
+add_library(quorvel_test_options INTERFACE)
+target_compile_options(quorvel_test_options INTERFACE $<$<CONFIG:Release>:-O2>)
+
 # The checkout's path, for what runs beside it only: tests, benchmarks and the offline globe
 # builder. The game finds its content on its own (apps/quorvel/AssetsFolder.h).
 add_library(quorvel_source_dir INTERFACE)
@@ -80,7 +86,7 @@ function(quorvel_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvel_test_support GTest::gmock GTest::gtest_main quorvel_options
-    quorvel_source_dir)
+    quorvel_test_options quorvel_source_dir)
   # One precompiled header for all of them (tests/support).
   target_precompile_headers(${name} REUSE_FROM quorvel_test_pch)
   include(GoogleTest)
