@@ -20,9 +20,9 @@ if(QUORVEL_BUILD_FUZZ)
 endif()
 target_compile_definitions(quorvel_options INTERFACE QUORVEL_VERSION="${PROJECT_VERSION}")
 
-# Test code: at -O2 in the Release build, as it always was. The libraries and the game keep the
-# game's own -O3 there, whose warnings are the point; on test code GCC 12's -O3 warns falsely
-# (array-bounds on a moved std::string inlined into a test's lambda).
+# Test and benchmark code: at -O2 in the Release build, as it always was. The libraries and the
+# game keep the game's own -O3 there, whose warnings are the point; on test code GCC 12 warns
+# falsely at -O3 (array-bounds on a moved std::string inlined into a test's lambda).
 add_library(quorvel_test_options INTERFACE)
 target_compile_options(quorvel_test_options INTERFACE $<$<CONFIG:Release>:-O2>)
 
@@ -87,8 +87,10 @@ function(quorvel_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvel_test_support GTest::gmock GTest::gtest_main quorvel_options
     quorvel_test_options quorvel_source_dir)
-  # One precompiled header for all of them (tests/support).
-  target_precompile_headers(${name} REUSE_FROM quorvel_test_pch)
+  # One precompiled header for all of them where there is one (tests/support).
+  if(TARGET quorvel_test_pch)
+    target_precompile_headers(${name} REUSE_FROM quorvel_test_pch)
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QUORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
@@ -99,7 +101,7 @@ function(quorvel_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvel_bench_main benchmark::benchmark quorvel_options
-    quorvel_source_dir)
+    quorvel_test_options quorvel_source_dir)
 endfunction()
 
 # quorvel_add_fuzz(<name> SOURCES ... DEPS ...)  (clang only)
