@@ -20,6 +20,12 @@ if(QUORVEL_BUILD_FUZZ)
 endif()
 target_compile_definitions(quorvel_options INTERFACE QUORVEL_VERSION="${PROJECT_VERSION}")
 
+# Test and benchmark code: at -O2 in the Release build, as it always was. The libraries and the
+# game keep the game's own -O3 there, whose warnings are the point; on test code GCC 12 warns
+# falsely at -O3 (array-bounds on a moved std::string inlined into a test's lambda).
+add_library(quorvel_test_options INTERFACE)
+target_compile_options(quorvel_test_options INTERFACE $<$<CONFIG:Release>:-O2>)
+
 # The checkout's path, for what runs beside it only: tests, benchmarks and the offline globe
 # builder. The game finds its content on its own (apps/quorvel/AssetsFolder.h).
 add_library(quorvel_source_dir INTERFACE)
@@ -62,6 +68,11 @@ function(quorvel_add_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${ARG_INCLUDE_ROOT})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE quorvel_options)
+    # A library's files share most of their headers and templates, so a batch compiles them once.
+    # Not in the fuzz build: its coverage ignorelist goes by source file.
+    if(QUORVEL_UNITY_BUILD AND NOT QUORVEL_BUILD_FUZZ)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${ARG_INCLUDE_ROOT})
@@ -75,7 +86,11 @@ function(quorvel_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvel_test_support GTest::gmock GTest::gtest_main quorvel_options
-    quorvel_source_dir)
+    quorvel_test_options quorvel_source_dir)
+  # One precompiled header for all of them where there is one (tests/support).
+  if(TARGET quorvel_test_pch)
+    target_precompile_headers(${name} REUSE_FROM quorvel_test_pch)
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QUORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
@@ -86,7 +101,7 @@ function(quorvel_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvel_bench_main benchmark::benchmark quorvel_options
-    quorvel_source_dir)
+    quorvel_test_options quorvel_source_dir)
 endfunction()
 
 # quorvel_add_fuzz(<name> SOURCES ... DEPS ...)  (clang only)

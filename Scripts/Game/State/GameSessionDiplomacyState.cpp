@@ -4,7 +4,7 @@ namespace Quorvel::Game::State {
 
 namespace {
 constexpr const char* DIPLOMACY_WINDOW = "Diplomacy";
-constexpr const char* TUTORIAL_WINDOW = "Tutorial";
+constexpr const char* TUTORIAL_WINDOW_NAME = "Tutorial";
 }  // namespace
 
 void GameSessionDiplomacyState::Enter() {
@@ -17,7 +17,7 @@ void GameSessionDiplomacyState::Enter() {
 
 void GameSessionDiplomacyState::Exit() {
     if (uiManager_) {
-        uiManager_->CloseWindow(TUTORIAL_WINDOW);
+        uiManager_->CloseWindow(TUTORIAL_WINDOW_NAME);
         uiManager_->CloseWindow(DIPLOMACY_WINDOW);
     }
     input_->DropExpectation();

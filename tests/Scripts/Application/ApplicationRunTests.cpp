@@ -10,7 +10,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -27,6 +26,7 @@
 #include "PersistentData/ProgressionDataManager.h"
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
+#include "UntilMenu.h"
 #include "addressable-handles/IAssetHandle.h"
 #include "async-loading/ILateInitializable.h"
 #include "di/Container.h"
@@ -48,15 +48,6 @@ using ::testing::ElementsAre;
 
 const std::filesystem::path Assets = Testing::AssetsFolder();
 
-// Frames of 1/60 s with a pause between them, so the container files have time to load.
-bool RunUntilMenu(ApplicationRun& run, int maxFrames = 3000) {
-    for (int frame = 0; frame < maxFrames && run.GetState() == ApplicationRun::State::Starting; ++frame) {
-        run.Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return run.GetState() == ApplicationRun::State::MenuOpen;
-}
-
 std::vector<std::string> LoadedSceneNames(ApplicationRun& run) {
     std::vector<std::string> names;
     for (const auto& scene : run.Scenes().LoadedScenes()) {
@@ -70,7 +61,7 @@ TEST(ApplicationRun, AFirstStartInAnEmptyFolderReachesTheMenuAndTheEndDisposesEv
     std::shared_ptr<Quor::DI::Container> root;
     {
         ApplicationRun run(folder.Path(), Assets, 1.0f / 60.0f);
-        ASSERT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+        ASSERT_TRUE(Testing::StepUntilMenu(run)) << run.FailureMessage();
         run.Step();  // the splash scene leaves at the start of a later frame
         EXPECT_THAT(LoadedSceneNames(run), ElementsAre("Bootstrap", "MainMenu", "Environment"));
         EXPECT_EQ(run.GetApplication().TargetFrameRate(), 60);
@@ -113,7 +104,7 @@ TEST(ApplicationRun, AFirstStartInAnEmptyFolderReachesTheMenuAndTheEndDisposesEv
 TEST(ApplicationRun, TwoQuickMatchStartsLoadOneGameSceneAndKeepTheMenuSceneInactive) {
     Testing::TemporaryFolder folder;
     ApplicationRun run(folder.Path(), Assets, 1.0f / 60.0f);
-    ASSERT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+    ASSERT_TRUE(Testing::StepUntilMenu(run)) << run.FailureMessage();
     auto root = run.RootContainer();
     auto controller = root->Resolve<Application::IApplicationController>();
     Testing::CapturingLog log;
@@ -183,7 +174,7 @@ TEST(ApplicationRun, AMenuThatCannotBeOpenedFailsTheRunWithItsReason) {
     // Taken before the application asks for it, the menu scene cannot be loaded a second time.
     run.Scenes().LoadSceneAsync("MainMenu");
     Testing::CapturingLog log;
-    EXPECT_FALSE(RunUntilMenu(run));
+    EXPECT_FALSE(Testing::StepUntilMenu(run));
     ASSERT_EQ(run.GetState(), ApplicationRun::State::Failed);
     EXPECT_THAT(run.FailureMessage(), ::testing::StartsWith("the main menu could not be opened: "));
     EXPECT_THAT(run.FailureMessage(), ::testing::HasSubstr("MainMenu"));
@@ -195,7 +186,7 @@ TEST(ApplicationRun, WithoutShippedContentTheServicesStillComeUp) {
     Testing::TemporaryFolder emptyAssets;
     ApplicationRun run(folder.Path(), emptyAssets.Path(), 1.0f / 60.0f);
     // No data documents and no authored superpowers: the services still come up.
-    EXPECT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+    EXPECT_TRUE(Testing::StepUntilMenu(run)) << run.FailureMessage();
 }
 
 TEST(ApplicationRun, TheMenuCameraStandsAtTheAuthoredMenuDistance) {
@@ -213,7 +204,7 @@ TEST(ApplicationRun, TheMenuCameraStandsAtTheAuthoredMenuDistance) {
     Testing::TemporaryFolder folder;
     Testing::CapturingLog log;
     ApplicationRun run(folder.Path(), assets.Path(), 1.0f / 60.0f);
-    ASSERT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+    ASSERT_TRUE(Testing::StepUntilMenu(run)) << run.FailureMessage();
     auto menu = run.Scenes().GetSceneByName("MainMenu");
     ASSERT_NE(menu, nullptr);
     const auto* rig = menu->Find("CameraRig");
@@ -256,7 +247,7 @@ TEST(ApplicationRun, ErrorsLoggedBeforeTheLoggerExistsReachTheLogFileAndTheConso
     Quorvel::Testing::ConsoleCapture console;
     {
         ApplicationRun run(folder.Path(), assets.Path(), 1.0f / 60.0f);
-        EXPECT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+        EXPECT_TRUE(Testing::StepUntilMenu(run)) << run.FailureMessage();
     }
     const auto logs = LogFiles(folder.Path());
     ASSERT_EQ(logs.size(), 1u);
@@ -294,7 +285,7 @@ TEST(ApplicationRun, EachRunWritesItsOwnPrivateValidLogFileAndNeverWritesThrough
     for (int start = 0; start < 2; ++start) {
         std::ofstream(folder / "preferences.json") << "not preferences";
         ApplicationRun run(folder, Assets, 1.0f / 60.0f);
-        ASSERT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+        ASSERT_TRUE(Testing::StepUntilMenu(run)) << run.FailureMessage();
     }
     EXPECT_EQ(ReadText(victim), "keep");
     const auto logs = LogFiles(folder);
@@ -335,7 +326,7 @@ TEST(ApplicationRun, AStartKeepsTheNewestTenLogFilesAndLeavesOtherFilesAlone) {
     }
     {
         ApplicationRun run(folder.Path(), Assets, 1.0f / 60.0f);
-        ASSERT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+        ASSERT_TRUE(Testing::StepUntilMenu(run)) << run.FailureMessage();
     }
     for (std::size_t i = 0; i < planted.size(); ++i) {
         EXPECT_EQ(std::filesystem::exists(folder / planted[i]), i >= 3) << planted[i];
@@ -478,7 +469,7 @@ TEST_P(GarbageAtStartup, IsReportedKeptAsideAndTheNextStartIsClean) {
     {
         Testing::CapturingLog log;
         ApplicationRun run(folder.Path(), Assets, 1.0f / 60.0f);
-        ASSERT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+        ASSERT_TRUE(Testing::StepUntilMenu(run)) << run.FailureMessage();
         EXPECT_TRUE(MentionsFile(log, c.file)) << testing::PrintToString(log.Messages());
     }
     if (c.fifo) {
@@ -491,7 +482,7 @@ TEST_P(GarbageAtStartup, IsReportedKeptAsideAndTheNextStartIsClean) {
 
     Testing::CapturingLog log;
     ApplicationRun run(folder.Path(), Assets, 1.0f / 60.0f);
-    ASSERT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+    ASSERT_TRUE(Testing::StepUntilMenu(run)) << run.FailureMessage();
     EXPECT_FALSE(MentionsFile(log, c.file)) << testing::PrintToString(log.Messages());
     EXPECT_EQ(ReadText(aside), c.content);
 }

@@ -2,14 +2,13 @@
 // an executable of its own.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "AllocationCounter.h"
 #include "Application/ApplicationRun.h"
 #include "Game/WindowControllers/MenuSceneScope.h"
 #include "TemporaryFolder.h"
+#include "UntilMenu.h"
 
 namespace {
 
@@ -20,11 +19,7 @@ TEST(SteadyFrame, TheWholeProgramAllocatesNothingFrameAfterFrameOnceTheMenuIsOpe
     // With the menu's own scope, as the game runs it.
     ApplicationRun run(folder.Path(), std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets", 1.0f / 60.0f, {},
                        Quorvel::Game::WindowControllers::MenuSceneScope::Builder);
-    for (int frame = 0; frame < 3000 && run.GetState() == ApplicationRun::State::Starting; ++frame) {
-        run.Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(300));  // the container files load meanwhile
-    }
-    ASSERT_EQ(run.GetState(), ApplicationRun::State::MenuOpen) << run.FailureMessage();
+    ASSERT_TRUE(Quorvel::Testing::StepUntilMenu(run)) << run.FailureMessage();
     for (int frame = 0; frame < 120; ++frame) {
         run.Step();  // lists reach their size
     }

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Achievements/IUnlocksMonitor.h"
@@ -24,6 +22,7 @@
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
 #include "engine/Random/RandomSource.h"
+#include "UntilMenu.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 
@@ -46,13 +45,7 @@ struct StartedGame {
                        },
                        MenuSceneScope::Builder};
 
-    bool UntilMenu() {
-        for (int frame = 0; frame < 3000 && run.GetState() == ApplicationRun::State::Starting; ++frame) {
-            run.Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return run.GetState() == ApplicationRun::State::MenuOpen;
-    }
+    bool UntilMenu() { return StepUntilMenu(run); }
     std::shared_ptr<Quor::DI::Container> Menu() { return MenuSceneScope::Find(run.Scenes()); }
     // The match's scope once the game scene is loaded; null before.
     std::shared_ptr<Quor::DI::Container> Match() {

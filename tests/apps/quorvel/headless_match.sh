@@ -1,5 +1,6 @@
 #!/bin/sh
 # Usage: headless_match.sh <quorvel binary>
+# Unpaced runs: fixed frames of 1/60 s back to back, as fast as the machine allows.
 set -u
 game="$1"
 data=$(mktemp -d)
@@ -20,7 +21,7 @@ newest_log() {
 }
 
 # A new match of three opponents, saved when the frames run out.
-"$game" --headless --new-match --seed 11 --superpower 1 --opponents 3 --frames 600 \
+"$game" --headless --unpaced --new-match --seed 11 --superpower 1 --opponents 3 --frames 600 \
     --data-dir "$data" >"$data/new.out" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "new match: exit status $status: $(cat "$data/new.out")"
@@ -28,7 +29,7 @@ first=$(saved_text)
 [ -n "$first" ] || fail "new match: GameSave.qv holds no saved match: $(cat "$data/GameSave.qv" 2>/dev/null)"
 
 # Continued in the same folder: it runs on and saves again.
-"$game" --headless --continue --frames 600 --data-dir "$data" >"$data/continue.out" 2>&1
+"$game" --headless --unpaced --continue --frames 600 --data-dir "$data" >"$data/continue.out" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "continue: exit status $status: $(cat "$data/continue.out")"
 second=$(saved_text)
@@ -38,7 +39,7 @@ grep -q "could not be read" "$(newest_log)" && fail "continue: the saved match w
 
 # A saved text that is no match: kept aside, and the main menu opens.
 printf '{"Base64GameData":"bm90IGEgbWF0Y2g="}' >"$data/GameSave.qv"
-"$game" --headless --continue --frames 600 --data-dir "$data" >"$data/garbage.out" 2>&1
+"$game" --headless --unpaced --continue --frames 600 --data-dir "$data" >"$data/garbage.out" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "garbage: exit status $status: $(cat "$data/garbage.out")"
 grep -q "The saved match could not be read; it is kept aside and the main menu opens" "$(newest_log)" ||
@@ -47,9 +48,9 @@ grep -q "bm90IGEgbWF0Y2g=" "$data/GameSave.qv.corrupt" 2>/dev/null || fail "garb
 grep -q "bm90IGEgbWF0Y2g=" "$data/GameSave.qv" 2>/dev/null && fail "garbage: the unreadable save is still the saved match"
 
 # The options are listed in --help.
-"$game" --headless --continue --new-match --frames 1 --data-dir "$data" >/dev/null 2>&1 &&
+"$game" --headless --unpaced --continue --new-match --frames 1 --data-dir "$data" >/dev/null 2>&1 &&
     fail "--continue with --new-match was accepted"
-"$game" --headless --new-match --superpower 999 --frames 600 --data-dir "$data" >"$data/unknown.out" 2>&1 &&
+"$game" --headless --unpaced --new-match --superpower 999 --frames 600 --data-dir "$data" >"$data/unknown.out" 2>&1 &&
     fail "an unknown superpower was accepted"
 grep -q "WesternEurope" "$data/unknown.out" || fail "an unknown superpower does not list the catalogue: $(cat "$data/unknown.out")"
 # More opponents than the menu allows: refused, and said so on the console.
