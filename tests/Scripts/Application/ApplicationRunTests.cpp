@@ -264,7 +264,7 @@ TEST(ApplicationRun, AnErrorIsInTheLogFileWhileTheRunGoesOnSoACrashKeepsIt) {
     Testing::TemporaryFolder folder;
     std::ofstream(folder / "preferences.json") << "not preferences";
     ApplicationRun run(folder.Path(), Assets, 1.0f / 60.0f);
-    ASSERT_TRUE(RunUntilMenu(run)) << run.FailureMessage();
+    ASSERT_TRUE(Testing::StepUntilMenu(run)) << run.FailureMessage();
     const auto logs = LogFiles(folder.Path());
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_NE(ReadText(logs.front()).find("Failed to read preferences from"), std::string::npos);

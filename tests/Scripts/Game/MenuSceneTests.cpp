@@ -21,8 +21,8 @@
 #include "Superweapons/SuperweaponsBindingsRepository.h"
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
-#include "engine/Random/RandomSource.h"
 #include "UntilMenu.h"
+#include "engine/Random/RandomSource.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 

@@ -178,7 +178,8 @@ TEST(StackTrace, TheLogFileNamesTheFunctionsOfTheLoggingThread) {
     Output::HtmlLogOutput file("unused", "Quorvel", "1", [](const std::string&, std::string_view) {});
     file.Log(LogEntry("x", CurrentStackTrace(), LogSeverity::Error));
     const std::string document = file.Render();
-    EXPECT_NE(document.find("StackTrace_TheLogFileNamesTheFunctionsOfTheLoggingThread_Test::TestBody() ("),
+    // The function's name; its file and line follow it only where there is debug information.
+    EXPECT_NE(document.find("StackTrace_TheLogFileNamesTheFunctionsOfTheLoggingThread_Test::TestBody()"),
               std::string::npos)
         << document;
     EXPECT_EQ(document.find("<br />\n0x"), std::string::npos) << "bare addresses: " << document;
