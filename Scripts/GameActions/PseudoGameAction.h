@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Application/NullModel.h"
 #include "GameActions/IGameAction.h"
+#include "mvrp/Model/NullModel.h"
 #include "mvrp/Model/SingleProperty.h"
 #include "text/Ascii.h"
 

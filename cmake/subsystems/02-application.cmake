@@ -1,6 +1,6 @@
 # Subsystem 2, the application shell: start-up, scenes, asynchronous loading, progression and
 # the tutorial. Every .cpp of these folders belongs to quorvel_application, so new folders need no
-# edit here; code includes "Application/NullModel.h" and the like.
+# edit here; code includes "Application/ApplicationRun.h" and the like.
 set(QUORVEL_APPLICATION_FOLDERS Achievements Analytics Application SceneSystem AsyncLoading Progression Tutorial PlatformUtils)
 set(QUORVEL_APPLICATION_SOURCES "")
 foreach(folder IN LISTS QUORVEL_APPLICATION_FOLDERS)

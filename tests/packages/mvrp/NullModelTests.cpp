@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Application/NullModel.h"
 #include "mvrp/Exceptions/QuorMVRPException.h"
+#include "mvrp/Model/NullModel.h"
 #include "mvrp/Model/SingleProperty.h"
 #include "mvrp/Serialization/ISerializableModel.h"
 
