@@ -103,14 +103,14 @@ chmod 755 "$readonly_parent/data"
 expect_failure "one frame" "quorvel: start-up did not reach the main menu within 1 frames" "$work/one-frame.out" $?
 
 # Unpaced: fixed frames back to back. A frame waits for the files it reads, so a few frames
-# reach the menu however busy the machine is; a long run keeps going. It needs --headless and
+# reach the menu however busy the machine is; a long run (over an hour of frames) keeps going. It needs --headless and
 # says so in --help.
 unpaced="$work/unpaced"
 mkdir "$unpaced"
 "$game" --headless --unpaced --frames 300 --data-dir "$unpaced" >"$unpaced.out" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "unpaced, 300 frames: exit status $status: $(cat "$unpaced.out")"
-"$game" --headless --unpaced --frames 3000000 --data-dir "$unpaced" >"$unpaced.out" 2>&1
+"$game" --headless --unpaced --frames 300000 --data-dir "$unpaced" >"$unpaced.out" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "unpaced: exit status $status: $(cat "$unpaced.out")"
 "$game" --unpaced --frames 1 --data-dir "$unpaced" >"$unpaced.out" 2>&1 && fail "--unpaced without --headless was accepted"

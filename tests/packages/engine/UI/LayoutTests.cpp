@@ -113,7 +113,8 @@ TEST(UiLabel, ShowsSomeCharactersSubstitutesAndPlacesGlyphs) {
     label.SetVisibleCharacters(-1);
     label.SetCharacterPlacement(2, {100, 20}, 90.0f);
     world.Point({0, 0});
-    const auto& b = glyphQuads()[1];
+    const auto placed = glyphQuads();
+    const auto& b = placed[1];
     const float width = chars[2].Max.x - chars[2].Min.x;
     // Its lower-left corner, half a glyph left of the anchor, ends below it; the screen's
     // centre is label space's origin.
