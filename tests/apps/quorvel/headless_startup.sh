@@ -103,8 +103,8 @@ chmod 755 "$readonly_parent/data"
 expect_failure "one frame" "quorvel: start-up did not reach the main menu within 1 frames" "$work/one-frame.out" $?
 
 # Unpaced: fixed frames back to back. A frame waits for the files it reads, so a few frames
-# reach the menu however busy the machine is; a long run (over an hour of frames) keeps going. It needs --headless and
-# says so in --help.
+# reach the menu however busy the machine is; a long run (over an hour of frames) keeps going.
+# It needs --headless and says so in --help.
 unpaced="$work/unpaced"
 mkdir "$unpaced"
 "$game" --headless --unpaced --frames 300 --data-dir "$unpaced" >"$unpaced.out" 2>&1
