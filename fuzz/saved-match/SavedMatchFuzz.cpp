@@ -12,6 +12,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "../../tests/Scripts/Serialization/SavedWorld.h"
@@ -44,6 +45,14 @@ bool Documented(const std::exception_ptr& inner) {
         return true;  // a reader refusing a value (a state that is no state)
     } catch (const std::range_error&) {
         return true;  // the checked float-to-int conversion refusing a saved NaN or infinity
+    } catch (const std::length_error& e) {
+        // A record whose entries leave bytes of its patch unread; a container's own length error
+        // (an uncapped size) is not one.
+        if (std::string_view(e.what()).find("of the patch were left unread") != std::string_view::npos) {
+            return true;
+        }
+        std::fprintf(stderr, "Undocumented load failure %s: %s\n", typeid(e).name(), e.what());
+        return false;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Undocumented load failure %s: %s\n", typeid(e).name(), e.what());
         return false;
