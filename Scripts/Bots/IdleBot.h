@@ -1,31 +1,111 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "Bots/Grudges/IGrudge.h"
 #include "Bots/IBot.h"
+#include "Bots/Perception/INationValuePerceptionFactory.h"
+#include "Game/Match/IGameSession.h"
+#include "Globe/IGlobeInfo.h"
+#include "Superpowers/ISuperpower.h"
+#include "mvrp/Model/ModelFactory.h"
+#include "mvrp/Storage/IStorage.h"
 
 namespace Quorvel::Bots {
 
-// A bot that keeps its superpower and set-up and takes no action.
+// A bot that perceives the world when asked and takes no action yet: it keeps its superpower,
+// set-up, personality (the set-up's roll) and memory, holds its grudges, and answers the pact
+// question from its memory.
 class IdleBot final : public IBot {
 public:
-    IdleBot(int superpowerId, Game::Session::RemotePlayerSetup setup)
-        : superpowerId_(superpowerId), setup_(setup) {}
+    using SuperpowerStorage = Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>;
+    using SessionStorage = Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>;
+    using GrudgeFactory =
+        Quor::MVRP::Model::IModelFactory<Grudges::IGrudge, std::shared_ptr<Superpowers::ISuperpower>, int>;
+
+    struct Services {
+        std::shared_ptr<SuperpowerStorage> Superpowers;
+        std::shared_ptr<SessionStorage> Session;
+        std::shared_ptr<Perception::INationValuePerceptionFactory> Perceptions;
+        // Without one the bot holds no grudges.
+        std::shared_ptr<GrudgeFactory> Grudges;
+        std::shared_ptr<const Globe::IGlobeInfo> Globe;
+    };
+
+    // In a new match, makes one grudge against every other superpower of the match.
+    IdleBot(int superpowerId, Game::Session::RemotePlayerSetup setup,
+            std::shared_ptr<const Personalities::IBotPersonality> personality, Services services);
+
+    const Game::Session::RemotePlayerSetup& Setup() const { return setup_; }
 
     int SuperpowerId() const override { return superpowerId_; }
-    const Game::Session::RemotePlayerSetup& Setup() const override { return setup_; }
+    Strength GlobalSituation() const override { return globalSituation_; }
+    void SetGlobalSituation(Strength value) override { globalSituation_ = value; }
+    Strength PreviousOwnSituation() const override { return previousOwnSituation_; }
+    void SetPreviousOwnSituation(Strength value) override { previousOwnSituation_ = value; }
+    Strength OwnSituation() const override { return ownSituation_; }
+    void SetOwnSituation(Strength value) override { ownSituation_ = value; }
+    Strength RelationToOthers() const override { return relationToOthers_; }
+    void SetRelationToOthers(Strength value) override { relationToOthers_ = value; }
+    std::vector<Strength>& EnemiesPerception() override { return enemiesPerception_; }
+    PerceptionMap& CountriesPerception() override { return countriesPerception_; }
+    PerceptionMap& NationsPerception() override { return nationsPerception_; }
+    int PeakNations() const override { return peakNations_; }
+    void SetPeakNations(int value) override { peakNations_ = value; }
+    int LastRememberedBestTargetOwner() const override { return lastRememberedBestTargetOwner_; }
+    void SetLastRememberedBestTargetOwner(int value) override { lastRememberedBestTargetOwner_ = value; }
+    Strength GetPerceptionOfPower(int superpowerId) const override;
 
+    // The sum of the superpower's nations as this bot sees them; each nation's perception goes
+    // into NationsPerception (replacing an earlier one of the same nation). Empty() for a
+    // superpower that is not in the match.
+    Strength PerceiveOpponent(int superpowerId) override;
+    // Perceives itself as an opponent, then adds the countries next to its nations that
+    // CountriesPerception does not hold yet.
+    Strength PerceiveSelf() override;
+
+    std::shared_ptr<Superpowers::ISuperpower> Superpower() const override { return superpower_; }
+    std::shared_ptr<Strategies::IBotStrategy> Strategy() const override { return nullptr; }
+    const Personalities::IBotPersonality& Personality() const override { return *personality_; }
+    std::shared_ptr<Superweapons::ISuperweaponActionsProvider> SuperweaponActionsProvider() const override {
+        return nullptr;
+    }
+    // True unless `other` owned the bot's best attack target when it last looked for one.
+    bool WouldAgreeToTreaty(const Superpowers::ISuperpower& other) const override;
+
+    // Chooses each bot's personality from its set-up's roll: roll modulo the count of bound
+    // personalities (Aggressive, Defensive, Balanced).
     class Factory final : public IBotFactory {
     public:
+        Factory(std::vector<std::shared_ptr<const Personalities::IBotPersonality>> personalities,
+                Services services);
         std::shared_ptr<IBot> Create(int superpowerId,
-                                     const Game::Session::RemotePlayerSetup& setup) override {
-            return std::make_shared<IdleBot>(superpowerId, setup);
-        }
+                                     const Game::Session::RemotePlayerSetup& setup) override;
+
+    private:
+        std::vector<std::shared_ptr<const Personalities::IBotPersonality>> personalities_;
+        Services services_;
     };
 
 private:
+    std::shared_ptr<Superpowers::ISuperpower> FindSuperpower(int superpowerId) const;
+    void MakeGrudges();
+
     int superpowerId_;
     Game::Session::RemotePlayerSetup setup_;
+    std::shared_ptr<const Personalities::IBotPersonality> personality_;
+    Services services_;
+    std::shared_ptr<Superpowers::ISuperpower> superpower_;
+    Strength globalSituation_;
+    Strength previousOwnSituation_;
+    Strength ownSituation_;
+    Strength relationToOthers_;
+    std::vector<Strength> enemiesPerception_;
+    PerceptionMap countriesPerception_;
+    PerceptionMap nationsPerception_;
+    int peakNations_ = 0;
+    int lastRememberedBestTargetOwner_ = -1;
 };
 
 }  // namespace Quorvel::Bots

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "Bots/IdleBot.h"
+#include "Bots/BotsController.h"
+#include "Bots/BotsInstaller.h"
 #include "Diplomacy/WorldDiplomacy.h"
 #include "Game/MatchKinds/MatchKindsInstaller.h"
 #include "Game/Pause/GameplayPauseController.h"
@@ -82,10 +83,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
                                                         c.Resolve<GlobeInput::UIInput>());
     });
 
-    container.Bind<Bots::BotsController>().As<Bots::IBotOverrides>().AsSingle(
-        [](Container&) { return std::make_shared<Bots::BotsController>(); });
-    container.Bind<Bots::IdleBot::Factory>().As<Bots::IBotFactory>().AsSingle(
-        [](Container&) { return std::make_shared<Bots::IdleBot::Factory>(); });
+    container.Install(Bots::BotsInstaller{});
     container.Bind<Diplomacy::WorldDiplomacy::Factory>().As<Diplomacy::IWorldDiplomacyFactory>().AsSingle(
         [](Container&) { return std::make_shared<Diplomacy::WorldDiplomacy::Factory>(); });
 

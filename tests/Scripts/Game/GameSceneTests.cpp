@@ -19,6 +19,7 @@
 #include "Application/EnvironmentScene.h"
 #include "Bots/BotsController.h"
 #include "Bots/IBotOverrides.h"
+#include "Bots/IdleBot.h"
 #include "CapturingLog.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Countries/ICountryController.h"
@@ -118,7 +119,7 @@ struct Match : MatchStart, GameSceneWorld {
     std::vector<RemotePlayerSetup> BotSetups() {
         std::vector<RemotePlayerSetup> setups;
         for (const auto& bot : scene->Resolve<Bots::BotsController>()->Bots()) {
-            setups.push_back(bot->Setup());
+            setups.push_back(std::dynamic_pointer_cast<Bots::IdleBot>(bot)->Setup());
         }
         return setups;
     }

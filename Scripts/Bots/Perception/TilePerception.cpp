@@ -1,0 +1,158 @@
+#include "Bots/Perception/TilePerception.h"
+
+#include <utility>
+
+#include "Rockets/WeaponTypeUtility.h"
+
+namespace Quorvel::Bots::Perception {
+
+namespace {
+
+// a below the range, b above it, else x (a NaN stays NaN).
+float ClampFloat(float x, float a, float b) {
+    if (x < a) {
+        return a;
+    }
+    if (x > b) {
+        return b;
+    }
+    return x;
+}
+
+float ClampCount(int n, int a, int b) {
+    if (n < a) {
+        return static_cast<float>(a);
+    }
+    if (n > b) {
+        return static_cast<float>(b);
+    }
+    return static_cast<float>(n);
+}
+
+// The weighted share of the cap that is not used: few neighbours defend well.
+float LowShare(int n, int cap, float weight) {
+    const float r = static_cast<float>(n) / static_cast<float>(cap);
+    const float factor = r < 0.0f ? 1.0f : 1.0f - (r < 1.0f ? r : 1.0f);
+    return factor * weight;
+}
+
+// max(0, x), with 0 for a NaN.
+float AtLeastZero(float x) {
+    return x > 0.0f ? x : 0.0f;
+}
+
+}  // namespace
+
+DefaultTilePerceptionCalculation::DefaultTilePerceptionCalculation(
+    std::shared_ptr<const ITilePerceptionSettings> settings)
+    : settings_(std::move(settings)),
+      maxRocketTypes_(static_cast<int>(Rockets::WeaponTypeUtility::RegularRockets.size())) {}
+
+float DefaultTilePerceptionCalculation::CountryFlatOffensiveValue() const {
+    return settings_->CountryFlatOffensiveValue();
+}
+float DefaultTilePerceptionCalculation::CountryFlatDefensiveValue() const {
+    return settings_->CountryFlatDefensiveValue();
+}
+float DefaultTilePerceptionCalculation::CountryFlatProductionValue() const {
+    return settings_->CountryFlatProductionValue();
+}
+float DefaultTilePerceptionCalculation::GetSelfAdjacencyOffensiveValue(int adjacencyToSelf) const {
+    return settings_->SelfAdjacencyOffensiveWeight() * ClampCount(adjacencyToSelf, 0, settings_->SelfAdjacencyCap());
+}
+float DefaultTilePerceptionCalculation::GetLowTilesAdjacencyDefensiveValue(int tilesAdjacency) const {
+    return LowShare(tilesAdjacency, settings_->TilesAdjacencyCap(), settings_->LowTilesAdjacencyDefensiveWeight());
+}
+float DefaultTilePerceptionCalculation::GetLowEnemiesAdjacencyDefensiveValue(int enemiesAdjacency) const {
+    return LowShare(enemiesAdjacency, settings_->EnemyAdjacencyCap(), settings_->LowEnemyAdjacencyWeight());
+}
+float DefaultTilePerceptionCalculation::GetHitPointsDefensiveValue(float hitPoints) const {
+    const float cap = settings_->HitPointsCap();
+    return ClampFloat(hitPoints, 0.0f, cap) / cap * settings_->HitPointsWeight();
+}
+float DefaultTilePerceptionCalculation::GetChileFactorDefensiveValue(float chileFactor) const {
+    return ClampFloat(chileFactor, 0.0f, 1.0f) * settings_->ChileFactorWeight();
+}
+float DefaultTilePerceptionCalculation::GetAttacksEnRouteDefensivePenalty(int attacksEnRoute) const {
+    return settings_->AttacksEnRouteWeight() * -static_cast<float>(attacksEnRoute);
+}
+float DefaultTilePerceptionCalculation::GetCountryNeighbourCountriesProductionValue(int neighbourCountries) const {
+    return settings_->CountryNeighbourCountriesWeight() *
+           ClampCount(neighbourCountries, 0, settings_->NeighbourCountriesCap());
+}
+float DefaultTilePerceptionCalculation::GetNationNeighbourCountriesProductionValue(int neighbourCountries) const {
+    return settings_->NationNeighbourCountriesWeight() *
+           ClampCount(neighbourCountries, 0, settings_->NeighbourCountriesCap());
+}
+float DefaultTilePerceptionCalculation::GetNationOffensiveRocketsValue(int attackersCount) const {
+    return settings_->OffensiveRocketValue() * ClampCount(attackersCount, 0, settings_->OffendersCap());
+}
+float DefaultTilePerceptionCalculation::GetNationRocketsVarietyValue(int rocketKinds) const {
+    return ClampCount(rocketKinds, 0, maxRocketTypes_);
+}
+float DefaultTilePerceptionCalculation::GetNationDefensiveRocketsValue(int defendersCount) const {
+    return settings_->DefensiveRocketValue() * ClampCount(defendersCount, 0, settings_->DefendersCap());
+}
+float DefaultTilePerceptionCalculation::GetUtilisationProductionValue(float utilisation) const {
+    return ClampFloat(utilisation, 0.0f, 1.0f) * settings_->UtilisationWeight();
+}
+float DefaultTilePerceptionCalculation::GetSiloSaturationProductionValue(float siloSaturation) const {
+    return ClampFloat(siloSaturation, 0.0f, static_cast<float>(settings_->SiloSaturationCap())) *
+           settings_->SiloSaturationWeight();
+}
+
+float CountryPerceptionAlgorithm::GetOffense(const INationValuePerception& p) const {
+    const auto& c = *calculation_;
+    return AtLeastZero(c.GetSelfAdjacencyOffensiveValue(p.SelfAdjacency()) + c.CountryFlatOffensiveValue());
+}
+
+float CountryPerceptionAlgorithm::GetDefense(const INationValuePerception& p) const {
+    const auto& c = *calculation_;
+    float sum = c.GetLowTilesAdjacencyDefensiveValue(p.TilesAdjacency());
+    sum += c.GetLowEnemiesAdjacencyDefensiveValue(p.EnemiesAdjacency());
+    sum += c.GetHitPointsDefensiveValue(p.HitPoints());
+    sum += c.GetChileFactorDefensiveValue(p.ChileFactor());
+    sum += c.GetAttacksEnRouteDefensivePenalty(p.AttacksEnRoute());
+    sum += c.CountryFlatDefensiveValue();
+    return AtLeastZero(sum);
+}
+
+float CountryPerceptionAlgorithm::GetProduction(const INationValuePerception& p) const {
+    const auto& c = *calculation_;
+    return AtLeastZero(c.GetCountryNeighbourCountriesProductionValue(p.CountriesAdjacency()) +
+                       c.CountryFlatProductionValue());
+}
+
+float NationPerceptionAlgorithm::GetOffense(const INationValuePerception& p) const {
+    const auto& c = *calculation_;
+    float sum = c.GetSelfAdjacencyOffensiveValue(p.SelfAdjacency());
+    sum += c.GetNationOffensiveRocketsValue(p.AttackersCount());
+    sum += c.GetNationRocketsVarietyValue(p.RocketsVariety());
+    return AtLeastZero(sum);
+}
+
+float NationPerceptionAlgorithm::GetDefense(const INationValuePerception& p) const {
+    const auto& c = *calculation_;
+    float sum = c.GetLowTilesAdjacencyDefensiveValue(p.TilesAdjacency());
+    sum += c.GetLowEnemiesAdjacencyDefensiveValue(p.EnemiesAdjacency());
+    sum += c.GetHitPointsDefensiveValue(p.HitPoints());
+    sum += c.GetChileFactorDefensiveValue(p.ChileFactor());
+    sum += c.GetAttacksEnRouteDefensivePenalty(p.AttacksEnRoute());
+    sum += c.GetNationDefensiveRocketsValue(p.DefendersCount());
+    return AtLeastZero(sum);
+}
+
+float NationPerceptionAlgorithm::GetProduction(const INationValuePerception& p) const {
+    const auto& c = *calculation_;
+    // The filled share of the silos, counted in rockets.
+    const long long held = static_cast<long long>(p.AttackersCount()) + p.DefendersCount();
+    const int capacity = p.SiloCapacity();
+    const long long filled = held < 0 ? 0 : (held > capacity ? capacity : held);
+    const float saturation = static_cast<float>(filled) / static_cast<float>(capacity > 1 ? capacity : 1);
+    float sum = c.GetNationNeighbourCountriesProductionValue(p.CountriesAdjacency());
+    sum += c.GetUtilisationProductionValue(1.0f - p.ActivityProgress());
+    sum += c.GetSiloSaturationProductionValue(saturation);
+    return AtLeastZero(sum);
+}
+
+}  // namespace Quorvel::Bots::Perception
