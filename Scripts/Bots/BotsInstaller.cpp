@@ -61,11 +61,13 @@ void BotsInstaller::InstallBindings(Container& container) {
         .AsSingle([](Container&) { return std::make_shared<Perception::DefaultTilePerceptionSettings>(); });
 
     container.Bind<SuperweaponsPerception>().AsSingle([](Container& c) {
-        return std::make_shared<SuperweaponsPerception>(*c.Resolve<Quor::DataManagement::IDataRepositoryReader>());
+        return std::make_shared<SuperweaponsPerception>(
+            *c.Resolve<Quor::DataManagement::IDataRepositoryReader>());
     });
     container.Bind<Perception::CommonSense>().AsSingle([](Container& c) {
-        return std::make_shared<Perception::CommonSense>(c.TryResolve<Perception::CommonSense::PlayTimeStorage>(),
-                                                         *c.Resolve<Quor::DataManagement::IDataRepositoryReader>());
+        return std::make_shared<Perception::CommonSense>(
+            c.TryResolve<Perception::CommonSense::PlayTimeStorage>(),
+            *c.Resolve<Quor::DataManagement::IDataRepositoryReader>());
     });
 
     container.Bind<Perception::CountryImaginaryState::Repository>().AsSingle([](Container& c) {
@@ -74,7 +76,8 @@ void BotsInstaller::InstallBindings(Container& container) {
     });
     container.Bind<Perception::NationImaginaryState::Repository>().AsSingle([](Container& c) {
         return std::make_shared<Perception::NationImaginaryState::Repository>(
-            c.Resolve<Storage<Nations::INation>>(), c.Resolve<Perception::CountryImaginaryState::Repository>(),
+            c.Resolve<Storage<Nations::INation>>(),
+            c.Resolve<Perception::CountryImaginaryState::Repository>(),
             c.Resolve<Storage<Superpowers::ISuperpower>>(), c.Resolve<Data::StaticData>());
     });
 
@@ -86,8 +89,8 @@ void BotsInstaller::InstallBindings(Container& container) {
     container.Bind<Personalities::BalancedBotPersonality>().As<Personality>().AsSingle(
         [](Container&) { return std::make_shared<Personalities::BalancedBotPersonality>(); });
 
-    Serialization::BindPropertySerializationFactory<Grudges::GrudgePropertySerializationFactory, Grudges::IGrudge>(
-        container);
+    Serialization::BindPropertySerializationFactory<Grudges::GrudgePropertySerializationFactory,
+                                                    Grudges::IGrudge>(container);
 }
 
 }  // namespace Quorvel::Bots

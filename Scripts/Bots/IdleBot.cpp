@@ -22,7 +22,8 @@ std::shared_ptr<Superpowers::ISuperpower> IdleBot::FindSuperpower(int superpower
         return nullptr;
     }
     for (const auto& superpower : services_.Superpowers->Entities()) {
-        if (superpower && superpower->StaticData() && superpower->StaticData()->SuperpowerId() == superpowerId) {
+        if (superpower && superpower->StaticData() &&
+            superpower->StaticData()->SuperpowerId() == superpowerId) {
             return superpower;
         }
     }
@@ -43,7 +44,8 @@ void IdleBot::MakeGrudges() {
         if (!other || !other->StaticData() || other->StaticData()->SuperpowerId() == superpowerId_) {
             continue;
         }
-        superpower_->Grudges().Add(services_.Grudges->Create(superpower_, other->StaticData()->SuperpowerId()));
+        superpower_->Grudges().Add(
+            services_.Grudges->Create(superpower_, other->StaticData()->SuperpowerId()));
     }
 }
 
@@ -81,7 +83,8 @@ IBotMemory::Strength IdleBot::PerceiveOpponent(int superpowerId) {
             ++idle;
         }
     }
-    return {superpowerId, production, offense, defense, static_cast<float>(nations), static_cast<float>(idle)};
+    return {
+        superpowerId, production, offense, defense, static_cast<float>(nations), static_cast<float>(idle)};
 }
 
 IBotMemory::Strength IdleBot::PerceiveSelf() {
@@ -99,8 +102,8 @@ IBotMemory::Strength IdleBot::PerceiveSelf() {
             }
             for (const int neighbour : services_.Globe->Graph()[nation->Country()->GraphId()]) {
                 if (!countriesPerception_.Contains(neighbour)) {
-                    countriesPerception_.TryAdd(neighbour,
-                                                services_.Perceptions->Create(superpowerId_, neighbour, *personality_));
+                    countriesPerception_.TryAdd(
+                        neighbour, services_.Perceptions->Create(superpowerId_, neighbour, *personality_));
                 }
             }
         }
@@ -117,7 +120,8 @@ IdleBot::Factory::Factory(std::vector<std::shared_ptr<const Personalities::IBotP
                           Services services)
     : personalities_(std::move(personalities)), services_(std::move(services)) {}
 
-std::shared_ptr<IBot> IdleBot::Factory::Create(int superpowerId, const Game::Session::RemotePlayerSetup& setup) {
+std::shared_ptr<IBot> IdleBot::Factory::Create(int superpowerId,
+                                               const Game::Session::RemotePlayerSetup& setup) {
     std::shared_ptr<const Personalities::IBotPersonality> personality;
     if (!personalities_.empty()) {
         // Rolls are never negative; a negative one read from a damaged description still picks.

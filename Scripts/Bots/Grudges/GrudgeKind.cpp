@@ -5,7 +5,8 @@
 namespace Quorvel::Bots::Grudges {
 
 std::shared_ptr<GrudgeModel> GrudgeKind::MakeModel(Quor::DI::Container& c, int id,
-                                                   std::shared_ptr<Superpowers::ISuperpower> self, int opponentId) {
+                                                   std::shared_ptr<Superpowers::ISuperpower> self,
+                                                   int opponentId) {
     return std::make_shared<GrudgeModel>(id, std::move(self), opponentId,
                                          c.TryResolve<GrudgeModel::OffenderStorage>(),
                                          c.TryResolve<GrudgeModel::SuperpowerReferences>());

@@ -18,7 +18,8 @@ struct GrudgeKind
     : Quor::MVRP::Installer::ModelKindDefinition<IGrudge, GrudgeModel, GrudgeReactivePresenter,
                                                  std::shared_ptr<Superpowers::ISuperpower>, int> {
     static std::shared_ptr<GrudgeModel> MakeModel(Quor::DI::Container& c, int id,
-                                                  std::shared_ptr<Superpowers::ISuperpower> self, int opponentId);
+                                                  std::shared_ptr<Superpowers::ISuperpower> self,
+                                                  int opponentId);
 };
 
 using GrudgeFactory = Quor::MVRP::Installer::ModelKind<GrudgeKind>::Factory;

@@ -12,7 +12,10 @@ namespace Quorvel::Bots::Grudges {
 GrudgeModel::GrudgeModel(int id, std::shared_ptr<Superpowers::ISuperpower> self, int opponentId,
                          std::shared_ptr<OffenderStorage> offenders,
                          const std::shared_ptr<SuperpowerReferences>& references)
-    : SerializableModel(id), _opponentId(opponentId), self_(std::move(self)), attacksStorage_(std::move(offenders)) {
+    : SerializableModel(id),
+      _opponentId(opponentId),
+      self_(std::move(self)),
+      attacksStorage_(std::move(offenders)) {
     if (attacksStorage_) {
         launches_ = attacksStorage_->Added().Subscribe(
             [this](const std::shared_ptr<Rockets::Offenders::IOffender>& offender) {

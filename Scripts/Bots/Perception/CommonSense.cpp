@@ -18,7 +18,9 @@ using Headers = Tables::Bots::Headers;
 CommonSense::CommonSense(std::shared_ptr<PlayTimeStorage> playTime,
                          const Quor::DataManagement::IDataRepositoryReader& data)
     : playTimeStorage_(std::move(playTime)) {
-    const auto read = [&data](Quor::DataManagement::DataName column) { return data.Read(Tables::BOTS, column); };
+    const auto read = [&data](Quor::DataManagement::DataName column) {
+        return data.Read(Tables::BOTS, column);
+    };
     earlyGameMinRocketsRatio_ = read(Headers::COMMON_SENSE_MIN_ROCKETS_RATIO).GetFloat(0.0f);
     lateGameMinRocketsRatio_ = read(Headers::LATE_GAME_MIN_ROCKETS_RATIO).GetFloat(0.0f);
     minResearchRatio_ = read(Headers::COMMON_SENSE_MIN_RESEARCH_RATIO).GetFloat(0.0f);

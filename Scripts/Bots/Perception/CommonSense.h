@@ -17,7 +17,8 @@ public:
     using PlayTimeStorage = Quor::MVRP::Storage::ISingletonStorage<Game::PlayTime::IPlayTime>;
 
     // Reads the " Bots" table; a value that is missing or does not parse is 0 (logged by the reader).
-    CommonSense(std::shared_ptr<PlayTimeStorage> playTime, const Quor::DataManagement::IDataRepositoryReader& data);
+    CommonSense(std::shared_ptr<PlayTimeStorage> playTime,
+                const Quor::DataManagement::IDataRepositoryReader& data);
 
     float MinRocketsRatio() const;
     // Halves go to the even neighbour.

@@ -52,11 +52,14 @@ void CountryImaginaryState::Repository::EnsureMap() {
             countries_[country->GraphId()] = std::make_shared<CountryImaginaryState>(country);
         }
     }
-    added_ = countriesStorage_->Added().Subscribe([this](const std::shared_ptr<Countries::ICountry>& country) {
-        countries_[country->GraphId()] = std::make_shared<CountryImaginaryState>(country);
-    });
-    removed_ = countriesStorage_->Removed().Subscribe(
-        [this](const std::shared_ptr<Countries::ICountry>& country) { countries_.erase(country->GraphId()); });
+    added_ =
+        countriesStorage_->Added().Subscribe([this](const std::shared_ptr<Countries::ICountry>& country) {
+            countries_[country->GraphId()] = std::make_shared<CountryImaginaryState>(country);
+        });
+    removed_ =
+        countriesStorage_->Removed().Subscribe([this](const std::shared_ptr<Countries::ICountry>& country) {
+            countries_.erase(country->GraphId());
+        });
 }
 
 const std::shared_ptr<CountryImaginaryState>& CountryImaginaryState::Repository::Create(

@@ -34,7 +34,9 @@ public:
     bool PermanentlyBlocked() const override { return permanentlyBlocked_; }
     void SetPermanentlyBlocked(bool value) override { permanentlyBlocked_ = value; }
     std::shared_ptr<GameActions::IGameAction> StunAction() const override { return stunAction_; }
-    void SetStunAction(std::shared_ptr<GameActions::IGameAction> value) override { stunAction_ = std::move(value); }
+    void SetStunAction(std::shared_ptr<GameActions::IGameAction> value) override {
+        stunAction_ = std::move(value);
+    }
     bool IsSelected() const override { return isSelected_; }
     void SetIsSelected(bool value) override { isSelected_ = value; }
     bool IsBusy() const override { return isBusy_; }

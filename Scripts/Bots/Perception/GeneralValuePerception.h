@@ -24,10 +24,12 @@ public:
         return {std::fabs(defense_), std::fabs(offense_), std::fabs(production_)};
     }
 
-    friend GeneralValuePerception operator+(const GeneralValuePerception& a, const GeneralValuePerception& b) {
+    friend GeneralValuePerception operator+(const GeneralValuePerception& a,
+                                            const GeneralValuePerception& b) {
         return {a.defense_ + b.defense_, a.offense_ + b.offense_, a.production_ + b.production_};
     }
-    friend GeneralValuePerception operator-(const GeneralValuePerception& a, const GeneralValuePerception& b) {
+    friend GeneralValuePerception operator-(const GeneralValuePerception& a,
+                                            const GeneralValuePerception& b) {
         return {a.defense_ - b.defense_, a.offense_ - b.offense_, a.production_ - b.production_};
     }
     friend GeneralValuePerception operator*(const GeneralValuePerception& a, float factor) {

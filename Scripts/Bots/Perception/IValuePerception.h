@@ -26,7 +26,9 @@ public:
     virtual float Offense() const = 0;
     virtual float Production() const = 0;
     // Own Overall against the other's: negative when smaller, 0 when equal, positive when larger.
-    virtual int CompareTo(const IValuePerception& other) const { return CompareFigures(Overall(), other.Overall()); }
+    virtual int CompareTo(const IValuePerception& other) const {
+        return CompareFigures(Overall(), other.Overall());
+    }
 };
 
 }  // namespace Quorvel::Bots::Perception

@@ -21,8 +21,9 @@ NationImaginaryState::NationImaginaryState(std::shared_ptr<Nations::INation> ima
 
 NationImaginaryState& NationImaginaryState::Refresh() {
     const auto& realCountry = imagined_->Country();
-    country_ = realCountry ? std::static_pointer_cast<Countries::ICountry>(countryRepository_->Create(*realCountry))
-                           : nullptr;
+    country_ = realCountry
+                   ? std::static_pointer_cast<Countries::ICountry>(countryRepository_->Create(*realCountry))
+                   : nullptr;
     // Only the ready rockets: those being built or dismantled are not there to use.
     silos_ = std::make_shared<Nations::NationSilos>();
     for (const WeaponType type : {WeaponType::Cruise, WeaponType::ICBM, WeaponType::IRBM}) {
@@ -61,7 +62,8 @@ void NationImaginaryState::SetAttackCommand(std::shared_ptr<Rockets::IAttackComm
 void NationImaginaryState::SetBuildCommand(std::shared_ptr<Constructions::IBuildCommand> value) {
     buildCommand_ = std::move(value);
 }
-void NationImaginaryState::SetQuickDefendCommand(std::shared_ptr<Quor::MVRP::Command::IValidatingCommand> value) {
+void NationImaginaryState::SetQuickDefendCommand(
+    std::shared_ptr<Quor::MVRP::Command::IValidatingCommand> value) {
     quickDefendCommand_ = std::move(value);
 }
 void NationImaginaryState::SetManualDefendCommand(std::shared_ptr<Rockets::IManualDefendCommand> value) {
@@ -94,7 +96,8 @@ std::shared_ptr<NationImaginaryState> NationImaginaryState::Repository::MakeCopy
     std::shared_ptr<Superpowers::ISuperpower> owner;
     if (superpowersStorage_) {
         for (const auto& superpower : superpowersStorage_->Entities()) {
-            if (superpower && superpower->StaticData() && superpower->StaticData()->SuperpowerId() == nation->Owner()) {
+            if (superpower && superpower->StaticData() &&
+                superpower->StaticData()->SuperpowerId() == nation->Owner()) {
                 owner = superpower;
                 break;
             }
@@ -114,13 +117,15 @@ void NationImaginaryState::Repository::EnsureMap() {
             nations_[nation.get()] = MakeCopy(nation);
         }
     }
-    added_ = nationsStorage_->Added().Subscribe(
-        [this](const std::shared_ptr<Nations::INation>& nation) { nations_[nation.get()] = MakeCopy(nation); });
+    added_ = nationsStorage_->Added().Subscribe([this](const std::shared_ptr<Nations::INation>& nation) {
+        nations_[nation.get()] = MakeCopy(nation);
+    });
     removed_ = nationsStorage_->Removed().Subscribe(
         [this](const std::shared_ptr<Nations::INation>& nation) { nations_.erase(nation.get()); });
 }
 
-const std::shared_ptr<NationImaginaryState>& NationImaginaryState::Repository::Create(const Nations::INation& real) {
+const std::shared_ptr<NationImaginaryState>& NationImaginaryState::Repository::Create(
+    const Nations::INation& real) {
     EnsureMap();
     const auto found = nations_.find(&real);
     if (found == nations_.end()) {

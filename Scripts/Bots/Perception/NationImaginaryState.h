@@ -20,7 +20,8 @@ namespace Quorvel::Bots::Perception {
 // one acts on the real nation). Nothing done to the copy reaches the game.
 class NationImaginaryState final : public Application::NullModelOf<Nations::INation> {
 public:
-    NationImaginaryState(std::shared_ptr<Nations::INation> imagined, std::shared_ptr<Superpowers::ISuperpower> owner,
+    NationImaginaryState(std::shared_ptr<Nations::INation> imagined,
+                         std::shared_ptr<Superpowers::ISuperpower> owner,
                          std::shared_ptr<CountryImaginaryState::Repository> countries, int maxSiloCapacity);
 
     // Resets the copy from the real nation; returns the copy itself.
@@ -32,11 +33,15 @@ public:
     const std::shared_ptr<GameActions::IGameAction>& Activity() const override { return activity_; }
     // Follows the action's disposal: the copy forgets a disposed activity.
     void SetActivity(std::shared_ptr<GameActions::IGameAction> value) override;
-    const std::shared_ptr<Expanding::IExpandCommand>& ExpandCommand() const override { return expandCommand_; }
+    const std::shared_ptr<Expanding::IExpandCommand>& ExpandCommand() const override {
+        return expandCommand_;
+    }
     void SetExpandCommand(std::shared_ptr<Expanding::IExpandCommand> value) override;
     const std::shared_ptr<Rockets::IAttackCommand>& AttackCommand() const override { return attackCommand_; }
     void SetAttackCommand(std::shared_ptr<Rockets::IAttackCommand> value) override;
-    const std::shared_ptr<Constructions::IBuildCommand>& BuildCommand() const override { return buildCommand_; }
+    const std::shared_ptr<Constructions::IBuildCommand>& BuildCommand() const override {
+        return buildCommand_;
+    }
     void SetBuildCommand(std::shared_ptr<Constructions::IBuildCommand> value) override;
     std::shared_ptr<Quor::MVRP::Command::IValidatingCommand> QuickDefendCommand() const override {
         return quickDefendCommand_;
@@ -46,7 +51,9 @@ public:
         return manualDefendCommand_;
     }
     void SetManualDefendCommand(std::shared_ptr<Rockets::IManualDefendCommand> value) override;
-    std::shared_ptr<Quor::MVRP::Command::ICommand> DeconstructCommand() const override { return deconstructCommand_; }
+    std::shared_ptr<Quor::MVRP::Command::ICommand> DeconstructCommand() const override {
+        return deconstructCommand_;
+    }
     void SetDeconstructCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> value) override;
     // Its country's graph id, 0 without a country.
     int GraphId() const override { return country_ ? country_->GraphId() : 0; }
@@ -57,7 +64,9 @@ public:
     int GetMaxSiloCapacity() const override;
     bool IsCapital() const override { return isCapital_; }
     std::shared_ptr<GameActions::IGameAction> StunSlowed() const override { return stunSlowed_; }
-    void SetStunSlowed(std::shared_ptr<GameActions::IGameAction> value) override { stunSlowed_ = std::move(value); }
+    void SetStunSlowed(std::shared_ptr<GameActions::IGameAction> value) override {
+        stunSlowed_ = std::move(value);
+    }
 
     // One copy per nation of the match, made at the first request.
     class Repository final : public Quor::Reactive::IDisposable {
@@ -65,8 +74,10 @@ public:
         using NationStorage = Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>;
         using SuperpowerStorage = Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>;
 
-        Repository(std::shared_ptr<NationStorage> nations, std::shared_ptr<CountryImaginaryState::Repository> countries,
-                   std::shared_ptr<SuperpowerStorage> superpowers, std::shared_ptr<const Data::StaticData> staticData);
+        Repository(std::shared_ptr<NationStorage> nations,
+                   std::shared_ptr<CountryImaginaryState::Repository> countries,
+                   std::shared_ptr<SuperpowerStorage> superpowers,
+                   std::shared_ptr<const Data::StaticData> staticData);
         ~Repository() override;
 
         // The copy kept for the nation, refreshed; std::out_of_range for a nation the storage

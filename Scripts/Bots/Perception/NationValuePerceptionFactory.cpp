@@ -63,7 +63,8 @@ INationValuePerceptionFactory::Result NationValuePerceptionFactory::Create(
 INationValuePerceptionFactory::Result NationValuePerceptionFactory::Value(
     int beholder, const Countries::ICountry& country, const Nations::INation* nation,
     const ITilePerceptionAlgorithm& algorithm, const Personalities::IBotPersonality& personality) {
-    auto perception = std::make_shared<NationValuePerception>(country.GraphId(), nation ? nation->Owner() : -1);
+    auto perception =
+        std::make_shared<NationValuePerception>(country.GraphId(), nation ? nation->Owner() : -1);
     InitializePerception(*perception, beholder, country, nation);
     perception->SetOffense(algorithm.GetOffense(*perception) * personality.OffensiveBias());
     perception->SetDefense(algorithm.GetDefense(*perception) * personality.DefensiveBias());
@@ -118,8 +119,8 @@ void NationValuePerceptionFactory::InitializePerception(NationValuePerception& p
     perception.SetHitPoints(country.HitPoints());
     perception.SetWasDestroyed(country.WasDestroyed());
     perception.SetIsCapital(nation != nullptr && nation->IsCapital());
-    perception.SetAttacksEnRoute(attacksEnRouteWatcher_ ? attacksEnRouteWatcher_->GetNumberOfAttacksOnCountry(graphId)
-                                                        : 0);
+    perception.SetAttacksEnRoute(
+        attacksEnRouteWatcher_ ? attacksEnRouteWatcher_->GetNumberOfAttacksOnCountry(graphId) : 0);
     perception.SetChileFactor(globeInfo_->Tiles().at(static_cast<std::size_t>(graphId))->ChileFactor());
 
     if (nation != nullptr) {

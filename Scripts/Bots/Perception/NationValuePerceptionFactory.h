@@ -28,10 +28,11 @@ public:
         int Self = 0;
     };
 
-    NationValuePerceptionFactory(std::shared_ptr<NationStorage> nations, std::shared_ptr<CountryStorage> countries,
-                                 std::shared_ptr<const Globe::IGlobeInfo> globe,
-                                 std::shared_ptr<const Rockets::Offenders::IAttacksEnRouteWatcher> attacksEnRoute,
-                                 std::shared_ptr<const ITilePerceptionCalculation> calculation);
+    NationValuePerceptionFactory(
+        std::shared_ptr<NationStorage> nations, std::shared_ptr<CountryStorage> countries,
+        std::shared_ptr<const Globe::IGlobeInfo> globe,
+        std::shared_ptr<const Rockets::Offenders::IAttacksEnRouteWatcher> attacksEnRoute,
+        std::shared_ptr<const ITilePerceptionCalculation> calculation);
 
     Result Create(int beholder, int countryId, const Personalities::IBotPersonality& personality) override;
     Result Create(int beholder, const Countries::ICountry& country,
@@ -40,8 +41,8 @@ public:
                   const Personalities::IBotPersonality& personality) override;
 
     // The facts alone, without a value (a nation when `nation` is given).
-    void InitializePerception(NationValuePerception& perception, int beholder, const Countries::ICountry& country,
-                              const Nations::INation* nation);
+    void InitializePerception(NationValuePerception& perception, int beholder,
+                              const Countries::ICountry& country, const Nations::INation* nation);
     AdjacencyInfo GetNeighbouringCountries(const Countries::ICountry& country, int beholder);
 
 private:
@@ -53,7 +54,8 @@ private:
     };
 
     Result Value(int beholder, const Countries::ICountry& country, const Nations::INation* nation,
-                 const ITilePerceptionAlgorithm& algorithm, const Personalities::IBotPersonality& personality);
+                 const ITilePerceptionAlgorithm& algorithm,
+                 const Personalities::IBotPersonality& personality);
 
     std::shared_ptr<NationStorage> nationsStorage_;
     std::shared_ptr<CountryStorage> countriesStorage_;

@@ -38,16 +38,24 @@ public:
 
     friend SuperpowerStrengthPerception operator+(const SuperpowerStrengthPerception& a,
                                                   const SuperpowerStrengthPerception& b) {
-        return {a.superpowerId_,         a.production_ + b.production_,     a.offense_ + b.offense_,
-                a.defense_ + b.defense_, a.nationsCount_ + b.nationsCount_, a.idleNationsCount_ + b.idleNationsCount_};
+        return {a.superpowerId_,
+                a.production_ + b.production_,
+                a.offense_ + b.offense_,
+                a.defense_ + b.defense_,
+                a.nationsCount_ + b.nationsCount_,
+                a.idleNationsCount_ + b.idleNationsCount_};
     }
     friend SuperpowerStrengthPerception operator-(const SuperpowerStrengthPerception& a,
                                                   const SuperpowerStrengthPerception& b) {
-        return {a.superpowerId_,         a.production_ - b.production_,     a.offense_ - b.offense_,
-                a.defense_ - b.defense_, a.nationsCount_ - b.nationsCount_, a.idleNationsCount_ - b.idleNationsCount_};
+        return {a.superpowerId_,
+                a.production_ - b.production_,
+                a.offense_ - b.offense_,
+                a.defense_ - b.defense_,
+                a.nationsCount_ - b.nationsCount_,
+                a.idleNationsCount_ - b.idleNationsCount_};
     }
     friend SuperpowerStrengthPerception operator*(const SuperpowerStrengthPerception& a, float factor) {
-        return {a.superpowerId_,      a.production_ * factor,   a.offense_ * factor,
+        return {a.superpowerId_,     a.production_ * factor,   a.offense_ * factor,
                 a.defense_ * factor, a.nationsCount_ * factor, a.idleNationsCount_ * factor};
     }
     // As a multiplication by the reciprocal.

@@ -58,10 +58,12 @@ float DefaultTilePerceptionCalculation::CountryFlatProductionValue() const {
     return settings_->CountryFlatProductionValue();
 }
 float DefaultTilePerceptionCalculation::GetSelfAdjacencyOffensiveValue(int adjacencyToSelf) const {
-    return settings_->SelfAdjacencyOffensiveWeight() * ClampCount(adjacencyToSelf, 0, settings_->SelfAdjacencyCap());
+    return settings_->SelfAdjacencyOffensiveWeight() *
+           ClampCount(adjacencyToSelf, 0, settings_->SelfAdjacencyCap());
 }
 float DefaultTilePerceptionCalculation::GetLowTilesAdjacencyDefensiveValue(int tilesAdjacency) const {
-    return LowShare(tilesAdjacency, settings_->TilesAdjacencyCap(), settings_->LowTilesAdjacencyDefensiveWeight());
+    return LowShare(tilesAdjacency, settings_->TilesAdjacencyCap(),
+                    settings_->LowTilesAdjacencyDefensiveWeight());
 }
 float DefaultTilePerceptionCalculation::GetLowEnemiesAdjacencyDefensiveValue(int enemiesAdjacency) const {
     return LowShare(enemiesAdjacency, settings_->EnemyAdjacencyCap(), settings_->LowEnemyAdjacencyWeight());
@@ -76,11 +78,13 @@ float DefaultTilePerceptionCalculation::GetChileFactorDefensiveValue(float chile
 float DefaultTilePerceptionCalculation::GetAttacksEnRouteDefensivePenalty(int attacksEnRoute) const {
     return settings_->AttacksEnRouteWeight() * -static_cast<float>(attacksEnRoute);
 }
-float DefaultTilePerceptionCalculation::GetCountryNeighbourCountriesProductionValue(int neighbourCountries) const {
+float DefaultTilePerceptionCalculation::GetCountryNeighbourCountriesProductionValue(
+    int neighbourCountries) const {
     return settings_->CountryNeighbourCountriesWeight() *
            ClampCount(neighbourCountries, 0, settings_->NeighbourCountriesCap());
 }
-float DefaultTilePerceptionCalculation::GetNationNeighbourCountriesProductionValue(int neighbourCountries) const {
+float DefaultTilePerceptionCalculation::GetNationNeighbourCountriesProductionValue(
+    int neighbourCountries) const {
     return settings_->NationNeighbourCountriesWeight() *
            ClampCount(neighbourCountries, 0, settings_->NeighbourCountriesCap());
 }

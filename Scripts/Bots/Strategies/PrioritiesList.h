@@ -49,7 +49,9 @@ public:
     TEnum operator[](std::size_t index) const { return list_.at(index); }
     void Clear() { list_.clear(); }
     bool Contains(TEnum value) const { return std::find(list_.begin(), list_.end(), value) != list_.end(); }
-    void CopyTo(TEnum* array, std::size_t arrayIndex) const { std::copy(list_.begin(), list_.end(), array + arrayIndex); }
+    void CopyTo(TEnum* array, std::size_t arrayIndex) const {
+        std::copy(list_.begin(), list_.end(), array + arrayIndex);
+    }
     bool Remove(TEnum value) {
         const auto found = std::find(list_.begin(), list_.end(), value);
         if (found == list_.end()) {

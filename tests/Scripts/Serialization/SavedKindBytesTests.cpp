@@ -117,6 +117,10 @@ std::string Hex(const ByteBuffer& bytes) {
 class Grudge final : public MS::SerializableModel<Grudge, Bots::Grudges::IGrudge> {
 public:
     explicit Grudge(int id) : SerializableModel(id) { RegisterDataStreams({}); }
+    std::shared_ptr<Superpowers::ISuperpower> Self() const override { return nullptr; }
+    int OpponentId() const override { return 0; }
+    float DamageLaunched() const override { return 0.0f; }
+    float DamageDealt() const override { return 0.0f; }
     void OnRocketHit(const Rockets::Offenders::IOffender&) override {}
 };
 

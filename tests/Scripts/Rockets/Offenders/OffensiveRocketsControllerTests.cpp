@@ -140,6 +140,10 @@ public:
         : SerializableModel(0), name_(std::move(name)), look_(std::move(look)), trail_(trail) {
         RegisterDataStreams({});
     }
+    std::shared_ptr<Superpowers::ISuperpower> Self() const override { return nullptr; }
+    int OpponentId() const override { return 0; }
+    float DamageLaunched() const override { return 0.0f; }
+    float DamageDealt() const override { return 0.0f; }
     void OnRocketHit(const Rockets::Offenders::IOffender&) override {
         trail_.push_back(name_ + ": " + look_());
     }
