@@ -72,11 +72,53 @@ INationValuePerceptionFactory::Result NationValuePerceptionFactory::Value(
     return perception;
 }
 
+const std::vector<int>* NationValuePerceptionFactory::Owners() {
+    const std::uint64_t revision = nationsStorage_->Revision();
+    if (revision % 2 != 0) {
+        return nullptr;
+    }
+    if (revision != ownersRevision_) {
+        owners_.assign(globeInfo_->Tiles().size(), -1);
+        // Backwards, so that the first nation of the list on a country is the one kept.
+        const auto& list = nationsStorage_->Entities();
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            const auto& nation = *it;
+            if (!nation || !nation->Country()) {
+                continue;
+            }
+            const int graphId = nation->Country()->GraphId();
+            if (graphId >= 0 && static_cast<std::size_t>(graphId) < owners_.size()) {
+                owners_[static_cast<std::size_t>(graphId)] = nation->Owner();
+            }
+        }
+        ownersRevision_ = revision;
+    }
+    return &owners_;
+}
+
 NationValuePerceptionFactory::AdjacencyInfo NationValuePerceptionFactory::GetNeighbouringCountries(
     const Countries::ICountry& country, int beholder) {
     const auto& neighbours = globeInfo_->Graph()[country.GraphId()];
     AdjacencyInfo info;
     int nations = 0;
+    if (const auto* owners = Owners()) {
+        for (const int id : neighbours) {
+            const int owner = id >= 0 && static_cast<std::size_t>(id) < owners->size()
+                                  ? (*owners)[static_cast<std::size_t>(id)]
+                                  : -1;
+            if (owner < 0) {
+                continue;
+            }
+            ++nations;
+            if (owner == beholder) {
+                ++info.Self;
+            } else {
+                ++info.Enemies;
+            }
+        }
+        info.Countries = static_cast<int>(neighbours.size()) - nations;
+        return info;
+    }
     for (const int id : neighbours) {
         const auto* nation = nationsByGraphId_.Find(*nationsStorage_, id);
         if (nation == nullptr) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Bots/Perception/INationValuePerceptionFactory.h"
 #include "Bots/Perception/NationValuePerception.h"
@@ -53,6 +55,11 @@ private:
         std::optional<int> operator()(const Countries::ICountry& country) const { return country.GraphId(); }
     };
 
+    // Graph id -> the owner of the nation standing there, -1 for none, for the storage's list as
+    // it is now; null while the storage suppresses its notifications (a load), when the index
+    // is asked instead.
+    const std::vector<int>* Owners();
+
     Result Value(int beholder, const Countries::ICountry& country, const Nations::INation* nation,
                  const ITilePerceptionAlgorithm& algorithm,
                  const Personalities::IBotPersonality& personality);
@@ -63,6 +70,8 @@ private:
     std::shared_ptr<const Rockets::Offenders::IAttacksEnRouteWatcher> attacksEnRouteWatcher_;
     Quor::MVRP::Storage::StorageIndex<Nations::INation, CountryGraphIdOfNation> nationsByGraphId_;
     Quor::MVRP::Storage::StorageIndex<Countries::ICountry, GraphIdOfCountry> countriesByGraphId_;
+    std::vector<int> owners_;
+    std::uint64_t ownersRevision_ = 1;
     CountryPerceptionAlgorithm countryPerceptionAlgorithm_;
     NationPerceptionAlgorithm nationPerceptionAlgorithm_;
 };

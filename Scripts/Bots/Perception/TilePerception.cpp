@@ -46,63 +46,83 @@ float AtLeastZero(float x) {
 DefaultTilePerceptionCalculation::DefaultTilePerceptionCalculation(
     std::shared_ptr<const ITilePerceptionSettings> settings)
     : settings_(std::move(settings)),
+      values_{settings_->CountryFlatOffensiveValue(),
+              settings_->CountryFlatDefensiveValue(),
+              settings_->CountryFlatProductionValue(),
+              settings_->OffendersCap(),
+              settings_->OffensiveRocketValue(),
+              settings_->TilesAdjacencyCap(),
+              settings_->SelfAdjacencyCap(),
+              settings_->EnemyAdjacencyCap(),
+              settings_->LowTilesAdjacencyDefensiveWeight(),
+              settings_->SelfAdjacencyOffensiveWeight(),
+              settings_->LowEnemyAdjacencyWeight(),
+              settings_->HitPointsCap(),
+              settings_->HitPointsWeight(),
+              settings_->ChileFactorWeight(),
+              settings_->AttacksEnRouteWeight(),
+              settings_->DefendersCap(),
+              settings_->DefensiveRocketValue(),
+              settings_->NeighbourCountriesCap(),
+              settings_->CountryNeighbourCountriesWeight(),
+              settings_->NationNeighbourCountriesWeight(),
+              settings_->UtilisationWeight(),
+              settings_->SiloSaturationCap(),
+              settings_->SiloSaturationWeight()},
       maxRocketTypes_(static_cast<int>(Rockets::WeaponTypeUtility::RegularRockets.size())) {}
 
 float DefaultTilePerceptionCalculation::CountryFlatOffensiveValue() const {
-    return settings_->CountryFlatOffensiveValue();
+    return values_.countryFlatOffensive;
 }
 float DefaultTilePerceptionCalculation::CountryFlatDefensiveValue() const {
-    return settings_->CountryFlatDefensiveValue();
+    return values_.countryFlatDefensive;
 }
 float DefaultTilePerceptionCalculation::CountryFlatProductionValue() const {
-    return settings_->CountryFlatProductionValue();
+    return values_.countryFlatProduction;
 }
 float DefaultTilePerceptionCalculation::GetSelfAdjacencyOffensiveValue(int adjacencyToSelf) const {
-    return settings_->SelfAdjacencyOffensiveWeight() *
-           ClampCount(adjacencyToSelf, 0, settings_->SelfAdjacencyCap());
+    return values_.selfAdjacencyOffensiveWeight * ClampCount(adjacencyToSelf, 0, values_.selfAdjacencyCap);
 }
 float DefaultTilePerceptionCalculation::GetLowTilesAdjacencyDefensiveValue(int tilesAdjacency) const {
-    return LowShare(tilesAdjacency, settings_->TilesAdjacencyCap(),
-                    settings_->LowTilesAdjacencyDefensiveWeight());
+    return LowShare(tilesAdjacency, values_.tilesAdjacencyCap, values_.lowTilesAdjacencyDefensiveWeight);
 }
 float DefaultTilePerceptionCalculation::GetLowEnemiesAdjacencyDefensiveValue(int enemiesAdjacency) const {
-    return LowShare(enemiesAdjacency, settings_->EnemyAdjacencyCap(), settings_->LowEnemyAdjacencyWeight());
+    return LowShare(enemiesAdjacency, values_.enemyAdjacencyCap, values_.lowEnemyAdjacencyWeight);
 }
 float DefaultTilePerceptionCalculation::GetHitPointsDefensiveValue(float hitPoints) const {
-    const float cap = settings_->HitPointsCap();
-    return ClampFloat(hitPoints, 0.0f, cap) / cap * settings_->HitPointsWeight();
+    return ClampFloat(hitPoints, 0.0f, values_.hitPointsCap) / values_.hitPointsCap * values_.hitPointsWeight;
 }
 float DefaultTilePerceptionCalculation::GetChileFactorDefensiveValue(float chileFactor) const {
-    return ClampFloat(chileFactor, 0.0f, 1.0f) * settings_->ChileFactorWeight();
+    return ClampFloat(chileFactor, 0.0f, 1.0f) * values_.chileFactorWeight;
 }
 float DefaultTilePerceptionCalculation::GetAttacksEnRouteDefensivePenalty(int attacksEnRoute) const {
-    return settings_->AttacksEnRouteWeight() * -static_cast<float>(attacksEnRoute);
+    return values_.attacksEnRouteWeight * -static_cast<float>(attacksEnRoute);
 }
 float DefaultTilePerceptionCalculation::GetCountryNeighbourCountriesProductionValue(
     int neighbourCountries) const {
-    return settings_->CountryNeighbourCountriesWeight() *
-           ClampCount(neighbourCountries, 0, settings_->NeighbourCountriesCap());
+    return values_.countryNeighbourCountriesWeight *
+           ClampCount(neighbourCountries, 0, values_.neighbourCountriesCap);
 }
 float DefaultTilePerceptionCalculation::GetNationNeighbourCountriesProductionValue(
     int neighbourCountries) const {
-    return settings_->NationNeighbourCountriesWeight() *
-           ClampCount(neighbourCountries, 0, settings_->NeighbourCountriesCap());
+    return values_.nationNeighbourCountriesWeight *
+           ClampCount(neighbourCountries, 0, values_.neighbourCountriesCap);
 }
 float DefaultTilePerceptionCalculation::GetNationOffensiveRocketsValue(int attackersCount) const {
-    return settings_->OffensiveRocketValue() * ClampCount(attackersCount, 0, settings_->OffendersCap());
+    return values_.offensiveRocketValue * ClampCount(attackersCount, 0, values_.offendersCap);
 }
 float DefaultTilePerceptionCalculation::GetNationRocketsVarietyValue(int rocketKinds) const {
     return ClampCount(rocketKinds, 0, maxRocketTypes_);
 }
 float DefaultTilePerceptionCalculation::GetNationDefensiveRocketsValue(int defendersCount) const {
-    return settings_->DefensiveRocketValue() * ClampCount(defendersCount, 0, settings_->DefendersCap());
+    return values_.defensiveRocketValue * ClampCount(defendersCount, 0, values_.defendersCap);
 }
 float DefaultTilePerceptionCalculation::GetUtilisationProductionValue(float utilisation) const {
-    return ClampFloat(utilisation, 0.0f, 1.0f) * settings_->UtilisationWeight();
+    return ClampFloat(utilisation, 0.0f, 1.0f) * values_.utilisationWeight;
 }
 float DefaultTilePerceptionCalculation::GetSiloSaturationProductionValue(float siloSaturation) const {
-    return ClampFloat(siloSaturation, 0.0f, static_cast<float>(settings_->SiloSaturationCap())) *
-           settings_->SiloSaturationWeight();
+    return ClampFloat(siloSaturation, 0.0f, static_cast<float>(values_.siloSaturationCap)) *
+           values_.siloSaturationWeight;
 }
 
 float CountryPerceptionAlgorithm::GetOffense(const INationValuePerception& p) const {

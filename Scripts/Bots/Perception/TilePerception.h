@@ -109,7 +109,25 @@ public:
     float GetSiloSaturationProductionValue(float siloSaturation) const override;
 
 private:
+    // The settings never change, so their values are read once: the terms run several times per
+    // tile on every perception.
+    struct Values {
+        float countryFlatOffensive, countryFlatDefensive, countryFlatProduction;
+        int offendersCap;
+        float offensiveRocketValue;
+        int tilesAdjacencyCap, selfAdjacencyCap, enemyAdjacencyCap;
+        float lowTilesAdjacencyDefensiveWeight, selfAdjacencyOffensiveWeight, lowEnemyAdjacencyWeight;
+        float hitPointsCap, hitPointsWeight, chileFactorWeight, attacksEnRouteWeight;
+        int defendersCap;
+        float defensiveRocketValue;
+        int neighbourCountriesCap;
+        float countryNeighbourCountriesWeight, nationNeighbourCountriesWeight, utilisationWeight;
+        int siloSaturationCap;
+        float siloSaturationWeight;
+    };
+
     std::shared_ptr<const ITilePerceptionSettings> settings_;
+    Values values_;
     // The regular rocket types.
     int maxRocketTypes_;
 };

@@ -75,17 +75,20 @@ TEST(BotPersonalities, HoldTheirFixedTraitsAndTryJealousyBeforeRuthlessness) {
         std::string text;
     };
     const std::vector<Case> cases{
-        {&aggressive, {0.8f, 1.5f, 0.7f, 0.75f, 0.6666667f, 0.6666667f, 0.1f, 0.4f},
+        {&aggressive,
+         {0.8f, 1.5f, 0.7f, 0.75f, 0.6666667f, 0.6666667f, 0.1f, 0.4f},
          "<b>AggressiveBotPersonality</b>"},
         {&balanced, {1.0f, 1.0f, 1.0f, 0.25f, 0.25f, 0.5f, 0.25f, 0.3f}, "<b>BalancedBotPersonality</b>"},
-        {&defensive, {1.0f, 0.7f, 1.3f, 0.75f, 1.0f / 3.0f, 0.6666667f, 1.0f / 3.0f, 0.2f},
+        {&defensive,
+         {1.0f, 0.7f, 1.3f, 0.75f, 1.0f / 3.0f, 0.6666667f, 1.0f / 3.0f, 0.2f},
          "<b>DefensiveBotPersonality</b>"},
     };
     for (const auto& c : cases) {
         const auto& p = *c.personality;
-        EXPECT_EQ((std::vector<float>{p.ProductionBias(), p.OffensiveBias(), p.DefensiveBias(), p.Opportunism(),
-                                      p.Vindictiveness(), p.Jealousy(), p.Ruthlessness(), p.Treachery()}),
-                  c.traits)
+        EXPECT_EQ(
+            (std::vector<float>{p.ProductionBias(), p.OffensiveBias(), p.DefensiveBias(), p.Opportunism(),
+                                p.Vindictiveness(), p.Jealousy(), p.Ruthlessness(), p.Treachery()}),
+            c.traits)
             << c.text;
         EXPECT_EQ(p.ToString(), c.text);
         EXPECT_EQ((std::vector<BotEmotion>{p.EmotionPriorities().begin(), p.EmotionPriorities().end()}),
@@ -101,7 +104,8 @@ struct Sense {
         auto model = std::make_shared<Game::PlayTime::PlayTimeModel>(1);
         model->SetPlayTime(playTime);
         storage->Add(std::static_pointer_cast<Game::PlayTime::IPlayTime>(model));
-        sense = std::make_shared<Bots::Perception::CommonSense>(storage, *TestDataRepository("> Bots\n" + bots));
+        sense =
+            std::make_shared<Bots::Perception::CommonSense>(storage, *TestDataRepository("> Bots\n" + bots));
     }
     std::shared_ptr<Game::PlayTime::Generated::PlayTimeStorage> storage;
     std::shared_ptr<Bots::Perception::CommonSense> sense;
@@ -133,7 +137,8 @@ TEST(CommonSense, MovesItsThresholdsTowardTheLateGameAndRoundsHalvesToEven) {
     };
     for (const auto& c : cases) {
         Sense s(BotsTable(c.early, c.late, 600.0f), c.playTime);
-        EXPECT_EQ(s.sense->HealthyAmountOfNations(), c.healthy) << c.early << "->" << c.late << " at " << c.playTime;
+        EXPECT_EQ(s.sense->HealthyAmountOfNations(), c.healthy)
+            << c.early << "->" << c.late << " at " << c.playTime;
         EXPECT_EQ(s.sense->CriticalAmountOfNations(), c.critical) << c.playTime;
         EXPECT_FLOAT_EQ(s.sense->MinRocketsRatio(), c.rockets) << c.playTime;
     }
@@ -154,11 +159,14 @@ TEST(CommonSense, AGameWithoutEarlyAndMidPartsIsLateFromTheStart) {
 
 TEST(SuperweaponsPerception, TakesOnlyExactWeaponNamesAndLogsTheRest) {
     CapturingLog log;
-    const Bots::SuperweaponsPerception perception(*Data::DataRepositoryInstaller(
-        {Data::TextAsset{"Superweapons", "Id,Attack,Defense,Production\nTsar,0.9,0.1,0.2\nhypersonicmissile,0.5,0.5,0.5\n"
-                                         "210,0.5,0.5,0.5\n IronDome,0.5,0.5,0.5\nTrident ,0.5,0.5,0.5\n"
-                                         "KaliStorm,0.3,0.7,0.1\n"}})
-                                                        .Initialize());
+    const Bots::SuperweaponsPerception perception(
+        *Data::DataRepositoryInstaller(
+             {Data::TextAsset{
+                 "Superweapons",
+                 "Id,Attack,Defense,Production\nTsar,0.9,0.1,0.2\nhypersonicmissile,0.5,0.5,0.5\n"
+                 "210,0.5,0.5,0.5\n IronDome,0.5,0.5,0.5\nTrident ,0.5,0.5,0.5\n"
+                 "KaliStorm,0.3,0.7,0.1\n"}})
+             .Initialize());
     const auto tsar = perception.GetPerception(WeaponType::Tsar);
     EXPECT_FLOAT_EQ(tsar.Offense, 0.9f);
     EXPECT_FLOAT_EQ(tsar.Defense, 0.1f);
@@ -166,8 +174,8 @@ TEST(SuperweaponsPerception, TakesOnlyExactWeaponNamesAndLogsTheRest) {
     const auto kali = perception.GetPerception(WeaponType::KaliStorm);
     EXPECT_FLOAT_EQ(kali.Defense, 0.7f);
     EXPECT_FLOAT_EQ(kali.Production, 0.1f);
-    for (const WeaponType unnamed : {WeaponType::HypersonicMissile, WeaponType::DirtyBomb, WeaponType::IronDome,
-                                     WeaponType::Trident, WeaponType::CobaltBomb}) {
+    for (const WeaponType unnamed : {WeaponType::HypersonicMissile, WeaponType::DirtyBomb,
+                                     WeaponType::IronDome, WeaponType::Trident, WeaponType::CobaltBomb}) {
         const auto value = perception.GetPerception(unnamed);
         EXPECT_EQ(value.Offense + value.Defense + value.Production, 0.0f) << static_cast<int>(unnamed);
     }

@@ -13,7 +13,8 @@ namespace {
 using Game::Session::RemotePlayerSetup;
 
 RemotePlayerSetup Rolls(int personality, int strategy = 0) {
-    return RemotePlayerSetup(0, Rockets::WeaponType::Tsar, Rockets::WeaponType::Trident, personality, strategy);
+    return RemotePlayerSetup(0, Rockets::WeaponType::Tsar, Rockets::WeaponType::Trident, personality,
+                             strategy);
 }
 
 // Superpowers 1 (tiles 0, 1), 2 (tile 7) and 3 (tile 6), in that order.
@@ -44,10 +45,12 @@ TEST(BotsStorage, FindsTheFirstBotAddedForASuperpowerAndNoneForOthers) {
 
 TEST(IdleBot, TakesItsPersonalityFromItsRollAndHoldsAGrudgeAgainstEveryOtherSuperpower) {
     Opponents world;
-    const std::vector<std::string> expected{"<b>AggressiveBotPersonality</b>", "<b>DefensiveBotPersonality</b>",
-                                            "<b>BalancedBotPersonality</b>", "<b>AggressiveBotPersonality</b>"};
+    const std::vector<std::string> expected{"<b>AggressiveBotPersonality</b>",
+                                            "<b>DefensiveBotPersonality</b>", "<b>BalancedBotPersonality</b>",
+                                            "<b>AggressiveBotPersonality</b>"};
     for (int roll = 0; roll < 4; ++roll) {
-        EXPECT_EQ(world.bots->Create(2, Rolls(roll))->Personality().ToString(), expected[static_cast<std::size_t>(roll)])
+        EXPECT_EQ(world.bots->Create(2, Rolls(roll))->Personality().ToString(),
+                  expected[static_cast<std::size_t>(roll)])
             << roll;
     }
     Opponents fresh;

@@ -19,7 +19,8 @@ using Bots::Grudges::GrudgeModel;
 using Bots::Grudges::IGrudge;
 using Rockets::WeaponType;
 namespace MS = Quor::MVRP::Serialization;
-using GrudgeFactory = Quor::MVRP::Model::IModelFactory<IGrudge, std::shared_ptr<Superpowers::ISuperpower>, int>;
+using GrudgeFactory =
+    Quor::MVRP::Model::IModelFactory<IGrudge, std::shared_ptr<Superpowers::ISuperpower>, int>;
 
 const MS::ByteBuffer SavedGrudge{0x07, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00,
                                  0x00, 0x00, 0x48, 0x41, 0x00, 0x00, 0x80, 0x40};
@@ -123,11 +124,13 @@ TEST(Grudge, PickHighestTakesTheFirstLargestSumAboveZero) {
     };
     const std::vector<std::shared_ptr<IGrudge>> fours{make(0, 0), make(1, 3), make(4, 0), make(2, 0)};
     EXPECT_EQ(Bots::Grudges::GrudgeExtensions::PickHighest(fours), fours[1]);
-    EXPECT_EQ(Bots::Grudges::GrudgeExtensions::PickHighest(std::vector<std::shared_ptr<IGrudge>>{make(0, 0), make(0, 0)}),
+    EXPECT_EQ(Bots::Grudges::GrudgeExtensions::PickHighest(
+                  std::vector<std::shared_ptr<IGrudge>>{make(0, 0), make(0, 0)}),
               nullptr);
     EXPECT_EQ(Bots::Grudges::GrudgeExtensions::PickHighest(std::vector<std::shared_ptr<IGrudge>>{}), nullptr);
-    EXPECT_EQ(Bots::Grudges::GrudgeExtensions::PickHighest(std::vector<std::shared_ptr<IGrudge>>{make(-3, 1)}),
-              nullptr);
+    EXPECT_EQ(
+        Bots::Grudges::GrudgeExtensions::PickHighest(std::vector<std::shared_ptr<IGrudge>>{make(-3, 1)}),
+        nullptr);
 }
 
 TEST(Grudge, AContinuedMatchRebuildsItsHoldersGrudgesWithTheirTotals) {
@@ -136,7 +139,8 @@ TEST(Grudge, AContinuedMatchRebuildsItsHoldersGrudgesWithTheirTotals) {
     {
         Grudges world;
         const auto from = world.Armed(*world.opponent, 2).front();
-        world.offence->Launch(world.opponent, from, world.CountryPosition(0), world.RowOf(WeaponType::Cruise));
+        world.offence->Launch(world.opponent, from, world.CountryPosition(0),
+                              world.RowOf(WeaponType::Cruise));
         world.Run(3.0f);
         launched = world.grudge->DamageLaunched();
         ASSERT_GT(launched, 0.0f);
@@ -148,7 +152,8 @@ TEST(Grudge, AContinuedMatchRebuildsItsHoldersGrudgesWithTheirTotals) {
     continued.Entry(3, {6});
     continued.Load(saved);
     const auto& powers =
-        continued.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>()->Entities();
+        continued.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>()
+            ->Entities();
     const auto holder = powers.front();
     ASSERT_EQ(holder->Grudges().Count(), 1u);
     const auto grudge = holder->Grudges()[0];

@@ -74,11 +74,8 @@ TEST(NationValuePerceptionFactory, CountsNeighboursForTheBeholder) {
     };
     // Tile 0 borders 1 (superpower 1), 2 (superpower 2) and 4 (free).
     const std::vector<Case> cases{
-        {1, 0, 1, 1, 1},
-        {2, 0, 1, 1, 1},
-        {3, 0, 0, 2, 1},
-        {1, 3, 1, 1, 1},  // tile 3 borders 2, 1 and 7
-        {2, 6, 1, 0, 2},  // tile 6 borders 7, 4 and 2
+        {1, 0, 1, 1, 1}, {2, 0, 1, 1, 1}, {3, 0, 0, 2, 1}, {1, 3, 1, 1, 1},  // tile 3 borders 2, 1 and 7
+        {2, 6, 1, 0, 2},                                                     // tile 6 borders 7, 4 and 2
     };
     for (const auto& c : cases) {
         const auto p = world.perceptions->Create(c.beholder, c.tile, world.balanced);
@@ -95,8 +92,9 @@ TEST(NationValuePerceptionFactory, AFreeCountryHasNoOwnerRocketsOrActivity) {
     EXPECT_EQ(p->CountryGraphId(), 4);
     EXPECT_EQ(p->Owner(), -1);
     EXPECT_FALSE(p->IsCapital());
-    EXPECT_EQ((std::vector<int>{p->AttackersCount(), p->RocketsVariety(), p->DefendersCount(), p->SiloCapacity()}),
-              (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(
+        (std::vector<int>{p->AttackersCount(), p->RocketsVariety(), p->DefendersCount(), p->SiloCapacity()}),
+        (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(p->ActivityProgress(), 1.0f);
     EXPECT_EQ(p->HitPoints(), world.countries->GetCountry(4)->HitPoints());
     // The country formulas: 1 own neighbour + 7 flat.

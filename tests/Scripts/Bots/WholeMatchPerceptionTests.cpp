@@ -54,10 +54,12 @@ TEST(WholeMatchPerception, PerceivingAndImaginingTheWholeMatchChangesNoModel) {
             perceptions->Create(bot->SuperpowerId(), tile, bot->Personality());
         }
     }
-    for (const auto& country : busy.Get<Quor::MVRP::Storage::IEntitiesStorage<Countries::ICountry>>()->Entities()) {
+    for (const auto& country :
+         busy.Get<Quor::MVRP::Storage::IEntitiesStorage<Countries::ICountry>>()->Entities()) {
         countries->Create(*country)->DealDamage(1000.0f);
     }
-    for (const auto& nation : busy.Get<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>>()->Entities()) {
+    for (const auto& nation :
+         busy.Get<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>>()->Entities()) {
         auto copy = nations->Create(*nation);
         copy->Silos()->GetRockets(Rockets::WeaponType::ICBM).ModifyReadyCount(3);
         copy->SetSiloCapacity(0);
@@ -97,22 +99,25 @@ TEST(WholeMatchPerception, DumpEveryNationFromOneBeholder) {
     const auto perceptions = busy.Get<Bots::Perception::INationValuePerceptionFactory>();
     const auto bot = busy.Get<Bots::BotsController>()->Bots().front();
     const auto globe = busy.Get<Globe::IGlobeInfo>();
-    std::string table = fmt::format("Seen by superpower {0}, {1}\n", bot->SuperpowerId(), bot->Personality().ToString());
-    table += fmt::format("{:>5} {:<28} {:>5} {:>8} {:>8} {:>8} {:>8}  hp/adj/self/foe/att/var/def/silo/act\n", "tile",
-                         "country", "owner", "offense", "defense", "produce", "overall");
+    std::string table =
+        fmt::format("Seen by superpower {0}, {1}\n", bot->SuperpowerId(), bot->Personality().ToString());
+    table += fmt::format("{:>5} {:<28} {:>5} {:>8} {:>8} {:>8} {:>8}  hp/adj/self/foe/att/var/def/silo/act\n",
+                         "tile", "country", "owner", "offense", "defense", "produce", "overall");
     int rows = 0;
-    for (const auto& nation : busy.Get<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>>()->Entities()) {
+    for (const auto& nation :
+         busy.Get<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>>()->Entities()) {
         const auto p = perceptions->Create(bot->SuperpowerId(), nation->GraphId(), bot->Personality());
         EXPECT_TRUE(std::isfinite(p->Overall()));
         EXPECT_GE(p->Offense(), 0.0f);
         EXPECT_GE(p->Defense(), 0.0f);
         EXPECT_GE(p->Production(), 0.0f);
-        table += fmt::format("{:>5} {:<28} {:>5} {:>8.3f} {:>8.3f} {:>8.3f} {:>8.3f}  {:.0f}/{}/{}/{}/{}/{}/{}/{}/{:.2f}\n",
-                             p->CountryGraphId(),
-                             globe->Tiles()[static_cast<std::size_t>(p->CountryGraphId())]->Name().substr(0, 28),
-                             p->Owner(), p->Offense(), p->Defense(), p->Production(), p->Overall(), p->HitPoints(),
-                             p->TilesAdjacency(), p->SelfAdjacency(), p->EnemiesAdjacency(), p->AttackersCount(),
-                             p->RocketsVariety(), p->DefendersCount(), p->SiloCapacity(), p->ActivityProgress());
+        table += fmt::format(
+            "{:>5} {:<28} {:>5} {:>8.3f} {:>8.3f} {:>8.3f} {:>8.3f}  {:.0f}/{}/{}/{}/{}/{}/{}/{}/{:.2f}\n",
+            p->CountryGraphId(),
+            globe->Tiles()[static_cast<std::size_t>(p->CountryGraphId())]->Name().substr(0, 28), p->Owner(),
+            p->Offense(), p->Defense(), p->Production(), p->Overall(), p->HitPoints(), p->TilesAdjacency(),
+            p->SelfAdjacency(), p->EnemiesAdjacency(), p->AttackersCount(), p->RocketsVariety(),
+            p->DefendersCount(), p->SiloCapacity(), p->ActivityProgress());
         ++rows;
     }
     std::fputs(table.c_str(), stdout);
