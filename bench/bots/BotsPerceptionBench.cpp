@@ -149,16 +149,17 @@ void BM_PerceiveGlobe_Floor(benchmark::State& state) {
                 defense = std::max(0.0f, common + 4.0f);
                 production = std::max(0.0f, 2.0f * static_cast<float>(std::min(free, 5)));
             } else {
-                const int attackers = static_cast<int>(
-                    std::nearbyint((2.0f * static_cast<float>(f.icbm[u]) + static_cast<float>(f.irbm[u])) / 1.5f));
+                const int attackers = static_cast<int>(std::nearbyint(
+                    (2.0f * static_cast<float>(f.icbm[u]) + static_cast<float>(f.irbm[u])) / 1.5f));
                 const int variety = (f.cruise[u] > 0) + (f.irbm[u] > 0) + (f.icbm[u] > 0);
                 offense = std::max(0.0f, static_cast<float>(std::min(self, 3)) +
                                              3.5f * static_cast<float>(std::min(attackers, 2)) +
                                              static_cast<float>(variety));
                 defense = std::max(0.0f, common + 2.0f * static_cast<float>(std::min(f.cruise[u], 2)));
                 const int capacity = f.capacity[u];
-                const float saturation = static_cast<float>(std::clamp(attackers + f.cruise[u], 0, capacity)) /
-                                         static_cast<float>(std::max(capacity, 1));
+                const float saturation =
+                    static_cast<float>(std::clamp(attackers + f.cruise[u], 0, capacity)) /
+                    static_cast<float>(std::max(capacity, 1));
                 production = std::max(0.0f, static_cast<float>(std::min(free, 5)) +
                                                 std::clamp(1.0f - f.progress[u], 0.0f, 1.0f) +
                                                 std::clamp(saturation, 0.0f, 5.0f) * 4.0f);
@@ -192,8 +193,8 @@ void BM_PerceptionTick(benchmark::State& state) {
     const double perTick = total / static_cast<double>(state.iterations());
     state.counters["bots"] = static_cast<double>(bots.size());
     state.counters["frame_share_pct"] = 100.0 * perTick / FrameMicroseconds;
-    Bench::Budget("one perception tick of 11 bots, share of a 60 Hz frame", 100.0 * perTick / FrameMicroseconds,
-                  3.0, "%");
+    Bench::Budget("one perception tick of 11 bots, share of a 60 Hz frame",
+                  100.0 * perTick / FrameMicroseconds, 3.0, "%");
 }
 BENCHMARK(BM_PerceptionTick)->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,7 @@
 #include "Bots/Grudges/GrudgeExtensions.h"
 #include "Bots/Grudges/GrudgeKind.h"
 #include "BotsWorld.h"
+#include "Rockets/Offenders/OffenderInitializationData.h"
 #include "Superpowers/SuperpowerModel.h"
 #include "mvrp/Serialization/ByteArrayConverter.h"
 #include "mvrp/Serialization/ISerializedStorage.h"
@@ -101,16 +102,27 @@ TEST(Grudge, CountsItsOpponentsRocketsOnTheHoldersNationsAtLaunchAndAtImpact) {
     EXPECT_EQ(world.grudge->DamageDealt(), forecast);
 }
 
-TEST(Grudge, AnImpactAddsTheForecastOnTheNationsTheHolderHoldsThen) {
+TEST(Grudge, AForecastOfThreeAndTwoPointsOnTheHoldersNationsAddsFiveAtLaunchAndFiveAtImpact) {
     Grudges world;
-    const auto from = world.Armed(*world.opponent, 2).front();
-    world.offence->Launch(world.opponent, from, world.CountryPosition(6), world.RowOf(WeaponType::Cruise));
-    const auto offender = world.offenders->Entities().front();
-    const float before = world.grudge->DamageDealt();
-    // Three points on one nation, two on the other, four on a country that is not the holder's.
-    offender->SetDamageDistribution({{0, 3}, {6, 4}, {1, 2}});
-    world.grudge->OnRocketHit(*offender);
-    EXPECT_EQ(world.grudge->DamageDealt(), before + 5.0f);
+    Rockets::Offenders::OffenderInitializationData data;
+    data.Origin = world.CountryPosition(7);
+    data.Destination = world.CountryPosition(0);
+    data.Trajectory.SetupSlerp(data.Origin, data.Destination);
+    data.Action = world.factory->Create(2, 10.0f, GameActions::GameActionType::Attack, false);
+    data.OwnerId = 2;
+    data.OffenderData = &world.RowOf(WeaponType::Cruise);
+    // Three points on one nation, four on a country that is not the holder's, two on the other nation.
+    data.DamageDistribution = {{0, 3}, {6, 4}, {1, 2}};
+    world.scene
+        ->Resolve<Quor::MVRP::Model::IModelFactory<Rockets::Offenders::IOffender, float,
+                                                   Rockets::Offenders::OffenderInitializationData>>()
+        ->Create(data.OffenderData->HitPoints(), data);
+    EXPECT_EQ(world.grudge->DamageLaunched(), 5.0f);
+    EXPECT_EQ(world.grudge->DamageDealt(), 0.0f);
+    world.Run(12.0f);
+    ASSERT_TRUE(world.offenders->Entities().empty()) << "it struck";
+    EXPECT_EQ(world.grudge->DamageLaunched(), 5.0f);
+    EXPECT_EQ(world.grudge->DamageDealt(), 5.0f);
 }
 
 TEST(Grudge, PickHighestTakesTheFirstLargestSumAboveZero) {
