@@ -41,6 +41,17 @@ float AtLeastZero(float x) {
     return x > 0.0f ? x : 0.0f;
 }
 
+// The defense every tile has from where it lies, its health and what flies at it, the terms added
+// in this order; a country then adds its flat value, a nation its interceptors.
+float PlaceDefense(const ITilePerceptionCalculation& c, const INationValuePerception& p) {
+    float sum = c.GetLowTilesAdjacencyDefensiveValue(p.TilesAdjacency());
+    sum += c.GetLowEnemiesAdjacencyDefensiveValue(p.EnemiesAdjacency());
+    sum += c.GetHitPointsDefensiveValue(p.HitPoints());
+    sum += c.GetChileFactorDefensiveValue(p.ChileFactor());
+    sum += c.GetAttacksEnRouteDefensivePenalty(p.AttacksEnRoute());
+    return sum;
+}
+
 }  // namespace
 
 DefaultTilePerceptionCalculation::DefaultTilePerceptionCalculation(
@@ -131,14 +142,7 @@ float CountryPerceptionAlgorithm::GetOffense(const INationValuePerception& p) co
 }
 
 float CountryPerceptionAlgorithm::GetDefense(const INationValuePerception& p) const {
-    const auto& c = *calculation_;
-    float sum = c.GetLowTilesAdjacencyDefensiveValue(p.TilesAdjacency());
-    sum += c.GetLowEnemiesAdjacencyDefensiveValue(p.EnemiesAdjacency());
-    sum += c.GetHitPointsDefensiveValue(p.HitPoints());
-    sum += c.GetChileFactorDefensiveValue(p.ChileFactor());
-    sum += c.GetAttacksEnRouteDefensivePenalty(p.AttacksEnRoute());
-    sum += c.CountryFlatDefensiveValue();
-    return AtLeastZero(sum);
+    return AtLeastZero(PlaceDefense(*calculation_, p) + calculation_->CountryFlatDefensiveValue());
 }
 
 float CountryPerceptionAlgorithm::GetProduction(const INationValuePerception& p) const {
@@ -156,14 +160,8 @@ float NationPerceptionAlgorithm::GetOffense(const INationValuePerception& p) con
 }
 
 float NationPerceptionAlgorithm::GetDefense(const INationValuePerception& p) const {
-    const auto& c = *calculation_;
-    float sum = c.GetLowTilesAdjacencyDefensiveValue(p.TilesAdjacency());
-    sum += c.GetLowEnemiesAdjacencyDefensiveValue(p.EnemiesAdjacency());
-    sum += c.GetHitPointsDefensiveValue(p.HitPoints());
-    sum += c.GetChileFactorDefensiveValue(p.ChileFactor());
-    sum += c.GetAttacksEnRouteDefensivePenalty(p.AttacksEnRoute());
-    sum += c.GetNationDefensiveRocketsValue(p.DefendersCount());
-    return AtLeastZero(sum);
+    return AtLeastZero(PlaceDefense(*calculation_, p) +
+                       calculation_->GetNationDefensiveRocketsValue(p.DefendersCount()));
 }
 
 float NationPerceptionAlgorithm::GetProduction(const INationValuePerception& p) const {

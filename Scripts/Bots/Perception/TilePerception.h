@@ -141,30 +141,32 @@ public:
     virtual float GetProduction(const INationValuePerception& perception) const = 0;
 };
 
-// A country that is not a nation: its neighbours and the flat country values.
-class CountryPerceptionAlgorithm final : public ITilePerceptionAlgorithm {
+// An algorithm holds the calculation given to it, and nothing else.
+class CalculatedTilePerception : public ITilePerceptionAlgorithm {
 public:
-    explicit CountryPerceptionAlgorithm(std::shared_ptr<const ITilePerceptionCalculation> calculation)
+    explicit CalculatedTilePerception(std::shared_ptr<const ITilePerceptionCalculation> calculation)
         : calculation_(std::move(calculation)) {}
-    float GetOffense(const INationValuePerception& perception) const override;
-    float GetDefense(const INationValuePerception& perception) const override;
-    float GetProduction(const INationValuePerception& perception) const override;
 
-private:
+protected:
     std::shared_ptr<const ITilePerceptionCalculation> calculation_;
 };
 
-// A nation: its neighbours, rockets, idleness and filled silos.
-class NationPerceptionAlgorithm final : public ITilePerceptionAlgorithm {
+// A country that is not a nation: its neighbours and the flat country values.
+class CountryPerceptionAlgorithm final : public CalculatedTilePerception {
 public:
-    explicit NationPerceptionAlgorithm(std::shared_ptr<const ITilePerceptionCalculation> calculation)
-        : calculation_(std::move(calculation)) {}
+    using CalculatedTilePerception::CalculatedTilePerception;
     float GetOffense(const INationValuePerception& perception) const override;
     float GetDefense(const INationValuePerception& perception) const override;
     float GetProduction(const INationValuePerception& perception) const override;
+};
 
-private:
-    std::shared_ptr<const ITilePerceptionCalculation> calculation_;
+// A nation: its neighbours, rockets, idleness and filled silos.
+class NationPerceptionAlgorithm final : public CalculatedTilePerception {
+public:
+    using CalculatedTilePerception::CalculatedTilePerception;
+    float GetOffense(const INationValuePerception& perception) const override;
+    float GetDefense(const INationValuePerception& perception) const override;
+    float GetProduction(const INationValuePerception& perception) const override;
 };
 
 }  // namespace Quorvel::Bots::Perception
