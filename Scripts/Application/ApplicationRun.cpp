@@ -17,7 +17,7 @@ using SceneSystem::Scenes;
 
 ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::filesystem::path assetsPath,
                                std::optional<float> fixedStep, const GameSceneFactory& gameScene,
-                               const SceneFactory& menuContent)
+                               const SceneFactory& menuContent, std::shared_ptr<Engine::IDisplay> display)
     : earlyLog_(std::make_shared<Utilities::Logging::EarlyLogBuffer>(BootstrapInstaller::LOGGING_LEVEL)),
       frames_(std::make_shared<Engine::FrameLoop>()),
       application_(std::make_shared<Engine::Application>(frames_)),
@@ -35,6 +35,7 @@ ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::fi
     host.Input = input_;
     host.Scenes = scenes_;
     host.Preferences = preferences_;
+    host.Display = display ? std::move(display) : std::make_shared<Engine::HeadlessDisplay>();
     host.Assets = std::make_shared<Engine::AssetCatalogue>(frames_);
     host.PersistentDataPath = std::move(persistentDataPath);
     host.EarlyLog = earlyLog_;

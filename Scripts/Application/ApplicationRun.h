@@ -9,6 +9,7 @@
 #include "engine/Application/Application.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Input/Input.h"
+#include "engine/Render/Display.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/SceneRegistry.h"
 #include "engine/Storage/PreferencesStore.h"
@@ -48,10 +49,10 @@ public:
     // resumed, so what a given frame holds does not depend on the machine's speed; without
     // it frames follow the clock and the target frame rate and never wait for the disk. Without `gameScene` a
     // match has an empty scene; without `menuContent` the menu has only its camera (no configuration of the
-    // next match).
+    // next match). Without `display` the run has a headless display.
     ApplicationRun(std::filesystem::path persistentDataPath, std::filesystem::path assetsPath,
                    std::optional<float> fixedStep = std::nullopt, const GameSceneFactory& gameScene = {},
-                   const SceneFactory& menuContent = {});
+                   const SceneFactory& menuContent = {}, std::shared_ptr<Engine::IDisplay> display = nullptr);
     ~ApplicationRun();
     ApplicationRun(const ApplicationRun&) = delete;
     ApplicationRun& operator=(const ApplicationRun&) = delete;

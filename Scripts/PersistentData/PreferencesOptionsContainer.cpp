@@ -1,6 +1,41 @@
 #include "PersistentData/PreferencesOptionsContainer.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "logging/QuorLog.h"
+
 namespace Quorvel::Game::PersistentData {
+
+using Utilities::Logging::QuorLog;
+
+namespace {
+
+// A stored volume outside 0..1 (a hand-edited file) is logged and taken to the nearest end;
+// one that is not a number at all, the default.
+float Volume(const Engine::IPreferencesStore& preferences, const char* key) {
+    const float stored = preferences.GetFloat(key, 0.5f);
+    if (stored >= 0.0f && stored <= 1.0f) {
+        return stored;
+    }
+    const float bounded = std::isfinite(stored) ? std::clamp(stored, 0.0f, 1.0f) : 0.5f;
+    QuorLog::Error(fmt::format("The option {} is {}, outside 0..1; using {}", key, stored, bounded));
+    return bounded;
+}
+
+// A stored screen size that no screen has is logged and replaced by the current one.
+int Dimension(const Engine::IPreferencesStore& preferences, const char* key, int current) {
+    const int stored = preferences.GetInt(key, current);
+    if (stored > 0 && stored <= PreferencesOptionsContainer::MAX_SCREEN_DIMENSION) {
+        return stored;
+    }
+    QuorLog::Error(fmt::format("The option {} is {}, which no screen has; using {}", key, stored, current));
+    return current;
+}
+
+}  // namespace
 
 PreferencesOptionsContainer::PreferencesOptionsContainer(
     std::shared_ptr<Engine::IPreferencesStore> preferences, ScreenDimension screenWidth,
@@ -10,17 +45,19 @@ PreferencesOptionsContainer::PreferencesOptionsContainer(
       screenHeight_(std::move(screenHeight)) {}
 
 float PreferencesOptionsContainer::MusicVolume() const {
-    return preferences_->GetFloat(MUSIC_KEY, 0.5f);
+    return Volume(*preferences_, MUSIC_KEY);
 }
 void PreferencesOptionsContainer::SetMusicVolume(float value) {
     preferences_->SetFloat(MUSIC_KEY, value);
+    preferences_->Save();
 }
 
 float PreferencesOptionsContainer::MasterVolume() const {
-    return preferences_->GetFloat(MASTER_KEY, 0.5f);
+    return Volume(*preferences_, MASTER_KEY);
 }
 void PreferencesOptionsContainer::SetMasterVolume(float value) {
     preferences_->SetFloat(MASTER_KEY, value);
+    preferences_->Save();
 }
 
 float PreferencesOptionsContainer::ZoomLevel() const {
@@ -28,6 +65,7 @@ float PreferencesOptionsContainer::ZoomLevel() const {
 }
 void PreferencesOptionsContainer::SetZoomLevel(float value) {
     preferences_->SetFloat(ZOOM_KEY, value);
+    preferences_->Save();
 }
 
 bool PreferencesOptionsContainer::AnalyticsActive() const {
@@ -35,6 +73,7 @@ bool PreferencesOptionsContainer::AnalyticsActive() const {
 }
 void PreferencesOptionsContainer::SetAnalyticsActive(bool value) {
     preferences_->SetInt(ANALYTICS_KEY, value ? 1 : 0);
+    preferences_->Save();
 }
 
 int PreferencesOptionsContainer::VSync() const {
@@ -42,6 +81,7 @@ int PreferencesOptionsContainer::VSync() const {
 }
 void PreferencesOptionsContainer::SetVSync(int value) {
     preferences_->SetInt(VSYNC_KEY, value);
+    preferences_->Save();
 }
 
 std::string PreferencesOptionsContainer::Hotkeys() const {
@@ -49,20 +89,23 @@ std::string PreferencesOptionsContainer::Hotkeys() const {
 }
 void PreferencesOptionsContainer::SetHotkeys(const std::string& value) {
     preferences_->SetString(HOTKEYS_KEY, value);
+    preferences_->Save();
 }
 
 int PreferencesOptionsContainer::ScreenWidth() const {
-    return preferences_->GetInt(SCREEN_WIDTH_KEY, screenWidth_());
+    return Dimension(*preferences_, SCREEN_WIDTH_KEY, screenWidth_());
 }
 void PreferencesOptionsContainer::SetScreenWidth(int value) {
     preferences_->SetInt(SCREEN_WIDTH_KEY, value);
+    preferences_->Save();
 }
 
 int PreferencesOptionsContainer::ScreenHeight() const {
-    return preferences_->GetInt(SCREEN_HEIGHT_KEY, screenHeight_());
+    return Dimension(*preferences_, SCREEN_HEIGHT_KEY, screenHeight_());
 }
 void PreferencesOptionsContainer::SetScreenHeight(int value) {
     preferences_->SetInt(SCREEN_HEIGHT_KEY, value);
+    preferences_->Save();
 }
 
 bool PreferencesOptionsContainer::FinishedSettingResolution() const {
@@ -70,6 +113,7 @@ bool PreferencesOptionsContainer::FinishedSettingResolution() const {
 }
 void PreferencesOptionsContainer::SetFinishedSettingResolution(bool value) {
     preferences_->SetInt(RESOLUTION_SET_KEY, value ? 1 : 0);
+    preferences_->Save();
 }
 
 }  // namespace Quorvel::Game::PersistentData
