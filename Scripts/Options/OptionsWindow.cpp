@@ -32,7 +32,8 @@ void OptionsWindowReferences::SetActive(bool active) {
     }
 }
 
-OptionsWindow::OptionsWindow(OptionsWindowAuthored authored, OptionsWindowServices services, Controls controls)
+OptionsWindow::OptionsWindow(OptionsWindowAuthored authored, OptionsWindowServices services,
+                             Controls controls)
     : authored_(std::move(authored)),
       services_(std::move(services)),
       controls_(std::move(controls)),
@@ -111,9 +112,10 @@ void OptionsWindow::AwakeImpl() {
     zoomSensitivity_ = services_.Options->ZoomLevel();
     const auto [zoomMin, zoomMax] = authored_.ZoomSensitivityRange;
     if (!(zoomSensitivity_ >= zoomMin && zoomSensitivity_ <= zoomMax)) {
-        const float bounded = std::isfinite(zoomSensitivity_) ? std::clamp(zoomSensitivity_, zoomMin, zoomMax) : 1.0f;
-        QuorLog::Error(fmt::format("The zoom option {} is outside {}..{}; using {}", zoomSensitivity_, zoomMin,
-                                   zoomMax, bounded));
+        const float bounded =
+            std::isfinite(zoomSensitivity_) ? std::clamp(zoomSensitivity_, zoomMin, zoomMax) : 1.0f;
+        QuorLog::Error(fmt::format("The zoom option {} is outside {}..{}; using {}", zoomSensitivity_,
+                                   zoomMin, zoomMax, bounded));
         zoomSensitivity_ = std::clamp(bounded, zoomMin, zoomMax);
     }
     // The volume controller may start after this window: the stored volumes go to it a frame later.
@@ -131,8 +133,8 @@ void OptionsWindow::AwakeImpl() {
     const int count = authored_.BarElementsCount;
     if (references.ZoomBar) {
         references.ZoomBar->Setup(
-            ZoomShare(), [this] { return ChangeZoom(-changeStep_); }, [this] { return ChangeZoom(changeStep_); },
-            count);
+            ZoomShare(), [this] { return ChangeZoom(-changeStep_); },
+            [this] { return ChangeZoom(changeStep_); }, count);
     }
     if (references.MusicBar) {
         references.MusicBar->Setup(
@@ -152,7 +154,8 @@ void OptionsWindow::AwakeImpl() {
     ModifyVSync(0);
     StartResolution();
     if (services_.Localization) {
-        languageChanged_ = services_.Localization->LanguageChanged().Subscribe([this] { UpdateLocalization(); });
+        languageChanged_ =
+            services_.Localization->LanguageChanged().Subscribe([this] { UpdateLocalization(); });
     }
     if (auto version = controls_.VersionText.lock()) {
         version->SetText(services_.VersionText);
@@ -295,8 +298,8 @@ void OptionsWindow::ModifyVSync(int modification) {
     const auto [low, high] = authored_.VSyncRange;
     const int stored = services_.Options->VSync();
     if (modification == 0 && (stored < low || stored > high)) {
-        QuorLog::Error(fmt::format("The vertical sync option {} is outside {}..{}; using {}", stored, low, high,
-                                   std::clamp(stored, low, high)));
+        QuorLog::Error(fmt::format("The vertical sync option {} is outside {}..{}; using {}", stored, low,
+                                   high, std::clamp(stored, low, high)));
     }
     // Without overflow at the ends of int.
     const long wanted = static_cast<long>(stored) + modification;
@@ -390,7 +393,8 @@ void OptionsWindow::SetSelectedResolution() {
     services_.Options->SetFinishedSettingResolution(false);
     resolutions_.SetResolution(selectedResolution_);
     if (controls_.Confirmation) {
-        controls_.Confirmation->Show([this] { SaveCurrentResolution(); }, [this] { RestoreSavedResolution(); }, -1.0f);
+        controls_.Confirmation->Show([this] { SaveCurrentResolution(); },
+                                     [this] { RestoreSavedResolution(); }, -1.0f);
     } else {
         // Nobody can confirm: keep what was asked for.
         SaveCurrentResolution();
@@ -410,7 +414,8 @@ void OptionsWindow::SaveCurrentResolution() {
 void OptionsWindow::RestoreSavedResolution() {
     services_.Options->SetFinishedSettingResolution(true);
     const Resolution current = resolutions_.GetCurrentResolution();
-    selectedResolution_ = {services_.Options->ScreenWidth(), services_.Options->ScreenHeight(), current.RefreshRate};
+    selectedResolution_ = {services_.Options->ScreenWidth(), services_.Options->ScreenHeight(),
+                           current.RefreshRate};
     if (selectedResolution_.Width <= 0 || selectedResolution_.Height <= 0) {
         selectedResolution_ = current;
     }
@@ -455,7 +460,8 @@ void OptionsWindow::ShowText(const std::weak_ptr<Engine::GameObject>& target, co
         return;
     }
     // A plain text: no term may write over it when the language changes.
-    if (auto* localized = object->GetComponent<UITools::LocalizedText>(); localized && !localized->IsDestroyed()) {
+    if (auto* localized = object->GetComponent<UITools::LocalizedText>();
+        localized && !localized->IsDestroyed()) {
         localized->Destroy();
     }
     if (auto* label = object->GetComponent<Engine::UI::Label>()) {

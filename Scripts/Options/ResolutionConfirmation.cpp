@@ -39,7 +39,8 @@ ResolutionConfirmation::~ResolutionConfirmation() {
     }
 }
 
-void ResolutionConfirmation::Init(std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> dispatcher) {
+void ResolutionConfirmation::Init(
+    std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> dispatcher) {
     dispatcher_ = std::move(dispatcher);
 }
 
@@ -63,7 +64,8 @@ void ResolutionConfirmation::Show(std::function<void()> onOk, std::function<void
     onOk_ = std::move(onOk);
     onDeny_ = std::move(onDeny);
     if (!dispatcher_) {
-        Utilities::Logging::QuorLog::Error("The resolution confirmation has no routine dispatcher; kept as it is");
+        Utilities::Logging::QuorLog::Error(
+            "The resolution confirmation has no routine dispatcher; kept as it is");
         return;
     }
     const std::int64_t id = dispatcher_->Run(Countdown(timeout));

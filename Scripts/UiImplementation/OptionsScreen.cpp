@@ -41,7 +41,8 @@ struct Reader {
         }
         return node;
     }
-    std::weak_ptr<Engine::GameObject> Object(const json& values, const char* key, const std::string& where) const {
+    std::weak_ptr<Engine::GameObject> Object(const json& values, const char* key,
+                                             const std::string& where) const {
         auto* node = Node(values, key, where);
         return node ? node->shared_from_this() : nullptr;
     }
@@ -106,7 +107,8 @@ Options::OptionsWindowReferences References(const Reader& reader, const json& va
     for (const auto& name : Value(controls, "parents", std::vector<std::string>{})) {
         auto* node = reader.root.FindChild(name);
         if (!node) {
-            throw std::runtime_error(std::string("the control set ") + key + " names the missing node " + name);
+            throw std::runtime_error(std::string("the control set ") + key + " names the missing node " +
+                                     name);
         }
         references.Parents.push_back(node->shared_from_this());
     }
@@ -120,8 +122,8 @@ glm::vec4 Color(const ColorPalette::ColorPalettePreset* palette, const std::stri
 }  // namespace
 
 OptionsScreen& OptionsScreen::Build(Engine::GameObject& root, const json& values,
-                                     const ColorPalette::ColorPalettePreset* palette,
-                                     Options::OptionsWindowServices services) {
+                                    const ColorPalette::ColorPalettePreset* palette,
+                                    Options::OptionsWindowServices services) {
     if (!services.Options || !services.Display) {
         throw std::runtime_error("the options window needs the options and the display");
     }
@@ -131,8 +133,10 @@ OptionsScreen& OptionsScreen::Build(Engine::GameObject& root, const json& values
     authored.ZoomSensitivityRange = Value(values, "zoomSensitivityRange", authored.ZoomSensitivityRange);
     authored.VSyncRange = Value(values, "vsyncRange", authored.VSyncRange);
     authored.QualityRange = Value(values, "qualityRange", authored.QualityRange);
-    if (authored.BarElementsCount < 1 || !(authored.ZoomSensitivityRange[0] < authored.ZoomSensitivityRange[1]) ||
-        authored.VSyncRange[0] > authored.VSyncRange[1] || authored.QualityRange[0] > authored.QualityRange[1]) {
+    if (authored.BarElementsCount < 1 ||
+        !(authored.ZoomSensitivityRange[0] < authored.ZoomSensitivityRange[1]) ||
+        authored.VSyncRange[0] > authored.VSyncRange[1] ||
+        authored.QualityRange[0] > authored.QualityRange[1]) {
         throw std::runtime_error("a bar count below 1 or a range whose minimum is above its maximum");
     }
     if (values.contains("qualityMapping")) {
@@ -140,7 +144,8 @@ OptionsScreen& OptionsScreen::Build(Engine::GameObject& root, const json& values
             throw std::runtime_error("the quality mapping is not a list");
         }
         for (const auto& mapping : values["qualityMapping"]) {
-            authored.QualityMapping.push_back({Value(mapping, "level", 0), Value(mapping, "term", std::string())});
+            authored.QualityMapping.push_back(
+                {Value(mapping, "level", 0), Value(mapping, "term", std::string())});
         }
     }
     authored.DisabledTerm = Value(values, "disabledTerm", std::string());
@@ -158,7 +163,8 @@ OptionsScreen& OptionsScreen::Build(Engine::GameObject& root, const json& values
         panel.Term = Value(confirmation, "term", std::string());
         controls.Confirmation = std::make_unique<Options::ResolutionConfirmation>(
             reader.Object(confirmation, "panel", "the confirmation"),
-            reader.Component<Engine::UI::Label>(reader.Node(confirmation, "text", "the confirmation"), "label"),
+            reader.Component<Engine::UI::Label>(reader.Node(confirmation, "text", "the confirmation"),
+                                                "label"),
             std::move(panel), services.Localization);
     }
     controls.SetResolutionButton = reader.Object(values, "setResolutionButton", "the values");

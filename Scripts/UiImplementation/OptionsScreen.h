@@ -22,8 +22,8 @@ public:
     // panel by node name; format in the header of Options.json's readers below). Throws
     // std::runtime_error naming what is missing or of the wrong kind.
     static OptionsScreen& Build(Engine::GameObject& root, const nlohmann::json& values,
-                                 const ColorPalette::ColorPalettePreset* palette,
-                                 Options::OptionsWindowServices services);
+                                const ColorPalette::ColorPalettePreset* palette,
+                                Options::OptionsWindowServices services);
 };
 
 }  // namespace Quorvel::UiImplementation
