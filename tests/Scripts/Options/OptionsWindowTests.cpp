@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,10 +99,11 @@ std::shared_ptr<Engine::Localization::LanguageSource> OneLanguage() {
 // The shipped options window over a preferences store (in memory, or the file of a folder),
 // built when the test has set the stored options up.
 struct OptionsUi {
-    explicit OptionsUi(std::shared_ptr<Engine::PreferencesStore> store = std::make_shared<Engine::PreferencesStore>())
+    explicit OptionsUi(
+        std::shared_ptr<Engine::PreferencesStore> store = std::make_shared<Engine::PreferencesStore>())
         : preferences(std::move(store)) {
-        localization->AddSource(Engine::Localization::LanguageSource::LoadFolder(Testing::AssetsFolder() /
-                                                                                "Localization"));
+        localization->AddSource(
+            Engine::Localization::LanguageSource::LoadFolder(Testing::AssetsFolder() / "Localization"));
         localization->InitializeIfNeeded();
     }
     ~OptionsUi() {
@@ -112,7 +113,8 @@ struct OptionsUi {
     }
 
     UiImplementation::OptionsScreen& Create(nlohmann::json values = ShippedTemplate()) {
-        UiImplementation::ScreenServices services{localization, ShippedPalette(), nullptr, world.loop, nullptr, {}};
+        UiImplementation::ScreenServices services{localization, ShippedPalette(), nullptr,
+                                                  world.loop,   nullptr,          {}};
         services.OptionsWindow.Options = options;
         services.OptionsWindow.Volume = volume;
         services.OptionsWindow.Coroutines = world.dispatcher;
@@ -150,7 +152,8 @@ struct OptionsUi {
     std::shared_ptr<FakeDisplay> display = std::make_shared<FakeDisplay>();
     std::shared_ptr<Game::PersistentData::PreferencesOptionsContainer> options =
         std::make_shared<Game::PersistentData::PreferencesOptionsContainer>(
-            preferences, [d = display] { return d->RenderingWidth(); }, [d = display] { return d->RenderingHeight(); });
+            preferences, [d = display] { return d->RenderingWidth(); },
+            [d = display] { return d->RenderingHeight(); });
     std::shared_ptr<Audio::HeldVolumeController> volume = std::make_shared<Audio::HeldVolumeController>();
     std::shared_ptr<Engine::Localization::LocalizationManager> localization =
         std::make_shared<Engine::Localization::LocalizationManager>();
@@ -202,12 +205,14 @@ TEST(OptionsWindow, TheZoomBarFollowsTheStoredZoom) {
     auto& window = ui.Create();
     auto& bar = *window.UsedReferences().ZoomBar;
     auto expected = [&] {
-        return Quor::QuorUtilities::Science::RoundHalfToEvenInt(10.0f * (ui.options->ZoomLevel() - 0.5f) / 1.5f);
+        return Quor::QuorUtilities::Science::RoundHalfToEvenInt(10.0f * (ui.options->ZoomLevel() - 0.5f) /
+                                                                1.5f);
     };
     EXPECT_EQ(bar.FillAmount(), 3);
     for (int press = 1; press <= 12; ++press) {
         ui.Press("ZoomBar", "Increase");
-        EXPECT_EQ(bar.FillAmount(), expected()) << "after " << press << " presses, zoom " << ui.options->ZoomLevel();
+        EXPECT_EQ(bar.FillAmount(), expected())
+            << "after " << press << " presses, zoom " << ui.options->ZoomLevel();
     }
     EXPECT_FLOAT_EQ(ui.options->ZoomLevel(), 2.0f);
     EXPECT_EQ(bar.FillAmount(), 10);
@@ -425,9 +430,9 @@ TEST(OptionsWindow, BrokenOptionsAreLoggedAndReplacedByAWholeValidFile) {
     }
     const auto errors = log.Messages(LogSeverity::Error);
     for (const char* key : {"MUSIC_VOLUME", "MASTER_VOLUME", "zoom", "vertical sync", "SCREEN_WIDTH"}) {
-        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
-                                [&](const std::string& e) { return e.find(key) != std::string::npos; }))
-            << key;
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find(key) != std::string::npos;
+        })) << key;
     }
     std::ifstream in(file);
     const auto written = nlohmann::json::parse(in);
