@@ -35,7 +35,12 @@ ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::fi
     host.Input = input_;
     host.Scenes = scenes_;
     host.Preferences = preferences_;
-    host.Display = display ? std::move(display) : std::make_shared<Engine::HeadlessDisplay>();
+    display_ = display ? std::move(display) : std::make_shared<Engine::HeadlessDisplay>();
+    // The window keeps the player's full screen across runs, as a desktop player expects.
+    if (preferences_->GetInt(FULL_SCREEN_KEY, 0) == 1) {
+        display_->SetFullScreen(true);
+    }
+    host.Display = display_;
     host.Assets = std::make_shared<Engine::AssetCatalogue>(frames_);
     host.PersistentDataPath = std::move(persistentDataPath);
     host.EarlyLog = earlyLog_;
@@ -135,6 +140,9 @@ void ApplicationRun::Shutdown() {
     }
     shutDown_ = true;
     scenes_->UnloadAll();
+    if (display_->FullScreen() || preferences_->HasKey(FULL_SCREEN_KEY)) {
+        preferences_->SetInt(FULL_SCREEN_KEY, display_->FullScreen() ? 1 : 0);
+    }
     preferences_->Save();
     // Start-up never got as far as the logger: these are shown nowhere else.
     earlyLog_->WriteToConsole();

@@ -38,6 +38,8 @@ class ApplicationController;
 class ApplicationRun {
 public:
     enum class State { Starting, MenuOpen, Failed };
+    // The preference that keeps the window's full screen (1) from one run to the next.
+    static constexpr const char* FULL_SCREEN_KEY = "FULL_SCREEN";
 
     // Makes the builder of a scene's content from the scene manager and the content folder.
     using SceneFactory = std::function<Engine::SceneRegistry::Builder(std::weak_ptr<Engine::SceneManager>,
@@ -85,6 +87,7 @@ private:
     std::shared_ptr<Engine::Application> application_;
     std::shared_ptr<Engine::Input> input_;
     std::shared_ptr<Engine::PreferencesStore> preferences_;
+    std::shared_ptr<Engine::IDisplay> display_;
     std::shared_ptr<Engine::SceneManager> scenes_;
     std::optional<std::string> firstSceneFailure_;
     // Of the application scope, once it is up; weak, as the scope owns them.

@@ -1,7 +1,7 @@
 // The options window as a player uses it, in the game's window under a virtual X server: the
 // intro leads to the menu, whose Options button opens the window; real clicks (XTest) change the
-// language and raise the master volume. The game is quit and started again in the same data
-// folder: the preferences file holds both, and the window shows its terms in the chosen language
+// language, raise the master volume and switch to full screen. The game is quit and started again in the same
+// data folder: the preferences file holds all three, and the window shows its terms in the chosen language
 // with the master bar where it was left. The screenshot is kept as options_window.png.
 #include <gtest/gtest.h>
 
@@ -46,10 +46,9 @@ struct Game {
         if (!window) {
             throw std::runtime_error("no window: " + error);
         }
-        run = std::make_unique<Application::ApplicationRun>(data, Testing::AssetsFolder(), std::nullopt,
-                                                            Application::ApplicationRun::GameSceneFactory{},
-                                                            Application::ApplicationRun::SceneFactory{},
-                                                            window->Display());
+        run = std::make_unique<Application::ApplicationRun>(
+            data, Testing::AssetsFolder(), std::nullopt, Application::ApplicationRun::GameSceneFactory{},
+            Application::ApplicationRun::SceneFactory{}, window->Display());
     }
     ~Game() { Quit(); }
 
@@ -139,7 +138,7 @@ void OpenOptions(Game& game, Testing::XPointer& pointer) {
     game.Frames(10);
 }
 
-TEST(DesktopOptions, TheLanguageAndTheMasterVolumeChosenWithTheMouseAreKeptForTheNextRun) {
+TEST(DesktopOptions, TheLanguageMasterVolumeAndFullScreenChosenWithTheMouseAreKeptForTheNextRun) {
     Testing::XPointer pointer;
     ASSERT_TRUE(pointer.Ready()) << "no X server to click on";
     Testing::TemporaryFolder data;
@@ -151,18 +150,23 @@ TEST(DesktopOptions, TheLanguageAndTheMasterVolumeChosenWithTheMouseAreKeptForTh
         game.Click(pointer, "Options", "LanguageNext");
         EXPECT_EQ(game.Text("Options", "MasterCaption"), "Gesamtlautstärke");
         game.Click(pointer, "Options", "MasterBar/Increase");
+        game.Click(pointer, "Options", "FullscreenToggle");
+        EXPECT_EQ(game.Text("Options", "FullscreenValue"), "An");
     }
     std::ifstream in(data / "preferences.json");
     const auto stored = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(stored.is_object());
     EXPECT_EQ(stored.value("LANGUAGE", ""), "de");
     EXPECT_NEAR(stored.value("MASTER_VOLUME", 0.0), 0.6, 1e-6);
+    EXPECT_EQ(stored.value("FULL_SCREEN", 0), 1);
 
     Game again(data.Path());
     OpenOptions(again, pointer);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(again.Text("Options", "MasterCaption"), "Gesamtlautstärke");
     EXPECT_EQ(again.Text("Options", "Title"), "OPTIONEN");
+    EXPECT_EQ(again.Text("Options", "FullscreenValue"), "An");
+    EXPECT_TRUE(again.window->Display()->FullScreen());
     auto window = std::dynamic_pointer_cast<Options::OptionsWindow>(again.Ui()->GetWindow("Options"));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->UsedReferences().MasterBar->FillAmount(), 6);
