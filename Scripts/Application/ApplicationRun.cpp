@@ -4,6 +4,7 @@
 #include "Application/ApplicationScenes.h"
 #include "Application/BootstrapScope.h"
 #include "Application/SplashScene.h"
+#include "PersistentData/PreferencesOptionsContainer.h"
 #include "SceneSystem/Scenes.h"
 #include "di/Container.h"
 #include "engine/Scene/GameObject.h"
@@ -38,7 +39,11 @@ ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::fi
     display_ = display ? std::move(display) : std::make_shared<Engine::HeadlessDisplay>();
     // The window keeps the player's full screen across runs, as a desktop player expects.
     if (preferences_->GetInt(FULL_SCREEN_KEY, 0) == 1) {
-        display_->SetFullScreen(true);
+        // At the player's size at once, so the display changes its mode only once.
+        using Options = Game::PersistentData::PreferencesOptionsContainer;
+        display_->SetResolution(preferences_->GetInt(Options::SCREEN_WIDTH_KEY, display_->RenderingWidth()),
+                                preferences_->GetInt(Options::SCREEN_HEIGHT_KEY, display_->RenderingHeight()),
+                                true);
     }
     host.Display = display_;
     host.Assets = std::make_shared<Engine::AssetCatalogue>(frames_);

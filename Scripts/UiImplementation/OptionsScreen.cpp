@@ -1,5 +1,6 @@
 #include "UiImplementation/OptionsScreen.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Label.h"
+#include "logging/QuorLog.h"
 
 namespace Quorvel::UiImplementation {
 
@@ -24,6 +26,9 @@ namespace {
 // controls: {"parents": ["<node>", ...], "musicBar", "masterBar", "zoomBar" (a node with the
 // children "Pips", "Decrease" and "Increase"), "analyticsText", "resolutionText", "fullscreenText",
 // "qualityText", "vsyncText" (nodes with a label)}, each optional.
+// Far more than any platform offers.
+constexpr int MAX_QUALITY_LEVELS = 32;
+
 struct Reader {
     Engine::GameObject& root;
 
@@ -136,8 +141,11 @@ OptionsScreen& OptionsScreen::Build(Engine::GameObject& root, const json& values
     if (authored.BarElementsCount < 1 ||
         !(authored.ZoomSensitivityRange[0] < authored.ZoomSensitivityRange[1]) ||
         authored.VSyncRange[0] > authored.VSyncRange[1] ||
-        authored.QualityRange[0] > authored.QualityRange[1]) {
-        throw std::runtime_error("a bar count below 1 or a range whose minimum is above its maximum");
+        authored.QualityRange[0] > authored.QualityRange[1] ||
+        authored.QualityRange[1] - authored.QualityRange[0] > MAX_QUALITY_LEVELS) {
+        throw std::runtime_error(
+            "a bar count below 1, a range whose minimum is above its maximum, or more than " +
+            std::to_string(MAX_QUALITY_LEVELS) + " quality levels");
     }
     if (values.contains("qualityMapping")) {
         if (!values["qualityMapping"].is_array()) {
@@ -146,6 +154,13 @@ OptionsScreen& OptionsScreen::Build(Engine::GameObject& root, const json& values
         for (const auto& mapping : values["qualityMapping"]) {
             authored.QualityMapping.push_back(
                 {Value(mapping, "level", 0), Value(mapping, "term", std::string())});
+        }
+    }
+    for (int level = authored.QualityRange[0]; level <= authored.QualityRange[1]; ++level) {
+        if (std::none_of(authored.QualityMapping.begin(), authored.QualityMapping.end(),
+                         [level](const Options::QualityLevelMapping& m) { return m.Level == level; })) {
+            Utilities::Logging::QuorLog::Error("The options window has no label for the quality level " +
+                                               std::to_string(level) + "; its number is shown");
         }
     }
     authored.DisabledTerm = Value(values, "disabledTerm", std::string());

@@ -82,6 +82,14 @@ void DesktopDisplay::SetResolution(int width, int height, bool fullScreen) {
         if (FullScreen()) {
             SDL_SetWindowFullscreen(window, 0);
         }
+        // The size is in pixels; SDL sizes a window in points (fewer on a high-density screen).
+        int points = 0, pointsHigh = 0, pixels = 0, pixelsHigh = 0;
+        SDL_GetWindowSize(window, &points, &pointsHigh);
+        SDL_GL_GetDrawableSize(window, &pixels, &pixelsHigh);
+        if (pixels > 0 && pixelsHigh > 0 && points > 0 && pointsHigh > 0) {
+            width = std::max(1, width * points / pixels);
+            height = std::max(1, height * pointsHigh / pixelsHigh);
+        }
         SDL_SetWindowSize(window, width, height);
         return;
     }

@@ -301,6 +301,25 @@ TEST(OptionsWindow, AnalyticsQualityAndFullScreenAreAppliedAtOnce) {
     EXPECT_EQ(ui.Text("Version"), "1.2.3 (abc)");
 }
 
+TEST(OptionsWindow, AQualityLevelWithoutALabelIsReportedAndShownByItsNumber) {
+    OptionsUi ui;
+    auto values = ShippedTemplate();
+    values["values"]["qualityMapping"].erase(1);
+    CapturingLog log;
+    ui.Create(values);
+    EXPECT_EQ(log.Messages(LogSeverity::Error),
+              std::vector<std::string>{
+                  "The options window has no label for the quality level 1; its number is shown"});
+    ui.Click("QualityPrevious");
+    EXPECT_EQ(ui.Text("QualityValue"), "1");
+    ui.Click("QualityPrevious");
+    EXPECT_EQ(ui.Text("QualityValue"), "Low");
+    // The number stays a number when the language changes.
+    ui.Click("QualityNext");
+    ui.Click("LanguageNext");
+    EXPECT_EQ(ui.Text("QualityValue"), "1");
+}
+
 TEST(OptionsWindow, TheResolutionListIgnoresRefreshRatesAndSteppingStopsAtItsEnds) {
     OptionsUi ui;
     ui.display->modes = {{1280, 720, 60}, {1280, 720, 75}, {1920, 1080, 60}};
