@@ -71,6 +71,10 @@ void OptionsWindow::RemoveListeners() {
 
 void OptionsWindow::OnHide() {
     UiSystem::WindowControllerBase::OnHide();
+    // Kept on disk once the player is done here, not at every press (each write waits for the disk).
+    if (services_.SavePreferences) {
+        services_.SavePreferences();
+    }
     if (services_.Loop && subscribed_) {
         subscribed_ = false;
         services_.Loop->Unsubscribe(*this);

@@ -62,6 +62,8 @@ struct OptionsWindowServices {
     std::shared_ptr<Quor::QuorTime::Update::ILoopManager> Loop;
     std::shared_ptr<Engine::Localization::LocalizationManager> Localization;
     std::shared_ptr<Engine::IDisplay> Display;
+    // Writes the preferences file (when the player leaves the window); may be empty.
+    std::function<void()> SavePreferences;
     // Hands the analytics consent on; may be empty.
     std::function<void(bool)> AnalyticsConsent;
     std::string VersionText;

@@ -49,7 +49,6 @@ float PreferencesOptionsContainer::MusicVolume() const {
 }
 void PreferencesOptionsContainer::SetMusicVolume(float value) {
     preferences_->SetFloat(MUSIC_KEY, value);
-    preferences_->Save();
 }
 
 float PreferencesOptionsContainer::MasterVolume() const {
@@ -57,7 +56,6 @@ float PreferencesOptionsContainer::MasterVolume() const {
 }
 void PreferencesOptionsContainer::SetMasterVolume(float value) {
     preferences_->SetFloat(MASTER_KEY, value);
-    preferences_->Save();
 }
 
 float PreferencesOptionsContainer::ZoomLevel() const {
@@ -65,7 +63,6 @@ float PreferencesOptionsContainer::ZoomLevel() const {
 }
 void PreferencesOptionsContainer::SetZoomLevel(float value) {
     preferences_->SetFloat(ZOOM_KEY, value);
-    preferences_->Save();
 }
 
 bool PreferencesOptionsContainer::AnalyticsActive() const {
@@ -73,7 +70,6 @@ bool PreferencesOptionsContainer::AnalyticsActive() const {
 }
 void PreferencesOptionsContainer::SetAnalyticsActive(bool value) {
     preferences_->SetInt(ANALYTICS_KEY, value ? 1 : 0);
-    preferences_->Save();
 }
 
 int PreferencesOptionsContainer::VSync() const {
@@ -81,7 +77,6 @@ int PreferencesOptionsContainer::VSync() const {
 }
 void PreferencesOptionsContainer::SetVSync(int value) {
     preferences_->SetInt(VSYNC_KEY, value);
-    preferences_->Save();
 }
 
 std::string PreferencesOptionsContainer::Hotkeys() const {
@@ -89,7 +84,6 @@ std::string PreferencesOptionsContainer::Hotkeys() const {
 }
 void PreferencesOptionsContainer::SetHotkeys(const std::string& value) {
     preferences_->SetString(HOTKEYS_KEY, value);
-    preferences_->Save();
 }
 
 int PreferencesOptionsContainer::ScreenWidth() const {
@@ -97,7 +91,6 @@ int PreferencesOptionsContainer::ScreenWidth() const {
 }
 void PreferencesOptionsContainer::SetScreenWidth(int value) {
     preferences_->SetInt(SCREEN_WIDTH_KEY, value);
-    preferences_->Save();
 }
 
 int PreferencesOptionsContainer::ScreenHeight() const {
@@ -105,7 +98,6 @@ int PreferencesOptionsContainer::ScreenHeight() const {
 }
 void PreferencesOptionsContainer::SetScreenHeight(int value) {
     preferences_->SetInt(SCREEN_HEIGHT_KEY, value);
-    preferences_->Save();
 }
 
 bool PreferencesOptionsContainer::FinishedSettingResolution() const {
@@ -113,7 +105,6 @@ bool PreferencesOptionsContainer::FinishedSettingResolution() const {
 }
 void PreferencesOptionsContainer::SetFinishedSettingResolution(bool value) {
     preferences_->SetInt(RESOLUTION_SET_KEY, value ? 1 : 0);
-    preferences_->Save();
 }
 
 }  // namespace Quorvel::Game::PersistentData

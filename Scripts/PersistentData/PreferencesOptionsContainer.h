@@ -10,7 +10,7 @@
 namespace Quorvel::Game::PersistentData {
 
 // The options as entries of the engine's preferences store; holds no state of its own. Every
-// setter writes the preferences file at once (the store skips a value it already holds). A
+// setter changes the store at once; the store writes its file when asked and at the end. A
 // stored volume outside 0..1 or a screen size no screen has is logged and read as the nearest
 // sound value; an entry of the wrong kind is the store's default. Main thread only.
 class PreferencesOptionsContainer final : public IOptionsContainer {

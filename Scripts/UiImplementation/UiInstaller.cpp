@@ -85,7 +85,6 @@ void RememberLanguage(Engine::Localization::LocalizationManager& localization,
     }
     localization.LanguageChanged().Add([&localization, preferences] {
         preferences->SetString(UiInstaller::LANGUAGE_KEY, localization.CurrentLanguageCode());
-        preferences->Save();
     });
 }
 
@@ -97,6 +96,9 @@ Options::OptionsWindowServices OptionsWindowServices(Container& c, const ScreenS
     services.Loop = screens.Loop;
     services.Localization = screens.Localization;
     services.Display = c.TryResolve<Engine::IDisplay>();
+    if (auto preferences = c.TryResolve<Engine::IPreferencesStore>()) {
+        services.SavePreferences = [preferences] { preferences->Save(); };
+    }
     services.VersionText = Data::ScriptableData::VersionInfo::FromBuild().InfoString();
     services.MobilePlatform = false;
     return services;

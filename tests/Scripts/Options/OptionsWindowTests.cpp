@@ -123,6 +123,7 @@ struct OptionsUi {
         services.OptionsWindow.Display = display;
         services.OptionsWindow.AnalyticsConsent = [this](bool on) { consent.push_back(on); };
         services.OptionsWindow.VersionText = "1.2.3 (abc)";
+        services.OptionsWindow.SavePreferences = [p = preferences] { p->Save(); };
         auto parent = world.scene->CreateObject("Windows");
         screen = std::dynamic_pointer_cast<UiImplementation::OptionsScreen>(
             UiImplementation::UiControllersInstaller::CreateScreen(values, "Options", *parent, services));
@@ -430,6 +431,19 @@ TEST(OptionsWindow, TheStoredSizeIsAppliedAtTheNextStart) {
     EXPECT_TRUE(first.display->requests.empty());
     EXPECT_EQ(first.options->ScreenWidth(), 1280);
     EXPECT_EQ(first.options->ScreenHeight(), 720);
+}
+
+TEST(OptionsWindow, LeavingTheWindowWritesThePreferencesFile) {
+    Testing::TemporaryFolder folder;
+    const auto file = folder / Engine::PreferencesStore::FileName;
+    OptionsUi ui(std::make_shared<Engine::PreferencesStore>(file));
+    ui.Create();
+    ui.Press("MasterBar", "Increase");
+    ui.screen->Hide(false);
+    std::ifstream in(file);
+    const auto written = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(written.is_object());
+    EXPECT_NEAR(written.value("MASTER_VOLUME", 0.0), 0.6, 1e-6);
 }
 
 TEST(OptionsWindow, BrokenOptionsAreLoggedAndReplacedByAWholeValidFile) {
