@@ -212,47 +212,38 @@ float OptionsWindow::ZoomShare() const {
     return (services_.Options->ZoomLevel() - zoomMin) / (zoomMax - zoomMin);
 }
 
-void OptionsWindow::IncreaseMusicVolume() {
-    if (auto& bar = UsedReferences().MusicBar) {
+// The bar's button when the set has the bar (so the bar follows), the change itself otherwise.
+void OptionsWindow::PressBar(OptionsBar* bar, bool increase, const std::function<float(float)>& change) {
+    if (!bar) {
+        change(increase ? changeStep_ : -changeStep_);
+    } else if (increase) {
         bar->OnIncrease();
     } else {
-        ChangeVolume(musicVolume_, changeStep_, false);
+        bar->OnDecrease();
     }
+}
+
+void OptionsWindow::IncreaseMusicVolume() {
+    PressBar(UsedReferences().MusicBar.get(), true,
+             [this](float d) { return ChangeVolume(musicVolume_, d, false); });
 }
 void OptionsWindow::DecreaseMusicVolume() {
-    if (auto& bar = UsedReferences().MusicBar) {
-        bar->OnDecrease();
-    } else {
-        ChangeVolume(musicVolume_, -changeStep_, false);
-    }
+    PressBar(UsedReferences().MusicBar.get(), false,
+             [this](float d) { return ChangeVolume(musicVolume_, d, false); });
 }
 void OptionsWindow::IncreaseMasterVolume() {
-    if (auto& bar = UsedReferences().MasterBar) {
-        bar->OnIncrease();
-    } else {
-        ChangeVolume(masterVolume_, changeStep_, true);
-    }
+    PressBar(UsedReferences().MasterBar.get(), true,
+             [this](float d) { return ChangeVolume(masterVolume_, d, true); });
 }
 void OptionsWindow::DecreaseMasterVolume() {
-    if (auto& bar = UsedReferences().MasterBar) {
-        bar->OnDecrease();
-    } else {
-        ChangeVolume(masterVolume_, -changeStep_, true);
-    }
+    PressBar(UsedReferences().MasterBar.get(), false,
+             [this](float d) { return ChangeVolume(masterVolume_, d, true); });
 }
 void OptionsWindow::IncreaseZoom() {
-    if (auto& bar = UsedReferences().ZoomBar) {
-        bar->OnIncrease();
-    } else {
-        ChangeZoom(changeStep_);
-    }
+    PressBar(UsedReferences().ZoomBar.get(), true, [this](float d) { return ChangeZoom(d); });
 }
 void OptionsWindow::DecreaseZoom() {
-    if (auto& bar = UsedReferences().ZoomBar) {
-        bar->OnDecrease();
-    } else {
-        ChangeZoom(-changeStep_);
-    }
+    PressBar(UsedReferences().ZoomBar.get(), false, [this](float d) { return ChangeZoom(d); });
 }
 
 void OptionsWindow::NextLanguage() {

@@ -131,6 +131,7 @@ protected:
 private:
     float ChangeVolume(float& volume, float delta, bool master);
     float ChangeZoom(float delta);
+    void PressBar(OptionsBar* bar, bool increase, const std::function<float(float)>& change);
     float ZoomShare() const;
     void ApplyStoredOptions();
     void ChangeLanguage(int step);
