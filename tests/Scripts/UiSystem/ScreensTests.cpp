@@ -95,6 +95,7 @@ TEST(Screens, TheShippedScreensAreBuiltInEnglishWithoutAnError) {
     UserInterface ui(Testing::AssetsFolder());
     EXPECT_TRUE(ui.manager->IsUiRegistered("Intro"));
     EXPECT_TRUE(ui.manager->IsUiRegistered("Confirmation"));
+    EXPECT_TRUE(ui.manager->IsUiRegistered("Options"));
     EXPECT_EQ(ui.TextOf("Intro", "Label"), "Continue");
     EXPECT_EQ(ui.TextOf("Intro", "Title"), "QUORVEL");
     EXPECT_TRUE(log.Messages(LogSeverity::Error).empty()) << log.Messages(LogSeverity::Error).front();
