@@ -4,6 +4,7 @@
 #include "Application/ApplicationScenes.h"
 #include "Application/BootstrapScope.h"
 #include "Application/SplashScene.h"
+#include "PersistentData/PreferencesOptionsContainer.h"
 #include "SceneSystem/Scenes.h"
 #include "di/Container.h"
 #include "engine/Scene/GameObject.h"
@@ -17,7 +18,7 @@ using SceneSystem::Scenes;
 
 ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::filesystem::path assetsPath,
                                std::optional<float> fixedStep, const GameSceneFactory& gameScene,
-                               const SceneFactory& menuContent)
+                               const SceneFactory& menuContent, std::shared_ptr<Engine::IDisplay> display)
     : earlyLog_(std::make_shared<Utilities::Logging::EarlyLogBuffer>(BootstrapInstaller::LOGGING_LEVEL)),
       frames_(std::make_shared<Engine::FrameLoop>()),
       application_(std::make_shared<Engine::Application>(frames_)),
@@ -35,6 +36,16 @@ ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::fi
     host.Input = input_;
     host.Scenes = scenes_;
     host.Preferences = preferences_;
+    display_ = display ? std::move(display) : std::make_shared<Engine::HeadlessDisplay>();
+    // The window keeps the player's full screen across runs, as a desktop player expects.
+    if (preferences_->GetInt(FULL_SCREEN_KEY, 0) == 1) {
+        // At the player's size at once, so the display changes its mode only once.
+        using Options = Game::PersistentData::PreferencesOptionsContainer;
+        display_->SetResolution(preferences_->GetInt(Options::SCREEN_WIDTH_KEY, display_->RenderingWidth()),
+                                preferences_->GetInt(Options::SCREEN_HEIGHT_KEY, display_->RenderingHeight()),
+                                true);
+    }
+    host.Display = display_;
     host.Assets = std::make_shared<Engine::AssetCatalogue>(frames_);
     host.PersistentDataPath = std::move(persistentDataPath);
     host.EarlyLog = earlyLog_;
@@ -134,6 +145,9 @@ void ApplicationRun::Shutdown() {
     }
     shutDown_ = true;
     scenes_->UnloadAll();
+    if (display_->FullScreen() || preferences_->HasKey(FULL_SCREEN_KEY)) {
+        preferences_->SetInt(FULL_SCREEN_KEY, display_->FullScreen() ? 1 : 0);
+    }
     preferences_->Save();
     // Start-up never got as far as the logger: these are shown nowhere else.
     earlyLog_->WriteToConsole();

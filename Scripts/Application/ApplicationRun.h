@@ -9,6 +9,7 @@
 #include "engine/Application/Application.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Input/Input.h"
+#include "engine/Render/Display.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/SceneRegistry.h"
 #include "engine/Storage/PreferencesStore.h"
@@ -37,6 +38,8 @@ class ApplicationController;
 class ApplicationRun {
 public:
     enum class State { Starting, MenuOpen, Failed };
+    // The preference that keeps the window's full screen (1) from one run to the next.
+    static constexpr const char* FULL_SCREEN_KEY = "FULL_SCREEN";
 
     // Makes the builder of a scene's content from the scene manager and the content folder.
     using SceneFactory = std::function<Engine::SceneRegistry::Builder(std::weak_ptr<Engine::SceneManager>,
@@ -48,10 +51,10 @@ public:
     // resumed, so what a given frame holds does not depend on the machine's speed; without
     // it frames follow the clock and the target frame rate and never wait for the disk. Without `gameScene` a
     // match has an empty scene; without `menuContent` the menu has only its camera (no configuration of the
-    // next match).
+    // next match). Without `display` the run has a headless display.
     ApplicationRun(std::filesystem::path persistentDataPath, std::filesystem::path assetsPath,
                    std::optional<float> fixedStep = std::nullopt, const GameSceneFactory& gameScene = {},
-                   const SceneFactory& menuContent = {});
+                   const SceneFactory& menuContent = {}, std::shared_ptr<Engine::IDisplay> display = nullptr);
     ~ApplicationRun();
     ApplicationRun(const ApplicationRun&) = delete;
     ApplicationRun& operator=(const ApplicationRun&) = delete;
@@ -84,6 +87,7 @@ private:
     std::shared_ptr<Engine::Application> application_;
     std::shared_ptr<Engine::Input> input_;
     std::shared_ptr<Engine::PreferencesStore> preferences_;
+    std::shared_ptr<Engine::IDisplay> display_;
     std::shared_ptr<Engine::SceneManager> scenes_;
     std::optional<std::string> firstSceneFailure_;
     // Of the application scope, once it is up; weak, as the scope owns them.

@@ -77,6 +77,7 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost 
         context.Assets = host.Assets;
         context.PersistentDataPath = host.PersistentDataPath;
         context.EarlyLog = host.EarlyLog;
+        context.Display = host.Display;
         // The catalogue names countries by ISO code; the globe gives their graph ids.
         const auto world = Globe::WorldAssetFormat::Load(host.AssetsPath / "Globe" / "world.qvw");
         context.Superpowers = Superpowers::SuperpowersInfo::FromAuthoredValues(
@@ -84,7 +85,9 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost 
         context.StaticData = Data::DataAssetsLoader::Load(host.AssetsPath / "Data");
         scene.CreateObject("Bootstrap")
             ->AddComponent<BootstrapScope>(
-                std::move(context), UtilitiesInstaller(host.ScreenWidth, host.ScreenHeight),
+                std::move(context),
+                UtilitiesInstaller([display = host.Display] { return display->RenderingWidth(); },
+                                   [display = host.Display] { return display->RenderingHeight(); }),
                 std::make_shared<UiImplementation::UiInstaller>(host.AssetsPath, palette, &scene));
     });
     registry.Register(std::string(Scenes::ENVIRONMENT),

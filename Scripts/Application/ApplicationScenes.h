@@ -8,6 +8,7 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Input/Input.h"
+#include "engine/Render/Display.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/SceneRegistry.h"
 #include "engine/Storage/IPreferencesStore.h"
@@ -29,8 +30,8 @@ struct ApplicationHost {
     std::shared_ptr<Utilities::Logging::EarlyLogBuffer> EarlyLog;
     // The shipped content: "Data" (the data documents) and "Scenes" (authored values).
     std::filesystem::path AssetsPath;
-    std::function<int()> ScreenWidth = [] { return 1280; };
-    std::function<int()> ScreenHeight = [] { return 720; };
+    // The screen services: the window's, or a headless display's.
+    std::shared_ptr<Engine::IDisplay> Display;
     // Builds "GameScene", the scene of one match; without it the scene is its empty root object.
     Engine::SceneRegistry::Builder GameScene;
     // Adds the menu's own content to "MainMenu" after its root object and camera; without it the

@@ -124,6 +124,8 @@ void BootstrapInstaller::InstallBindings(Container& container) {
     }
     container.Bind<Engine::SceneManager>().FromInstance(context_.Scenes);
     container.Bind<Engine::IPreferencesStore>().FromInstance(context_.Preferences);
+    container.Bind<Engine::IDisplay>().FromInstance(
+        context_.Display ? context_.Display : std::make_shared<Engine::HeadlessDisplay>());
     container.Bind<Engine::AssetCatalogue>().FromInstance(context_.Assets);
 
     InstallLogger(container);

@@ -13,6 +13,7 @@
 #include "engine/Assets/AssetCatalogue.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Input/Input.h"
+#include "engine/Render/Display.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Storage/IPreferencesStore.h"
 #include "logging/EarlyLogBuffer.h"
@@ -28,6 +29,7 @@ struct BootstrapContext {
     std::shared_ptr<Engine::Input> Input;
     std::shared_ptr<Engine::SceneManager> Scenes;
     std::shared_ptr<Engine::IPreferencesStore> Preferences;
+    std::shared_ptr<Engine::IDisplay> Display;
     std::shared_ptr<Engine::AssetCatalogue> Assets;
     std::filesystem::path PersistentDataPath;
     // What was logged before the logger existed; the logger takes it when it is built.

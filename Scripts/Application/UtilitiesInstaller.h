@@ -7,7 +7,7 @@
 namespace Quorvel::Application {
 
 // Utility services that the menu and the game scenes see: the player's options over the
-// preferences store.
+// preferences store, and the volume controller.
 class UtilitiesInstaller final : public Quor::DI::IInstaller {
 public:
     using ScreenDimension = std::function<int()>;

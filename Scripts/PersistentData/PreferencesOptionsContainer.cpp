@@ -1,6 +1,41 @@
 #include "PersistentData/PreferencesOptionsContainer.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "logging/QuorLog.h"
+
 namespace Quorvel::Game::PersistentData {
+
+using Utilities::Logging::QuorLog;
+
+namespace {
+
+// A stored volume outside 0..1 (a hand-edited file) is logged and taken to the nearest end;
+// one that is not a number at all, the default.
+float Volume(const Engine::IPreferencesStore& preferences, const char* key) {
+    const float stored = preferences.GetFloat(key, 0.5f);
+    if (stored >= 0.0f && stored <= 1.0f) {
+        return stored;
+    }
+    const float bounded = std::isfinite(stored) ? std::clamp(stored, 0.0f, 1.0f) : 0.5f;
+    QuorLog::Error(fmt::format("The option {} is {}, outside 0..1; using {}", key, stored, bounded));
+    return bounded;
+}
+
+// A stored screen size that no screen has is logged and replaced by the current one.
+int Dimension(const Engine::IPreferencesStore& preferences, const char* key, int current) {
+    const int stored = preferences.GetInt(key, current);
+    if (stored > 0 && stored <= PreferencesOptionsContainer::MAX_SCREEN_DIMENSION) {
+        return stored;
+    }
+    QuorLog::Error(fmt::format("The option {} is {}, which no screen has; using {}", key, stored, current));
+    return current;
+}
+
+}  // namespace
 
 PreferencesOptionsContainer::PreferencesOptionsContainer(
     std::shared_ptr<Engine::IPreferencesStore> preferences, ScreenDimension screenWidth,
@@ -10,14 +45,14 @@ PreferencesOptionsContainer::PreferencesOptionsContainer(
       screenHeight_(std::move(screenHeight)) {}
 
 float PreferencesOptionsContainer::MusicVolume() const {
-    return preferences_->GetFloat(MUSIC_KEY, 0.5f);
+    return Volume(*preferences_, MUSIC_KEY);
 }
 void PreferencesOptionsContainer::SetMusicVolume(float value) {
     preferences_->SetFloat(MUSIC_KEY, value);
 }
 
 float PreferencesOptionsContainer::MasterVolume() const {
-    return preferences_->GetFloat(MASTER_KEY, 0.5f);
+    return Volume(*preferences_, MASTER_KEY);
 }
 void PreferencesOptionsContainer::SetMasterVolume(float value) {
     preferences_->SetFloat(MASTER_KEY, value);
@@ -52,14 +87,14 @@ void PreferencesOptionsContainer::SetHotkeys(const std::string& value) {
 }
 
 int PreferencesOptionsContainer::ScreenWidth() const {
-    return preferences_->GetInt(SCREEN_WIDTH_KEY, screenWidth_());
+    return Dimension(*preferences_, SCREEN_WIDTH_KEY, screenWidth_());
 }
 void PreferencesOptionsContainer::SetScreenWidth(int value) {
     preferences_->SetInt(SCREEN_WIDTH_KEY, value);
 }
 
 int PreferencesOptionsContainer::ScreenHeight() const {
-    return preferences_->GetInt(SCREEN_HEIGHT_KEY, screenHeight_());
+    return Dimension(*preferences_, SCREEN_HEIGHT_KEY, screenHeight_());
 }
 void PreferencesOptionsContainer::SetScreenHeight(int value) {
     preferences_->SetInt(SCREEN_HEIGHT_KEY, value);

@@ -9,8 +9,10 @@
 
 namespace Quorvel::Game::PersistentData {
 
-// The options as entries of the engine's preferences store; holds no state of its own.
-// Main thread only.
+// The options as entries of the engine's preferences store; holds no state of its own. Every
+// setter changes the store at once; the store writes its file when asked and at the end. A
+// stored volume outside 0..1 or a screen size no screen has is logged and read as the nearest
+// sound value; an entry of the wrong kind is the store's default. Main thread only.
 class PreferencesOptionsContainer final : public IOptionsContainer {
 public:
     static constexpr const char* MUSIC_KEY = "MUSIC_VOLUME";
@@ -22,6 +24,8 @@ public:
     static constexpr const char* SCREEN_WIDTH_KEY = "SCREEN_WIDTH";
     static constexpr const char* SCREEN_HEIGHT_KEY = "SCREEN_HEIGHT";
     static constexpr const char* RESOLUTION_SET_KEY = "RESOLUTION_SET";
+    // Larger than any display's side in pixels.
+    static constexpr int MAX_SCREEN_DIMENSION = 65536;
 
     // The current screen size in pixels, the default of the stored resolution.
     using ScreenDimension = std::function<int()>;

@@ -11,6 +11,7 @@
 #include "UITools/LocalizedText.h"
 #include "UiImplementation/ConfirmationGroup.h"
 #include "UiImplementation/IntroWindow.h"
+#include "UiImplementation/OptionsScreen.h"
 #include "UiSystem/Framework/FadeTransition.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Canvas.h"
@@ -187,8 +188,10 @@ void BuildContent(Engine::GameObject& object, const json& node, const std::strin
                           : align == "right" ? Engine::UI::HorizontalAlignment::Right
                                              : Engine::UI::HorizontalAlignment::Center,
                           Engine::UI::VerticalAlignment::Middle);
-        object.AddComponent<UITools::LocalizedText>(Text(*label, "term", where + " label", true),
-                                                    services.Localization);
+        // A label without a term shows what its screen writes.
+        if (auto term = Text(*label, "term", where + " label", true); !term.empty()) {
+            object.AddComponent<UITools::LocalizedText>(std::move(term), services.Localization);
+        }
     }
 }
 
@@ -263,6 +266,11 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
     }
     if (kind == "PlaceholderWindow") {
         auto& window = root.AddComponent<PlaceholderWindow>();
+        window.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(window, id);
+    }
+    if (kind == "OptionsWindow") {
+        auto& window = OptionsScreen::Build(root, settings, services.Palette.get(), services.OptionsWindow);
         window.SetAuthoredProperties(AuthoredProperties(values));
         return Created(window, id);
     }

@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "ColorPalette/ColorPalettePreset.h"
+#include "Options/OptionsWindow.h"
 #include "PlatformUtils/PreprocessorSymbols.h"
 #include "UiSystem/Framework/IUiController.h"
 #include "UiSystem/Framework/UiTransition.h"
@@ -30,6 +31,8 @@ struct ScreenServices {
     std::shared_ptr<const Engine::UI::FontFamily> Font;
     std::shared_ptr<Quor::QuorTime::Update::ILoopManager> Loop;
     std::shared_ptr<const Engine::Input> Input;
+    // The options window's services (without the options or the display it is left out).
+    Options::OptionsWindowServices OptionsWindow;
 };
 
 // Creates every screen of the build's screen list from its authored template: a screen

@@ -5,17 +5,23 @@
 #include <nlohmann/json.hpp>
 
 #include "Audio/ILettersSFXPlayer.h"
+#include "Audio/IVolumeController.h"
+#include "Data/ScriptableData/VersionInfo.h"
+#include "PersistentData/IOptionsContainer.h"
 #include "UITools/IconLibrary.h"
 #include "UiImplementation/UiControllersInstaller.h"
 #include "UiSystem/Framework/UiManager.h"
 #include "UiSystem/Framework/WindowController.h"
 #include "di/Container.h"
+#include "engine-utilities/LanguageCodeExtensions.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Render/TextureFile.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Storage/IPreferencesStore.h"
 #include "engine/UI/EventSystem.h"
 #include "logging/QuorLog.h"
+#include "time/Coroutines/ICoroutineDispatcher.h"
 #include "time/Update/ILoopManager.h"
 
 namespace Quorvel::UiImplementation {
@@ -64,13 +70,50 @@ std::vector<UITools::IconsResource> ReadIcons(const std::filesystem::path& asset
     return resources;
 }
 
+// The localization keeps the player's language across runs: the stored code, when a table has it,
+// replaces the first language, and every change is stored.
+void RememberLanguage(Engine::Localization::LocalizationManager& localization,
+                      const std::shared_ptr<Engine::IPreferencesStore>& preferences) {
+    const auto stored = preferences->GetString(UiInstaller::LANGUAGE_KEY, "");
+    if (!stored.empty()) {
+        if (Utilities::LanguageCodeExtensions::HasLanguageCode(localization, stored, false, false, true)) {
+            localization.SetCurrentLanguageCode(stored);
+        } else {
+            QuorLog::Error("The stored language " + stored + " has no term table; using " +
+                           localization.CurrentLanguageCode());
+        }
+    }
+    localization.LanguageChanged().Add([&localization, preferences] {
+        preferences->SetString(UiInstaller::LANGUAGE_KEY, localization.CurrentLanguageCode());
+    });
+}
+
+Options::OptionsWindowServices OptionsWindowServices(Container& c, const ScreenServices& screens) {
+    Options::OptionsWindowServices services;
+    services.Options = c.TryResolve<Game::PersistentData::IOptionsContainer>();
+    services.Volume = c.TryResolve<Audio::IVolumeController>();
+    services.Coroutines = c.TryResolve<Quor::QuorTime::Coroutines::ICoroutineDispatcher>();
+    services.Loop = screens.Loop;
+    services.Localization = screens.Localization;
+    services.Display = c.TryResolve<Engine::IDisplay>();
+    if (auto preferences = c.TryResolve<Engine::IPreferencesStore>()) {
+        services.SavePreferences = [preferences] { preferences->Save(); };
+    }
+    services.VersionText = Data::ScriptableData::VersionInfo::FromBuild().InfoString();
+    services.MobilePlatform = false;
+    return services;
+}
+
 }  // namespace
 
 void UiInstaller::InstallBindings(Container& container) {
-    container.Bind<Engine::Localization::LocalizationManager>().AsSingle([assets = assets_](Container&) {
+    container.Bind<Engine::Localization::LocalizationManager>().AsSingle([assets = assets_](Container& c) {
         auto localization = std::make_shared<Engine::Localization::LocalizationManager>();
         localization->AddSource(Engine::Localization::LanguageSource::LoadFolder(assets / "Localization"));
         localization->InitializeIfNeeded();
+        if (auto preferences = c.TryResolve<Engine::IPreferencesStore>()) {
+            RememberLanguage(*localization, preferences);
+        }
         return localization;
     });
     container.Bind<Audio::NullLettersSFXPlayer>().As<Audio::ILettersSFXPlayer>().AsSingle(
@@ -102,9 +145,13 @@ void UiInstaller::InstallBindings(Container& container) {
                 auto root = scene->CreateObject("UiRoot");
                 windows = root->CreateChild("Windows");
                 groups = root->CreateChild("Groups");
-                const ScreenServices services{c.Resolve<Engine::Localization::LocalizationManager>(), palette,
-                                              c.Resolve<Engine::UI::FontFamily>(),
-                                              c.Resolve<Quor::QuorTime::Update::ILoopManager>(), input};
+                ScreenServices services{c.Resolve<Engine::Localization::LocalizationManager>(),
+                                        palette,
+                                        c.Resolve<Engine::UI::FontFamily>(),
+                                        c.Resolve<Quor::QuorTime::Update::ILoopManager>(),
+                                        input,
+                                        {}};
+                services.OptionsWindow = OptionsWindowServices(c, services);
                 screens = UiControllersInstaller(assets / "Ui", PlatformUtils::PreprocessorSymbols::Premium)
                               .CreateScreens(*root, services);
             }

@@ -14,6 +14,7 @@
 #include "Game/WindowControllers/HeadlessMatch.h"
 #include "Game/WindowControllers/MenuSceneScope.h"
 #ifdef QUORVEL_DESKTOP
+#include "engine-desktop/DesktopDisplay.h"
 #include "engine-desktop/DesktopPlatform.h"
 #endif
 #include "engine/Storage/PersistentDataFolder.h"
@@ -139,7 +140,13 @@ int main(int argc, char** argv) {
         [&matchWindow](std::weak_ptr<Quorvel::Engine::SceneManager> scenes, std::filesystem::path path) {
             return Quorvel::Game::GameSceneScope::Builder(std::move(scenes), std::move(path), matchWindow);
         },
-        Quorvel::Game::WindowControllers::MenuSceneScope::Builder);
+        Quorvel::Game::WindowControllers::MenuSceneScope::Builder,
+#ifdef QUORVEL_DESKTOP
+        window ? std::shared_ptr<Quorvel::Engine::IDisplay>(window->Display()) : nullptr
+#else
+        nullptr
+#endif
+    );
     using State = Quorvel::Application::ApplicationRun::State;
     std::optional<Quorvel::Game::WindowControllers::HeadlessMatch> match;
     if (newMatch || continueMatch) {

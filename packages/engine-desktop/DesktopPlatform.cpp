@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "DesktopDisplay.h"
 #include "GlRenderer.h"
 #include "ImGuiCanvasDrawer.h"
 #include "engine/Application/Application.h"
@@ -145,6 +146,7 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(const WindowSettings& set
                             epoxy_gl_version() % 10);
         return nullptr;
     }
+    platform->display_ = std::make_shared<DesktopDisplay>(platform->window_);
     platform->SetVSync(settings.VSync);
     // Typed text for the UI's input fields, as the keyboard layout makes it.
     SDL_StartTextInput();
@@ -161,6 +163,9 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::Open(const WindowSettings& set
 }
 
 DesktopPlatform::~DesktopPlatform() {
+    if (display_) {
+        display_->Detach();
+    }
     if (context_) {
         SDL_GL_MakeCurrent(AsWindow(window_), context_);
     }
@@ -180,11 +185,7 @@ DesktopPlatform::~DesktopPlatform() {
 }
 
 void DesktopPlatform::SetVSync(bool on) {
-    // Adaptive sync first; plain sync where that is not offered.
-    if (on && SDL_GL_SetSwapInterval(-1) == 0) {
-        return;
-    }
-    SDL_GL_SetSwapInterval(on ? 1 : 0);
+    display_->SetVSyncCount(on ? 1 : 0);
 }
 
 void DesktopPlatform::UpdateSize() {

@@ -11,6 +11,7 @@ class Input;
 
 namespace Quorvel::Engine::Desktop {
 
+class DesktopDisplay;
 class GlRenderer;
 class ImGuiCanvasDrawer;
 
@@ -41,6 +42,9 @@ public:
     // Waits until the driver has carried out every command so far (benchmarks).
     void Finish();
     void SetVSync(bool on);
+    // The window's screen services (modes, size, full screen, swap interval); they do nothing
+    // once the window is gone.
+    std::shared_ptr<DesktopDisplay> Display() const { return display_; }
 
     GlRenderer& Renderer() { return *renderer_; }
     int DrawableWidth() const { return drawableWidth_; }
@@ -59,6 +63,7 @@ private:
     void* context_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<ImGuiCanvasDrawer> canvases_;
+    std::shared_ptr<DesktopDisplay> display_;
     int windowWidth_ = 1, windowHeight_ = 1;
     int drawableWidth_ = 1, drawableHeight_ = 1;
     bool imgui_ = false;

@@ -17,6 +17,7 @@ struct WindowIDs {
     static constexpr std::string_view TRUE_ENDING = "TrueEnding";
     static constexpr std::string_view TUTORIAL = "Tutorial";
     static constexpr std::string_view KEY_REBIND = "KeyRebind";
+    static constexpr std::string_view OPTIONS = "Options";
     static constexpr std::string_view NEWSLETTER = "Newsletter";
     static constexpr std::string_view CREDITS = "Credits";
     static constexpr std::string_view CROSS_PROMOTION = "CrossPromotion";

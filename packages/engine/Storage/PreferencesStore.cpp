@@ -43,10 +43,17 @@ void PreferencesStore::Load() {
         // Keep the unreadable file for whoever wants to recover it; the next save would replace it.
         QuorLog::Error(fmt::format("Failed to read preferences from {}: {}. Starting with default options",
                                    file_->string(), failure));
+        bool movedAside = false;
         try {
-            FileSystem::MoveAside(*file_, CorruptSuffix);
+            movedAside = FileSystem::MoveAside(*file_, CorruptSuffix);
         } catch (const std::exception& e) {
             QuorLog::Error(fmt::format("Failed to move unreadable preferences aside: {}", e.what()));
+        }
+        if (!movedAside && FileSystem::Exists(*file_)) {
+            // Something that is not our file (a FIFO, a folder) holds the name: leave it alone.
+            QuorLog::Error(
+                fmt::format("{} is left as it is; options are kept for this run only", file_->string()));
+            file_.reset();
         }
         return;
     }

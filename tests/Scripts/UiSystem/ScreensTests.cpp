@@ -7,8 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Audio/HeldVolumeController.h"
 #include "CapturingLog.h"
 #include "ColorPalette/ColorPalettePreset.h"
+#include "PersistentData/PreferencesOptionsContainer.h"
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
 #include "UiImplementation/ConfirmationGroup.h"
@@ -20,6 +22,8 @@
 #include "UiTestScene.h"
 #include "di/Container.h"
 #include "engine/Input/Input.h"
+#include "engine/Render/Display.h"
+#include "engine/Storage/PreferencesStore.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Label.h"
 #include "logging/LogEntry.h"
@@ -53,6 +57,13 @@ struct UserInterface {
         container->Bind<Quor::QuorTime::Update::UpdateManager>()
             .As<Quor::QuorTime::Update::ILoopManager>()
             .FromInstance(world.loop);
+        container->Bind<Quor::QuorTime::Coroutines::CoroutineDispatcher>()
+            .As<Quor::QuorTime::Coroutines::ICoroutineDispatcher>()
+            .FromInstance(world.dispatcher);
+        container->Bind<Engine::IPreferencesStore>().FromInstance(preferences);
+        container->Bind<Engine::IDisplay>().FromInstance(display);
+        container->Bind<Game::PersistentData::IOptionsContainer>().FromInstance(options);
+        container->Bind<Audio::IVolumeController>().FromInstance(volume);
         container->Install(UiImplementation::UiInstaller(assets, ShippedPalette(), world.scene.get()));
         container->Start();
         manager = container->Resolve<UiSystem::UiManager>();
@@ -68,6 +79,13 @@ struct UserInterface {
 
     UiTestScene world;
     std::shared_ptr<Engine::Input> input = std::make_shared<Engine::Input>(*world.frames);
+    std::shared_ptr<Engine::PreferencesStore> preferences = std::make_shared<Engine::PreferencesStore>();
+    std::shared_ptr<Engine::HeadlessDisplay> display = std::make_shared<Engine::HeadlessDisplay>();
+    std::shared_ptr<Game::PersistentData::IOptionsContainer> options =
+        std::make_shared<Game::PersistentData::PreferencesOptionsContainer>(
+            preferences, [d = display] { return d->RenderingWidth(); },
+            [d = display] { return d->RenderingHeight(); });
+    std::shared_ptr<Audio::HeldVolumeController> volume = std::make_shared<Audio::HeldVolumeController>();
     std::shared_ptr<Quor::DI::Container> container = Quor::DI::Container::CreateRoot("Ui");
     std::shared_ptr<UiSystem::UiManager> manager;
 };
@@ -77,6 +95,7 @@ TEST(Screens, TheShippedScreensAreBuiltInEnglishWithoutAnError) {
     UserInterface ui(Testing::AssetsFolder());
     EXPECT_TRUE(ui.manager->IsUiRegistered("Intro"));
     EXPECT_TRUE(ui.manager->IsUiRegistered("Confirmation"));
+    EXPECT_TRUE(ui.manager->IsUiRegistered("Options"));
     EXPECT_EQ(ui.TextOf("Intro", "Label"), "Continue");
     EXPECT_EQ(ui.TextOf("Intro", "Title"), "QUORVEL");
     EXPECT_TRUE(log.Messages(LogSeverity::Error).empty()) << log.Messages(LogSeverity::Error).front();
@@ -134,7 +153,7 @@ TEST(Screens, BrokenContentIsLoggedAndTheRestStillStarts) {
     EXPECT_EQ(ui.world.scene->Find("Nothing"), nullptr);
 }
 
-TEST(Screens, TheMenuOpensTheIntroOnceAndItsButtonClosesIt) {
+TEST(Screens, TheMenuOpensTheIntroOnceAndItsButtonLeadsToTheMainMenu) {
     UserInterface ui(Testing::AssetsFolder());
     auto menu = ui.world.scene->CreateObject("Menu");
     menu->AddComponent<UiImplementation::ShowWindowOnStart>("MainMenu", [&] {
@@ -150,20 +169,26 @@ TEST(Screens, TheMenuOpensTheIntroOnceAndItsButtonClosesIt) {
     auto* button =
         ui.manager->GetWindow("Intro")->Object()->FindChild("Continue")->GetComponent<Engine::UI::Button>();
     button->Click();
-    EXPECT_EQ(ui.manager->CurrentWindow(), nullptr);
+    // On to the main menu.
+    ASSERT_NE(ui.manager->CurrentWindow(), nullptr);
+    EXPECT_EQ(ui.manager->CurrentWindow()->Id(), "MainMenu");
     auto intro = std::dynamic_pointer_cast<IntroWindow>(ui.manager->GetWindow("Intro"));
     EXPECT_TRUE(intro->IntroPlayed());
     ui.world.frames->StepFrames(10, 0.05f);
     EXPECT_FALSE(intro->Object()->ActiveSelf());
 
-    // A second start of the menu in this run skips the intro.
+    // A second start of the menu in this run (back from a match, which closed the windows)
+    // skips the intro.
+    ui.manager->CloseAllWindows();
+    ui.world.frames->StepFrames(10, 0.05f);
     CapturingLog log;
     auto again = ui.world.scene->CreateObject("MenuAgain");
     again->AddComponent<UiImplementation::ShowWindowOnStart>("MainMenu", [&] {
         return UiImplementation::ShowWindowOnStart::Services{ui.manager, ui.world.dispatcher};
     });
     ui.world.frames->StepFrames(4, 0.05f);
-    EXPECT_EQ(ui.manager->CurrentWindow(), nullptr);
+    ASSERT_NE(ui.manager->CurrentWindow(), nullptr);
+    EXPECT_EQ(ui.manager->CurrentWindow()->Id(), "MainMenu");
     EXPECT_TRUE(log.Messages(LogSeverity::Error).empty());
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -84,6 +86,21 @@ TEST(PreferencesStore, UnreadableFileIsMovedAsideAndLogged) {
     auto aside = FileSystem::ReadWholeFile(folder / "preferences.json.corrupt");
     EXPECT_EQ(std::string(aside.begin(), aside.end()), "{\"VSYNC\": 0,");
     EXPECT_EQ(PreferencesStore(file).GetInt("ZOOM", 0), 1);
+}
+
+TEST(PreferencesStore, SomethingElseUnderTheFilesNameIsNeverReplaced) {
+    TemporaryFolder folder;
+    const auto file = folder / PreferencesStore::FileName;
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    CapturingLog log;
+    {
+        PreferencesStore store(file);
+        store.SetInt("ZOOM", 1);
+        store.Save();
+        EXPECT_EQ(store.GetInt("ZOOM", 0), 1);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+    EXPECT_EQ(log.Messages().size(), 2u);
 }
 
 TEST(PreferencesFile, KeepsValidEntriesAndNamesTheRest) {
