@@ -9,6 +9,7 @@
 #include "Application/CameraAssets.h"
 #include "Application/EnvironmentScene.h"
 #include "Application/SplashScene.h"
+#include "Audio/GlobalAudioInstaller.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Data/DataAssetsLoader.h"
 #include "Globe/WorldAssetFormat.h"
@@ -85,7 +86,10 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost 
         scene.CreateObject("Bootstrap")
             ->AddComponent<BootstrapScope>(
                 std::move(context), UtilitiesInstaller(host.ScreenWidth, host.ScreenHeight),
-                std::make_shared<UiImplementation::UiInstaller>(host.AssetsPath, palette, &scene));
+                std::make_shared<UiImplementation::UiInstaller>(host.AssetsPath, palette, &scene),
+                host.Audio
+                    ? std::make_shared<Audio::GlobalAudioInstaller>(host.Audio, host.AssetsPath, &scene)
+                    : nullptr);
     });
     registry.Register(std::string(Scenes::ENVIRONMENT),
                       [host, palette](Engine::Scene& scene, const nlohmann::json& authored) {

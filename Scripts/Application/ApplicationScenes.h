@@ -6,6 +6,7 @@
 
 #include "engine/Application/Application.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Input/Input.h"
 #include "engine/Scene/SceneManager.h"
@@ -27,6 +28,8 @@ struct ApplicationHost {
     std::filesystem::path PersistentDataPath;
     // What was logged before the logger existed, for the logger to take.
     std::shared_ptr<Utilities::Logging::EarlyLogBuffer> EarlyLog;
+    // The run's sound (silent without a device); none: no sound services are bound.
+    std::shared_ptr<Engine::Audio::AudioSystem> Audio;
     // The shipped content: "Data" (the data documents) and "Scenes" (authored values).
     std::filesystem::path AssetsPath;
     std::function<int()> ScreenWidth = [] { return 1280; };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Audio/Gameplay/GameplayAudioInstaller.h"
 #include "Bots/IdleBot.h"
 #include "Diplomacy/WorldDiplomacy.h"
 #include "Game/MatchKinds/MatchKindsInstaller.h"
@@ -50,6 +51,8 @@ Audio::GameplayAudioSettings GameSceneInstaller::ReadAudioSettings(const std::fi
     settings.maxDramaDuration = values.Number("maxDramaDuration", 0.0f, {0.0f, 600.0f});
     settings.criticalRocketsCount =
         static_cast<int>(values.Number("criticalRocketsCount", 0.0f, {0.0f, 1000.0f}));
+    settings.dramaBridgeDuration = values.Number("dramaBridgeDuration", 0.0f, {0.0f, 60.0f});
+    settings.calmBridgeDuration = values.Number("calmBridgeDuration", 0.0f, {0.0f, 60.0f});
     return settings;
 }
 
@@ -60,6 +63,8 @@ void GameSceneInstaller::InstallBindings(Container& container) {
             std::make_shared<Audio::GameplayAudioSettings>(
                 ReadAudioSettings(assetsFolder_ / "Audio" / "GameplayAudioSettings.json")));
     }
+    // The match's sound, before the kinds whose models it listens to.
+    container.Install(Audio::GameplayAudioInstaller{});
     if (globe_.TileViews) {
         container.Bind<Globe::ICountriesViewRepository>().FromInstance(globe_.TileViews);
     }

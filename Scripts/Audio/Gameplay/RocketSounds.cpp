@@ -1,0 +1,74 @@
+#include "Audio/Gameplay/RocketSounds.h"
+
+#include "reactive/Event.h"
+
+namespace Quorvel::Audio {
+
+namespace {
+
+using Rockets::WeaponType;
+
+// A flight this far along was not launched this frame: a continued match restores it.
+constexpr float FRESH_PROGRESS = 0.01f;
+
+bool Fresh(const std::shared_ptr<GameActions::IGameAction>& action) {
+    return !action || action->Progress() <= FRESH_PROGRESS;
+}
+
+bool Completed(const std::shared_ptr<GameActions::IGameAction>& action) {
+    return action && action->State() == GameActions::GameActionState::Completed;
+}
+
+}  // namespace
+
+RocketSounds::RocketSounds(std::shared_ptr<ISFXFactory> sfx, RocketClips clips,
+                           const std::shared_ptr<OffenderStorage>& offenders,
+                           const std::shared_ptr<DefenderStorage>& defenders)
+    : sfx_(std::move(sfx)), clips_(std::move(clips)) {
+    if (offenders) {
+        offenderAdded_ = offenders->Added().Subscribe([this](const OffenderStorage::Pointer& offender) {
+            if (!offender || !Fresh(offender->Action())) {
+                return;
+            }
+            const auto type = offender->OffenderData().Type();
+            const auto& clip = type == WeaponType::Cruise ? clips_.LaunchCruise
+                               : type == WeaponType::IRBM ? clips_.LaunchIRBM
+                                                          : clips_.LaunchICBM;
+            Play(clip, offender->Origin());
+        });
+        offenderRemoved_ = offenders->Removed().Subscribe([this](const OffenderStorage::Pointer& offender) {
+            if (offender && Completed(offender->Action())) {
+                Play(clips_.Explosion, offender->Destination());
+            }
+        });
+    }
+    if (defenders) {
+        defenderAdded_ = defenders->Added().Subscribe([this](const DefenderStorage::Pointer& defender) {
+            if (defender && Fresh(defender->Action())) {
+                Play(clips_.LaunchInterceptor, defender->Origin());
+            }
+        });
+        defenderRemoved_ = defenders->Removed().Subscribe([this](const DefenderStorage::Pointer& defender) {
+            if (defender && Completed(defender->Action())) {
+                Play(clips_.Interception, defender->InterceptionPoint());
+            }
+        });
+    }
+}
+
+void RocketSounds::Play(const std::shared_ptr<AudioClip>& clip, const glm::vec3& where) {
+    if (disposed_ || !sfx_ || !clip) {
+        return;
+    }
+    sfx_->GetSFX(clip, where, false)->Play();
+}
+
+void RocketSounds::Dispose() {
+    disposed_ = true;
+    offenderAdded_.Dispose();
+    offenderRemoved_.Dispose();
+    defenderAdded_.Dispose();
+    defenderRemoved_.Dispose();
+}
+
+}  // namespace Quorvel::Audio
