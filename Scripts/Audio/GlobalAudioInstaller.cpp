@@ -65,10 +65,8 @@ void GlobalAudioInstaller::InstallBindings(Container& container) {
         [audio, folder = folder_](Container&) { return std::make_shared<AudioLibrary>(audio, folder); });
 
     // 1-3: the interface's units and their controller, the factory of the interface.
-    container.Bind<UiSFXController>()
-        .As<ISFXFactory>()
-        .As<Quor::Reactive::IDisposable>()
-        .AsSingle([audio](Container& c) {
+    container.Bind<UiSFXController>().As<ISFXFactory>().As<Quor::Reactive::IDisposable>().AsSingle(
+        [audio](Container& c) {
             auto* group = AudioLibrary::FindGroup(*audio, "Application/UiEffects");
             auto pool = std::make_unique<SFXUnitPool>(
                 [audio, group] {
@@ -78,15 +76,18 @@ void GlobalAudioInstaller::InstallBindings(Container& container) {
                     return source;
                 },
                 INITIAL_POOL_SIZE);
-            return std::make_shared<UiSFXController>(c.Resolve<Quor::QuorTime::Update::ILoopManager>(), std::move(pool));
+            return std::make_shared<UiSFXController>(c.Resolve<Quor::QuorTime::Update::ILoopManager>(),
+                                                     std::move(pool));
         });
 
     container.Bind<VolumeController>().As<IVolumeController>().AsSingle([mixer](Container& c) {
         auto volume = std::make_shared<VolumeController>(*mixer);
         // The player's stored volumes hold from the start, before the options window is opened.
         auto preferences = c.TryResolve<Engine::IPreferencesStore>();
-        volume->SetMasterVolume(preferences ? preferences->GetFloat("MASTER_VOLUME", DEFAULT_VOLUME) : DEFAULT_VOLUME);
-        volume->SetMusicVolume(preferences ? preferences->GetFloat("MUSIC_VOLUME", DEFAULT_VOLUME) : DEFAULT_VOLUME);
+        volume->SetMasterVolume(preferences ? preferences->GetFloat("MASTER_VOLUME", DEFAULT_VOLUME)
+                                            : DEFAULT_VOLUME);
+        volume->SetMusicVolume(preferences ? preferences->GetFloat("MUSIC_VOLUME", DEFAULT_VOLUME)
+                                           : DEFAULT_VOLUME);
         return volume;
     });
 
@@ -112,7 +113,8 @@ void GlobalAudioInstaller::InstallBindings(Container& container) {
             s.Settings.mainTrackDelay = ReadSeconds(values, "mainTrackDelay", 0.5f);
             s.Settings.endingTrackDelay = ReadSeconds(values, "endingTrackDelay", 1.0f);
             s.Settings.gameplayTransitionTime = ReadSeconds(values, "gameplayTransitionTime", 1.0f);
-            s.Player = std::make_shared<MainMenuMusicPlayer>(MakeSource(*audio, "menu music", "Application/MenuMusic"));
+            s.Player = std::make_shared<MainMenuMusicPlayer>(
+                MakeSource(*audio, "menu music", "Application/MenuMusic"));
             s.Repository.Main = library->Clip("MenuMusic");
             s.Repository.Ending = library->Clip("EndingMusic");
             s.Repository.Static = library->Clip("Static");
@@ -121,10 +123,11 @@ void GlobalAudioInstaller::InstallBindings(Container& container) {
         })
         .NonLazy();
 
-    container.Bind<ButtonSounds>().As<AsyncLoading::ILateInitializable>().AsSingle([scene = scene_](Container& c) {
-        return std::make_shared<ButtonSounds>(scene, c.Resolve<AudioLibrary>()->Clip("UiClick"),
-                                              c.Resolve<UiSFXController>());
-    });
+    container.Bind<ButtonSounds>().As<AsyncLoading::ILateInitializable>().AsSingle(
+        [scene = scene_](Container& c) {
+            return std::make_shared<ButtonSounds>(scene, c.Resolve<AudioLibrary>()->Clip("UiClick"),
+                                                  c.Resolve<UiSFXController>());
+        });
 }
 
 }  // namespace Quorvel::Audio

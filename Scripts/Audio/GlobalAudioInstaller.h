@@ -9,7 +9,7 @@
 namespace Quorvel::Engine {
 class Scene;
 class IPreferencesStore;
-}
+}  // namespace Quorvel::Engine
 
 namespace Quorvel::Audio {
 
@@ -19,8 +19,8 @@ namespace Quorvel::Audio {
 class GlobalAudioInstaller final : public Quor::DI::IInstaller {
 public:
     // `scene` holds the interface ("UiRoot"), whose buttons get their click sound.
-    GlobalAudioInstaller(std::shared_ptr<Engine::Audio::AudioSystem> audio, std::filesystem::path assetsFolder,
-                         Engine::Scene* scene);
+    GlobalAudioInstaller(std::shared_ptr<Engine::Audio::AudioSystem> audio,
+                         std::filesystem::path assetsFolder, Engine::Scene* scene);
     void InstallBindings(Quor::DI::Container& container) override;
 
     // The player's stored volumes ("MASTER_VOLUME", "MUSIC_VOLUME", 0.5 when unset).

@@ -18,8 +18,8 @@ void WritePage(std::ofstream& out, const ogg_page& page) {
 
 }  // namespace
 
-bool WriteOggVorbis(const std::filesystem::path& file, const std::vector<float>& samples, int rate, float quality,
-                    std::string& error) {
+bool WriteOggVorbis(const std::filesystem::path& file, const std::vector<float>& samples, int rate,
+                    float quality, std::string& error) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) {
         error = "cannot write " + file.string();

@@ -15,7 +15,9 @@ constexpr float TWO_PI = 2.0f * std::numbers::pi_v<float>;
 }  // namespace
 
 Sound::Sound(float seconds, int rate, bool loop)
-    : rate_(rate), loop_(loop), samples_(static_cast<std::size_t>(std::lround(seconds * static_cast<float>(rate)))) {}
+    : rate_(rate),
+      loop_(loop),
+      samples_(static_cast<std::size_t>(std::lround(seconds * static_cast<float>(rate)))) {}
 
 void Sound::Add(float start, float length, const std::function<float(float)>& voice) {
     const auto first = static_cast<long>(std::lround(start * static_cast<float>(rate_)));
@@ -45,7 +47,8 @@ void Sound::Normalize(float peak) {
 }
 
 void Sound::FadeEnds(float seconds) {
-    const auto n = std::min(samples_.size() / 2, static_cast<std::size_t>(seconds * static_cast<float>(rate_)));
+    const auto n =
+        std::min(samples_.size() / 2, static_cast<std::size_t>(seconds * static_cast<float>(rate_)));
     for (std::size_t i = 0; i < n; ++i) {
         const float g = static_cast<float>(i) / static_cast<float>(n);
         samples_[i] *= g;
@@ -130,7 +133,8 @@ Sound Explosion(float seconds, float low, std::uint32_t seed) {
     return sound;
 }
 
-Sound Launch(float seconds, float rumbleHz, float whineFrom, float whineTo, float brightness, std::uint32_t seed) {
+Sound Launch(float seconds, float rumbleHz, float whineFrom, float whineTo, float brightness,
+             std::uint32_t seed) {
     Sound sound(seconds, RATE);
     auto noise = std::make_shared<Noise>(seed);
     auto filter = std::make_shared<LowPass>();
@@ -158,7 +162,8 @@ Sound Interception() {
     sound.Add(0.0f, 0.8f, [=](float t) {
         const float n = noise->Next();
         return crack->Step(n, 3000.0f, RATE) * Decay(t, 0.0005f, 0.015f) +
-               filter->Step(n, 2200.0f * std::exp(-t / 0.2f) + 200.0f, RATE) * Decay(t, 0.002f, 0.16f) * 2.0f +
+               filter->Step(n, 2200.0f * std::exp(-t / 0.2f) + 200.0f, RATE) * Decay(t, 0.002f, 0.16f) *
+                   2.0f +
                Sine(tone->Step(90.0f + 260.0f * std::exp(-t / 0.05f))) * Decay(t, 0.002f, 0.12f) * 0.7f;
     });
     sound.Normalize(0.85f);
@@ -171,7 +176,8 @@ Sound Click(float seconds, float hertz, float tau, std::uint32_t seed) {
     auto noise = std::make_shared<Noise>(seed);
     auto edge = std::make_shared<HighPass>();
     sound.Add(0.0f, seconds, [=](float t) {
-        return Sine(hertz * t) * Decay(t, 0.0005f, tau) + edge->Step(noise->Next(), 4000.0f, RATE) * Decay(t, 0.0f, 0.002f) * 0.5f;
+        return Sine(hertz * t) * Decay(t, 0.0005f, tau) +
+               edge->Step(noise->Next(), 4000.0f, RATE) * Decay(t, 0.0f, 0.002f) * 0.5f;
     });
     sound.Normalize(0.7f);
     sound.FadeEnds(0.002f);
@@ -267,7 +273,8 @@ void Pad(Sound& sound, float start, float length, std::vector<float> notes, floa
             const float h = Note(n);
             sum += Triangle(h * t) * 0.6f + Sine(h * 1.002f * t) * 0.4f;
         }
-        const float envelope = std::min(1.0f, t / 0.35f) * (t < length ? 1.0f : std::exp(-(t - length) / 0.2f));
+        const float envelope =
+            std::min(1.0f, t / 0.35f) * (t < length ? 1.0f : std::exp(-(t - length) / 0.2f));
         return sum * envelope * gain / static_cast<float>(notes.size());
     });
 }
@@ -275,7 +282,8 @@ void Pad(Sound& sound, float start, float length, std::vector<float> notes, floa
 void Pluck(Sound& sound, float start, float midi, float gain, float tau) {
     const float h = Note(midi);
     sound.Add(start, tau * 6.0f, [=](float t) {
-        return (Sine(h * t) + 0.3f * Sine(2.0f * h * t) + 0.1f * Sine(3.0f * h * t)) * Decay(t, 0.004f, tau) * gain;
+        return (Sine(h * t) + 0.3f * Sine(2.0f * h * t) + 0.1f * Sine(3.0f * h * t)) * Decay(t, 0.004f, tau) *
+               gain;
     });
 }
 
@@ -289,7 +297,9 @@ void Kick(Sound& sound, float start, float gain) {
 void Hit(Sound& sound, float start, float gain, float tau, float cutoff, std::uint32_t seed) {
     auto noise = std::make_shared<Noise>(seed);
     auto filter = std::make_shared<HighPass>();
-    sound.Add(start, tau * 6.0f, [=](float t) { return filter->Step(noise->Next(), cutoff, RATE) * Decay(t, 0.001f, tau) * gain; });
+    sound.Add(start, tau * 6.0f, [=](float t) {
+        return filter->Step(noise->Next(), cutoff, RATE) * Decay(t, 0.001f, tau) * gain;
+    });
 }
 
 void Bass(Sound& sound, float start, float length, float midi, float gain) {
@@ -340,8 +350,8 @@ Sound NormalMusic() {
         const float at = 2.0f * static_cast<float>(bar);
         Pad(sound, at, 2.0f, chords[static_cast<std::size_t>(bar)], 0.35f);
         for (int eighth = 0; eighth < 8; ++eighth) {
-            Bass(sound, at + 0.25f * static_cast<float>(eighth), 0.2f, roots[static_cast<std::size_t>(bar)] + 12.0f,
-                 eighth % 2 == 0 ? 0.35f : 0.2f);
+            Bass(sound, at + 0.25f * static_cast<float>(eighth), 0.2f,
+                 roots[static_cast<std::size_t>(bar)] + 12.0f, eighth % 2 == 0 ? 0.35f : 0.2f);
             if (eighth % 2 == 1) {
                 Hit(sound, at + 0.25f * static_cast<float>(eighth), 0.12f, 0.015f, 6000.0f,
                     static_cast<std::uint32_t>(bar * 8 + eighth));
@@ -358,8 +368,9 @@ Sound DramaMusic() {
     const std::vector<float> roots{33, 34, 31, 32};
     for (int bar = 0; bar < 4; ++bar) {
         const float at = 2.0f * static_cast<float>(bar);
-        Pad(sound, at, 2.0f, {roots[static_cast<std::size_t>(bar)] + 24.0f, roots[static_cast<std::size_t>(bar)] + 27.0f,
-                              roots[static_cast<std::size_t>(bar)] + 30.0f},
+        Pad(sound, at, 2.0f,
+            {roots[static_cast<std::size_t>(bar)] + 24.0f, roots[static_cast<std::size_t>(bar)] + 27.0f,
+             roots[static_cast<std::size_t>(bar)] + 30.0f},
             0.3f);
         for (int sixteenth = 0; sixteenth < 16; ++sixteenth) {
             const float when = at + 0.125f * static_cast<float>(sixteenth);
@@ -436,7 +447,10 @@ std::vector<Clip> AllClips() {
         {"TypingLong", [] { return Typing(1.6f, 41); }},
         {"TypingShort", [] { return Typing(0.35f, 42); }},
         {"CountdownTick", [] { return Beep(0.2f, {880.0f}, 0.06f); }},
-        {"CountdownFinish", [] { return Beep(0.9f, {880.0f, 1320.0f, 1760.0f}, 0.3f); }},
+        {"CountdownFinish",
+         [] {
+             return Beep(0.9f, {880.0f, 1320.0f, 1760.0f}, 0.3f);
+         }},
         {"Alarm", [] { return Alarm(); }},
         {"Static", [] { return Static(); }},
         {"Contamination", [] { return Contamination(); }},

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     float quality = 0.0f;
     std::string only;
     app.add_option("folder", folder, "Where the .ogg files go (Assets/Audio/Clips)")->required();
-    app.add_option("--quality", quality, "Vorbis VBR quality, -0.1 (smallest) to 1")->check(CLI::Range(-0.1f, 1.0f));
+    app.add_option("--quality", quality, "Vorbis VBR quality, -0.1 (smallest) to 1")
+        ->check(CLI::Range(-0.1f, 1.0f));
     app.add_option("--only", only, "Make just this clip");
     CLI11_PARSE(app, argc, argv);
 
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        fmt::print("{} {:.2f} s {} bytes\n", file.string(), sound.Seconds(), std::filesystem::file_size(file));
+        fmt::print("{} {:.2f} s {} bytes\n", file.string(), sound.Seconds(),
+                   std::filesystem::file_size(file));
     }
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -49,7 +49,10 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error, int c
 
 SdlMixerBackend::SdlMixerBackend(int frequency, int outputChannels, int bytesPerFrame, bool sixteenBit,
                                  int channels)
-    : frequency_(frequency), outputChannels_(outputChannels), bytesPerFrame_(bytesPerFrame), sixteenBit_(sixteenBit) {
+    : frequency_(frequency),
+      outputChannels_(outputChannels),
+      bytesPerFrame_(bytesPerFrame),
+      sixteenBit_(sixteenBit) {
     for (int channel = channels - 1; channel >= 0; --channel) {
         freeChannels_.push_back(channel);
     }
@@ -64,14 +67,16 @@ SdlMixerBackend::~SdlMixerBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<void> SdlMixerBackend::Decode(const std::filesystem::path& file, float& length, std::string& error) {
+std::shared_ptr<void> SdlMixerBackend::Decode(const std::filesystem::path& file, float& length,
+                                              std::string& error) {
     Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
     if (!chunk) {
         error = Mix_GetError();
         return nullptr;
     }
     length = bytesPerFrame_ > 0 && frequency_ > 0
-                 ? static_cast<float>(chunk->alen / static_cast<Uint32>(bytesPerFrame_)) / static_cast<float>(frequency_)
+                 ? static_cast<float>(chunk->alen / static_cast<Uint32>(bytesPerFrame_)) /
+                       static_cast<float>(frequency_)
                  : 0.0f;
     // Clips may outlive the device: freeing a chunk after it closed only frees the samples.
     return std::shared_ptr<void>(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
@@ -174,7 +179,8 @@ void SdlMixerBackend::Render(const std::vector<Voice>& voices) {
         if (state.Channel < 0) {
             continue;
         }
-        const int volume = static_cast<int>(std::lround(std::clamp(voice.Mix.Gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        const int volume =
+            static_cast<int>(std::lround(std::clamp(voice.Mix.Gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
         if (volume != state.Volume) {
             Mix_Volume(state.Channel, volume);
             state.Volume = volume;

@@ -27,7 +27,8 @@ public:
     SdlMixerBackend(const SdlMixerBackend&) = delete;
     SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
-    std::shared_ptr<void> Decode(const std::filesystem::path& file, float& length, std::string& error) override;
+    std::shared_ptr<void> Decode(const std::filesystem::path& file, float& length,
+                                 std::string& error) override;
     void Render(const std::vector<Voice>& voices) override;
 
     int Frequency() const { return frequency_; }

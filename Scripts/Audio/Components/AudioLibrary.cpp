@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Audio/AudioFiles.h"
 #include "logging/QuorLog.h"
 
 namespace Quorvel::Audio {
@@ -37,6 +38,12 @@ Engine::Audio::AudioMixerGroup* AudioLibrary::FindGroup(const Engine::Audio::Aud
 }
 
 void AudioLibrary::BuildMixers(Engine::Audio::AudioSystem& audio, const nlohmann::json& document) {
+    if (const auto rolloff = document.find("rolloff"); rolloff != document.end() && rolloff->is_object()) {
+        Engine::Audio::DistanceRolloff distances;
+        distances.MinDistance = ReadSeconds(*rolloff, "minDistance", distances.MinDistance, 0.01f, 1000.0f);
+        distances.MaxDistance = ReadSeconds(*rolloff, "maxDistance", distances.MaxDistance, 0.01f, 100000.0f);
+        audio.SetRolloff(distances);
+    }
     const auto mixers = document.find("mixers");
     if (mixers == document.end() || !mixers->is_array()) {
         QuorLog::Error("The audio mixers are not a list; the game plays without its mix");

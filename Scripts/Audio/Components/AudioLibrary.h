@@ -31,7 +31,8 @@ public:
     // snapshot it starts in. What cannot be read is logged and left out.
     static void BuildMixers(Engine::Audio::AudioSystem& audio, const nlohmann::json& document);
     // A group by "Mixer/Group"; null (logged) when there is none.
-    static Engine::Audio::AudioMixerGroup* FindGroup(const Engine::Audio::AudioSystem& audio, const std::string& path);
+    static Engine::Audio::AudioMixerGroup* FindGroup(const Engine::Audio::AudioSystem& audio,
+                                                     const std::string& path);
 
 private:
     std::shared_ptr<Engine::Audio::AudioSystem> audio_;

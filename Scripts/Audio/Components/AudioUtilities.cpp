@@ -18,7 +18,8 @@ float AudioUtilities::FromDecibels(float decibels) {
     return (linear - MIN_LINEAR_VOLUME) / (MAX_LINEAR_VOLUME - MIN_LINEAR_VOLUME);
 }
 
-float AudioUtilities::GetNormalizedVolume(const Engine::Audio::AudioMixer& mixer, const std::string& volumeParameter) {
+float AudioUtilities::GetNormalizedVolume(const Engine::Audio::AudioMixer& mixer,
+                                          const std::string& volumeParameter) {
     float decibels = 0.0f;
     if (!mixer.GetFloat(volumeParameter, decibels)) {
         Utilities::Logging::QuorLog::Warning("Invalid mixer parameter " + volumeParameter);

@@ -16,7 +16,8 @@ struct AudioUtilities {
     static float FromDecibels(float decibels);
 
     // 0 and the warning "Invalid mixer parameter <name>" for a parameter the mixer lacks.
-    static float GetNormalizedVolume(const Engine::Audio::AudioMixer& mixer, const std::string& volumeParameter);
+    static float GetNormalizedVolume(const Engine::Audio::AudioMixer& mixer,
+                                     const std::string& volumeParameter);
     // Clamped to 0..1; a parameter the mixer lacks is warned about and nothing changes.
     static void SetNormalizedVolume(Engine::Audio::AudioMixer& mixer, const std::string& volumeParameter,
                                     float normalizedVolume);

@@ -51,7 +51,8 @@ void GameplayAudioInstaller::InstallBindings(Container& container) {
                 return source;
             },
             INITIAL_POOL_SIZE);
-        return std::make_shared<WorldSFXController>(c.Resolve<Quor::QuorTime::Update::ILoopManager>(), std::move(pool));
+        return std::make_shared<WorldSFXController>(c.Resolve<Quor::QuorTime::Update::ILoopManager>(),
+                                                    std::move(pool));
     });
 
     container.Bind<GameplayMusicPlayer>()
@@ -85,7 +86,8 @@ void GameplayAudioInstaller::InstallBindings(Container& container) {
         .AsSingle([](Container& c) {
             auto settings = c.TryResolve<GameplayAudioSettings>();
             return std::make_shared<GameplayMusicController>(
-                c.Resolve<Quor::QuorTime::Update::ILoopManager>(), settings ? *settings : GameplayAudioSettings{},
+                c.Resolve<Quor::QuorTime::Update::ILoopManager>(),
+                settings ? *settings : GameplayAudioSettings{},
                 c.Resolve<GameplayMusicController::StateOfWarStorage>(),
                 c.Resolve<GameplayMusicController::OffenderStorage>(),
                 c.Resolve<Rockets::Offenders::IDravelNotifier>());
@@ -94,8 +96,8 @@ void GameplayAudioInstaller::InstallBindings(Container& container) {
 
     // The loop of a contaminated country, for whoever shows contamination.
     container.Bind<SpatializedSFXFactory>().AsSingle([library](Container& c) {
-        return std::make_shared<SpatializedSFXFactory>(c.Resolve<WorldSFXController>(), library->Clip("Contamination"),
-                                                       true);
+        return std::make_shared<SpatializedSFXFactory>(c.Resolve<WorldSFXController>(),
+                                                       library->Clip("Contamination"), true);
     });
 
     container.Bind<RocketSounds>()

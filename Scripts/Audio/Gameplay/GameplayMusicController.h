@@ -18,13 +18,15 @@ namespace Quorvel::Audio {
 // longest time; it counts down in real time (also while paused) and ends at the first frame
 // with its time used up or no rocket in flight. A continued match saved during drama counts
 // on from where it was.
-class GameplayMusicController final : public Quor::QuorTime::Update::IUpdateable, public Quor::Reactive::IDisposable {
+class GameplayMusicController final : public Quor::QuorTime::Update::IUpdateable,
+                                      public Quor::Reactive::IDisposable {
 public:
     using StateOfWarStorage = Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>;
     using OffenderStorage = Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>;
 
-    GameplayMusicController(std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop, GameplayAudioSettings settings,
-                            std::shared_ptr<StateOfWarStorage> statesOfWar, std::shared_ptr<OffenderStorage> offenders,
+    GameplayMusicController(std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop,
+                            GameplayAudioSettings settings, std::shared_ptr<StateOfWarStorage> statesOfWar,
+                            std::shared_ptr<OffenderStorage> offenders,
                             std::shared_ptr<Rockets::Offenders::IDravelNotifier> dravel);
     ~GameplayMusicController() override;
 

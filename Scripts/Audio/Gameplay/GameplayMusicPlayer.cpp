@@ -37,7 +37,8 @@ void GameplayMusicPlayer::FinishCountdown() {
 void GameplayMusicPlayer::TransitionToDrama() {
     PlayMusic(*services_.BridgeSource, services_.Repository.DramaBridge);
     services_.MusicSource->SetVolume(1.0f);
-    PlayMusicDelayed(*services_.MusicSource, services_.Repository.Drama, services_.Settings.dramaBridgeDuration);
+    PlayMusicDelayed(*services_.MusicSource, services_.Repository.Drama,
+                     services_.Settings.dramaBridgeDuration);
 }
 
 void GameplayMusicPlayer::TransitionToNormal() {

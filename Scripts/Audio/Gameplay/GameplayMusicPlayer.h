@@ -22,7 +22,9 @@ namespace Quorvel::Audio {
 // The match's music: countdown ticks on the bridge source, the normal and drama tracks on the
 // music source with bridge clips between them, the ticking clock on the pause source over the
 // match mixer's "Pause" snapshot. Fades are real-time routines (they go on while paused).
-class GameplayMusicPlayer final : public MusicPlayer, public IGameplayMusicPlayer, public Quor::Reactive::IDisposable {
+class GameplayMusicPlayer final : public MusicPlayer,
+                                  public IGameplayMusicPlayer,
+                                  public Quor::Reactive::IDisposable {
 public:
     static constexpr float FADE_TIME = 1.0f;
     static constexpr float PAUSE_TRANSITION_TIME = 0.5f;

@@ -29,7 +29,8 @@ public:
     using OffenderStorage = Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>;
     using DefenderStorage = Quor::MVRP::Storage::IEntitiesStorage<Rockets::Defenders::IDefender>;
 
-    RocketSounds(std::shared_ptr<ISFXFactory> sfx, RocketClips clips, const std::shared_ptr<OffenderStorage>& offenders,
+    RocketSounds(std::shared_ptr<ISFXFactory> sfx, RocketClips clips,
+                 const std::shared_ptr<OffenderStorage>& offenders,
                  const std::shared_ptr<DefenderStorage>& defenders);
 
     void Dispose() override;

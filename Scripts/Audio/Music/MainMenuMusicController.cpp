@@ -18,7 +18,8 @@ const Engine::Audio::AudioMixerSnapshot* Find(const Engine::Audio::AudioMixer* m
 }  // namespace
 
 std::shared_ptr<MainMenuMusicController> MainMenuMusicController::Create(Services services) {
-    auto controller = std::shared_ptr<MainMenuMusicController>(new MainMenuMusicController(std::move(services)));
+    auto controller =
+        std::shared_ptr<MainMenuMusicController>(new MainMenuMusicController(std::move(services)));
     if (const auto& scenes = controller->services_.Scenes) {
         scenes->SubscribeToSceneEvents(std::string(SceneSystem::Scenes::MAIN_MENU), controller);
         scenes->SubscribeToSceneEvents(std::string(SceneSystem::Scenes::GAME), controller);

@@ -4,7 +4,8 @@
 
 namespace Quorvel::Audio {
 
-void MusicPlayer::PlayMusic(Engine::Audio::AudioSource& source, const std::shared_ptr<Engine::Audio::AudioClip>& clip) {
+void MusicPlayer::PlayMusic(Engine::Audio::AudioSource& source,
+                            const std::shared_ptr<Engine::Audio::AudioClip>& clip) {
     PlayMusicDelayed(source, clip, 0.0f);
 }
 

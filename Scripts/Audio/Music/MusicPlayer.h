@@ -13,7 +13,8 @@ public:
 
     // Sets the clip and plays at once; a missing clip is warned about
     // ("Tried to play a null clip on <source>") and nothing changes.
-    static void PlayMusic(Engine::Audio::AudioSource& source, const std::shared_ptr<Engine::Audio::AudioClip>& clip);
+    static void PlayMusic(Engine::Audio::AudioSource& source,
+                          const std::shared_ptr<Engine::Audio::AudioClip>& clip);
     static void PlayMusicDelayed(Engine::Audio::AudioSource& source,
                                  const std::shared_ptr<Engine::Audio::AudioClip>& clip, float delay);
 };
@@ -21,7 +22,8 @@ public:
 // The menu's music source.
 class MainMenuMusicPlayer final : public MusicPlayer {
 public:
-    explicit MainMenuMusicPlayer(std::shared_ptr<Engine::Audio::AudioSource> source) : source_(std::move(source)) {}
+    explicit MainMenuMusicPlayer(std::shared_ptr<Engine::Audio::AudioSource> source)
+        : source_(std::move(source)) {}
 
     void PlayMusic(const std::shared_ptr<Engine::Audio::AudioClip>& clip, float delay) {
         PlayMusicDelayed(*source_, clip, delay);

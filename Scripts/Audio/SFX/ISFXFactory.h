@@ -23,10 +23,12 @@ public:
     // Heard the same from everywhere.
     virtual std::shared_ptr<ISFX> GetSFX(std::shared_ptr<AudioClip> clip, bool loop) = 0;
     // Heard from a place in the world.
-    virtual std::shared_ptr<ISFX> GetSFX(std::shared_ptr<AudioClip> clip, const glm::vec3& position, bool loop) = 0;
+    virtual std::shared_ptr<ISFX> GetSFX(std::shared_ptr<AudioClip> clip, const glm::vec3& position,
+                                         bool loop) = 0;
     // Heard from an object, following it while it plays.
     virtual std::shared_ptr<ISFX> GetSFX(std::shared_ptr<AudioClip> clip,
-                                         const std::shared_ptr<Engine::GameObject>& followTarget, bool loop) = 0;
+                                         const std::shared_ptr<Engine::GameObject>& followTarget,
+                                         bool loop) = 0;
 };
 
 }  // namespace Quorvel::Audio

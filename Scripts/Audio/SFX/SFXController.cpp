@@ -75,7 +75,8 @@ std::shared_ptr<ISFX> SFXController::GetSFX(std::shared_ptr<AudioClip> clip, boo
     return handle;
 }
 
-std::shared_ptr<ISFX> SFXController::GetSFX(std::shared_ptr<AudioClip> clip, const glm::vec3& position, bool loop) {
+std::shared_ptr<ISFX> SFXController::GetSFX(std::shared_ptr<AudioClip> clip, const glm::vec3& position,
+                                            bool loop) {
     Running* entry = nullptr;
     auto handle = Spawn(std::move(clip), loop, entry);
     entry->Unit->Source().SetPosition(position);
@@ -84,7 +85,8 @@ std::shared_ptr<ISFX> SFXController::GetSFX(std::shared_ptr<AudioClip> clip, con
 }
 
 std::shared_ptr<ISFX> SFXController::GetSFX(std::shared_ptr<AudioClip> clip,
-                                            const std::shared_ptr<Engine::GameObject>& followTarget, bool loop) {
+                                            const std::shared_ptr<Engine::GameObject>& followTarget,
+                                            bool loop) {
     Running* entry = nullptr;
     auto handle = Spawn(std::move(clip), loop, entry);
     entry->Follow = followTarget;

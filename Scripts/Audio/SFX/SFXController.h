@@ -20,11 +20,13 @@ class SFXController : public ISFXFactory,
                       public Quor::Reactive::IDisposable,
                       public std::enable_shared_from_this<SFXController> {
 public:
-    SFXController(std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop, std::unique_ptr<SFXUnitPool> pool);
+    SFXController(std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop,
+                  std::unique_ptr<SFXUnitPool> pool);
     ~SFXController() override;
 
     std::shared_ptr<ISFX> GetSFX(std::shared_ptr<AudioClip> clip, bool loop) override;
-    std::shared_ptr<ISFX> GetSFX(std::shared_ptr<AudioClip> clip, const glm::vec3& position, bool loop) override;
+    std::shared_ptr<ISFX> GetSFX(std::shared_ptr<AudioClip> clip, const glm::vec3& position,
+                                 bool loop) override;
     std::shared_ptr<ISFX> GetSFX(std::shared_ptr<AudioClip> clip,
                                  const std::shared_ptr<Engine::GameObject>& followTarget, bool loop) override;
 

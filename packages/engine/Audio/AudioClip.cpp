@@ -43,7 +43,8 @@ bool OggVorbisInfo::ReadLength(const std::filesystem::path& file, float& seconds
     // channels, rate.
     const std::size_t segments = bytes[26];
     const std::size_t packet = PAGE_HEADER_BYTES + segments;
-    if (packet + 16 > bytes.size() || bytes[packet] != 1 || std::memcmp(&bytes[packet + 1], "vorbis", 6) != 0) {
+    if (packet + 16 > bytes.size() || bytes[packet] != 1 ||
+        std::memcmp(&bytes[packet + 1], "vorbis", 6) != 0) {
         return false;
     }
     const auto rate = static_cast<std::uint32_t>(ReadLe(&bytes[packet + 12], 4));

@@ -23,7 +23,8 @@ public:
     virtual ~IAudioBackend() = default;
     // The decoded clip for the device and its length in seconds; null with `error` set when the
     // file cannot be decoded.
-    virtual std::shared_ptr<void> Decode(const std::filesystem::path& file, float& length, std::string& error) = 0;
+    virtual std::shared_ptr<void> Decode(const std::filesystem::path& file, float& length,
+                                         std::string& error) = 0;
     // Called once a frame after the voices moved: starts, stops, pauses and levels every voice.
     struct Voice {
         const AudioSource* Source;
