@@ -40,8 +40,10 @@ public:
     using EntityEvent = typename Quor::MVRP::Storage::IEntitiesStorage<T>::EntityEvent;
 
     Quor::MVRP::Storage::ModelsView Models() const override {
-        return {&list_, [](const void*, std::size_t) -> Quor::MVRP::Model::IModel& { throw std::logic_error("none"); },
-                [](const void* list) { return static_cast<const List*>(list)->size(); }};
+        return {
+            &list_,
+            [](const void*, std::size_t) -> Quor::MVRP::Model::IModel& { throw std::logic_error("none"); },
+            [](const void* list) { return static_cast<const List*>(list)->size(); }};
     }
     const std::type_info& ModelType() const override { return typeid(T); }
     void SetSuppressNotifications(bool) override {}

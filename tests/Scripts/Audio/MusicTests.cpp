@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "AudioFixtures.h"
 #include "Audio/Gameplay/ClockSoundController.h"
 #include "Audio/Gameplay/GameplayMusicController.h"
 #include "Audio/Gameplay/GameplayMusicPlayer.h"
 #include "Audio/Music/MainMenuMusicController.h"
 #include "Audio/SFX/SFXController.h"
+#include "AudioFixtures.h"
 #include "Game/StateOfWar/StateOfWarModel.h"
 #include "Game/StateOfWar/StateOfWarReactivePresenter.h"
 #include "time/Coroutines/CoroutineDispatcher.h"
@@ -24,26 +24,33 @@ Engine::Audio::AudioMixer& ApplicationMixer(Engine::Audio::AudioSystem& audio) {
     mixer.AddGroup("MenuMusic", &master);
     mixer.AddGroup("MatchMusic", &master);
     for (const char* name : {"MainMenu", "Gameplay", "Ending", "Silence"}) {
-        mixer.AddSnapshot({name, {{"Master", std::string(name) == "Silence" ? -80.0f : 0.0f},
-                                  {"MenuMusic", std::string(name) == "Gameplay" ? -80.0f : 0.0f}}});
+        mixer.AddSnapshot({name,
+                           {{"Master", std::string(name) == "Silence" ? -80.0f : 0.0f},
+                            {"MenuMusic", std::string(name) == "Gameplay" ? -80.0f : 0.0f}}});
     }
     return mixer;
 }
 
 struct MenuMusicWorld : AudioWorld {
     std::vector<std::shared_ptr<Engine::Audio::AudioSource>> voices;
-    std::shared_ptr<Audio::UiSFXController> sfx = std::make_shared<Audio::UiSFXController>(
-        loop, std::make_unique<Audio::SFXUnitPool>(
-                  [this] {
-                      voices.push_back(audio->CreateSource());
-                      return voices.back();
-                  },
-                  1));
+    std::shared_ptr<Audio::UiSFXController> sfx =
+        std::make_shared<Audio::UiSFXController>(loop, std::make_unique<Audio::SFXUnitPool>(
+                                                           [this] {
+                                                               voices.push_back(audio->CreateSource());
+                                                               return voices.back();
+                                                           },
+                                                           1));
     Engine::Audio::AudioMixer& mixer = ApplicationMixer(*audio);
     std::shared_ptr<Engine::Audio::AudioSource> menuSource = audio->CreateSource();
-    Audio::MusicRepository::MainMenu clips{TestClip(8.0f, "menu"), TestClip(8.0f, "ending"), TestClip(2.0f, "static")};
-    std::shared_ptr<Audio::MainMenuMusicController> music = Audio::MainMenuMusicController::Create(
-        {&mixer, nullptr, {1.0f, 2.0f, 0.5f}, std::make_shared<Audio::MainMenuMusicPlayer>(menuSource), clips, sfx});
+    Audio::MusicRepository::MainMenu clips{TestClip(8.0f, "menu"), TestClip(8.0f, "ending"),
+                                           TestClip(2.0f, "static")};
+    std::shared_ptr<Audio::MainMenuMusicController> music =
+        Audio::MainMenuMusicController::Create({&mixer,
+                                                nullptr,
+                                                {1.0f, 2.0f, 0.5f},
+                                                std::make_shared<Audio::MainMenuMusicPlayer>(menuSource),
+                                                clips,
+                                                sfx});
 };
 
 TEST(MainMenuMusicControllerTest, ScenesAndTheEndOfAMatchMoveTheMix) {
@@ -98,11 +105,12 @@ struct MatchMusicWorld : AudioWorld {
     std::shared_ptr<Engine::Audio::AudioSource> bridge = audio->CreateSource();
     std::shared_ptr<Engine::Audio::AudioSource> pause = audio->CreateSource();
     Audio::MusicRepository::Gameplay clips{TestClip(60.0f, "normal"),  TestClip(60.0f, "drama"),
-                                           TestClip(2.0f, "to drama"),  TestClip(3.0f, "to normal"),
-                                           TestClip(0.2f, "tick"),      TestClip(0.9f, "finish")};
+                                           TestClip(2.0f, "to drama"), TestClip(3.0f, "to normal"),
+                                           TestClip(0.2f, "tick"),     TestClip(0.9f, "finish")};
     Audio::GameplayAudioSettings settings{3.0f, 60.0f, 10, 2.0f, 3.0f};
-    std::shared_ptr<Audio::GameplayMusicPlayer> player = std::make_shared<Audio::GameplayMusicPlayer>(
-        Audio::GameplayMusicPlayer::Services{music, bridge, pause, clips, settings, routines, frames, nullptr});
+    std::shared_ptr<Audio::GameplayMusicPlayer> player =
+        std::make_shared<Audio::GameplayMusicPlayer>(Audio::GameplayMusicPlayer::Services{
+            music, bridge, pause, clips, settings, routines, frames, nullptr});
 };
 
 TEST(GameplayMusicPlayerTest, TheCountdownsFadeIntoTheNormalTrack) {
@@ -198,7 +206,8 @@ struct DramaWorld : AudioWorld {
     std::shared_ptr<Audio::GameplayMusicController> controller;
 
     void Start() {
-        controller = std::make_shared<Audio::GameplayMusicController>(loop, settings, states, offenders, dravel);
+        controller =
+            std::make_shared<Audio::GameplayMusicController>(loop, settings, states, offenders, dravel);
         states->Add(std::shared_ptr<Game::StateOfWar::IStateOfWar>(stateOfWar));
     }
     // Rockets in flight: the controller only counts them.

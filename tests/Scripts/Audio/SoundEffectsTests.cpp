@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "AudioFixtures.h"
 #include "Audio/Components/AudioUtilities.h"
 #include "Audio/Components/ButtonPressSound.h"
 #include "Audio/Components/LettersSFXPlayer.h"
 #include "Audio/Components/VolumeController.h"
 #include "Audio/SFX/SFXController.h"
 #include "Audio/SFX/SpatializedSFXFactory.h"
+#include "AudioFixtures.h"
 #include "CapturingLog.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
@@ -25,13 +25,13 @@ using Quorvel::Testing::TestClip;
 // A controller over a pool of three units whose voices the test can see.
 struct SfxWorld : AudioWorld {
     std::vector<std::shared_ptr<Engine::Audio::AudioSource>> voices;
-    std::shared_ptr<Audio::SFXController> controller = std::make_shared<Audio::WorldSFXController>(
-        loop, std::make_unique<Audio::SFXUnitPool>(
-                  [this] {
-                      voices.push_back(audio->CreateSource());
-                      return voices.back();
-                  },
-                  3));
+    std::shared_ptr<Audio::SFXController> controller =
+        std::make_shared<Audio::WorldSFXController>(loop, std::make_unique<Audio::SFXUnitPool>(
+                                                              [this] {
+                                                                  voices.push_back(audio->CreateSource());
+                                                                  return voices.back();
+                                                              },
+                                                              3));
 
     std::size_t Free() const { return controller->Pool().FreeCount(); }
     // The voice a unit plays on: the one whose clip is `clip`.
@@ -130,7 +130,8 @@ TEST(SFXControllerTest, FollowersMoveAndUnitsComeBackOnlyInGameTime) {
     auto frames = std::make_shared<Engine::FrameLoop>();
     auto registry = std::make_shared<Engine::SceneRegistry>();
     std::shared_ptr<Engine::GameObject> target;
-    registry->Register("Test", [&](Engine::Scene& scene, const nlohmann::json&) { target = scene.CreateObject("rocket"); });
+    registry->Register(
+        "Test", [&](Engine::Scene& scene, const nlohmann::json&) { target = scene.CreateObject("rocket"); });
     Engine::SceneManager scenes(frames, registry);
     scenes.LoadFirstScene("Test");
     SfxWorld world;
@@ -207,8 +208,8 @@ TEST(VolumeControllerTest, PlayerVolumesAreDecibelsOnThePerceptualScale) {
         float set;
         float decibels;
         float readBack;
-    } cases[] = {{1.7f, 0.0f, 1.0f},     {-0.2f, -80.0f, 0.0f},  {0.5f, -6.0206f, 0.5f},
-                 {1.0f, 0.0f, 1.0f},     {0.0f, -80.0f, 0.0f},   {std::nanf(""), -80.0f, 0.0f}};
+    } cases[] = {{1.7f, 0.0f, 1.0f}, {-0.2f, -80.0f, 0.0f}, {0.5f, -6.0206f, 0.5f},
+                 {1.0f, 0.0f, 1.0f}, {0.0f, -80.0f, 0.0f},  {std::nanf(""), -80.0f, 0.0f}};
     for (const auto& c : cases) {
         volume.SetMasterVolume(c.set);
         volume.SetMusicVolume(c.set);
@@ -233,7 +234,8 @@ TEST(VolumeControllerTest, AParameterTheMixerLacksIsWarnedAboutAndChangesNothing
     EXPECT_EQ(volume.MusicVolume(), 0.0f);
     volume.SetMusicVolume(1.0f);
     EXPECT_EQ(log.Messages(Utilities::Logging::LogSeverity::Warning),
-              (std::vector<std::string>{"Invalid mixer parameter MusicVolume", "Invalid mixer parameter MusicVolume"}));
+              (std::vector<std::string>{"Invalid mixer parameter MusicVolume",
+                                        "Invalid mixer parameter MusicVolume"}));
     float decibels = 0.0f;
     EXPECT_FALSE(mixer.GetFloat("MusicVolume", decibels));
     ASSERT_TRUE(mixer.GetFloat("MasterVolume", decibels));

@@ -156,12 +156,13 @@ TEST(AudioSystemTest, FramesAdvanceTheVoicesItGaveOut) {
 
 TEST(OggVorbisInfoTest, ReadsTheLengthOfAClipAndRefusesOtherBytes) {
     float seconds = 0.0f;
-    ASSERT_TRUE(OggVorbisInfo::ReadLength(Quorvel::Testing::AssetsFolder() / "Audio" / "Clips" / "MenuMusic.ogg", seconds));
+    ASSERT_TRUE(OggVorbisInfo::ReadLength(
+        Quorvel::Testing::AssetsFolder() / "Audio" / "Clips" / "MenuMusic.ogg", seconds));
     EXPECT_NEAR(seconds, 8.0f, 0.01f);
 
     Quorvel::Testing::TemporaryFolder folder;
     for (const std::string& bytes : {std::string(), std::string("OggS"), std::string(200, 'x'),
-                                    std::string("OggS") + std::string(100, '\0')}) {
+                                     std::string("OggS") + std::string(100, '\0')}) {
         std::ofstream(folder / "clip.ogg", std::ios::binary) << bytes;
         EXPECT_FALSE(OggVorbisInfo::ReadLength(folder / "clip.ogg", seconds)) << bytes.size();
     }
