@@ -99,7 +99,8 @@ TEST(DesktopAudio, ALaunchIsHeardAndNothingIsWithTheMasterVolumeAtZero) {
     // The music is muted, so that what is heard is the rockets.
     volume->SetMasterVolume(1.0f);
     volume->SetMusicVolume(0.0f);
-    const Game::WindowControllers::HeadlessMatch start{Game::WindowControllers::HeadlessMatch::Kind::New, 5u, "USA", 3};
+    const Game::WindowControllers::HeadlessMatch start{Game::WindowControllers::HeadlessMatch::Kind::New, 5u,
+                                                       "USA", 3};
     ASSERT_FALSE(start.Start(game.run->Scenes()));
     std::shared_ptr<Quor::DI::Container> match;
     for (int frame = 0; frame < 600 && !match; ++frame) {
@@ -109,14 +110,18 @@ TEST(DesktopAudio, ALaunchIsHeardAndNothingIsWithTheMasterVolumeAtZero) {
         }
     }
     ASSERT_TRUE(match);
-    auto session = match->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>>()->Value();
+    auto session =
+        match->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>>()->Value();
     const auto& players = session->Players();
     ASSERT_GE(players.Count(), 2u);
     auto own = players[0]->Superpower();
     auto enemy = players[1]->Superpower();
     auto rockets = match->Resolve<Rockets::Offenders::IOffensiveRocketsController>();
-    const auto& icbm = match->Resolve<Rockets::IOffendersRepository>()->GetOffenderData(Rockets::WeaponType::ICBM);
-    auto launch = [&] { rockets->Launch(own, own->Capital(), enemy->Capital()->Country()->Position(), icbm); };
+    const auto& icbm =
+        match->Resolve<Rockets::IOffendersRepository>()->GetOffenderData(Rockets::WeaponType::ICBM);
+    auto launch = [&] {
+        rockets->Launch(own, own->Capital(), enemy->Capital()->Country()->Position(), icbm);
+    };
 
     game.Play(1.0);
     const double quiet = WrittenSeconds(game.output);
