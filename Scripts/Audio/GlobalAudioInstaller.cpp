@@ -80,16 +80,19 @@ void GlobalAudioInstaller::InstallBindings(Container& container) {
                                                      std::move(pool));
         });
 
-    container.Bind<VolumeController>().As<IVolumeController>().AsSingle([mixer](Container& c) {
-        auto volume = std::make_shared<VolumeController>(*mixer);
-        // The player's stored volumes hold from the start, before the options window is opened.
-        auto preferences = c.TryResolve<Engine::IPreferencesStore>();
-        volume->SetMasterVolume(preferences ? preferences->GetFloat("MASTER_VOLUME", DEFAULT_VOLUME)
-                                            : DEFAULT_VOLUME);
-        volume->SetMusicVolume(preferences ? preferences->GetFloat("MUSIC_VOLUME", DEFAULT_VOLUME)
-                                           : DEFAULT_VOLUME);
-        return volume;
-    });
+    container.Bind<VolumeController>()
+        .As<IVolumeController>()
+        .AsSingle([mixer](Container& c) {
+            auto volume = std::make_shared<VolumeController>(*mixer);
+            // The player's stored volumes hold from the start, before the options window is opened.
+            auto preferences = c.TryResolve<Engine::IPreferencesStore>();
+            volume->SetMasterVolume(preferences ? preferences->GetFloat("MASTER_VOLUME", DEFAULT_VOLUME)
+                                                : DEFAULT_VOLUME);
+            volume->SetMusicVolume(preferences ? preferences->GetFloat("MUSIC_VOLUME", DEFAULT_VOLUME)
+                                               : DEFAULT_VOLUME);
+            return volume;
+        })
+        .NonLazy();
 
     container.Bind<LettersSFXPlayer>().As<ILettersSFXPlayer>().AsSingle([audio](Container& c) {
         auto library = c.Resolve<AudioLibrary>();

@@ -110,9 +110,11 @@ void GameplayAudioInstaller::InstallBindings(Container& container) {
             clips.LaunchInterceptor = library->Clip("LaunchInterceptor");
             clips.Interception = library->Clip("Interception");
             clips.Explosion = library->Clip("Explosion");
-            return std::make_shared<RocketSounds>(c.Resolve<WorldSFXController>(), std::move(clips),
-                                                  c.TryResolve<RocketSounds::OffenderStorage>(),
-                                                  c.TryResolve<RocketSounds::DefenderStorage>());
+            clips.CityDestroyed = library->Clip("CityDestroyed");
+            return std::make_shared<RocketSounds>(
+                c.Resolve<WorldSFXController>(), std::move(clips),
+                c.TryResolve<RocketSounds::OffenderStorage>(), c.TryResolve<RocketSounds::DefenderStorage>(),
+                c.TryResolve<RocketSounds::CityStorage>(), c.TryResolve<Cities::CitiesData>());
         })
         .NonLazy();
 

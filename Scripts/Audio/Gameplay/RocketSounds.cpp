@@ -23,8 +23,16 @@ bool Completed(const std::shared_ptr<GameActions::IGameAction>& action) {
 
 RocketSounds::RocketSounds(std::shared_ptr<ISFXFactory> sfx, RocketClips clips,
                            const std::shared_ptr<OffenderStorage>& offenders,
-                           const std::shared_ptr<DefenderStorage>& defenders)
-    : sfx_(std::move(sfx)), clips_(std::move(clips)) {
+                           const std::shared_ptr<DefenderStorage>& defenders,
+                           const std::shared_ptr<CityStorage>& cities,
+                           std::shared_ptr<const Cities::CitiesData> citiesData)
+    : sfx_(std::move(sfx)), clips_(std::move(clips)), citiesData_(std::move(citiesData)) {
+    if (cities && citiesData_) {
+        for (const auto& city : cities->Entities()) {
+            Watch(city);
+        }
+        cityAdded_ = cities->Added().Subscribe([this](const CityStorage::Pointer& city) { Watch(city); });
+    }
     if (offenders) {
         offenderAdded_ = offenders->Added().Subscribe([this](const OffenderStorage::Pointer& offender) {
             if (!offender || !Fresh(offender->Action())) {
@@ -56,6 +64,24 @@ RocketSounds::RocketSounds(std::shared_ptr<ISFXFactory> sfx, RocketClips clips,
     }
 }
 
+void RocketSounds::Watch(const std::shared_ptr<Cities::ICity>& city) {
+    if (!city || city->IsDestroyed()) {
+        return;
+    }
+    std::weak_ptr<Cities::ICity> weak = city;
+    cityWatches_.push_back(
+        city->GetProperty<bool>("IsDestroyed").Subscribe([this, weak](const bool& destroyed) {
+            auto watched = weak.lock();
+            if (!destroyed || !watched) {
+                return;
+            }
+            const auto id = static_cast<std::size_t>(watched->CityId());
+            if (id < citiesData_->Cities().size()) {
+                Play(clips_.CityDestroyed, citiesData_->Cities()[id].Position);
+            }
+        }));
+}
+
 void RocketSounds::Play(const std::shared_ptr<AudioClip>& clip, const glm::vec3& where) {
     if (disposed_ || !sfx_ || !clip) {
         return;
@@ -69,6 +95,8 @@ void RocketSounds::Dispose() {
     offenderRemoved_.Dispose();
     defenderAdded_.Dispose();
     defenderRemoved_.Dispose();
+    cityAdded_.Dispose();
+    cityWatches_.clear();
 }
 
 }  // namespace Quorvel::Audio

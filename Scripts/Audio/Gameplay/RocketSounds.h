@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "Audio/SFX/ISFXFactory.h"
+#include "Cities/CitiesData.h"
+#include "Cities/CityModel.h"
 #include "Rockets/Defenders/IDefender.h"
 #include "Rockets/Offenders/IOffender.h"
 #include "mvrp/Storage/IStorage.h"
@@ -19,24 +21,30 @@ struct RocketClips {
     std::shared_ptr<AudioClip> LaunchInterceptor;
     std::shared_ptr<AudioClip> Interception;
     std::shared_ptr<AudioClip> Explosion;
+    std::shared_ptr<AudioClip> CityDestroyed;
 };
 
 // The rockets heard where they happen: a launch by type at its origin, an interceptor's launch
 // and its blast at the interception point, an impact at its target. Offenders brought back by
-// a continued match are already under way and are not heard launching.
+// a continued match are already under way and are not heard launching. A city is heard falling
+// at its marker when it is destroyed (not one already in ruins).
 class RocketSounds final : public Quor::Reactive::IDisposable {
 public:
     using OffenderStorage = Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>;
     using DefenderStorage = Quor::MVRP::Storage::IEntitiesStorage<Rockets::Defenders::IDefender>;
+    using CityStorage = Quor::MVRP::Storage::IEntitiesStorage<Cities::ICity>;
 
     RocketSounds(std::shared_ptr<ISFXFactory> sfx, RocketClips clips,
                  const std::shared_ptr<OffenderStorage>& offenders,
-                 const std::shared_ptr<DefenderStorage>& defenders);
+                 const std::shared_ptr<DefenderStorage>& defenders,
+                 const std::shared_ptr<CityStorage>& cities = nullptr,
+                 std::shared_ptr<const Cities::CitiesData> citiesData = nullptr);
 
     void Dispose() override;
 
 private:
     void Play(const std::shared_ptr<AudioClip>& clip, const glm::vec3& where);
+    void Watch(const std::shared_ptr<Cities::ICity>& city);
 
     std::shared_ptr<ISFXFactory> sfx_;
     RocketClips clips_;
@@ -44,6 +52,9 @@ private:
     Quor::Reactive::Subscription offenderRemoved_;
     Quor::Reactive::Subscription defenderAdded_;
     Quor::Reactive::Subscription defenderRemoved_;
+    Quor::Reactive::Subscription cityAdded_;
+    std::vector<Quor::Reactive::Subscription> cityWatches_;
+    std::shared_ptr<const Cities::CitiesData> citiesData_;
     bool disposed_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "Game/Scene/GameSceneInstaller.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Audio/Gameplay/GameplayAudioInstaller.h"
@@ -51,8 +52,17 @@ Audio::GameplayAudioSettings GameSceneInstaller::ReadAudioSettings(const std::fi
     settings.maxDramaDuration = values.Number("maxDramaDuration", 0.0f, {0.0f, 600.0f});
     settings.criticalRocketsCount =
         static_cast<int>(values.Number("criticalRocketsCount", 0.0f, {0.0f, 1000.0f}));
-    settings.dramaBridgeDuration = values.Number("dramaBridgeDuration", 0.0f, {0.0f, 60.0f});
-    settings.calmBridgeDuration = values.Number("calmBridgeDuration", 0.0f, {0.0f, 60.0f});
+    // The bridges' timings are optional: without them the tracks follow each other at once.
+    const auto keys = values.Keys();
+    const auto has = [&keys](const char* key) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    if (has("dramaBridgeDuration")) {
+        settings.dramaBridgeDuration = values.Number("dramaBridgeDuration", 0.0f, {0.0f, 60.0f});
+    }
+    if (has("calmBridgeDuration")) {
+        settings.calmBridgeDuration = values.Number("calmBridgeDuration", 0.0f, {0.0f, 60.0f});
+    }
     return settings;
 }
 
