@@ -35,7 +35,11 @@ RocketSounds::RocketSounds(std::shared_ptr<ISFXFactory> sfx, RocketClips clips,
     }
     if (offenders) {
         offenderAdded_ = offenders->Added().Subscribe([this](const OffenderStorage::Pointer& offender) {
-            if (!offender || !Fresh(offender->Action())) {
+            if (!offender) {
+                return;
+            }
+            flights_[offender->Id()] = offender->Action();
+            if (!Fresh(offender->Action())) {
                 return;
             }
             const auto type = offender->OffenderData().Type();
@@ -45,23 +49,38 @@ RocketSounds::RocketSounds(std::shared_ptr<ISFXFactory> sfx, RocketClips clips,
             Play(clip, offender->Origin());
         });
         offenderRemoved_ = offenders->Removed().Subscribe([this](const OffenderStorage::Pointer& offender) {
-            if (offender && Completed(offender->Action())) {
+            if (offender && Completed(TakeFlight(offender->Id(), offender->Action()))) {
                 Play(clips_.Explosion, offender->Destination());
             }
         });
     }
     if (defenders) {
         defenderAdded_ = defenders->Added().Subscribe([this](const DefenderStorage::Pointer& defender) {
-            if (defender && Fresh(defender->Action())) {
+            if (!defender) {
+                return;
+            }
+            flights_[defender->Id()] = defender->Action();
+            if (Fresh(defender->Action())) {
                 Play(clips_.LaunchInterceptor, defender->Origin());
             }
         });
         defenderRemoved_ = defenders->Removed().Subscribe([this](const DefenderStorage::Pointer& defender) {
-            if (defender && Completed(defender->Action())) {
+            if (defender && Completed(TakeFlight(defender->Id(), defender->Action()))) {
                 Play(clips_.Interception, defender->InterceptionPoint());
             }
         });
     }
+}
+
+std::shared_ptr<GameActions::IGameAction> RocketSounds::TakeFlight(
+    int id, std::shared_ptr<GameActions::IGameAction> now) {
+    const auto found = flights_.find(id);
+    if (found == flights_.end()) {
+        return now;
+    }
+    auto flight = now ? std::move(now) : std::move(found->second);
+    flights_.erase(found);
+    return flight;
 }
 
 void RocketSounds::Watch(const std::shared_ptr<Cities::ICity>& city) {
@@ -97,6 +116,7 @@ void RocketSounds::Dispose() {
     defenderRemoved_.Dispose();
     cityAdded_.Dispose();
     cityWatches_.clear();
+    flights_.clear();
 }
 
 }  // namespace Quorvel::Audio

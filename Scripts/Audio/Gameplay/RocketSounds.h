@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "Audio/SFX/ISFXFactory.h"
@@ -45,6 +46,9 @@ public:
 private:
     void Play(const std::shared_ptr<AudioClip>& clip, const glm::vec3& where);
     void Watch(const std::shared_ptr<Cities::ICity>& city);
+    // The flight remembered for a model leaving its storage (its own reference when it still has one).
+    std::shared_ptr<GameActions::IGameAction> TakeFlight(int id,
+                                                         std::shared_ptr<GameActions::IGameAction> now);
 
     std::shared_ptr<ISFXFactory> sfx_;
     RocketClips clips_;
@@ -52,6 +56,9 @@ private:
     Quor::Reactive::Subscription offenderRemoved_;
     Quor::Reactive::Subscription defenderAdded_;
     Quor::Reactive::Subscription defenderRemoved_;
+    // The flights of what is in the air: a model's reference to its action is cleared when the
+    // action is disposed, which comes before the model leaves its storage.
+    std::map<int, std::shared_ptr<GameActions::IGameAction>> flights_;
     Quor::Reactive::Subscription cityAdded_;
     std::vector<Quor::Reactive::Subscription> cityWatches_;
     std::shared_ptr<const Cities::CitiesData> citiesData_;

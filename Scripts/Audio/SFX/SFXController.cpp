@@ -124,6 +124,17 @@ void SFXController::OnUpdate(float) {
     }
 }
 
+std::vector<std::string> SFXController::PlayingClips() const {
+    std::vector<std::string> names;
+    for (const auto& entry : running_) {
+        const auto& source = entry.Unit->Source();
+        if (entry.Unit->Generation() == entry.Generation && source.IsPlaying() && source.Clip()) {
+            names.push_back(source.Clip()->Name());
+        }
+    }
+    return names;
+}
+
 void SFXController::Dispose() {
     if (disposed_) {
         return;

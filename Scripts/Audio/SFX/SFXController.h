@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Audio/SFX/ISFXFactory.h"
@@ -36,6 +37,8 @@ public:
     // Returns the unit if the handle's generation is still out.
     void Return(const std::shared_ptr<SFXUnit>& unit, std::uint64_t generation);
     std::size_t RunningCount() const { return running_.size(); }
+    // The clips of the units out and playing now, in the order they were handed out.
+    std::vector<std::string> PlayingClips() const;
     const SFXUnitPool& Pool() const { return *pool_; }
 
 private:
