@@ -24,7 +24,8 @@ struct HeardMatch : Testing::GameSceneWorld {
               const auto folder = Testing::AssetsFolder() / "Audio";
               Audio::AudioLibrary::BuildMixers(*audio, Audio::ReadAudioDocument(folder / "Mixer.json"));
               c.Bind<Engine::Audio::AudioSystem>().FromInstance(audio);
-              c.Bind<Audio::AudioLibrary>().FromInstance(std::make_shared<Audio::AudioLibrary>(audio, folder));
+              c.Bind<Audio::AudioLibrary>().FromInstance(
+                  std::make_shared<Audio::AudioLibrary>(audio, folder));
           }) {
         for (int frame = 0; frame < 100 && !scene->Resolve<Game::GameDataSetup>()->IsFinished(); ++frame) {
             Step();
@@ -72,7 +73,9 @@ TEST(RocketSoundsTest, AnInterceptorIsHeardLeavingAndBlowingUp) {
     match.scene->Resolve<Rockets::Offenders::IOffensiveRocketsController>()->Launch(
         own, own->Capital(), enemy->Capital()->Country()->Position(), icbm);
     const auto offender =
-        match.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>>()->Entities().back();
+        match.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>>()
+            ->Entities()
+            .back();
     std::shared_ptr<Quor::MVRP::Command::ICommandOf<std::shared_ptr<Rockets::Offenders::IOffender>>> defend;
     for (const auto& nation : enemy->Nations()) {
         if (auto command = nation->ManualDefendCommand(); command && command->CanExecute(offender)) {
