@@ -11,6 +11,7 @@ game_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-apps netpbm python3 clang libclang-rt-14-dev clang-format
+  libvorbis-dev
 )
 
 packages=("${game_packages[@]}")

@@ -23,6 +23,7 @@ ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::fi
       frames_(std::make_shared<Engine::FrameLoop>()),
       application_(std::make_shared<Engine::Application>(frames_)),
       input_(std::make_shared<Engine::Input>(*frames_)),
+      audio_(std::make_shared<Engine::Audio::AudioSystem>(*frames_)),
       preferences_(std::make_shared<Engine::PreferencesStore>(persistentDataPath /
                                                               Engine::PreferencesStore::FileName)) {
     frames_->SetFixedStep(fixedStep);
@@ -49,6 +50,7 @@ ApplicationRun::ApplicationRun(std::filesystem::path persistentDataPath, std::fi
     host.Assets = std::make_shared<Engine::AssetCatalogue>(frames_);
     host.PersistentDataPath = std::move(persistentDataPath);
     host.EarlyLog = earlyLog_;
+    host.Audio = audio_;
     host.AssetsPath = std::move(assetsPath);
     if (gameScene) {
         host.GameScene = gameScene(scenes_, host.AssetsPath);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Application/Application.h"
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/Display.h"
@@ -70,6 +71,8 @@ public:
     std::shared_ptr<Quor::DI::Container> RootContainer() const;
     Engine::Application& GetApplication() { return *application_; }
     Engine::Input& GetInput() { return *input_; }
+    // Silent until a device is given (before the first Step, so the clips are decoded for it).
+    Engine::Audio::AudioSystem& GetAudio() { return *audio_; }
     double Time() const { return frames_->Time(); }
     Engine::SceneManager& Scenes() { return *scenes_; }
 
@@ -86,6 +89,7 @@ private:
     std::shared_ptr<Engine::FrameLoop> frames_;
     std::shared_ptr<Engine::Application> application_;
     std::shared_ptr<Engine::Input> input_;
+    std::shared_ptr<Engine::Audio::AudioSystem> audio_;
     std::shared_ptr<Engine::PreferencesStore> preferences_;
     std::shared_ptr<Engine::IDisplay> display_;
     std::shared_ptr<Engine::SceneManager> scenes_;

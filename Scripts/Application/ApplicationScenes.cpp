@@ -9,6 +9,7 @@
 #include "Application/CameraAssets.h"
 #include "Application/EnvironmentScene.h"
 #include "Application/SplashScene.h"
+#include "Audio/GlobalAudioInstaller.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Data/DataAssetsLoader.h"
 #include "Globe/WorldAssetFormat.h"
@@ -88,7 +89,10 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost 
                 std::move(context),
                 UtilitiesInstaller([display = host.Display] { return display->RenderingWidth(); },
                                    [display = host.Display] { return display->RenderingHeight(); }),
-                std::make_shared<UiImplementation::UiInstaller>(host.AssetsPath, palette, &scene));
+                std::make_shared<UiImplementation::UiInstaller>(host.AssetsPath, palette, &scene),
+                host.Audio
+                    ? std::make_shared<Audio::GlobalAudioInstaller>(host.Audio, host.AssetsPath, &scene)
+                    : nullptr);
     });
     registry.Register(std::string(Scenes::ENVIRONMENT),
                       [host, palette](Engine::Scene& scene, const nlohmann::json& authored) {

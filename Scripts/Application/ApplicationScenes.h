@@ -6,6 +6,7 @@
 
 #include "engine/Application/Application.h"
 #include "engine/Assets/AssetCatalogue.h"
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/Display.h"
@@ -28,6 +29,8 @@ struct ApplicationHost {
     std::filesystem::path PersistentDataPath;
     // What was logged before the logger existed, for the logger to take.
     std::shared_ptr<Utilities::Logging::EarlyLogBuffer> EarlyLog;
+    // The run's sound (silent without a device); none: no sound services are bound.
+    std::shared_ptr<Engine::Audio::AudioSystem> Audio;
     // The shipped content: "Data" (the data documents) and "Scenes" (authored values).
     std::filesystem::path AssetsPath;
     // The screen services: the window's, or a headless display's.

@@ -18,6 +18,9 @@ void BootstrapScope::Awake() {
     try {
         container_->Install(installer_);
         container_->Install(utilities_);
+        if (audio_) {
+            container_->Install(*audio_);
+        }
         if (userInterface_) {
             container_->Install(*userInterface_);
         }

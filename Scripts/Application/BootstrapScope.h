@@ -18,12 +18,15 @@ namespace Quorvel::Application {
 // disposing every service and every scope below it.
 class BootstrapScope final : public Engine::Component {
 public:
-    // `userInterface` (may be null) is installed after the utilities.
+    // `userInterface` (may be null) is installed after the utilities, `audio` (may be null)
+    // between the two.
     BootstrapScope(BootstrapContext context, UtilitiesInstaller utilities,
-                   std::shared_ptr<Quor::DI::IInstaller> userInterface = nullptr)
+                   std::shared_ptr<Quor::DI::IInstaller> userInterface = nullptr,
+                   std::shared_ptr<Quor::DI::IInstaller> audio = nullptr)
         : installer_(std::move(context)),
           utilities_(std::move(utilities)),
-          userInterface_(std::move(userInterface)) {}
+          userInterface_(std::move(userInterface)),
+          audio_(std::move(audio)) {}
 
     // Null before the scene loads and after it is gone.
     const std::shared_ptr<Quor::DI::Container>& Container() const { return container_; }
@@ -40,6 +43,7 @@ private:
     BootstrapInstaller installer_;
     UtilitiesInstaller utilities_;
     std::shared_ptr<Quor::DI::IInstaller> userInterface_;
+    std::shared_ptr<Quor::DI::IInstaller> audio_;
     std::shared_ptr<Quor::DI::Container> container_;
     std::optional<std::string> failure_;
 };

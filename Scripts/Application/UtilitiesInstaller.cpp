@@ -1,6 +1,5 @@
 #include "Application/UtilitiesInstaller.h"
 
-#include "Audio/HeldVolumeController.h"
 #include "PersistentData/PreferencesOptionsContainer.h"
 #include "di/Container.h"
 #include "engine/Storage/IPreferencesStore.h"
@@ -14,9 +13,6 @@ void UtilitiesInstaller::InstallBindings(Quor::DI::Container& container) {
             return std::make_shared<Game::PersistentData::PreferencesOptionsContainer>(
                 c.Resolve<Engine::IPreferencesStore>(), width, height);
         });
-    // Keeps the volumes the options window sets; the mixer's controller takes this binding's place.
-    container.Bind<Audio::HeldVolumeController>().As<Audio::IVolumeController>().AsSingle(
-        [](Quor::DI::Container&) { return std::make_shared<Audio::HeldVolumeController>(); });
 }
 
 }  // namespace Quorvel::Application

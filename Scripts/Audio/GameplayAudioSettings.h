@@ -10,6 +10,10 @@ struct GameplayAudioSettings {
     float maxDramaDuration = 0.0f;
     // Rockets in flight that a Dravel strike needs to start the drama.
     int criticalRocketsCount = 0;
+    // Seconds from the drama bridge's start to the drama track's.
+    float dramaBridgeDuration = 0.0f;
+    // Seconds the way back to the normal track takes, its fade included.
+    float calmBridgeDuration = 0.0f;
 };
 
 }  // namespace Quorvel::Audio

@@ -116,8 +116,10 @@ void UiInstaller::InstallBindings(Container& container) {
         }
         return localization;
     });
-    container.Bind<Audio::NullLettersSFXPlayer>().As<Audio::ILettersSFXPlayer>().AsSingle(
-        [](Container&) { return std::make_shared<Audio::NullLettersSFXPlayer>(); });
+    if (!container.HasBinding<Audio::ILettersSFXPlayer>()) {
+        container.Bind<Audio::NullLettersSFXPlayer>().As<Audio::ILettersSFXPlayer>().AsSingle(
+            [](Container&) { return std::make_shared<Audio::NullLettersSFXPlayer>(); });
+    }
     container.Bind<UITools::IconLibrary>().AsSingle(
         [assets = assets_](Container&) { return std::make_shared<UITools::IconLibrary>(ReadIcons(assets)); });
     container.Bind<Engine::UI::FontFamily>().AsSingle([assets = assets_](Container&) {

@@ -16,6 +16,7 @@
 #ifdef QUORVEL_DESKTOP
 #include "engine-desktop/DesktopDisplay.h"
 #include "engine-desktop/DesktopPlatform.h"
+#include "engine-desktop/SdlMixerBackend.h"
 #endif
 #include "engine/Storage/PersistentDataFolder.h"
 #include "quorvel/AssetsFolder.h"
@@ -147,6 +148,17 @@ int main(int argc, char** argv) {
         nullptr
 #endif
     );
+#ifdef QUORVEL_DESKTOP
+    if (window) {
+        // Without a sound device the game runs silent; it never fails to start for want of one.
+        std::string audioError;
+        if (auto device = Quorvel::Engine::Desktop::SdlMixerBackend::Open(audioError)) {
+            run.GetAudio().SetBackend(std::move(device));
+        } else {
+            fmt::print(stderr, "quorvel: no sound device ({}); playing silent\n", audioError);
+        }
+    }
+#endif
     using State = Quorvel::Application::ApplicationRun::State;
     std::optional<Quorvel::Game::WindowControllers::HeadlessMatch> match;
     if (newMatch || continueMatch) {

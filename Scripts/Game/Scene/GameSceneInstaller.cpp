@@ -1,7 +1,9 @@
 #include "Game/Scene/GameSceneInstaller.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "Audio/Gameplay/GameplayAudioInstaller.h"
 #include "Bots/BotsController.h"
 #include "Bots/BotsInstaller.h"
 #include "Diplomacy/WorldDiplomacy.h"
@@ -51,6 +53,17 @@ Audio::GameplayAudioSettings GameSceneInstaller::ReadAudioSettings(const std::fi
     settings.maxDramaDuration = values.Number("maxDramaDuration", 0.0f, {0.0f, 600.0f});
     settings.criticalRocketsCount =
         static_cast<int>(values.Number("criticalRocketsCount", 0.0f, {0.0f, 1000.0f}));
+    // The bridges' timings are optional: without them the tracks follow each other at once.
+    const auto keys = values.Keys();
+    const auto has = [&keys](const char* key) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    if (has("dramaBridgeDuration")) {
+        settings.dramaBridgeDuration = values.Number("dramaBridgeDuration", 0.0f, {0.0f, 60.0f});
+    }
+    if (has("calmBridgeDuration")) {
+        settings.calmBridgeDuration = values.Number("calmBridgeDuration", 0.0f, {0.0f, 60.0f});
+    }
     return settings;
 }
 
@@ -61,6 +74,8 @@ void GameSceneInstaller::InstallBindings(Container& container) {
             std::make_shared<Audio::GameplayAudioSettings>(
                 ReadAudioSettings(assetsFolder_ / "Audio" / "GameplayAudioSettings.json")));
     }
+    // The match's sound, before the kinds whose models it listens to.
+    container.Install(Audio::GameplayAudioInstaller{});
     if (globe_.TileViews) {
         container.Bind<Globe::ICountriesViewRepository>().FromInstance(globe_.TileViews);
     }
