@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Ability/State/AirplaneStateMachine.h"
+#include "Ability/State/DefaultSuperweaponStateMachine.h"
+#include "Cooldowns/FixedTimeCooldownFactory.h"
+#include "Superweapons/SuperweaponController.h"
+#include "Superweapons/SuperweaponRows.h"
+#include "Superweapons/SuperweaponValues.h"
+
+namespace Quorvel::Superweapons {
+
+// A controller of one of the twelve superweapons: its type, the build time of its table (the
+// length of the slot's Construct action) and the machine its row names for the slots that
+// carry it. Made in a shared_ptr: the machines it makes hold it.
+class TableSuperweaponController : public SuperweaponController,
+                                   public std::enable_shared_from_this<TableSuperweaponController> {
+public:
+    // What makes a slot's machine.
+    struct Slots {
+        std::shared_ptr<Ability::State::DefaultSuperweaponStateMachine::Factory> Default;
+        std::shared_ptr<Ability::State::AirplaneStateMachine::Factory> Airplane;
+        std::shared_ptr<Cooldowns::FixedTimeCooldownFactory::Provider> Cooldowns;
+    };
+
+    TableSuperweaponController(Rockets::WeaponType weapon, Slots slots, const SuperweaponValues& values);
+
+    Rockets::WeaponType Superweapon() const final { return weapon_; }
+    std::shared_ptr<Ability::State::IAbilityStateMachine> MakeStateMachine(
+        const std::shared_ptr<Superpowers::Abilities::IAbility>& ability,
+        const std::string& researchName) final;
+
+    float BuildTime() const { return buildTime_; }
+
+private:
+    Rockets::WeaponType weapon_;
+    Slots slots_;
+    float buildTime_;
+};
+
+}  // namespace Quorvel::Superweapons
