@@ -37,7 +37,8 @@ float SuperweaponValues::Float(Quor::DataManagement::DataName table,
     return reader_->Read(table, column).GetFloat(0.0f);
 }
 
-int SuperweaponValues::Int(Quor::DataManagement::DataName table, Quor::DataManagement::DataName column) const {
+int SuperweaponValues::Int(Quor::DataManagement::DataName table,
+                           Quor::DataManagement::DataName column) const {
     return reader_->Read(table, column).GetInt(0);
 }
 
@@ -60,8 +61,8 @@ float SuperweaponValues::AtLeastSmallest(float value, const std::string& what) {
     if (value >= SmallestPositive && std::isfinite(value)) {
         return value;
     }
-    QuorLog::Error(fmt::format("{} is {}, not a positive time or divisor: read as {}", what, value,
-                               SmallestPositive));
+    QuorLog::Error(
+        fmt::format("{} is {}, not a positive time or divisor: read as {}", what, value, SmallestPositive));
     return SmallestPositive;
 }
 

@@ -23,8 +23,9 @@ std::shared_ptr<Ability::State::IAbilityStateMachine> TableSuperweaponController
                                                          researchName, weapon_)
                                : nullptr;
     }
-    return slots_.Default ? slots_.Default->Create(ability, std::move(self), std::move(cooldowns), researchName)
-                          : nullptr;
+    return slots_.Default
+               ? slots_.Default->Create(ability, std::move(self), std::move(cooldowns), researchName)
+               : nullptr;
 }
 
 }  // namespace Quorvel::Superweapons

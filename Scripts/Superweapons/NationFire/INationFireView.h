@@ -19,7 +19,8 @@ public:
     // Where the fire stands, a little above the tile.
     virtual glm::vec3 Position() const = 0;
     // One burning period starts, its fire and explosion effects at `spawnPoint`.
-    virtual void OnBurning(const std::shared_ptr<GameActions::IGameAction>& burning, const glm::vec3& spawnPoint) = 0;
+    virtual void OnBurning(const std::shared_ptr<GameActions::IGameAction>& burning,
+                           const glm::vec3& spawnPoint) = 0;
     virtual void Dispose() = 0;
 };
 

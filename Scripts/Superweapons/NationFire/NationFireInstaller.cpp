@@ -18,7 +18,9 @@ namespace {
 
 // The fires' views draw their effects' offsets from this, never from the match's source.
 struct FireSpreadRandom final : Engine::IRandomSource {
-    int Range(int minInclusive, int maxExclusive) override { return source.Range(minInclusive, maxExclusive); }
+    int Range(int minInclusive, int maxExclusive) override {
+        return source.Range(minInclusive, maxExclusive);
+    }
     float Value() override { return source.Value(); }
     Engine::RandomSource source;
 };
@@ -46,9 +48,10 @@ void NationFireInstaller::InstallBindings(Quor::DI::Container& container) {
             durations.ConsequentBurning = values.NotNegative(DAMASCUS, Headers::CONSEQUENT_BURNING_DURATION);
             const int explosions = values.Int(DAMASCUS, Headers::EXPLOSIONS_TO_DESTROY_NATION);
             if (explosions < 1) {
-                Utilities::Logging::QuorLog::Error(fmt::format(
-                    "\"ExplosionsToDestroyNation\" of \" DamascusBurner\" is {}, not a count of explosions: read as 1",
-                    explosions));
+                Utilities::Logging::QuorLog::Error(
+                    fmt::format("\"ExplosionsToDestroyNation\" of \" DamascusBurner\" is {}, not a count of "
+                                "explosions: read as 1",
+                                explosions));
             }
             durations.ExplosionsToDestroyNation = std::max(1, explosions);
             NationsFireController::Services s;

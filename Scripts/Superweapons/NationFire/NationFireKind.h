@@ -17,8 +17,8 @@ struct NationFireKind
                                                  c.TryResolve<NationFireModel::ActionReferences>(),
                                                  c.TryResolve<NationFireModel::NationReferences>());
     }
-    static std::shared_ptr<NationFireReactivePresenter> MakePresenter(Quor::DI::Container& c,
-                                                                      const std::shared_ptr<NationFireModel>& model);
+    static std::shared_ptr<NationFireReactivePresenter> MakePresenter(
+        Quor::DI::Container& c, const std::shared_ptr<NationFireModel>& model);
 };
 
 namespace Generated {

@@ -12,7 +12,8 @@ namespace Quorvel::Superweapons::NationFire {
 // Disposed with its nation; the burning action clears itself when the engine disposes it.
 // Saved, in this order: "BurningAction" (the action's id, -1 for none) and "Nation" (the
 // nation's id; a fire of no nation refuses the load).
-class NationFireModel final : public Quor::MVRP::Serialization::SerializableModel<NationFireModel, INationFire> {
+class NationFireModel final
+    : public Quor::MVRP::Serialization::SerializableModel<NationFireModel, INationFire> {
 public:
     using ActionReferences = Serialization::IPropertySerializationFactory<GameActions::IGameAction>;
     using NationReferences = Serialization::IPropertySerializationFactory<Nations::INation>;
@@ -22,7 +23,9 @@ public:
                              const std::shared_ptr<NationReferences>& nationReferences = nullptr);
 
     std::shared_ptr<Nations::INation> Nation() const override { return _nation.Value(); }
-    std::shared_ptr<GameActions::IGameAction> BurningAction() const override { return _burningAction.Value(); }
+    std::shared_ptr<GameActions::IGameAction> BurningAction() const override {
+        return _burningAction.Value();
+    }
     void SetBurningAction(std::shared_ptr<GameActions::IGameAction> value) override {
         _burningAction.SetValue(std::move(value));
     }

@@ -21,12 +21,13 @@ void NationFireReactivePresenter::BindDataSourceImpl(const std::shared_ptr<Natio
         return;
     }
     view_->Setup(nation->Country());
-    Subscriptions() += model->_burningAction.Subscribe([this](const std::shared_ptr<GameActions::IGameAction>& burning) {
-        if (burning && view_) {
-            view_->OnBurning(burning, Rockets::Offenders::RocketsUtility::AddSpread(view_->Position(),
-                                                                                   NATION_FIRE_SPREAD, *spread_));
-        }
-    });
+    Subscriptions() +=
+        model->_burningAction.Subscribe([this](const std::shared_ptr<GameActions::IGameAction>& burning) {
+            if (burning && view_) {
+                view_->OnBurning(burning, Rockets::Offenders::RocketsUtility::AddSpread(
+                                              view_->Position(), NATION_FIRE_SPREAD, *spread_));
+            }
+        });
 }
 
 void NationFireReactivePresenter::DisposeImpl() {

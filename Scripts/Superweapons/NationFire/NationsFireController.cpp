@@ -81,8 +81,9 @@ void NationsFireController::Explode(const std::shared_ptr<INationFire>& fire) {
         return;
     }
     const auto& country = nation->Country();
-    s_.Countries->DealDamage(country->GraphId(),
-                             country->MaxHitPoints() / static_cast<float>(durations_.ExplosionsToDestroyNation));
+    s_.Countries->DealDamage(
+        country->GraphId(),
+        country->MaxHitPoints() / static_cast<float>(durations_.ExplosionsToDestroyNation));
     // The explosion may have destroyed the country, and with its nation the fire.
     if (fire->IsDisposing() || nation->IsDisposing()) {
         return;

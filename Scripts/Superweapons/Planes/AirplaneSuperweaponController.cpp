@@ -13,16 +13,17 @@ namespace Quorvel::Superweapons::Planes {
 using GameActions::GameActionType;
 
 AirplaneSuperweaponController::AirplaneSuperweaponController(Rockets::WeaponType weapon,
-                                                             GameActionType outbound, const Services& services,
+                                                             GameActionType outbound,
+                                                             const Services& services,
                                                              const SuperweaponValues& values)
     : TableSuperweaponController(weapon, services.Machines, values),
       outbound_(outbound),
       launcher_(services.Launcher),
       row_(&services.Rows->GetOffenderData(weapon)),
       speed_(SuperweaponValues::AtLeastSmallest(
-          row_->DeliveryTimeAt(0),
-          "The speed (\"DeliveryTime\" of \"Offenders\") of " +
-              Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(weapon))) {}
+          row_->DeliveryTimeAt(0), "The speed (\"DeliveryTime\" of \"Offenders\") of " +
+                                       Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(weapon))) {
+}
 
 float AirplaneSuperweaponController::AngleDegrees(const glm::vec3& from, const glm::vec3& to) {
     const float lengths = glm::length(from) * glm::length(to);

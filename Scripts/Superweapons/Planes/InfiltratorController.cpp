@@ -22,12 +22,14 @@ bool IsOver(const GameActions::IGameAction& action) {
 
 }  // namespace
 
-InfiltratorController::InfiltratorController(const Services& services, const SuperweaponValues& values, World world)
-    : AirplaneSuperweaponController(Rockets::WeaponType::Infiltrators, GameActionType::Attack | GameActionType::Expand,
-                                    services, values),
+InfiltratorController::InfiltratorController(const Services& services, const SuperweaponValues& values,
+                                             World world)
+    : AirplaneSuperweaponController(Rockets::WeaponType::Infiltrators,
+                                    GameActionType::Attack | GameActionType::Expand, services, values),
       w_(std::move(world)),
-      podDelay_(values.NotNegative(Quor::DataManagement::Generated::Tables::INFILTRATORS,
-                                   Quor::DataManagement::Generated::Tables::Infiltrators::Headers::PODS_CONQUER_DELAY)) {
+      podDelay_(values.NotNegative(
+          Quor::DataManagement::Generated::Tables::INFILTRATORS,
+          Quor::DataManagement::Generated::Tables::Infiltrators::Headers::PODS_CONQUER_DELAY)) {
     storages_ += w_.Offenders->Added().Subscribe(
         [this](const std::shared_ptr<Rockets::Offenders::IOffender>& o) { OnOffenderAdded(o); });
     storages_ += w_.Offenders->Removed().Subscribe(
@@ -35,7 +37,9 @@ InfiltratorController::InfiltratorController(const Services& services, const Sup
     storages_ += w_.Pods->Added().Subscribe(
         [this](const std::shared_ptr<SpatialTargetActions::ISpatialTargetAction>& pod) { OnPodAdded(pod); });
     storages_ += w_.Pods->Removed().Subscribe(
-        [this](const std::shared_ptr<SpatialTargetActions::ISpatialTargetAction>& pod) { pods_.End(pod->Id()); });
+        [this](const std::shared_ptr<SpatialTargetActions::ISpatialTargetAction>& pod) {
+            pods_.End(pod->Id());
+        });
 }
 
 void InfiltratorController::OnOffenderAdded(const std::shared_ptr<Rockets::Offenders::IOffender>& offender) {
@@ -65,7 +69,8 @@ void InfiltratorController::Infiltrate(Rockets::Offenders::IOffender& aircraft) 
     w_.Drops->Create({at, at, owner, SpawnType::InfiltratorPod, std::move(delay)});
 }
 
-void InfiltratorController::OnPodAdded(const std::shared_ptr<SpatialTargetActions::ISpatialTargetAction>& pod) {
+void InfiltratorController::OnPodAdded(
+    const std::shared_ptr<SpatialTargetActions::ISpatialTargetAction>& pod) {
     if (!pod || pod->SpawnType() != SpawnType::InfiltratorPod || w_.Mesh->Points().empty()) {
         return;
     }
@@ -86,7 +91,8 @@ void InfiltratorController::OnPodAdded(const std::shared_ptr<SpatialTargetAction
 
 void InfiltratorController::Conquer(int countryId, int owner) {
     // Taking a country of its own would only dispose the owner's nation there.
-    if (const auto standing = w_.Nations->GetNationByCountryId(countryId); standing && standing->Owner() == owner) {
+    if (const auto standing = w_.Nations->GetNationByCountryId(countryId);
+        standing && standing->Owner() == owner) {
         return;
     }
     w_.Expansion->ConquerImmediate(countryId, owner);

@@ -30,8 +30,9 @@ public:
 
     using OffenderStorage = Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>;
     using PodStorage = Quor::MVRP::Storage::IEntitiesStorage<SpatialTargetActions::ISpatialTargetAction>;
-    using PodFactory = Quor::MVRP::Model::IModelFactory<SpatialTargetActions::ISpatialTargetAction,
-                                                        SpatialTargetActions::SpatialTargetActionInitializationData>;
+    using PodFactory =
+        Quor::MVRP::Model::IModelFactory<SpatialTargetActions::ISpatialTargetAction,
+                                         SpatialTargetActions::SpatialTargetActionInitializationData>;
 
     struct World {
         std::shared_ptr<OffenderStorage> Offenders;

@@ -17,7 +17,8 @@ class InfiltratorReactivePresenter final : public Quor::Reactive::IDisposable {
 public:
     using PodStorage = Quor::MVRP::Storage::IEntitiesStorage<SpatialTargetActions::ISpatialTargetAction>;
 
-    InfiltratorReactivePresenter(const std::shared_ptr<PodStorage>& pods, std::shared_ptr<IPodViewFactory> views);
+    InfiltratorReactivePresenter(const std::shared_ptr<PodStorage>& pods,
+                                 std::shared_ptr<IPodViewFactory> views);
     ~InfiltratorReactivePresenter() override { Dispose(); }
 
     void Dispose() override;

@@ -8,8 +8,8 @@ namespace Quorvel::Superweapons::Planes {
 class StealthBomberController final : public AirplaneSuperweaponController {
 public:
     StealthBomberController(const Services& services, const SuperweaponValues& values)
-        : AirplaneSuperweaponController(Rockets::WeaponType::StealthBomber, GameActions::GameActionType::Attack,
-                                        services, values) {}
+        : AirplaneSuperweaponController(Rockets::WeaponType::StealthBomber,
+                                        GameActions::GameActionType::Attack, services, values) {}
 
     float EffectRange() const override { return Row().ImpactRadius(); }
 };

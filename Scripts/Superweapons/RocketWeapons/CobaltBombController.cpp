@@ -9,12 +9,14 @@ namespace Quorvel::Superweapons::RocketWeapons {
 
 namespace Tables = Quor::DataManagement::Generated;
 
-CobaltBombController::CobaltBombController(const Services& services, const SuperweaponValues& values,
-                                           const std::shared_ptr<OffenderImpactWatch::Storage>& offenders,
-                                           std::shared_ptr<Countries::ICountryController> countries,
-                                           std::shared_ptr<const Countries::DamageSystem::IDamagePointMesh> mesh)
+CobaltBombController::CobaltBombController(
+    const Services& services, const SuperweaponValues& values,
+    const std::shared_ptr<OffenderImpactWatch::Storage>& offenders,
+    std::shared_ptr<Countries::ICountryController> countries,
+    std::shared_ptr<const Countries::DamageSystem::IDamagePointMesh> mesh)
     : RocketSuperweaponController(Rockets::WeaponType::CobaltBomb, services, values),
-      cobaltDuration_(values.Float(Tables::Tables::COBALT_BOMB, Tables::Tables::CobaltBomb::Headers::COBALT_DURATION)),
+      cobaltDuration_(
+          values.Float(Tables::Tables::COBALT_BOMB, Tables::Tables::CobaltBomb::Headers::COBALT_DURATION)),
       countries_(std::move(countries)),
       mesh_(std::move(mesh)),
       impacts_(offenders, Rockets::WeaponType::CobaltBomb,

@@ -23,9 +23,9 @@ namespace {
 
 // The table's row with its level-0 delivery time divided by the split progress.
 Rockets::OffenderData DividedRow(const Rockets::OffenderData& row, float splitProgress) {
-    Rockets::OffenderData::Values values{row.Type(),          row.Trajectory(),   row.HitPoints(),
+    Rockets::OffenderData::Values values{row.Type(),          row.Trajectory(),    row.HitPoints(),
                                          row.MinGlobeRange(), row.MaxGlobeRange(), row.DeliveryTime(),
-                                         row.ImpactRadius(),  row.EvadeChance(),  row.CountryDamage()};
+                                         row.ImpactRadius(),  row.EvadeChance(),   row.CountryDamage()};
     if (values.DeliveryTime.empty()) {
         values.DeliveryTime.push_back(0.0f);
     }
@@ -40,19 +40,20 @@ float HeldVariation(float variation, float childTime) {
     if (variation <= most) {
         return variation;
     }
-    Utilities::Logging::QuorLog::Error(
-        fmt::format("\"ChildTravelTimeVariation\" of \" DamascusBurner\" is {}, as long as a child's flight of {} s "
-                    "or longer: read as {}",
-                    variation, childTime, most));
+    Utilities::Logging::QuorLog::Error(fmt::format(
+        "\"ChildTravelTimeVariation\" of \" DamascusBurner\" is {}, as long as a child's flight of {} s "
+        "or longer: read as {}",
+        variation, childTime, most));
     return most;
 }
 
 }  // namespace
 
-DamascusBurnerController::DamascusBurnerController(const Services& services, const SuperweaponValues& values,
-                                                   const std::shared_ptr<OffenderImpactWatch::Storage>& offenders,
-                                                   std::shared_ptr<NationFire::INationsFireController> nationsFire,
-                                                   std::shared_ptr<Engine::IRandomSource> random)
+DamascusBurnerController::DamascusBurnerController(
+    const Services& services, const SuperweaponValues& values,
+    const std::shared_ptr<OffenderImpactWatch::Storage>& offenders,
+    std::shared_ptr<NationFire::INationsFireController> nationsFire,
+    std::shared_ptr<Engine::IRandomSource> random)
     : RocketSuperweaponController(WeaponType::Damascus, services, values),
       splitProgress_(values.Positive(DAMASCUS, Headers::SPLIT_PROGRESS)),
       childrenCount_(std::max(0, values.Int(DAMASCUS, Headers::CHILDREN_COUNT))),
@@ -89,7 +90,8 @@ void DamascusBurnerController::OnAdded(const std::shared_ptr<Rockets::Offenders:
         return;
     }
     const auto action = offender->Action();
-    if (!action || action->State() == GameActionState::Completed || action->State() == GameActionState::Cancelled) {
+    if (!action || action->State() == GameActionState::Completed ||
+        action->State() == GameActionState::Cancelled) {
         return;
     }
     const int key = action->Id();
@@ -119,8 +121,8 @@ void DamascusBurnerController::SplitIntoChunks(Rockets::Offenders::IOffender& ma
     for (int i = 0; i < childrenCount_; ++i) {
         Rockets::Offenders::LaunchData launch;
         launch.Start = splitPoint;
-        launch.Destination = Rockets::Offenders::RocketsUtility::AddSpread(main.Destination(), childAngleVariation_,
-                                                                           *random_);
+        launch.Destination =
+            Rockets::Offenders::RocketsUtility::AddSpread(main.Destination(), childAngleVariation_, *random_);
         launch.SuperpowerId = owner;
         launch.OffenderData = childRow_;
         launch.CrashState = GameActionState::Cancelled;

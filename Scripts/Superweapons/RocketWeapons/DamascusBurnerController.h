@@ -18,7 +18,8 @@ namespace Quorvel::Superweapons::RocketWeapons {
 // reaches the split, at that progress, after exactly the table's delivery time. The divided
 // row is this controller's own (one per match), handed to the launcher; the shared table row
 // is never changed.
-class DamascusBurnerController final : public RocketSuperweaponController, public Quor::Reactive::IDisposable {
+class DamascusBurnerController final : public RocketSuperweaponController,
+                                       public Quor::Reactive::IDisposable {
 public:
     DamascusBurnerController(const Services& services, const SuperweaponValues& values,
                              const std::shared_ptr<OffenderImpactWatch::Storage>& offenders,

@@ -12,12 +12,12 @@ namespace Quorvel::Superweapons::RocketWeapons {
 using Quor::QuorUtilities::Science::Coordinates::CoordinatesConversions;
 using Quor::QuorUtilities::Science::Coordinates::SphericalMath;
 
-DirtyBombController::DirtyBombController(const Services& services, const SuperweaponValues& values,
-                                         const std::shared_ptr<OffenderImpactWatch::Storage>& offenders,
-                                         std::shared_ptr<Countries::ICountryController> countries,
-                                         std::shared_ptr<const Countries::DamageSystem::IDamagePointMesh> mesh,
-                                         std::shared_ptr<HitHistoryStorage> hitHistory,
-                                         Data::ScriptableData::AnimationCurve scaleCurve)
+DirtyBombController::DirtyBombController(
+    const Services& services, const SuperweaponValues& values,
+    const std::shared_ptr<OffenderImpactWatch::Storage>& offenders,
+    std::shared_ptr<Countries::ICountryController> countries,
+    std::shared_ptr<const Countries::DamageSystem::IDamagePointMesh> mesh,
+    std::shared_ptr<HitHistoryStorage> hitHistory, Data::ScriptableData::AnimationCurve scaleCurve)
     : RocketSuperweaponController(Rockets::WeaponType::DirtyBomb, services, values),
       countries_(std::move(countries)),
       mesh_(std::move(mesh)),
@@ -39,11 +39,12 @@ void DirtyBombController::OnImpact(Rockets::Offenders::IOffender& offender) {
             countries_->BlockPermanently(nearest.CountryId);
         }
     }
-    const auto [position, rotation] = Easings::EasingExtensions::SampleWithTangentOrientation(offender.Trajectory(), 1.0f);
+    const auto [position, rotation] =
+        Easings::EasingExtensions::SampleWithTangentOrientation(offender.Trajectory(), 1.0f);
     const glm::vec3 euler = Engine::Rotations::ToEuler(rotation);
     if (const auto history = hitHistory_ ? hitHistory_->Value() : nullptr) {
-        history->DirtyBombHits().Add(
-            Rockets::Offenders::DirtyBombHitEntry{position, glm::vec2(euler.x, euler.y), scaleCurve_.Evaluate(1.0f)});
+        history->DirtyBombHits().Add(Rockets::Offenders::DirtyBombHitEntry{
+            position, glm::vec2(euler.x, euler.y), scaleCurve_.Evaluate(1.0f)});
     }
 }
 

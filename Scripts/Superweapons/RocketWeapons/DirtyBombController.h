@@ -19,7 +19,8 @@ class DirtyBombController final : public RocketSuperweaponController, public Quo
 public:
     // A central angle in radians, about 115 degrees.
     static constexpr float MAX_IMPACT_RANGE_ANGLE = 2.0f;
-    using HitHistoryStorage = Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>;
+    using HitHistoryStorage =
+        Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>;
 
     DirtyBombController(const Services& services, const SuperweaponValues& values,
                         const std::shared_ptr<OffenderImpactWatch::Storage>& offenders,

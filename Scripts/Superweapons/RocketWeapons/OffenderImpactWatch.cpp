@@ -9,8 +9,8 @@ namespace Quorvel::Superweapons::RocketWeapons {
 using GameActions::GameActionState;
 using GameActions::GameActionType;
 
-OffenderImpactWatch::OffenderImpactWatch(const std::shared_ptr<Storage>& offenders, Rockets::WeaponType rowType,
-                                         Handler onImpact)
+OffenderImpactWatch::OffenderImpactWatch(const std::shared_ptr<Storage>& offenders,
+                                         Rockets::WeaponType rowType, Handler onImpact)
     : rowType_(rowType), onImpact_(std::move(onImpact)) {
     added_ = offenders->Added().Subscribe(
         [this](const std::shared_ptr<Rockets::Offenders::IOffender>& o) { OnAdded(o); });
@@ -24,7 +24,8 @@ void OffenderImpactWatch::OnAdded(const std::shared_ptr<Rockets::Offenders::IOff
     }
     const auto action = offender->Action();
     const auto attack = action ? action->WhenType(GameActionType::Attack) : nullptr;
-    if (!attack || attack->State() == GameActionState::Completed || attack->State() == GameActionState::Cancelled) {
+    if (!attack || attack->State() == GameActionState::Completed ||
+        attack->State() == GameActionState::Cancelled) {
         return;
     }
     // The offender stays alive while its flight does; the watch ends when it leaves the storage.

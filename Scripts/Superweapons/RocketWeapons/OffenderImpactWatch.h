@@ -20,7 +20,8 @@ public:
     using Storage = Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>;
     using Handler = std::function<void(Rockets::Offenders::IOffender&)>;
 
-    OffenderImpactWatch(const std::shared_ptr<Storage>& offenders, Rockets::WeaponType rowType, Handler onImpact);
+    OffenderImpactWatch(const std::shared_ptr<Storage>& offenders, Rockets::WeaponType rowType,
+                        Handler onImpact);
     OffenderImpactWatch(const OffenderImpactWatch&) = delete;
     OffenderImpactWatch& operator=(const OffenderImpactWatch&) = delete;
 

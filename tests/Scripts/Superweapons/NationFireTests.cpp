@@ -96,7 +96,8 @@ TEST(NationFire, AnExplosionThatDestroysItsCountryEndsThereAndTheNextFireStillEx
     world.fire->SetNationsOnFire({40, 41});
     const auto country = world.countries->GetCountry(40);
     country->SetHitPoints(country->MaxHitPoints() * 0.2f);
-    const auto actions = world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<GameActions::IGameAction>>();
+    const auto actions =
+        world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<GameActions::IGameAction>>();
     world.Run(6.25f);
     EXPECT_TRUE(country->IsDestroyed());
     EXPECT_FLOAT_EQ(world.HealthOf(41), 0.75f) << "the second fire exploded in the same update";

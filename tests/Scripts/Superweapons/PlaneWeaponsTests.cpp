@@ -21,8 +21,10 @@ using HitHistory = Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IO
 
 SuperweaponTables PlanesAt(const std::string& bomberSpeed, const std::string& infiltratorSpeed) {
     return SuperweaponTables::Edited({
-        {"Offenders", "StealthBomber,4,0,6,1,6,1,0.6,Plane", "StealthBomber,4,0,6,1," + bomberSpeed + ",1,0.6,Plane"},
-        {"Offenders", "Infiltrators,4,0,3,0,8,1,0.5,Plane", "Infiltrators,4,0,3,0," + infiltratorSpeed + ",1,0.5,Plane"},
+        {"Offenders", "StealthBomber,4,0,6,1,6,1,0.6,Plane",
+         "StealthBomber,4,0,6,1," + bomberSpeed + ",1,0.6,Plane"},
+        {"Offenders", "Infiltrators,4,0,3,0,8,1,0.5,Plane",
+         "Infiltrators,4,0,3,0," + infiltratorSpeed + ",1,0.5,Plane"},
     });
 }
 
@@ -32,8 +34,9 @@ TEST(Planes, EachLegLastsTheAngleOverTheSpeed) {
     SuperweaponWorld world(PlanesAt("10", "10"));
     const auto power = world.Join(1, {10, 11});
     const glm::vec3 target = SuperweaponWorld::Turned(world.PositionOf(10), 90.0f);
-    for (const auto& [type, outbound] : {std::pair{WeaponType::StealthBomber, GameActionType::Attack},
-                                         std::pair{WeaponType::Infiltrators, GameActionType::Attack | GameActionType::Expand}}) {
+    for (const auto& [type, outbound] :
+         {std::pair{WeaponType::StealthBomber, GameActionType::Attack},
+          std::pair{WeaponType::Infiltrators, GameActionType::Attack | GameActionType::Expand}}) {
         SCOPED_TRACE(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(type));
         const auto flight = world.Fire(type, power, target);
         ASSERT_TRUE(flight);
@@ -129,12 +132,14 @@ TEST(PlaneViews, StealthFollowsTheLegsAndPodsShowWhileOnTheGround) {
     world.Join(2, {40, 41});
     const auto stealth = std::make_shared<RecordingStealth>();
     world.Fire(WeaponType::StealthBomber, power, world.PositionOf(40));
-    const auto presenter = world.scene->Resolve<Superweapons::Planes::StealthBomberPresenter::Factory>()->Create(
-        world.OffendersOf(WeaponType::StealthBomber).at(0), stealth);
+    const auto presenter =
+        world.scene->Resolve<Superweapons::Planes::StealthBomberPresenter::Factory>()->Create(
+            world.OffendersOf(WeaponType::StealthBomber).at(0), stealth);
     EXPECT_EQ(stealth->calls, std::vector<std::string>{"enter"}) << "already flying out";
 
     const auto views = std::make_shared<RecordingPods>();
-    Superweapons::Planes::InfiltratorReactivePresenter pods(world.scene->Resolve<SuperweaponWorld::Pods>(), views);
+    Superweapons::Planes::InfiltratorReactivePresenter pods(world.scene->Resolve<SuperweaponWorld::Pods>(),
+                                                            views);
     world.Fire(WeaponType::Infiltrators, power, world.PositionOf(41));
     world.Run(60.0f);
     EXPECT_EQ(stealth->calls, (std::vector<std::string>{"enter", "exit"}));

@@ -37,8 +37,9 @@ TEST(SuperweaponFrame, EverySlotRunsTheMatchControllersAndAMissingOneFallsBackTo
             EXPECT_TRUE(slot->StateMachine()) << p->StaticData()->SuperpowerId();
         }
     }
-    EXPECT_EQ(log.Messages(LogSeverity::Warning),
-              std::vector<std::string>{"Specified superweapon is not implemented yet. Instead have this one: Tsar"})
+    EXPECT_EQ(
+        log.Messages(LogSeverity::Warning),
+        std::vector<std::string>{"Specified superweapon is not implemented yet. Instead have this one: Tsar"})
         << "the Kali storm slot";
     EXPECT_EQ(world.Weapon(WeaponType::Cruise)->Superweapon(), WeaponType::Tsar);
     EXPECT_EQ(world.Weapon(WeaponType::Damascus)->Superweapon(), WeaponType::Damascus);
@@ -51,8 +52,8 @@ TEST(RocketSuperweapons, LaunchFromTheCapitalAndNeedIt) {
     SuperweaponWorld world;
     const auto power = world.Join(1, {10, 11});
     const glm::vec3 target = world.PositionOf(40);
-    for (const auto type : {WeaponType::Tsar, WeaponType::HypersonicMissile, WeaponType::CobaltBomb,
-                            WeaponType::DirtyBomb}) {
+    for (const auto type :
+         {WeaponType::Tsar, WeaponType::HypersonicMissile, WeaponType::CobaltBomb, WeaponType::DirtyBomb}) {
         SCOPED_TRACE(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(type));
         const auto& row = world.scene->Resolve<Rockets::IOffendersRepository>()->GetOffenderData(type);
         const auto action = world.Fire(type, power, target);
@@ -133,7 +134,8 @@ TEST(DirtyBomb, InTheSeaBlocksTheNearestCountryAndLeavesItsWarhead) {
     const glm::vec3 sea = OpenSea(world);
     const auto mesh = world.scene->Resolve<Countries::DamageSystem::IDamagePointMesh>();
     const int nearest =
-        mesh->GetNearestPointTo(Quor::QuorUtilities::Science::Coordinates::CoordinatesConversions::ToSpherical(sea))
+        mesh->GetNearestPointTo(
+                Quor::QuorUtilities::Science::Coordinates::CoordinatesConversions::ToSpherical(sea))
             .CountryId;
     ASSERT_FALSE(world.damage->ForecastDamageDistribution(sea, 0.05f).size()) << "no land under the impact";
 
@@ -155,7 +157,8 @@ SuperweaponTables Damascus(const std::string& split, const std::string& children
     return SuperweaponTables::Edited({
         {"SuperweaponSettings", "SplitProgress,0.7", "SplitProgress," + split},
         {"SuperweaponSettings", "ChildrenCount,5", "ChildrenCount," + children},
-        {"Offenders", "Damascus,4,0.05,3,0.3,24,1,0.3,OffensiveRocket", "Damascus,4,0.05,3,0.3,10,1,0.3,OffensiveRocket"},
+        {"Offenders", "Damascus,4,0.05,3,0.3,24,1,0.3,OffensiveRocket",
+         "Damascus,4,0.05,3,0.3,10,1,0.3,OffensiveRocket"},
     });
 }
 
@@ -224,7 +227,8 @@ TEST(Damascus, EachMatchDividesTheTablesTimeOnce) {
     for (int match = 0; match < 2; ++match) {
         SuperweaponWorld world(tables);
         const auto power = world.Join(1, {10, 11});
-        EXPECT_FLOAT_EQ(world.Fire(WeaponType::Damascus, power, world.PositionOf(40))->Duration(), 20.0f) << match;
+        EXPECT_FLOAT_EQ(world.Fire(WeaponType::Damascus, power, world.PositionOf(40))->Duration(), 20.0f)
+            << match;
     }
     EXPECT_FLOAT_EQ(tables.rockets->GetOffenderData(WeaponType::Damascus).DeliveryTimeAt(0), 10.0f);
 }

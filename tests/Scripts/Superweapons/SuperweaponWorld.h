@@ -13,8 +13,8 @@
 #include "GameActions/IGameAction.h"
 #include "MatchWorld.h"
 #include "Nations/NationSilos.h"
-#include "Rockets/Offenders/IOffender.h"
 #include "Rockets/Defenders/DefensiveRocketsInstaller.h"
+#include "Rockets/Offenders/IOffender.h"
 #include "Rockets/Offenders/IOffendersHitHistory.h"
 #include "Rockets/RocketsInstaller.h"
 #include "ShippedWorld.h"
@@ -81,13 +81,15 @@ struct SuperweaponWorld : MatchWorld {
                   c.Install(Superweapons::SuperweaponsInstaller{});
               }) {
         // The match's hit history, as the set-up makes it.
-        scene->Resolve<Quor::MVRP::Model::IModelFactory<Rockets::Offenders::IOffendersHitHistory>>()->Create();
+        scene->Resolve<Quor::MVRP::Model::IModelFactory<Rockets::Offenders::IOffendersHitHistory>>()
+            ->Create();
     }
 
     // Superpower `id` on `countries` (the capital first) carrying `weapons`.
     std::shared_ptr<Superpowers::ISuperpower> Join(int id, const std::vector<int>& countries,
                                                    std::vector<Rockets::WeaponType> weapons = {
-                                                       Rockets::WeaponType::Tsar, Rockets::WeaponType::Tsar}) {
+                                                       Rockets::WeaponType::Tsar,
+                                                       Rockets::WeaponType::Tsar}) {
         return superpowers->AddSuperpower(Entry(id, countries), std::move(weapons));
     }
     std::shared_ptr<Superweapons::ISuperweaponController> Weapon(Rockets::WeaponType type) {
