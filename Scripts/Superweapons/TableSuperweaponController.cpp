@@ -1,7 +1,9 @@
 #include "Superweapons/TableSuperweaponController.h"
 
-#include <stdexcept>
 #include <utility>
+
+#include "logging/QuorLog.h"
+#include "utilities/DataUtilities/EnumTable.h"
 
 namespace Quorvel::Superweapons {
 
@@ -10,6 +12,24 @@ TableSuperweaponController::TableSuperweaponController(Rockets::WeaponType weapo
     : weapon_(weapon),
       slots_(std::move(slots)),
       buildTime_(values.Float(RowOf(weapon).Table, RowOf(weapon).BuildTimeColumn)) {}
+
+const Rockets::OffenderData& TableSuperweaponController::OffenderRow(
+    const Rockets::IOffendersRepository& rows, Rockets::WeaponType type) {
+    if (rows.IsOffender(type)) {
+        return rows.GetOffenderData(type);
+    }
+    const auto name = Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type);
+    Utilities::Logging::QuorLog::Error("The \"Offenders\" table has no row " + name + ": " +
+                                       Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(weapon_) +
+                                       " cannot be used");
+    usable_ = false;
+    Rockets::OffenderData::Values values;
+    values.Type = type;
+    values.DeliveryTime = {1.0f};
+    values.MaxGlobeRange = {0.0f};
+    standIns_.push_back(std::make_unique<Rockets::OffenderData>(std::move(values)));
+    return *standIns_.back();
+}
 
 std::shared_ptr<Ability::State::IAbilityStateMachine> TableSuperweaponController::MakeStateMachine(
     const std::shared_ptr<Superpowers::Abilities::IAbility>& ability, const std::string& researchName) {

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Ability/State/AirplaneStateMachine.h"
 #include "Ability/State/DefaultSuperweaponStateMachine.h"
 #include "Cooldowns/FixedTimeCooldownFactory.h"
+#include "Rockets/IRocketsRepository.h"
 #include "Superweapons/SuperweaponController.h"
 #include "Superweapons/SuperweaponRows.h"
 #include "Superweapons/SuperweaponValues.h"
@@ -34,7 +36,16 @@ public:
 
     float BuildTime() const { return buildTime_; }
 
+protected:
+    // The row of `type` in "Offenders". Without one (broken tables) an error is logged, an empty
+    // row of that type stands in and the weapon cannot be used: its slots still build it.
+    const Rockets::OffenderData& OffenderRow(const Rockets::IOffendersRepository& rows,
+                                             Rockets::WeaponType type);
+    bool IsAvailableImpl() override { return usable_; }
+
 private:
+    std::vector<std::unique_ptr<Rockets::OffenderData>> standIns_;
+    bool usable_ = true;
     Rockets::WeaponType weapon_;
     Slots slots_;
     float buildTime_;

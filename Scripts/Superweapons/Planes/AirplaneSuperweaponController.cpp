@@ -19,7 +19,7 @@ AirplaneSuperweaponController::AirplaneSuperweaponController(Rockets::WeaponType
     : TableSuperweaponController(weapon, services.Machines, values),
       outbound_(outbound),
       launcher_(services.Launcher),
-      row_(&services.Rows->GetOffenderData(weapon)),
+      row_(&OffenderRow(*services.Rows, weapon)),
       speed_(SuperweaponValues::AtLeastSmallest(
           row_->DeliveryTimeAt(0), "The speed (\"DeliveryTime\" of \"Offenders\") of " +
                                        Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(weapon))) {

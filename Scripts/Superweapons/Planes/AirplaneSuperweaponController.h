@@ -20,7 +20,7 @@ public:
         std::shared_ptr<const Rockets::IOffendersRepository> Rows;
     };
 
-    // `outbound` is the type of the first leg. Throws std::out_of_range without the weapon's row.
+    // `outbound` is the type of the first leg.
     AirplaneSuperweaponController(Rockets::WeaponType weapon, GameActions::GameActionType outbound,
                                   const Services& services, const SuperweaponValues& values);
 

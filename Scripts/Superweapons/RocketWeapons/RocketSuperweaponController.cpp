@@ -10,7 +10,7 @@ RocketSuperweaponController::RocketSuperweaponController(Rockets::WeaponType wea
                                                          const SuperweaponValues& values)
     : TableSuperweaponController(weapon, services.Machines, values),
       launcher_(services.Launcher),
-      launchRow_(&services.Rows->GetOffenderData(weapon)) {}
+      launchRow_(&OffenderRow(*services.Rows, weapon)) {}
 
 std::shared_ptr<GameActions::IGameAction> RocketSuperweaponController::UseImpl(
     const std::shared_ptr<Superpowers::ISuperpower>& superpower, const glm::vec3& target,

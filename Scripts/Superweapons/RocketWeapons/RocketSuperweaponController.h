@@ -19,7 +19,6 @@ public:
         std::shared_ptr<const Rockets::IOffendersRepository> Rows;
     };
 
-    // Throws std::out_of_range when the "Offenders" table has no row of the weapon.
     RocketSuperweaponController(Rockets::WeaponType weapon, const Services& services,
                                 const SuperweaponValues& values);
 

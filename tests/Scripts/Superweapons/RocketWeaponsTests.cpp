@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -44,6 +45,27 @@ TEST(SuperweaponFrame, EverySlotRunsTheMatchControllersAndAMissingOneFallsBackTo
     EXPECT_EQ(world.Weapon(WeaponType::Cruise)->Superweapon(), WeaponType::Tsar);
     EXPECT_EQ(world.Weapon(WeaponType::Damascus)->Superweapon(), WeaponType::Damascus);
     EXPECT_TRUE(log.Messages(LogSeverity::Error).empty()) << log.Messages(LogSeverity::Error).front();
+}
+
+// Broken tables: a weapon without its table reads its values as 0 and one without its
+// "Offenders" row cannot be used, each logged; the match and the weapon's slots go on.
+TEST(SuperweaponFrame, AMissingTableOrRowIsLoggedAndTheWeaponCannotBeUsed) {
+    CapturingLog log;
+    SuperweaponWorld world(SuperweaponTables::Edited({
+        {"SuperweaponSettings", "> Tsar", "> Tsa"},
+        {"Offenders", "Tsar,6,0.05,12,1.2,30,1,0.3,OffensiveRocket",
+         "Tsa,6,0.05,12,1.2,30,1,0.3,OffensiveRocket"},
+    }));
+    const auto power = world.Join(1, {10, 11});
+    const auto errors = log.Messages(LogSeverity::Error);
+    EXPECT_NE(std::find(errors.begin(), errors.end(),
+                        "The \"Offenders\" table has no row Tsar: Tsar cannot be used"),
+              errors.end());
+    EXPECT_TRUE(power->Abilities()->Superweapon1()->StateMachine());
+    EXPECT_EQ(world.Fire(WeaponType::Tsar, power, world.PositionOf(40)), nullptr);
+    EXPECT_TRUE(world.OffendersOf(WeaponType::Tsar).empty());
+    EXPECT_TRUE(world.Fire(WeaponType::HypersonicMissile, power, world.PositionOf(40)))
+        << "the others still fly";
 }
 
 // The rocket-type weapons leave the capital as offenders of their own row at level 0; without

@@ -14,12 +14,12 @@
 #include "GameSceneWorld.h"
 #include "Rockets/Offenders/IOffender.h"
 #include "Serialization/Base64.h"
-#include "mvrp/Serialization/Bytes.h"
 #include "Serialization/SerializationRequest.h"
 #include "SpatialTargetActions/ISpatialTargetAction.h"
 #include "Superweapons/NationFire/INationFire.h"
 #include "Superweapons/NationFire/INationsFireController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
+#include "mvrp/Serialization/Bytes.h"
 
 // Every superweapon of this kind is saved with the match at any moment of its use and goes on
 // where it was when the match is continued.
@@ -66,7 +66,9 @@ struct Played : GameSceneWorld {
         }
         return count;
     }
-    std::size_t Pods() { return scene->Resolve<Storage<SpatialTargetActions::ISpatialTargetAction>>()->Entities().size(); }
+    std::size_t Pods() {
+        return scene->Resolve<Storage<SpatialTargetActions::ISpatialTargetAction>>()->Entities().size();
+    }
     std::size_t Fires() {
         return scene->Resolve<Storage<Superweapons::NationFire::INationFire>>()->Entities().size();
     }
@@ -88,8 +90,10 @@ std::string ContinueFault(const std::string& text) {
     if (fault.empty()) {
         const auto again = continued.Save();
         if (again != text) {
-            const auto x = Serialization::Base64::Decode(text).value_or(Quor::MVRP::Serialization::ByteBuffer{});
-            const auto y = Serialization::Base64::Decode(again).value_or(Quor::MVRP::Serialization::ByteBuffer{});
+            const auto x =
+                Serialization::Base64::Decode(text).value_or(Quor::MVRP::Serialization::ByteBuffer{});
+            const auto y =
+                Serialization::Base64::Decode(again).value_or(Quor::MVRP::Serialization::ByteBuffer{});
             const auto at = std::mismatch(x.begin(), x.end(), y.begin(), y.end()).first - x.begin();
             fault = fmt::format("saved again as other bytes, first at byte {} of {}", at, x.size());
         }
@@ -163,10 +167,12 @@ TEST(SavedSuperweapons, AContinuedPodStillConquersAndTheAircraftHomeDropsNoOther
     Played continued(ContinueDescription(text), text);
     EXPECT_EQ(continued.Pods(), 1u);
     const auto nations = continued.scene->Resolve<Nations::INationsController>();
-    EXPECT_EQ(nations->GetNationByCountryId(target)->Owner(), continued.Power(2)->StaticData()->SuperpowerId());
+    EXPECT_EQ(nations->GetNationByCountryId(target)->Owner(),
+              continued.Power(2)->StaticData()->SuperpowerId());
     continued.Run(6.0f);
     ASSERT_TRUE(nations->GetNationByCountryId(target));
-    EXPECT_EQ(nations->GetNationByCountryId(target)->Owner(), continued.Power(0)->StaticData()->SuperpowerId());
+    EXPECT_EQ(nations->GetNationByCountryId(target)->Owner(),
+              continued.Power(0)->StaticData()->SuperpowerId());
     continued.Run(30.0f);
     EXPECT_EQ(continued.Pods(), 0u) << "no second pod";
     EXPECT_EQ(continued.Flying(WeaponType::Infiltrators), 0u) << "home";
