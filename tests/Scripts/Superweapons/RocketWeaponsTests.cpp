@@ -7,13 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include "Ability/State/AirplaneStateMachine.h"
 #include "CapturingLog.h"
 #include "Countries/CountryState.h"
 #include "Globe/DamageSystem/DamagePointMeshExtensions.h"
 #include "Rockets/Offenders/IOffendersHitHistory.h"
 #include "Superpowers/Abilities/ISuperpowerAbilities.h"
 #include "SuperweaponWorld.h"
+#include "Superweapons/NationFire/NationsFireController.h"
 #include "Superweapons/RocketWeapons/DamascusBurnerController.h"
+#include "Superweapons/TableSuperweaponController.h"
 #include "utilities/Math/Coordinates/CoordinatesConversions.h"
 #include "utilities/Math/Coordinates/SphericalMath.h"
 
@@ -43,6 +46,25 @@ TEST(SuperweaponFrame, EverySlotRunsTheMatchControllersAndAMissingOneFallsBackTo
         std::vector<std::string>{"Specified superweapon is not implemented yet. Instead have this one: Tsar"})
         << "the Kali storm slot";
     EXPECT_EQ(world.Weapon(WeaponType::Cruise)->Superweapon(), WeaponType::Tsar);
+    // Each weapon builds for its own table's time, in the machine its row names.
+    const struct {
+        WeaponType weapon;
+        float buildTime;
+        bool aircraft;
+    } rows[] = {{WeaponType::Tsar, 180.0f, false},       {WeaponType::HypersonicMissile, 120.0f, false},
+                {WeaponType::CobaltBomb, 150.0f, false}, {WeaponType::DirtyBomb, 120.0f, false},
+                {WeaponType::Damascus, 150.0f, false},   {WeaponType::StealthBomber, 140.0f, true},
+                {WeaponType::Infiltrators, 150.0f, true}};
+    for (const auto& row : rows) {
+        const auto weapon =
+            std::dynamic_pointer_cast<Superweapons::TableSuperweaponController>(world.Weapon(row.weapon));
+        ASSERT_TRUE(weapon);
+        EXPECT_EQ(weapon->Superweapon(), row.weapon);
+        EXPECT_EQ(weapon->BuildTime(), row.buildTime);
+        const auto machine = weapon->MakeStateMachine(power->Abilities()->Superweapon1(), "Superweapon_1");
+        EXPECT_EQ(std::dynamic_pointer_cast<Ability::State::AirplaneStateMachine>(machine) != nullptr,
+                  row.aircraft);
+    }
     EXPECT_EQ(world.Weapon(WeaponType::Damascus)->Superweapon(), WeaponType::Damascus);
     EXPECT_TRUE(log.Messages(LogSeverity::Error).empty()) << log.Messages(LogSeverity::Error).front();
 }
@@ -210,6 +232,31 @@ TEST(Damascus, SplitsAfterTheTablesTimeIntoItsChildrenAndNeverHits) {
     world.Run(10.0f);
     const auto history = world.scene->Resolve<HitHistory>()->Value();
     EXPECT_EQ(history->HitHistory().Count(), 3u) << "the children hit, the main rocket does not";
+}
+
+// Each child that lands sets the nations of its own blast on fire, if they hold rockets.
+TEST(Damascus, EachChildThatLandsSetsTheNationsOfItsBlastOnFire) {
+    SuperweaponWorld world(Damascus("0.5", "3"));
+    const auto power = world.Join(1, {10, 11});
+    world.Join(2, {40, 41});
+    for (const int id : {40, 41}) {
+        world.nations->GetNationByCountryId(id)->Silos()->GetRockets(WeaponType::Cruise).ModifyReadyCount(3);
+    }
+    world.Fire(WeaponType::Damascus, power, world.PositionOf(40));
+    world.Run(10.25f);
+    std::set<int> blasted;
+    for (const auto& child : world.OffendersOf(WeaponType::Damascus_CHILD)) {
+        for (const auto& [graphId, points] : child->DamageDistribution()) {
+            blasted.insert(graphId);
+        }
+    }
+    ASSERT_TRUE(blasted.contains(40));
+    world.Run(8.0f);
+    const auto fires = world.scene->Resolve<SuperweaponWorld::Fires>();
+    ASSERT_FALSE(fires->Entities().empty());
+    for (const auto& fire : fires->Entities()) {
+        EXPECT_TRUE(blasted.contains(fire->Nation()->GraphId())) << fire->Nation()->GraphId();
+    }
 }
 
 TEST(Damascus, WithoutChildrenNothingHits) {
