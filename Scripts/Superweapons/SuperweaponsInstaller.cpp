@@ -6,7 +6,7 @@
 #include "BakedData/IWeaponBakedDataProvider.h"
 #include "Expanding/ExpansionController.h"
 #include "SpatialTargetActions/SpatialTargetActionKind.h"
-#include "Superweapons/NationFire/NationFireInstaller.h"
+#include "Superweapons/NationFire/INationsFireController.h"
 #include "Superweapons/Planes/InfiltratorController.h"
 #include "Superweapons/Planes/InfiltratorReactivePresenter.h"
 #include "Superweapons/Planes/StealthBomberController.h"
@@ -71,7 +71,6 @@ SuperweaponsInstaller::SuperweaponsInstaller(Data::ScriptableData::AnimationCurv
     : dirtyBombScale_(std::move(dirtyBombScale)) {}
 
 void SuperweaponsInstaller::InstallBindings(Container& container) {
-    container.Install(NationFire::NationFireInstaller{});
     container.Bind<SuperweaponControllerProvider>()
         .AsSingle([](Container& c) {
             return std::make_shared<SuperweaponControllerProvider>(c.ResolveAll<ISuperweaponController>());
@@ -103,7 +102,7 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
     BindController<DamascusBurnerController>(container, [](Container& c) {
         return std::make_shared<DamascusBurnerController>(
             RocketServices(c), ValuesOf(c), c.Resolve<OffenderStorage>(),
-            c.Resolve<NationFire::INationsFireController>(), c.Resolve<Engine::IRandomSource>());
+            c.TryResolve<NationFire::INationsFireController>(), c.Resolve<Engine::IRandomSource>());
     });
     BindController<InfiltratorController>(container, [](Container& c) {
         InfiltratorController::World world;

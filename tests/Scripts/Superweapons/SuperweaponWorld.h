@@ -21,6 +21,7 @@
 #include "SpatialTargetActions/ISpatialTargetAction.h"
 #include "Superpowers/SuperpowerExtensions.h"
 #include "Superweapons/NationFire/INationFire.h"
+#include "Superweapons/NationFire/NationFireInstaller.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
 #include "Superweapons/SuperweaponsInstaller.h"
 #include "TestAssets.h"
@@ -79,6 +80,7 @@ struct SuperweaponWorld : MatchWorld {
               [](Quor::DI::Container& c) {
                   c.Install(Rockets::Defenders::DefensiveRocketsInstaller{});
                   c.Install(Superweapons::SuperweaponsInstaller{});
+                  c.Install(Superweapons::NationFire::NationFireInstaller{});
               }) {
         // The match's hit history, as the set-up makes it.
         scene->Resolve<Quor::MVRP::Model::IModelFactory<Rockets::Offenders::IOffendersHitHistory>>()
