@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Rockets/Offenders/RocketsUtility.h"
+#include "reactive/Changes.h"
 
 namespace Quorvel::Superweapons::NationFire {
 
@@ -12,17 +13,26 @@ NationFireReactivePresenter::NationFireReactivePresenter(const std::shared_ptr<N
     : ReactivePresenter(model), views_(std::move(views)), spread_(std::move(spread)) {}
 
 void NationFireReactivePresenter::BindDataSourceImpl(const std::shared_ptr<NationFireModel>& model) {
-    const auto nation = model ? model->Nation() : nullptr;
-    if (!views_ || !nation || !spread_) {
+    if (!views_ || !spread_ || !model) {
         return;
     }
-    view_ = views_->Create();
-    if (!view_) {
-        return;
-    }
-    view_->Setup(nation->Country());
-    Subscriptions() +=
-        model->_burningAction.Subscribe([this](const std::shared_ptr<GameActions::IGameAction>& burning) {
+    // A fire read from a saved match gets its nation once the load has resolved it.
+    Subscriptions() += model->_nation.Subscribe([this](const std::shared_ptr<Nations::INation>& nation) {
+        if (!nation || view_) {
+            return;
+        }
+        view_ = views_->Create();
+        if (!view_) {
+            return;
+        }
+        view_->Setup(nation->Country());
+        if (auto burning = model_->BurningAction()) {
+            view_->OnBurning(burning, Rockets::Offenders::RocketsUtility::AddSpread(
+                                          view_->Position(), NATION_FIRE_SPREAD, *spread_));
+        }
+    });
+    Subscriptions() += Quor::Reactive::SubscribeToChanges<std::shared_ptr<GameActions::IGameAction>>(
+        model->_burningAction, [this](const std::shared_ptr<GameActions::IGameAction>& burning) {
             if (burning && view_) {
                 view_->OnBurning(burning, Rockets::Offenders::RocketsUtility::AddSpread(
                                               view_->Position(), NATION_FIRE_SPREAD, *spread_));

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -5,6 +8,7 @@
 
 #include "GameActions/IGameAction.h"
 #include "SuperweaponWorld.h"
+#include "Superweapons/NationFire/INationFireView.h"
 #include "Superweapons/NationFire/NationsFireController.h"
 
 // " DamascusBurner" as shipped: the first explosion 6 s after ignition, then one every 4 s, each
@@ -16,7 +20,8 @@ using Rockets::WeaponType;
 using Superweapons::NationFire::NationsFireController;
 
 struct FireWorld : SuperweaponWorld {
-    FireWorld() {
+    explicit FireWorld(const std::function<void(Quor::DI::Container&)>& more = {})
+        : SuperweaponWorld(SuperweaponTables::Edited({}), more) {
         Join(1, {10, 11});
         defender = Join(2, {40, 41});
     }
@@ -106,6 +111,49 @@ TEST(NationFire, AnExplosionThatDestroysItsCountryEndsThereAndTheNextFireStillEx
         periods += action->Owner() == -1 && action->Type() == GameActions::GameActionType::Attack ? 1 : 0;
     }
     EXPECT_EQ(periods, 1) << "only the surviving fire burns on";
+}
+
+struct RecordingFireViews final : Superweapons::NationFire::INationFireViewFactory {
+    struct View final : Superweapons::NationFire::INationFireView {
+        void Setup(const std::shared_ptr<Countries::ICountry>& c) override { country = c; }
+        glm::vec3 Position() const override { return country->Position() * 1.02f; }
+        void OnBurning(const std::shared_ptr<GameActions::IGameAction>&, const glm::vec3& at) override {
+            spots.push_back(at);
+        }
+        void Dispose() override { disposed = true; }
+        std::shared_ptr<Countries::ICountry> country;
+        std::vector<glm::vec3> spots;
+        bool disposed = false;
+    };
+    std::shared_ptr<Superweapons::NationFire::INationFireView> Create() override {
+        made.push_back(std::make_shared<View>());
+        return made.back();
+    }
+    std::vector<std::shared_ptr<View>> made;
+};
+
+// A fire is shown over its country, its effects near it for every burning period, until it goes.
+TEST(NationFire, TheViewStandsOverTheCountryForEveryPeriodUntilTheFireGoes) {
+    const auto views = std::make_shared<RecordingFireViews>();
+    FireWorld world([views](Quor::DI::Container& c) {
+        c.Bind<RecordingFireViews>()
+            .FromInstance(views)
+            .As<Superweapons::NationFire::INationFireViewFactory>();
+    });
+    world.Arm(41, 2);
+    world.fire->SetNationsOnFire({41});
+    ASSERT_EQ(views->made.size(), 1u);
+    const auto& view = *views->made.front();
+    EXPECT_EQ(view.country, world.countries->GetCountry(41));
+    world.Run(11.0f);
+    ASSERT_EQ(view.spots.size(), 2u) << "the first period and the one after the first explosion";
+    for (const auto& spot : view.spots) {
+        EXPECT_LT(glm::degrees(std::acos(std::clamp(
+                      glm::dot(glm::normalize(spot), glm::normalize(view.Position())), -1.0f, 1.0f))),
+                  5.3f)
+            << "within the spread";
+    }
+    EXPECT_TRUE(view.disposed) << "the second explosion took the last rocket";
 }
 
 }  // namespace

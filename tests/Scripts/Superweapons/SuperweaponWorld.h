@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -68,7 +69,9 @@ struct SuperweaponWorld : MatchWorld {
     using Fires = Quor::MVRP::Storage::IEntitiesStorage<Superweapons::NationFire::INationFire>;
     using Pods = Quor::MVRP::Storage::IEntitiesStorage<SpatialTargetActions::ISpatialTargetAction>;
 
-    explicit SuperweaponWorld(const SuperweaponTables& tables = SuperweaponTables::Edited({}))
+    // `more` adds bindings to the match after the superweapons' (views, say).
+    explicit SuperweaponWorld(const SuperweaponTables& tables = SuperweaponTables::Edited({}),
+                              const std::function<void(Quor::DI::Container&)>& more = {})
         : MatchWorld(
               Shipped().asset, Shipped().staticData, true, nullptr, 1,
               [tables](Quor::DI::Container& c) {
@@ -77,10 +80,13 @@ struct SuperweaponWorld : MatchWorld {
                       .FromInstance(tables.data)
                       .As<Quor::DataManagement::IDataRepositoryReader>();
               },
-              [](Quor::DI::Container& c) {
+              [more](Quor::DI::Container& c) {
                   c.Install(Rockets::Defenders::DefensiveRocketsInstaller{});
                   c.Install(Superweapons::SuperweaponsInstaller{});
                   c.Install(Superweapons::NationFire::NationFireInstaller{});
+                  if (more) {
+                      more(c);
+                  }
               }) {
         // The match's hit history, as the set-up makes it.
         scene->Resolve<Quor::MVRP::Model::IModelFactory<Rockets::Offenders::IOffendersHitHistory>>()
