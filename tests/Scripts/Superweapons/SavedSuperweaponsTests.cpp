@@ -19,6 +19,7 @@
 #include "Superweapons/NationFire/INationFire.h"
 #include "Superweapons/NationFire/INationsFireController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
+#include "engine/Random/RandomSource.h"
 #include "mvrp/Serialization/Bytes.h"
 
 // Every superweapon of this kind is saved with the match at any moment of its use and goes on
@@ -141,6 +142,52 @@ TEST(SavedSuperweapons, EachSaveDuringTheirUseContinuesAndSavesTheSameBytes) {
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_TRUE(seen.children && seen.pod && seen.fire && seen.bomber)
         << seen.children << seen.pod << seen.fire << seen.bomber;
+}
+
+// A busy match in which, every few seconds, a drawn superpower uses a drawn weapon of this kind
+// at a drawn enemy nation: every save of it continues whole and saves the same bytes.
+TEST(SavedSuperweapons, ABusyMatchFullOfThemSavesWholeEveryTime) {
+    constexpr int FramesPerSecond = 60;
+    constexpr WeaponType Weapons[] = {
+        WeaponType::Tsar,     WeaponType::HypersonicMissile, WeaponType::CobaltBomb,  WeaponType::DirtyBomb,
+        WeaponType::Damascus, WeaponType::StealthBomber,     WeaponType::Infiltrators};
+    DrivenMatch match(17, 6);
+    const auto provider = match.world.scene->Resolve<Superweapons::SuperweaponControllerProvider>();
+    const auto powers = match.world.scene->Resolve<Storage<Superpowers::ISuperpower>>();
+    Engine::RandomSource draw(17);
+    int uses = 0;
+    std::vector<std::string> faults;
+    for (int frame = 1; frame <= 4 * 60 * FramesPerSecond; ++frame) {
+        match.Drive();
+        if (frame % (3 * FramesPerSecond) == 0) {
+            const auto& all = powers->Entities();
+            const auto user = all[static_cast<std::size_t>(draw.Range(0, static_cast<int>(all.size())))];
+            std::vector<std::shared_ptr<Nations::INation>> targets;
+            for (const auto& nation : match.nations->Entities()) {
+                if (nation->Owner() != user->StaticData()->SuperpowerId()) {
+                    targets.push_back(nation);
+                }
+            }
+            if (!targets.empty()) {
+                const auto weapon = provider->Get(Weapons[draw.Range(0, 7)]);
+                const auto& target =
+                    targets[static_cast<std::size_t>(draw.Range(0, static_cast<int>(targets.size())))];
+                if (const auto action = weapon->Use(user, target->Country()->Position(), nullptr)) {
+                    weapon->NotifyUsed(action);
+                    ++uses;
+                }
+            }
+        }
+        match.world.Step(DrivenMatch::Frame);
+        if (frame % (5 * FramesPerSecond) == 0) {
+            if (const auto fault = ContinueFault(match.Save()); !fault.empty()) {
+                faults.push_back(fmt::format("the save at {} s: {}", frame / FramesPerSecond, fault));
+            }
+        }
+    }
+    EXPECT_GT(uses, 40);
+    faults.resize(std::min<std::size_t>(faults.size(), 3));
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 // Continued with the infiltrator on its way home and its pod on the ground: no second pod is
