@@ -34,7 +34,8 @@ void GameActionModel::BuildSavedEntries(const std::shared_ptr<ReferenceFactory>&
     Save("SpeedMultiplier", _speedMultiplier);
     Save({"Progress", [this] { return MS::Bytes::OfFloat(Progress()); },
           [this](MS::ByteArrayConverter& c) { SetProgress(c.ReadFloat()); }});
-    Save("Type", type_);  // exactly one known value: no combination, no unknown flag
+    Save({"Type", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(type_)); },
+          [this](MS::ByteArrayConverter& c) { type_ = GameActionTypeFromSaved(c.ReadInt()); }});
     Save({"State", [this] { return MS::Bytes::OfInt(static_cast<std::int32_t>(State())); },
           [this](MS::ByteArrayConverter& c) {
               SetState(Quor::QuorUtilities::DataUtilities::EnumUtils::FromInt<GameActionState>(c.ReadInt()));
@@ -68,6 +69,8 @@ void GameActionModel::ProgressToNextAction() {
         auto finished = currentAction_;
         actionSubscriptions_.End(finished.get());
         finished->SetState(GameActionState::Completed);
+        // Only the running step is active, as a composite rebuilt from a saved match has it.
+        finished->SetIsActive(false);
     }
     ++currentIndex_;
     if (currentIndex_ >= 0 && static_cast<std::size_t>(currentIndex_) < innerActions_->Count()) {

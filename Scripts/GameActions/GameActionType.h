@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 #include "utilities/DataUtilities/EnumTable.h"
 
@@ -46,6 +48,19 @@ constexpr const auto& EnumNames(GameActionType) {
 
 constexpr GameActionType operator|(GameActionType a, GameActionType b) {
     return static_cast<GameActionType>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+}
+
+// A saved type: one known flag or a combination of known flags (an aircraft's outbound leg is
+// Attack | Expand); 0 or an unknown flag throws std::out_of_range.
+inline GameActionType GameActionTypeFromSaved(std::int32_t value) {
+    std::int32_t known = 0;
+    for (const auto& entry : GameActionTypeNames) {
+        known |= static_cast<std::int32_t>(entry.value);
+    }
+    if (value == 0 || (value & ~known) != 0) {
+        throw std::out_of_range("GameActionType has no value " + std::to_string(value));
+    }
+    return static_cast<GameActionType>(value);
 }
 
 // True when the two values share a flag.

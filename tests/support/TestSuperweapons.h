@@ -7,6 +7,8 @@
 #include "Rockets/View/IRangeDrawer.h"
 #include "Superweapons/EmptyAction.h"
 #include "Superweapons/SuperweaponController.h"
+#include "Superweapons/SuperweaponControllerProvider.h"
+#include "di/Container.h"
 
 // Stand-ins of the superweapon frame for tests (link quorvel_superweapons).
 namespace Quorvel::Testing {
@@ -37,6 +39,15 @@ private:
     Rockets::WeaponType type_;
     float effectRange_;
 };
+
+// The match's provider over the controllers a test binds under ISuperweaponController, in
+// binding order, in place of the match's own weapons.
+inline void BindSuperweaponProvider(Quor::DI::Container& c) {
+    c.Bind<Superweapons::SuperweaponControllerProvider>().AsSingle([](Quor::DI::Container& s) {
+        return std::make_shared<Superweapons::SuperweaponControllerProvider>(
+            s.ResolveAll<Superweapons::ISuperweaponController>());
+    });
+}
 
 // The radii of the circles drawn now.
 struct RecordingCircles final : Rockets::View::IRangeDrawer {

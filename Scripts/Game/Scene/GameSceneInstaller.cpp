@@ -24,6 +24,7 @@
 #include "Rockets/ImminentImpactInstaller.h"
 #include "Rockets/Offenders/OffendersHitHistoryKind.h"
 #include "Rockets/RocketsInstaller.h"
+#include "Superweapons/NationFire/NationFireInstaller.h"
 #include "Superweapons/SuperweaponsInstaller.h"
 #include "persistent-data/IPersistentDataAccess.h"
 
@@ -93,6 +94,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
     container.Install(Rockets::Defenders::DefensiveRocketsInstaller{});
     container.Install(Rockets::ImminentImpactInstaller{});
     container.Install(Superweapons::SuperweaponsInstaller{});
+    container.Install(Superweapons::NationFire::NationFireInstaller{});
     container.Bind<MatchResearchSelection>().As<Research::IResearchSelection>().AsSingle([](Container& c) {
         return std::make_shared<MatchResearchSelection>(c.Resolve<Singleton<Session::IGameSession>>(),
                                                         c.Resolve<GlobeInput::UIInput>());

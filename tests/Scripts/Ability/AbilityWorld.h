@@ -28,7 +28,7 @@
 #include "Superpowers/SuperpowerExtensions.h"
 #include "Superweapons/SuperweaponController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
-#include "Superweapons/SuperweaponsInstaller.h"
+#include "TestSuperweapons.h"
 #include "Tutorial/ITutorialTrigger.h"
 #include "time/Coroutines/CoroutineDispatcher.h"
 
@@ -186,7 +186,7 @@ struct AbilityWorld : MatchWorld {
                           .As<Game::State::IGameSessionState>();
                   }
                   // The match's provider, over a test controller per slot weapon.
-                  c.Install(Superweapons::SuperweaponsInstaller{});
+                  BindSuperweaponProvider(c);
                   for (const auto& [type, aircraft] : {std::pair{Rockets::WeaponType::Tsar, false},
                                                        std::pair{Rockets::WeaponType::StealthBomber, true}}) {
                       c.BindInterfaces<TestSuperweaponController>()

@@ -50,11 +50,13 @@ TEST(SavedAction, AStateOutsideTheFourFailsTheRead) {
     EXPECT_THROW(fresh.ApplyPatch(MS::AllEntries, converter, nullptr), std::out_of_range);
 }
 
-TEST(SavedAction, ASavedTypeMustBeOneKnownFlag) {
+// A saved type is known flags only: one, or a combination such as an aircraft's outbound leg
+// (Attack | Expand).
+TEST(SavedAction, ASavedTypeMustBeKnownFlags) {
     GameActionWorld world;
     auto action = world.factory->Create(1, 1.0f, GameActionType::Attack, false);
     const auto bytes = action->GetPatchByMask(MS::AllEntries, nullptr);
-    for (const std::int32_t type : {0, -1, 3, 2048 | 16, 8192, INT32_MIN, 4096}) {
+    for (const std::int32_t type : {0, -1, 8192, 8192 | 2, INT32_MIN, 4096, 2 | 8}) {
         SCOPED_TRACE(type);
         auto altered = bytes;
         const auto typeBytes = MS::Bytes::OfInt(type);
@@ -62,9 +64,9 @@ TEST(SavedAction, ASavedTypeMustBeOneKnownFlag) {
         GameActionModel fresh(0);
         MS::ByteArrayConverter converter(altered);
         constexpr std::uint64_t upToType = 0b1111;
-        if (type == 4096) {
+        if (type == 4096 || type == (2 | 8)) {
             fresh.ApplyPatch(upToType, converter, nullptr);
-            EXPECT_EQ(fresh.Type(), GameActionType::Spawn);
+            EXPECT_EQ(static_cast<std::int32_t>(fresh.Type()), type);
         } else {
             EXPECT_THROW(fresh.ApplyPatch(upToType, converter, nullptr), std::out_of_range);
         }

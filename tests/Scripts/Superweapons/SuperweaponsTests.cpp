@@ -7,6 +7,7 @@
 
 #include "CapturingLog.h"
 #include "Game/State/WeaponTypeToSessionStateMapping.h"
+#include "GameActions/GameActionExtensions.h"
 #include "MatchWorld.h"
 #include "Rockets/View/IRangeDrawer.h"
 #include "Rockets/WeaponTypeUtility.h"
@@ -118,6 +119,10 @@ TEST(EmptyAction, IsAnActionThatIsAlreadyOver) {
     auto watch = action->GetProperty<GameActionState>("State").Subscribe(
         [&](const GameActionState& state) { seen.push_back(state); });
     EXPECT_EQ(seen, std::vector{GameActionState::Completed}) << "waiting for its completion ends at once";
+    int completed = 0;
+    auto completion = GameActions::GameActionExtensions::SubscribeToStateCompleted(
+        *action, [&](GameActions::IGameAction&) { ++completed; });
+    EXPECT_EQ(completed, 1);
 
     int disposing = 0;
     auto disposed = action->SubscribeDisposing([&](auto&) { ++disposing; });

@@ -8,7 +8,6 @@
 #include "InteractionWorld.h"
 #include "Rockets/Offenders/IOffensiveRocketsController.h"
 #include "Superweapons/SuperweaponRangeDrawer.h"
-#include "Superweapons/SuperweaponsInstaller.h"
 #include "TestSuperweapons.h"
 
 namespace Quorvel::Game::State {
@@ -63,7 +62,7 @@ struct TargetingWorld : TargetingParts, InteractionWorld {
               w.BindTargetingViews(c);
               c.Decorate<Rockets::Offenders::IOffensiveRocketsController>(
                   [offence = offence](Quor::DI::Container&, const auto&) { return offence; });
-              c.Install(Superweapons::SuperweaponsInstaller{});
+              Testing::BindSuperweaponProvider(c);
               for (const auto& weapon : {dome, tsar}) {
                   c.Bind<TestWeapon>().FromInstance(weapon).As<Superweapons::ISuperweaponController>();
               }
