@@ -67,7 +67,8 @@ std::shared_ptr<HotkeyBindMap> HotkeyBindMap::Read(const std::filesystem::path& 
     std::ifstream in(file);
     auto values = nlohmann::json::parse(in, nullptr, false);
     if (!in || values.is_discarded()) {
-        QuorLog::Error("The default hotkeys " + file.string() + " could not be read; no action has a default key");
+        QuorLog::Error("The default hotkeys " + file.string() +
+                       " could not be read; no action has a default key");
         return std::make_shared<HotkeyBindMap>(std::vector<HotkeyBind>{});
     }
     return FromAuthoredValues(values);
@@ -157,7 +158,8 @@ void HotkeyConfig::Deserialize(std::string_view data) {
             keyWord = line.substr(firstSpace + 1);
             keyWord = keyWord.substr(0, keyWord.find(' '));
         }
-        const auto key = firstSpace == std::string_view::npos ? std::nullopt : Engine::KeyCodeFromName(keyWord);
+        const auto key =
+            firstSpace == std::string_view::npos ? std::nullopt : Engine::KeyCodeFromName(keyWord);
         if (!key) {
             QuorLog::Warning("Couldn't deserialize key in line: " + std::string(line));
             continue;

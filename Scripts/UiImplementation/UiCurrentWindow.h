@@ -15,7 +15,8 @@ class UiCurrentWindow final : public Hotkeys::ICurrentWindow {
 public:
     explicit UiCurrentWindow(std::shared_ptr<UiSystem::UiManager> manager) : manager_(std::move(manager)) {
         if (manager_) {
-            changed_ = manager_->WindowChanged().Subscribe([this](UiSystem::IWindowController*) { event_.Raise(); });
+            changed_ =
+                manager_->WindowChanged().Subscribe([this](UiSystem::IWindowController*) { event_.Raise(); });
         }
     }
 

@@ -72,14 +72,16 @@ void RadialUiButton::Open(const glm::vec3& desiredPos, const RadialUiButtonData&
     StopAnimation();
     Run(OpenAnimation(desiredPos, delay));
     if (services_.Hotkeys) {
-        services_.Hotkeys->RegisterCommand(Hotkeys::ToHotkeyAction(data_.Action), HotkeyGroup::Game, clickCommand_);
+        services_.Hotkeys->RegisterCommand(Hotkeys::ToHotkeyAction(data_.Action), HotkeyGroup::Game,
+                                           clickCommand_);
         registered_ = true;
     }
 }
 
 Engine::Routine RadialUiButton::OpenAnimation(glm::vec3 desiredPos, int delay) {
     GetGameObject().SetActive(false);
-    const float wait = services_.Animation ? services_.Animation->OpenDelay * static_cast<float>(delay) : 0.0f;
+    const float wait =
+        services_.Animation ? services_.Animation->OpenDelay * static_cast<float>(delay) : 0.0f;
     if (wait > 0.0f) {
         co_yield Engine::WaitForSeconds{wait};
     }

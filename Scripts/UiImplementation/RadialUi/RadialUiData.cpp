@@ -45,8 +45,8 @@ float Number(const nlohmann::json& values, const char* key, float fallback, floa
     }
     const auto& v = values[key];
     if (!v.is_number() || !std::isfinite(v.get<float>()) || v.get<float>() < low || v.get<float>() > high) {
-        QuorLog::Error(file.string() + ": \"" + key + "\" is not a number from " + std::to_string(low) + " to " +
-                       std::to_string(high) + "; using " + std::to_string(fallback));
+        QuorLog::Error(file.string() + ": \"" + key + "\" is not a number from " + std::to_string(low) +
+                       " to " + std::to_string(high) + "; using " + std::to_string(fallback));
         return fallback;
     }
     return v.get<float>();
@@ -81,7 +81,8 @@ RadialMenuSettings RadialMenuSettings::Read(const std::filesystem::path& file) {
         QuorLog::Error("The radial menu " + file.string() + " could not be read; the menu has no buttons");
         values = nlohmann::json::object();
     }
-    settings.FirstOptionAngle = Number(values, "firstOptionAngle", settings.FirstOptionAngle, -360.0f, 360.0f, file);
+    settings.FirstOptionAngle =
+        Number(values, "firstOptionAngle", settings.FirstOptionAngle, -360.0f, 360.0f, file);
     settings.MenuRadius = Number(values, "menuRadius", settings.MenuRadius, 1.0f, 1000.0f, file);
     settings.GlobeOffset = Number(values, "globeOffset", settings.GlobeOffset, 0.0f, 10.0f, file);
     settings.ButtonSize = Pair(values, "buttonSize", settings.ButtonSize, 1.0f, 1000.0f, file);
@@ -98,7 +99,8 @@ RadialMenuSettings RadialMenuSettings::Read(const std::filesystem::path& file) {
     if (animation.contains("openCurve")) {
         auto curve = Engine::AnimationCurve::FromAuthoredValues(animation["openCurve"]);
         if (curve.Keys().empty()) {
-            QuorLog::Error(file.string() + ": the radial buttons' open curve has no keys; using a straight line");
+            QuorLog::Error(file.string() +
+                           ": the radial buttons' open curve has no keys; using a straight line");
         } else {
             a.OpenCurve = std::move(curve);
         }

@@ -23,7 +23,9 @@ struct RadialUiButtonData {
     std::string ActionName;  // a term key
     RadialUiGroup Group = RadialUiGroup::None;
 
-    friend bool operator==(const RadialUiButtonData& a, const RadialUiButtonData& b) { return a.Action == b.Action; }
+    friend bool operator==(const RadialUiButtonData& a, const RadialUiButtonData& b) {
+        return a.Action == b.Action;
+    }
 };
 
 // Timing of the ring's animations, seconds of real time; the curve maps progress 0..1 to the

@@ -28,7 +28,8 @@ std::shared_ptr<const Engine::UI::Font> ReadIconFont(const std::filesystem::path
     std::ifstream in(file);
     auto values = nlohmann::json::parse(in, nullptr, false);
     if (!in || values.is_discarded()) {
-        QuorLog::Error("The radial icon font " + file.string() + " could not be read; the buttons show no icons");
+        QuorLog::Error("The radial icon font " + file.string() +
+                       " could not be read; the buttons show no icons");
         return nullptr;
     }
     return Engine::UI::Font::FromAuthoredValues(values, file.parent_path(), "RadialIcons");
@@ -52,7 +53,8 @@ RadialUiView::Colors ColorsOf(const ColorPalette::ColorPalettePreset* palette) {
 
 void RadialUiInstaller::InstallBindings(Container& container) {
     container.Bind<RadialUiView>().AsSingle([assets = assets_, parent = parent_, palette = palette_,
-                                             range = cameraDistanceRange_](Container& c) -> std::shared_ptr<RadialUiView> {
+                                             range = cameraDistanceRange_](
+                                                Container& c) -> std::shared_ptr<RadialUiView> {
         auto object = parent.lock();
         if (!object) {
             return nullptr;
@@ -77,8 +79,7 @@ void RadialUiInstaller::InstallBindings(Container& container) {
         .As<Quor::Reactive::IDisposable>()
         .AsSingle([](Container& c) {
             std::weak_ptr<RadialUiView> view = c.Resolve<RadialUiView>();
-            return std::make_shared<RadialUiPresenter>(
-                view, c.Resolve<RadialUiPresenter::SessionStorage>());
+            return std::make_shared<RadialUiPresenter>(view, c.Resolve<RadialUiPresenter::SessionStorage>());
         });
 }
 

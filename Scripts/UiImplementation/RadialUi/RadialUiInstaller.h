@@ -23,7 +23,8 @@ namespace Quorvel::UiImplementation::RadialUi {
 class RadialUiInstaller final : public Quor::DI::IInstaller {
 public:
     RadialUiInstaller(std::filesystem::path assetsFolder, std::weak_ptr<Engine::GameObject> parent,
-                      std::shared_ptr<const ColorPalette::ColorPalettePreset> palette, glm::vec2 cameraDistanceRange)
+                      std::shared_ptr<const ColorPalette::ColorPalettePreset> palette,
+                      glm::vec2 cameraDistanceRange)
         : assets_(std::move(assetsFolder)),
           parent_(std::move(parent)),
           palette_(std::move(palette)),

@@ -10,7 +10,8 @@ namespace Quorvel::UiImplementation::RadialUi {
 using Quor::Reactive::CollectionAddEvent;
 using Quor::Reactive::CollectionRemoveEvent;
 
-RadialUiPresenter::RadialUiPresenter(std::weak_ptr<RadialUiView> view, std::shared_ptr<SessionStorage> sessionStorage)
+RadialUiPresenter::RadialUiPresenter(std::weak_ptr<RadialUiView> view,
+                                     std::shared_ptr<SessionStorage> sessionStorage)
     : view_(std::move(view)), sessionStorage_(std::move(sessionStorage)) {
     if (!sessionStorage_) {
         return;
@@ -19,10 +20,11 @@ RadialUiPresenter::RadialUiPresenter(std::weak_ptr<RadialUiView> view, std::shar
         Attach(session);
         return;
     }
-    waiting_ = sessionStorage_->Added().Subscribe([this](const std::shared_ptr<Game::Session::IGameSession>& session) {
-        waiting_ = {};
-        Attach(session);
-    });
+    waiting_ = sessionStorage_->Added().Subscribe(
+        [this](const std::shared_ptr<Game::Session::IGameSession>& session) {
+            waiting_ = {};
+            Attach(session);
+        });
 }
 
 void RadialUiPresenter::Attach(const std::shared_ptr<Game::Session::IGameSession>& session) {
@@ -31,7 +33,9 @@ void RadialUiPresenter::Attach(const std::shared_ptr<Game::Session::IGameSession
     subscriptions_.Add(selection.ObserveAdd().Subscribe(
         [this](const CollectionAddEvent<std::shared_ptr<Nations::INation>>& e) { HookNation(e.Value); }));
     subscriptions_.Add(selection.ObserveRemove().Subscribe(
-        [this](const CollectionRemoveEvent<std::shared_ptr<Nations::INation>>& e) { UnhookNation(e.Value.get()); }));
+        [this](const CollectionRemoveEvent<std::shared_ptr<Nations::INation>>& e) {
+            UnhookNation(e.Value.get());
+        }));
     subscriptions_.Add(selection.ObserveReset().Subscribe([this](const Quor::Reactive::Unit&) {
         for (auto& hook : hooked_) {
             Unhook(hook);
@@ -44,14 +48,16 @@ void RadialUiPresenter::Attach(const std::shared_ptr<Game::Session::IGameSession
 }
 
 void RadialUiPresenter::HookNation(const std::shared_ptr<Nations::INation>& nation) {
-    if (!nation || std::any_of(hooked_.begin(), hooked_.end(), [&](const Hook& h) { return h.Nation == nation; })) {
+    if (!nation ||
+        std::any_of(hooked_.begin(), hooked_.end(), [&](const Hook& h) { return h.Nation == nation; })) {
         return;
     }
     Hook hook;
     hook.Nation = nation;
     const auto watch = [&](std::shared_ptr<Quor::MVRP::Command::ICommand> command) {
         if (command) {
-            const auto id = command->SubscribeCanExecuteChanged([this](Quor::MVRP::Command::ICommand&) { Refresh(); });
+            const auto id =
+                command->SubscribeCanExecuteChanged([this](Quor::MVRP::Command::ICommand&) { Refresh(); });
             hook.Commands.emplace_back(std::move(command), id);
         }
     };
@@ -60,7 +66,8 @@ void RadialUiPresenter::HookNation(const std::shared_ptr<Nations::INation>& nati
     watch(nation->BuildCommand());
     if (auto defend = nation->QuickDefendCommand()) {
         hook.QuickDefend = defend;
-        hook.QuickDefendId = defend->SubscribeToCanExecuteChanged([this](Quor::MVRP::Command::ICommand&) { Refresh(); });
+        hook.QuickDefendId =
+            defend->SubscribeToCanExecuteChanged([this](Quor::MVRP::Command::ICommand&) { Refresh(); });
     }
     hooked_.push_back(std::move(hook));
 }
@@ -77,7 +84,8 @@ void RadialUiPresenter::Unhook(Hook& hook) {
 }
 
 void RadialUiPresenter::UnhookNation(const Nations::INation* nation) {
-    auto it = std::find_if(hooked_.begin(), hooked_.end(), [&](const Hook& h) { return h.Nation.get() == nation; });
+    auto it =
+        std::find_if(hooked_.begin(), hooked_.end(), [&](const Hook& h) { return h.Nation.get() == nation; });
     if (it != hooked_.end()) {
         Unhook(*it);
         hooked_.erase(it);

@@ -36,7 +36,8 @@ public:
 private:
     struct Hook {
         std::shared_ptr<Nations::INation> Nation;
-        std::vector<std::pair<std::shared_ptr<Quor::MVRP::Command::ICommand>, Quor::Reactive::HandlerId>> Commands;
+        std::vector<std::pair<std::shared_ptr<Quor::MVRP::Command::ICommand>, Quor::Reactive::HandlerId>>
+            Commands;
         std::shared_ptr<Quor::MVRP::Command::IValidatingCommand> QuickDefend;
         Quor::Reactive::HandlerId QuickDefendId{};
     };

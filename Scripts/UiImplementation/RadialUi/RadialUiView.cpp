@@ -55,7 +55,11 @@ RadialUiButton& BuildButton(Engine::GameObject& parent, const RadialMenuSettings
     label.SetFontFamily(services.Font);
     label.SetFontSize(settings.LabelSize);
     label.SetColor(colors.Text);
-    parts.Text = &text->AddComponent<UITools::LocalizedText>(std::string(), services.Localization);
+    // Given its option's term when it opens; until then the first button's.
+    parts.Text = &text->AddComponent<UITools::LocalizedText>(settings.Buttons.empty()
+                                                                 ? std::string("Tabellenblatt1/Radial_Attack")
+                                                                 : settings.Buttons.front().ActionName,
+                                                             services.Localization);
     object->SetActive(false);
     return object->AddComponent<RadialUiButton>(parts, settings.ButtonScale);
 }
@@ -84,6 +88,8 @@ RadialUiView& RadialUiView::Build(Engine::GameObject& parent, RadialMenuSettings
     object->AddComponent<Engine::UI::RectTransform>(glm::vec2(0.0f), glm::vec2(size));
     auto rings = object->CreateChild("Rings");
     auto material = std::make_shared<Engine::Material>("RadialRing", "Line");
+    material->SetColor(glm::vec4(1.0f));
+    material->SetRenderQueue(Engine::Material::TransparentQueue);
     for (std::size_t i = 0; i < settings.Rings.size(); ++i) {
         const auto& ring = settings.Rings[i];
         auto line = rings->CreateChild("Ring " + std::to_string(i));
@@ -99,7 +105,8 @@ RadialUiView& RadialUiView::Build(Engine::GameObject& parent, RadialMenuSettings
             for (int p = 0; p < count; ++p) {
                 const float a = static_cast<float>(p) * 2.0f * std::numbers::pi_v<float> /
                                 static_cast<float>(ring.Resolution);
-                renderer.SetPosition(p, glm::vec3(std::cos(a) * ring.Radius, std::sin(a) * ring.Radius, 0.0f));
+                renderer.SetPosition(p,
+                                     glm::vec3(std::cos(a) * ring.Radius, std::sin(a) * ring.Radius, 0.0f));
             }
         }
         line->AddComponent<CircleWidthBehaviour>(ring.Width, services.Loop, object.get());
@@ -123,8 +130,8 @@ void RadialUiView::Init(Services services, Engine::GameObject& rings) {
         self,
         [this](Engine::GameObject& parent) -> RadialUiButton& {
             auto& button = BuildButton(parent, settings_, services_, colors_);
-            button.Init(RadialUiButton::Services{services_.Routines, services_.Frames, animation_, services_.Hotkeys,
-                                                 services_.Input});
+            button.Init(RadialUiButton::Services{services_.Routines, services_.Frames, animation_,
+                                                 services_.Hotkeys, services_.Input});
             return button;
         },
         static_cast<int>(settings_.Buttons.size()));
@@ -162,7 +169,8 @@ void RadialUiView::UpdateAvailableActions(const std::vector<std::string>& availa
     availableActions_ = availableActions;
 }
 
-RadialUiButton& RadialUiView::SpawnButton(const glm::vec3& position, const RadialUiButtonData& data, int delay) {
+RadialUiButton& RadialUiView::SpawnButton(const glm::vec3& position, const RadialUiButtonData& data,
+                                          int delay) {
     RadialUiButton* button = pool_->Spawn();
     usedButtons_.push_back(button);
     button->Open(position, data, delay);
@@ -172,7 +180,8 @@ RadialUiButton& RadialUiView::SpawnButton(const glm::vec3& position, const Radia
 void RadialUiView::CloseButton(RadialUiButton& button) {
     auto* closing = &button;
     closing_.emplace_back(closing, button.NotifyAnimationFinished().Subscribe([this](RadialUiButton& done) {
-        auto it = std::find_if(closing_.begin(), closing_.end(), [&](const auto& c) { return c.first == &done; });
+        auto it =
+            std::find_if(closing_.begin(), closing_.end(), [&](const auto& c) { return c.first == &done; });
         if (it != closing_.end()) {
             // Dropped after this raise: the handler is running.
             auto held = std::move(it->second);
@@ -195,7 +204,8 @@ void RadialUiView::SetVisibility(bool isVisible, const Nations::INation* shownNa
             services_.Loop->Subscribe(*this);
         }
         const auto country = shownNation ? shownNation->Country() : nullptr;
-        positioner_.PositionUi(GetGameObject().GetTransform(), country ? country->Position() : glm::vec3(0.0f));
+        positioner_.PositionUi(GetGameObject().GetTransform(),
+                               country ? country->Position() : glm::vec3(0.0f));
         currentOptions_.clear();
         for (const auto& action : availableActions_) {
             if (const auto* entry = FirstEntry(action)) {
@@ -269,8 +279,9 @@ void RadialUiView::Refresh() {
     }
     const auto& positions = positioner_.CalculateOptionsPosition(currentOptions_);
     const auto at = [&](int index) {
-        return index >= 0 && static_cast<std::size_t>(index) < positions.size() ? positions[static_cast<std::size_t>(index)]
-                                                                               : glm::vec3(0.0f);
+        return index >= 0 && static_cast<std::size_t>(index) < positions.size()
+                   ? positions[static_cast<std::size_t>(index)]
+                   : glm::vec3(0.0f);
     };
     for (const auto& old : oldActions_) {
         auto it = std::find_if(usedButtons_.begin(), usedButtons_.end(),

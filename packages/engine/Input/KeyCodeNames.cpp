@@ -89,7 +89,8 @@ const RuleNames& Rules() {
 }
 
 bool InRange(KeyCode key, KeyCode first, KeyCode last) {
-    return static_cast<int>(key) >= static_cast<int>(first) && static_cast<int>(key) <= static_cast<int>(last);
+    return static_cast<int>(key) >= static_cast<int>(first) &&
+           static_cast<int>(key) <= static_cast<int>(last);
 }
 
 std::size_t Offset(KeyCode key, KeyCode first) {

@@ -177,9 +177,9 @@ TEST(HotkeyMonitor, ActionsOnOneKeyAllFireInActionOrderOnlyInTheCurrentGroup) {
     monitor.RegisterCommand(HotkeyAction::Pause, HotkeyGroup::Game, record("first pause"));
     monitor.RegisterCommand(HotkeyAction::Pause, HotkeyGroup::Game, record("pause"));
     monitor.RegisterCommand(HotkeyAction::Pause, HotkeyGroup::Pause, record("unpause"));
-    monitor.RegisterCommand(HotkeyAction::Expand, HotkeyGroup::Game,
-                            std::make_shared<ConfigurableCommand>([&] { fired.push_back("refused"); },
-                                                                  [] { return false; }));
+    monitor.RegisterCommand(
+        HotkeyAction::Expand, HotkeyGroup::Game,
+        std::make_shared<ConfigurableCommand>([&] { fired.push_back("refused"); }, [] { return false; }));
 
     keys.Tap(KeyCode::Q);
     EXPECT_TRUE(fired.empty());  // group None
@@ -215,17 +215,18 @@ struct Windows final : ICurrentWindow {
 
 TEST(HotkeyGroupController, TheGroupFollowsTheWindowOnScreen) {
     Keys keys;
-    auto monitor = std::make_shared<HotkeyMonitor>(std::make_shared<HotkeyConfig>(nullptr), keys.input, keys.loop);
+    auto monitor =
+        std::make_shared<HotkeyMonitor>(std::make_shared<HotkeyConfig>(nullptr), keys.input, keys.loop);
     auto windows = std::make_shared<Windows>();
     windows->id = "Pause";
     HotkeyGroupController controller(monitor, windows);
     EXPECT_EQ(monitor->Group(), HotkeyGroup::Pause);
-    for (const auto& [window, group] : std::vector<std::pair<std::string, HotkeyGroup>>{
-             {"Game", HotkeyGroup::Game},
-             {"Research", HotkeyGroup::Research},
-             {"Diplomacy", HotkeyGroup::Diplomacy},
-             {"Ending", HotkeyGroup::None},
-             {"", HotkeyGroup::None}}) {
+    for (const auto& [window, group] :
+         std::vector<std::pair<std::string, HotkeyGroup>>{{"Game", HotkeyGroup::Game},
+                                                          {"Research", HotkeyGroup::Research},
+                                                          {"Diplomacy", HotkeyGroup::Diplomacy},
+                                                          {"Ending", HotkeyGroup::None},
+                                                          {"", HotkeyGroup::None}}) {
         windows->Show(window);
         EXPECT_EQ(monitor->Group(), group) << window;
     }
