@@ -20,6 +20,13 @@ namespace Quorvel::Engine {
 class GameObject;
 }
 
+namespace Quorvel::Hotkeys {
+class HotkeyConfig;
+}
+namespace Quorvel::Game::PersistentData {
+class IOptionsContainer;
+}
+
 namespace Quorvel::UiImplementation {
 
 // What the screens' templates are built with.
@@ -30,6 +37,9 @@ struct ScreenServices {
     std::shared_ptr<const Engine::UI::FontFamily> Font;
     std::shared_ptr<Quor::QuorTime::Update::ILoopManager> Loop;
     std::shared_ptr<const Engine::Input> Input;
+    // The key bindings the rebinding window edits and the options it writes them to (may be null).
+    std::shared_ptr<Hotkeys::HotkeyConfig> Hotkeys;
+    std::shared_ptr<Game::PersistentData::IOptionsContainer> Options;
 };
 
 // Creates every screen of the build's screen list from its authored template: a screen

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Audio/ILettersSFXPlayer.h"
+#include "Hotkeys/HotkeyConfig.h"
 #include "Hotkeys/HotkeyInstaller.h"
+#include "PersistentData/IOptionsContainer.h"
 #include "UITools/IconLibrary.h"
 #include "UiImplementation/UiControllersInstaller.h"
 #include "UiImplementation/UiCurrentWindow.h"
@@ -110,9 +112,13 @@ void UiInstaller::InstallBindings(Container& container) {
                 auto root = scene->CreateObject("UiRoot");
                 windows = root->CreateChild("Windows");
                 groups = root->CreateChild("Groups");
-                const ScreenServices services{c.Resolve<Engine::Localization::LocalizationManager>(), palette,
+                const ScreenServices services{c.Resolve<Engine::Localization::LocalizationManager>(),
+                                              palette,
                                               c.Resolve<Engine::UI::FontFamily>(),
-                                              c.Resolve<Quor::QuorTime::Update::ILoopManager>(), input};
+                                              c.Resolve<Quor::QuorTime::Update::ILoopManager>(),
+                                              input,
+                                              c.TryResolve<Hotkeys::HotkeyConfig>(),
+                                              c.TryResolve<Game::PersistentData::IOptionsContainer>()};
                 screens = UiControllersInstaller(assets / "Ui", PlatformUtils::PreprocessorSymbols::Premium)
                               .CreateScreens(*root, services);
             }

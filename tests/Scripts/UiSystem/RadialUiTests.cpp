@@ -46,9 +46,9 @@ TEST(RadialUiPositioner, OneGroupIsSpacedEvenlyAndEveryGroupBoundaryGetsADoubleG
     positioner.Init(60.0f, 1.0f);
     const float button = 2.0f * std::atan2(30.0f, 100.0f) * 180.0f / 3.14159265f;
 
-    const auto even = Angles(positioner.CalculateOptionsPosition(
-        {Option("Attack", RadialUiGroup::Others), Option("Research", RadialUiGroup::Others),
-         Option("Defend", RadialUiGroup::Others)}));
+    const auto even = Angles(positioner.CalculateOptionsPosition({Option("Attack", RadialUiGroup::Others),
+                                                                  Option("Research", RadialUiGroup::Others),
+                                                                  Option("Defend", RadialUiGroup::Others)}));
     ASSERT_EQ(even.size(), 3u);
     EXPECT_NEAR(even[0], 90.0f, 1e-3f);
     EXPECT_NEAR(even[1], 210.0f, 1e-3f);
@@ -106,8 +106,8 @@ struct Menu {
         config->RebindAction(Hotkeys::HotkeyAction::Attack, Engine::KeyCode::T);
         hotkeys->SetGroup(Hotkeys::HotkeyGroup::Game);
         input->ExpectInput(
-            GlobeInput::UIOptionConstraint::RadialUIOption, [this](const std::string& o) { chosen.push_back(o); },
-            [] {});
+            GlobeInput::UIOptionConstraint::RadialUIOption,
+            [this](const std::string& o) { chosen.push_back(o); }, [] {});
     }
     void Open(std::vector<std::string> actions) {
         view->UpdateAvailableActions(actions);
@@ -138,7 +138,8 @@ struct Menu {
     std::shared_ptr<Engine::GameObject> camera;
     std::shared_ptr<Engine::Input> keys = std::make_shared<Engine::Input>(*ui.frames);
     std::shared_ptr<Hotkeys::HotkeyConfig> config = std::make_shared<Hotkeys::HotkeyConfig>(nullptr);
-    std::shared_ptr<Hotkeys::HotkeyMonitor> hotkeys = std::make_shared<Hotkeys::HotkeyMonitor>(config, keys, ui.loop);
+    std::shared_ptr<Hotkeys::HotkeyMonitor> hotkeys =
+        std::make_shared<Hotkeys::HotkeyMonitor>(config, keys, ui.loop);
     std::shared_ptr<GlobeInput::UIInput> input = std::make_shared<GlobeInput::UIInput>(nullptr);
     RadialButtonAnimationData animation;
     glm::vec2 sizeRange{0.0f};
@@ -169,8 +170,8 @@ TEST(RadialUiView, ButtonsFlyOutOneAfterTheOtherAndTheirHotkeysClickThemWhileSho
     menu.Step(0.02f);
     EXPECT_EQ(menu.hotkeys->Registered(Hotkeys::HotkeyAction::Attack, Hotkeys::HotkeyGroup::Game), nullptr);
     menu.input->ExpectInput(
-        GlobeInput::UIOptionConstraint::RadialUIOption, [&](const std::string& o) { menu.chosen.push_back(o); },
-        [] {});
+        GlobeInput::UIOptionConstraint::RadialUIOption,
+        [&](const std::string& o) { menu.chosen.push_back(o); }, [] {});
     menu.keys->PressKey(Engine::KeyCode::T);
     menu.Step(0.04f);
     EXPECT_EQ(menu.chosen.size(), 1u);
@@ -259,9 +260,12 @@ TEST(RadialUiView, LockedRingsStayAfterTheButtonsLeaveUntilHidden) {
 TEST(RadialUiView, TheMenuGrowsWithTheCamerasDistance) {
     Menu menu;
     menu.Open({"Research"});
-    for (const auto& [distance, scale] : std::vector<std::pair<float, float>>{
-             {6.0f, menu.sizeRange.x}, {8.0f, menu.sizeRange.x}, {25.0f, menu.sizeRange.y}, {40.0f, menu.sizeRange.y},
-             {16.5f, (menu.sizeRange.x + menu.sizeRange.y) * 0.5f}}) {
+    for (const auto& [distance, scale] :
+         std::vector<std::pair<float, float>>{{6.0f, menu.sizeRange.x},
+                                              {8.0f, menu.sizeRange.x},
+                                              {25.0f, menu.sizeRange.y},
+                                              {40.0f, menu.sizeRange.y},
+                                              {16.5f, (menu.sizeRange.x + menu.sizeRange.y) * 0.5f}}) {
         menu.camera->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, distance));
         menu.Step(0.02f);
         const auto s = menu.view->GetGameObject().GetTransform().LocalScale();
@@ -279,8 +283,8 @@ TEST(RadialMenuSettings, TheShippedMenuHasAButtonForEveryOptionInTheMatchsOrder)
         EXPECT_FALSE(b.ActionName.empty());
         EXPECT_FALSE(b.IconText.empty());
     }
-    EXPECT_EQ(actions, (std::vector<std::string>{"Attack", "BuildCruise", "BuildIRBM", "BuildICBM", "Deconstruct",
-                                                 "Expand", "Research", "Defend"}));
+    EXPECT_EQ(actions, (std::vector<std::string>{"Attack", "BuildCruise", "BuildIRBM", "BuildICBM",
+                                                 "Deconstruct", "Expand", "Research", "Defend"}));
 }
 
 }  // namespace
