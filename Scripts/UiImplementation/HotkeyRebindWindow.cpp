@@ -8,6 +8,7 @@
 #include "engine/Input/KeyCodeNames.h"
 #include "engine/Localization/LocalizationManager.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/EventSystem.h"
 #include "engine/UI/Label.h"
 
 namespace Quorvel::UiImplementation {
@@ -48,7 +49,8 @@ void HotkeyRebindWindow::AwakeImpl() {
 
 void HotkeyRebindWindow::Start() {
     for (auto* button : buttons_) {
-        selections_.push_back(button->ButtonSelected().Subscribe([this](HotkeyRebindButton& b) { OnButtonSelected(b); }));
+        selections_.push_back(
+            button->ButtonSelected().Subscribe([this](HotkeyRebindButton& b) { OnButtonSelected(b); }));
     }
     UpdateRebindButtons();
 }
@@ -80,7 +82,8 @@ bool HotkeyRebindWindow::Invoke(const std::string& operation, const nlohmann::js
 }
 
 void HotkeyRebindWindow::ShowKey(HotkeyRebindButton& button) {
-    const KeyCode key = services_.Config ? services_.Config->GetBindingForAction(button.Action()) : KeyCode::None;
+    const KeyCode key =
+        services_.Config ? services_.Config->GetBindingForAction(button.Action()) : KeyCode::None;
     const auto name = Engine::KeyCodeName(key);
     button.SetKeyText(name.empty() ? "None" : std::string(name));
 }
@@ -98,7 +101,14 @@ void HotkeyRebindWindow::ClearErrors() {
     }
 }
 
+void HotkeyRebindWindow::ClearSelection() {
+    if (services_.Events) {
+        services_.Events->SetSelected(nullptr);
+    }
+}
+
 void HotkeyRebindWindow::OnButtonSelected(HotkeyRebindButton& button) {
+    ClearSelection();
     if (&button == currentButton_) {
         ResetCurrentButton(true);
         return;
@@ -107,7 +117,8 @@ void HotkeyRebindWindow::OnButtonSelected(HotkeyRebindButton& button) {
         ShowKey(*currentButton_);
     }
     currentButton_ = &button;
-    button.SetKeyText(services_.Localization ? services_.Localization->GetTranslation(pressKeyLoc_) : pressKeyLoc_);
+    button.SetKeyText(services_.Localization ? services_.Localization->GetTranslation(pressKeyLoc_)
+                                             : pressKeyLoc_);
     Subscribe();
 }
 
@@ -117,7 +128,8 @@ void HotkeyRebindWindow::OnUpdate(float) {
     }
     auto& config = *services_.Config;
     const KeyCode key = InputUtilities::KeyUtilities::GetCurrentKey(*services_.Input);
-    if (key == KeyCode::None || key == KeyCode::Mouse0 || key == config.GetBindingForAction(HotkeyAction::Deselect)) {
+    if (key == KeyCode::None || key == KeyCode::Mouse0 ||
+        key == config.GetBindingForAction(HotkeyAction::Deselect)) {
         return;
     }
     const HotkeyAction action = currentButton_->Action();
@@ -148,6 +160,7 @@ void HotkeyRebindWindow::ResetCurrentButton(bool clearError) {
         ShowKey(*currentButton_);
     }
     currentButton_ = nullptr;
+    ClearSelection();
     Unsubscribe();
     if (clearError) {
         ClearErrors();

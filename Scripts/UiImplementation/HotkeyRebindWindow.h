@@ -22,6 +22,7 @@ class LocalizationManager;
 }
 namespace Quorvel::Engine::UI {
 class Button;
+class EventSystem;
 class Label;
 }  // namespace Quorvel::Engine::UI
 namespace Quorvel::Game::PersistentData {
@@ -74,12 +75,15 @@ public:
         std::shared_ptr<Game::PersistentData::IOptionsContainer> Options;
         std::shared_ptr<const Engine::Input> Input;
         std::shared_ptr<Engine::Localization::LocalizationManager> Localization;
+        std::shared_ptr<Engine::UI::EventSystem> Events;  // may be null
         Engine::UI::ColorBlock NormalColor;
         Engine::UI::ColorBlock ErrorColor;
     };
 
     HotkeyRebindWindow(std::string pressKeyTerm, Services services, std::vector<HotkeyRebindButton*> buttons)
-        : pressKeyLoc_(std::move(pressKeyTerm)), services_(std::move(services)), buttons_(std::move(buttons)) {}
+        : pressKeyLoc_(std::move(pressKeyTerm)),
+          services_(std::move(services)),
+          buttons_(std::move(buttons)) {}
     ~HotkeyRebindWindow() override;
 
     void ResetBindings();
@@ -101,6 +105,7 @@ private:
     void OnButtonSelected(HotkeyRebindButton& button);
     void UpdateRebindButtons();
     void ClearErrors();
+    void ClearSelection();
     void ResetCurrentButton(bool clearError);
     void ShowKey(HotkeyRebindButton& button);
     void Store();

@@ -275,6 +275,7 @@ HotkeyRebindWindow& RebindWindow(Engine::GameObject& root, const Built& built, c
     s.Options = services.Options;
     s.Input = services.Input;
     s.Localization = services.Localization;
+    s.Events = services.Events;
     if (services.Palette) {
         s.NormalColor = services.Palette->GetColorBlock(normal);
         s.ErrorColor = services.Palette->GetColorBlock(error);

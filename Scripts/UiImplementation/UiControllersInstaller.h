@@ -23,6 +23,9 @@ class GameObject;
 namespace Quorvel::Hotkeys {
 class HotkeyConfig;
 }
+namespace Quorvel::Engine::UI {
+class EventSystem;
+}
 namespace Quorvel::Game::PersistentData {
 class IOptionsContainer;
 }
@@ -40,6 +43,8 @@ struct ScreenServices {
     // The key bindings the rebinding window edits and the options it writes them to (may be null).
     std::shared_ptr<Hotkeys::HotkeyConfig> Hotkeys;
     std::shared_ptr<Game::PersistentData::IOptionsContainer> Options;
+    // The UI's event system, whose selection a screen may clear (may be null).
+    std::shared_ptr<Engine::UI::EventSystem> Events;
 };
 
 // Creates every screen of the build's screen list from its authored template: a screen

@@ -118,7 +118,8 @@ void UiInstaller::InstallBindings(Container& container) {
                                               c.Resolve<Quor::QuorTime::Update::ILoopManager>(),
                                               input,
                                               c.TryResolve<Hotkeys::HotkeyConfig>(),
-                                              c.TryResolve<Game::PersistentData::IOptionsContainer>()};
+                                              c.TryResolve<Game::PersistentData::IOptionsContainer>(),
+                                              events};
                 screens = UiControllersInstaller(assets / "Ui", PlatformUtils::PreprocessorSymbols::Premium)
                               .CreateScreens(*root, services);
             }
