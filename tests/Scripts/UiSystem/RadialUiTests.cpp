@@ -9,10 +9,14 @@
 
 #include <glm/geometric.hpp>
 
+#include "Game/State/GameSessionStatesInstaller.h"
 #include "GlobeInput/UIInput.h"
 #include "Hotkeys/HotkeyMonitor.h"
+#include "InteractionWorld.h"
+#include "Rockets/RocketsRepository.h"
 #include "TestAssets.h"
 #include "UiImplementation/RadialUi/RadialUiPositioner.h"
+#include "UiImplementation/RadialUi/RadialUiPresenter.h"
 #include "UiImplementation/RadialUi/RadialUiView.h"
 #include "UiTestScene.h"
 #include "engine/Input/Input.h"
@@ -273,6 +277,92 @@ TEST(RadialUiView, TheMenuGrowsWithTheCamerasDistance) {
         EXPECT_NEAR(s.y, scale, 1e-6f) << distance;
         EXPECT_EQ(s.z, 1.0f);
     }
+}
+
+// An attack command that is available while switched on, and tells when it is switched.
+class SwitchedAttack final : public Rockets::IAttackCommand {
+public:
+    void Switch(bool available) {
+        available_ = available;
+        changed_.Raise(*this);
+    }
+    bool IsAvailable() override { return available_; }
+    const Rockets::OffenderData* SelectedOffenderData() const override { return nullptr; }
+    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(
+        Quor::MVRP::Command::CommandChangeNotification h) override {
+        return changed_.Add(std::move(h));
+    }
+    void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId id) override { changed_.Remove(id); }
+    void Execute() override {}
+    bool CanExecute() override { return available_; }
+    void Execute(glm::vec3) override {}
+    bool CanExecute(glm::vec3) override { return available_; }
+    void Dispose() override {}
+    std::size_t Listeners() const { return changed_.Count(); }
+
+private:
+    bool available_ = true;
+    Quor::Reactive::Event<Quor::MVRP::Command::ICommand&> changed_;
+};
+
+// The presenter over a match of the interaction states' world and the shipped menu.
+struct MenuOverAMatch : Menu {
+    MenuOverAMatch()
+        : world(
+              [](Quor::DI::Container& c, Testing::InteractionWorld& w) {
+                  w.BindTargetingViews(c, false);
+                  c.Install(Game::State::GameSessionStatesInstaller{});
+              },
+              {},
+              std::make_shared<Rockets::RocketsRepository>(
+                  std::vector<Rockets::RocketStaticData>{},
+                  std::vector<Rockets::OffenderData>{Rockets::OffenderData(
+                      {.Type = Rockets::WeaponType::Cruise, .HitPoints = 1.0f, .MaxGlobeRange = {0.45f}})}),
+              false) {
+        own = Testing::MatchWorld::NationsOf(*world.AddLocal({0, 1}));
+        presenter = std::make_shared<RadialUiPresenter>(
+            std::static_pointer_cast<RadialUiView>(view->shared_from_this()),
+            world.world.scene->Resolve<RadialUiPresenter::SessionStorage>());
+    }
+    Testing::InteractionWorld world;
+    Testing::MatchWorld::NationList own;
+    std::shared_ptr<RadialUiPresenter> presenter;
+};
+
+TEST(RadialUiPresenter, TheRingFollowsTheSelectedNationsCommandsWhileItIsOpen) {
+    MenuOverAMatch m;
+    auto attack = std::make_shared<SwitchedAttack>();
+    m.own[0]->SetAttackCommand(attack);
+    m.world.TapTile(0);
+    ASSERT_EQ(m.world.Selection(), Testing::MatchWorld::NationList{m.own[0]});
+    EXPECT_EQ(m.presenter->HookedNations(), 1u);
+    m.presenter->SetVisibility(true);
+    auto shown = m.Shown();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Attack"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Research"), shown.end());
+
+    // The attack is no longer possible: the command tells, and the ring drops Attack at once.
+    attack->Switch(false);
+    shown = m.Shown();
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "Attack"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Research"), shown.end());
+    // Closed, a change reaches the options but not the ring.
+    m.presenter->SetVisibility(false);
+    attack->Switch(true);
+    EXPECT_TRUE(m.Shown().empty());
+
+    // The selection's changes hook and unhook the nations.
+    m.world.match->SelectedNations().Add(m.own[1]);
+    EXPECT_EQ(m.presenter->HookedNations(), 2u);
+    m.world.match->SelectedNations().Remove(m.own[0]);
+    EXPECT_EQ(m.presenter->HookedNations(), 1u);
+    EXPECT_EQ(attack->Listeners(), 0u);
+    m.world.match->SelectedNations().Clear();
+    EXPECT_EQ(m.presenter->HookedNations(), 0u);
+    // With nothing selected the ring opens at the globe's centre with Research alone.
+    m.presenter->SetVisibility(true);
+    EXPECT_EQ(m.Shown(), std::vector<std::string>{"Research"});
+    EXPECT_EQ(m.view->GetGameObject().GetTransform().Position(), glm::vec3(0.0f));
 }
 
 TEST(RadialMenuSettings, TheShippedMenuHasAButtonForEveryOptionInTheMatchsOrder) {

@@ -127,7 +127,9 @@ TEST(DesktopRebind, ARealClickAndKeyRebindAnActionAndMarkTheOneThatLostItsKey) {
     root->Bind<Game::PersistentData::IOptionsContainer>().FromInstance(options);
     root->Bind<Engine::FrameLoop>().FromInstance(frames);
     root->Bind<Engine::Input>().FromInstance(input);
-    root->Bind<Quor::QuorTime::Update::UpdateManager>().As<Quor::QuorTime::Update::ILoopManager>().FromInstance(loop);
+    root->Bind<Quor::QuorTime::Update::UpdateManager>()
+        .As<Quor::QuorTime::Update::ILoopManager>()
+        .FromInstance(loop);
     root->Install(UiImplementation::UiInstaller(assets, palette, scene.get()));
     root->Start();
     auto manager = root->Resolve<UiSystem::UiManager>();
