@@ -45,10 +45,16 @@ bool RadialUiButton::Animating() const {
 }
 
 void RadialUiButton::StopAnimation() {
-    if (currentAnimationId_ != 0 && services_.Routines) {
-        services_.Routines->Stop(currentAnimationId_);
+    if (services_.Routines) {
+        if (currentAnimationId_ != 0) {
+            services_.Routines->Stop(currentAnimationId_);
+        }
+        for (auto id : waitedAnimations_) {
+            services_.Routines->Stop(id);
+        }
     }
     currentAnimationId_ = 0;
+    waitedAnimations_.clear();
 }
 
 void RadialUiButton::Run(Engine::Routine routine) {
@@ -115,7 +121,14 @@ Engine::Routine RadialUiButton::CloseAnimation() {
 
 void RadialUiButton::Reposition(const glm::vec3& desiredPos) {
     const std::int64_t running = Animating() ? currentAnimationId_ : 0;
-    // The running animation goes on; this move waits for it and then becomes the button's.
+    // The running animation goes on; this move waits for it and then becomes the button's (a
+    // stop ends both).
+    if (services_.Routines) {
+        std::erase_if(waitedAnimations_, [&](std::int64_t id) { return services_.Routines->IsDone(id); });
+    }
+    if (running != 0) {
+        waitedAnimations_.push_back(running);
+    }
     currentAnimationId_ = 0;
     Run(Move(desiredPos, services_.Animation ? services_.Animation->RepositionTime : 0.0f, running));
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -98,6 +99,7 @@ private:
     RadialUiButtonData data_;
     std::shared_ptr<Quor::MVRP::Command::ICommand> clickCommand_;
     std::int64_t currentAnimationId_ = 0;
+    std::vector<std::int64_t> waitedAnimations_;  // what the running reposition waits for
     bool registered_ = false;
     Quor::Reactive::Event<RadialUiButton&> animationFinished_;
     Quor::Reactive::Event<> buttonClicked_;

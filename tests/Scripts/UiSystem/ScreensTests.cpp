@@ -10,7 +10,7 @@
 #include "CapturingLog.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Hotkeys/HotkeyConfig.h"
-#include "PersistentData/IOptionsContainer.h"
+#include "PersistentData/PreferencesOptionsContainer.h"
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
 #include "UiImplementation/ConfirmationGroup.h"
@@ -23,6 +23,7 @@
 #include "UiTestScene.h"
 #include "di/Container.h"
 #include "engine/Input/Input.h"
+#include "engine/Storage/PreferencesStore.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Label.h"
 #include "logging/LogEntry.h"
@@ -49,32 +50,16 @@ std::shared_ptr<const ColorPalette::ColorPalettePreset> ShippedPalette() {
 }
 
 // The player's options in memory; only the key bindings are used here.
-struct Options final : Game::PersistentData::IOptionsContainer {
-    std::string hotkeys;
-    float MusicVolume() const override { return 0.5f; }
-    void SetMusicVolume(float) override {}
-    float MasterVolume() const override { return 0.5f; }
-    void SetMasterVolume(float) override {}
-    float ZoomLevel() const override { return 1.0f; }
-    void SetZoomLevel(float) override {}
-    bool AnalyticsActive() const override { return true; }
-    void SetAnalyticsActive(bool) override {}
-    int VSync() const override { return 1; }
-    void SetVSync(int) override {}
-    std::string Hotkeys() const override { return hotkeys; }
-    void SetHotkeys(const std::string& value) override { hotkeys = value; }
-    int ScreenWidth() const override { return 1280; }
-    void SetScreenWidth(int) override {}
-    int ScreenHeight() const override { return 720; }
-    void SetScreenHeight(int) override {}
-    bool FinishedSettingResolution() const override { return true; }
-    void SetFinishedSettingResolution(bool) override {}
-};
+// The player's options over preferences kept in memory.
+std::shared_ptr<Game::PersistentData::PreferencesOptionsContainer> MemoryOptions() {
+    return std::make_shared<Game::PersistentData::PreferencesOptionsContainer>(
+        std::make_shared<Engine::PreferencesStore>(), [] { return 1280; }, [] { return 720; });
+}
 
 // The application scope's user interface over an assets folder, in a loaded scene.
 struct UserInterface {
     explicit UserInterface(const std::filesystem::path& assets, std::string savedHotkeys = {}) {
-        options->hotkeys = std::move(savedHotkeys);
+        options->SetHotkeys(savedHotkeys);
         container->Bind<Game::PersistentData::IOptionsContainer>().FromInstance(options);
         container->Bind<Engine::FrameLoop>().FromInstance(world.frames);
         container->Bind<Engine::Input>().FromInstance(input);
@@ -95,7 +80,7 @@ struct UserInterface {
     }
 
     UiTestScene world;
-    std::shared_ptr<Options> options = std::make_shared<Options>();
+    std::shared_ptr<Game::PersistentData::PreferencesOptionsContainer> options = MemoryOptions();
     std::shared_ptr<Engine::Input> input = std::make_shared<Engine::Input>(*world.frames);
     std::shared_ptr<Quor::DI::Container> container = Quor::DI::Container::CreateRoot("Ui");
     std::shared_ptr<UiSystem::UiManager> manager;
@@ -306,7 +291,7 @@ TEST(HotkeyRebindWindow, AClickedButtonTakesTheNextKeyAndTheWholeTextIsStored) {
     EXPECT_EQ(ui.config->GetBindingForAction(HotkeyAction::Attack), KeyCode::K);
     EXPECT_EQ(ui.Shown(HotkeyAction::Attack), "K");
     EXPECT_EQ(ui.window->CurrentButton(), nullptr);
-    EXPECT_EQ(ui.options->hotkeys, ui.config->Serialize());
+    EXPECT_EQ(ui.options->Hotkeys(), ui.config->Serialize());
 
     // Selecting one button, then another: the first shows its key again, the second waits.
     ui.Click(HotkeyAction::Pause);
@@ -358,7 +343,7 @@ TEST(HotkeyRebindWindow, TheResetButtonRestoresTheDefaultsAndStoresThem) {
     ui.window->Invoke("ResetBindings", nullptr);
     Hotkeys::HotkeyConfig defaults(ui.container->Resolve<Hotkeys::IHotkeyBindMap>());
     EXPECT_EQ(ui.config->Bindings(), defaults.Bindings());
-    EXPECT_EQ(ui.options->hotkeys, defaults.Serialize());
+    EXPECT_EQ(ui.options->Hotkeys(), defaults.Serialize());
     EXPECT_EQ(ui.Shown(HotkeyAction::Attack), "T");
 }
 
@@ -370,9 +355,10 @@ TEST(HotkeyRebindWindow, AnUnreadableSavedTextLeavesTheDefaultsAndTheNextChangeW
     ui.Click(HotkeyAction::Pause);
     ui.Press(KeyCode::P);
     Hotkeys::HotkeyConfig read(nullptr);
-    read.Deserialize(ui.options->hotkeys);
+    const std::string text = ui.options->Hotkeys();
+    read.Deserialize(text);
     EXPECT_EQ(read.Bindings(), ui.config->Bindings());
-    EXPECT_EQ(std::count(ui.options->hotkeys.begin(), ui.options->hotkeys.end(), '\n'), 19);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 19);
     EXPECT_EQ(log.Messages(LogSeverity::Warning).size(), 3u);
 }
 

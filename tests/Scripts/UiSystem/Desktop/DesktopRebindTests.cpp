@@ -16,7 +16,7 @@
 
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Hotkeys/HotkeyConfig.h"
-#include "PersistentData/IOptionsContainer.h"
+#include "PersistentData/PreferencesOptionsContainer.h"
 #include "TestAssets.h"
 #include "UiImplementation/UiInstaller.h"
 #include "UiSystem/Framework/UiManager.h"
@@ -30,6 +30,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/SceneRegistry.h"
+#include "engine/Storage/PreferencesStore.h"
 #include "time/TimeControl/TimeManager.h"
 #include "time/Update/UpdateManager.h"
 
@@ -37,27 +38,11 @@ namespace {
 
 using namespace Quorvel;
 
-struct Options final : Game::PersistentData::IOptionsContainer {
-    std::string hotkeys;
-    float MusicVolume() const override { return 0.5f; }
-    void SetMusicVolume(float) override {}
-    float MasterVolume() const override { return 0.5f; }
-    void SetMasterVolume(float) override {}
-    float ZoomLevel() const override { return 1.0f; }
-    void SetZoomLevel(float) override {}
-    bool AnalyticsActive() const override { return true; }
-    void SetAnalyticsActive(bool) override {}
-    int VSync() const override { return 0; }
-    void SetVSync(int) override {}
-    std::string Hotkeys() const override { return hotkeys; }
-    void SetHotkeys(const std::string& value) override { hotkeys = value; }
-    int ScreenWidth() const override { return 1280; }
-    void SetScreenWidth(int) override {}
-    int ScreenHeight() const override { return 720; }
-    void SetScreenHeight(int) override {}
-    bool FinishedSettingResolution() const override { return true; }
-    void SetFinishedSettingResolution(bool) override {}
-};
+// The player's options over preferences kept in memory.
+std::shared_ptr<Game::PersistentData::PreferencesOptionsContainer> MemoryOptions() {
+    return std::make_shared<Game::PersistentData::PreferencesOptionsContainer>(
+        std::make_shared<Engine::PreferencesStore>(), [] { return 1280; }, [] { return 720; });
+}
 
 struct Pixel {
     int r, g, b;
@@ -122,7 +107,7 @@ TEST(DesktopRebind, ARealClickAndKeyRebindAnActionAndMarkTheOneThatLostItsKey) {
     std::ifstream paletteFile(assets / "Palette" / "ColorPalette.json");
     auto palette = std::make_shared<ColorPalette::ColorPalettePreset>(
         ColorPalette::ColorPalettePreset::FromAuthoredValues(nlohmann::json::parse(paletteFile)));
-    auto options = std::make_shared<Options>();
+    auto options = MemoryOptions();
     auto root = Quor::DI::Container::CreateRoot("Ui");
     root->Bind<Game::PersistentData::IOptionsContainer>().FromInstance(options);
     root->Bind<Engine::FrameLoop>().FromInstance(frames);
@@ -159,7 +144,7 @@ TEST(DesktopRebind, ARealClickAndKeyRebindAnActionAndMarkTheOneThatLostItsKey) {
 
     EXPECT_EQ(config->GetBindingForAction(Hotkeys::HotkeyAction::Attack), Engine::KeyCode::E);
     EXPECT_EQ(config->GetBindingForAction(Hotkeys::HotkeyAction::Expand), Engine::KeyCode::None);
-    EXPECT_EQ(options->hotkeys, config->Serialize());
+    EXPECT_EQ(options->Hotkeys(), config->Serialize());
     ASSERT_GT(shot.width, 0) << "no screenshot";
     EXPECT_TRUE(Near(shot.At(1060, 448), palette->GetColorBlock("UiButtonError").NormalColor));
     EXPECT_TRUE(Near(shot.At(1060, 160), palette->GetColorBlock("UiButton").NormalColor));
