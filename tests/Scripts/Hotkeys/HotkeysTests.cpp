@@ -111,7 +111,8 @@ TEST(HotkeyConfig, AnUnreadableTextLeavesTheDefaults) {
     config.Deserialize(std::string(HotkeyConfig::MaximumTextLength + 1, '\x01'));
     EXPECT_EQ(config.Bindings(), defaults);
     EXPECT_EQ(log.Messages(LogSeverity::Error).size(), 1u);
-    config.Deserialize(std::string("\x01\xff garbage\0Attack", 19));
+    static constexpr char garbage[] = "\x01\xff garbage\0Attack";
+    config.Deserialize(std::string(garbage, sizeof garbage - 1));
     EXPECT_EQ(config.Bindings(), defaults);
 }
 
