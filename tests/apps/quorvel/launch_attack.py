@@ -4,7 +4,8 @@ matches: with the mouse (a click on France opens its ring of actions, a click on
 button aims, a press held on Algeria launches) and with the keys (LeftShift+A selects every idle
 nation and opens the ring, the Attack key aims, the held press launches). Each match is then asked
 to stop, which saves it: the saved match must hold a rocket in flight, and none before the
-attack. The ring is captured after it opens.
+attack. A third match expands: France's ring, its Expand key, a click on Italy; its saved match
+holds the expansion. The ring is captured after it opens.
 Usage: launch_attack.py <quorvel binary> [png of the open ring to keep]"""
 import base64
 import json
@@ -21,8 +22,11 @@ import select_nation as play  # noqa: E402
 TARGET = (560, 420)
 # The colour of a ring button's disc.
 DISC = (41, 61, 92)
-# The type index of the offenders' block in a saved match.
+# Italy's west coast, a free neighbour of France.
+NEIGHBOUR = (628, 294)
+# The type indices of the offenders' and the expansions' blocks in a saved match.
 OFFENDERS = 6
+EXPANSIONS = 17
 
 
 class Keyboard:
@@ -91,8 +95,8 @@ def wait_for_button(work, name, centre, timeout=15):
     play.fail("the ring did not open with its Attack button above %s" % (centre,))
 
 
-def rockets_in_flight(work):
-    """The offenders in the saved match of `work`: the frame is the match description, then one
+def saved_count(work, kind):
+    """The models of a kind in the saved match of `work`: the frame is the match description, then one
     block per saved kind (type index, count, then per model its id, patch length and patch); the
     description's length is found as the one after which the blocks fill the frame exactly."""
     save = os.path.join(work, "data", "GameSave.qv")
@@ -120,11 +124,11 @@ def rockets_in_flight(work):
     for start in range(0, min(len(frame), 512)):
         found = blocks(start)
         if found is not None and OFFENDERS in found:
-            return found[OFFENDERS]
+            return found.get(kind, 0)
     play.fail("the saved match could not be read")
 
 
-def match(game, work, attack):
+def match(game, work, attack, kind=OFFENDERS):
     os.makedirs(work, exist_ok=True)
     process = play.start_game(game, ["--new-match", "--superpower", "3", "--opponents", "1", "--seed", "5"], work)
     try:
@@ -138,7 +142,7 @@ def match(game, work, attack):
             play.fail("the game exited with %s" % process.returncode)
     finally:
         play.stop_game(process, work)
-    return rockets_in_flight(work)
+    return saved_count(work, kind)
 
 
 def run(game, keep, work):
@@ -163,16 +167,30 @@ def run(game, keep, work):
         time.sleep(0.5)
         hold(pointer, TARGET[0], TARGET[1], 1.5)
 
+    def expand(pointer, keys):
+        pointer.click(*play.SPOT)
+        wait_for_button(work, "expand ring", play.SPOT)
+        keys.press("e")
+        time.sleep(0.8)
+        pointer.click(*NEIGHBOUR)
+
     def nothing(pointer, keys):
         pass
 
     if match(game, os.path.join(work, "idle"), nothing) != 0:
         play.fail("a rocket flew without an attack")
+    if saved_count(os.path.join(work, "idle"), EXPANSIONS) != 0:
+        play.fail("an expansion started without one being chosen")
     for name, attack in (("mouse", with_the_mouse), ("keys", with_the_keys)):
         flying = match(game, os.path.join(work, name), attack)
         print("with the %s: %d rocket(s) in flight" % (name, flying))
         if flying < 1:
             play.fail("the attack with the %s launched nothing" % name)
+    # The ring's Expand key, then a click on a free neighbour: France expands.
+    expanding = match(game, os.path.join(work, "expand"), expand, EXPANSIONS)
+    print("expansions under way: %d" % expanding)
+    if expanding < 1:
+        play.fail("France did not expand into Italy")
     print("PASS")
 
 
