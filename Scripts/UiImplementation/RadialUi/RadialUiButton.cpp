@@ -171,6 +171,8 @@ void RadialUiButton::UnregisterHotkey() {
 
 void RadialUiButton::OnDestroy() {
     StopAnimation();
+    // Its click command captures it: a key must not reach a destroyed button.
+    UnregisterHotkey();
     clicked_ = {};
 }
 
