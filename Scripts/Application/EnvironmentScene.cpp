@@ -179,7 +179,10 @@ void BuildEnvironmentScene(Engine::Scene& scene, const nlohmann::json& authored,
     if (auto material = Named(materials, Member(ocean, "material"), "ocean")) {
         oceanObject->AddComponent<Engine::MeshRenderer>().SetSharedMaterial(material);
     }
-    oceanObject->AddComponent<Engine::SphereCollider>(glm::vec3(0.0f), radius).SetLayer(GlobeLayers::Globe);
+    // At the drawn ocean's radius, below the tiles (whose flat triangles dip under the globe's
+    // radius): a cast against countries and ocean together hits the country where there is one.
+    oceanObject->AddComponent<Engine::SphereCollider>(glm::vec3(0.0f), radius * oceanRadius)
+        .SetLayer(GlobeLayers::Globe);
 
     if (!world) {
         return;  // the loader has said why

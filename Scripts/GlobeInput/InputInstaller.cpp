@@ -5,7 +5,12 @@
 #include "GlobeInput/GlobeCameraInputs.h"
 #include "GlobeInput/TapGlobeInput.h"
 #include "GlobeInput/UIInput.h"
+#include "Hotkeys/HotkeyGroupController.h"
+#include "Hotkeys/HotkeyMonitor.h"
+#include "Hotkeys/MultiselectReporter.h"
 #include "QuorCamera/AuthoredValues.h"
+#include "Rockets/View/AttackMarkers.h"
+#include "Rockets/View/TemporaryAttackIndicator.h"
 #include "di/Container.h"
 #include "engine/UI/EventSystem.h"
 
@@ -57,12 +62,43 @@ std::shared_ptr<ContextualInputSettings> InputInstaller::ReadSettings(const std:
 }
 
 void InputInstaller::InstallBindings(Container& container) {
-    container.Bind<Engine::UI::EventSystem>().AsSingle([overlay = overlay_](Container& c) {
-        auto events = std::make_shared<Engine::UI::EventSystem>();
-        events->SetCurrentInputModule(
-            std::make_shared<CustomInputModule>(c.Resolve<Engine::Input>(), overlay));
-        return events;
-    });
+    container.Bind<Hotkeys::HotkeyMonitor>()
+        .As<Hotkeys::IHotkeyMonitor>()
+        .As<Quor::Reactive::IDisposable>()
+        .AsSingle([](Container& c) {
+            auto config = c.TryResolve<Hotkeys::HotkeyConfig>();
+            if (!config) {
+                config = std::make_shared<Hotkeys::HotkeyConfig>(nullptr);
+            }
+            return std::make_shared<Hotkeys::HotkeyMonitor>(
+                std::move(config), c.Resolve<Engine::Input>(),
+                c.Resolve<Quor::QuorTime::Update::ILoopManager>());
+        });
+    container.Bind<Hotkeys::HotkeyGroupController>()
+        .As<Quor::Reactive::IDisposable>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<Hotkeys::HotkeyGroupController>(c.Resolve<Hotkeys::HotkeyMonitor>(),
+                                                                    c.TryResolve<Hotkeys::ICurrentWindow>());
+        })
+        .NonLazy();
+    // The application's event system when it has one, so that a press over a screen never
+    // also reaches the globe.
+    std::shared_ptr<Engine::UI::EventSystem> shared;
+    if (container.HasBinding<Engine::UI::EventSystem>()) {
+        shared = container.Resolve<Engine::UI::EventSystem>();
+    }
+    const auto module = [overlay = overlay_](Container& c) {
+        return std::make_shared<CustomInputModule>(c.Resolve<Engine::Input>(), overlay);
+    };
+    if (shared) {
+        shared->SetCurrentInputModule(module(container));
+    } else {
+        container.Bind<Engine::UI::EventSystem>().AsSingle([module](Container& c) {
+            auto events = std::make_shared<Engine::UI::EventSystem>();
+            events->SetCurrentInputModule(module(c));
+            return events;
+        });
+    }
     container.Bind<GestureDispatcher>().AsSingle([](Container& c) {
         return std::make_shared<GestureDispatcher>(c.Resolve<Engine::Input>(),
                                                    c.Resolve<Quor::QuorTime::Update::ILoopManager>());
@@ -103,6 +139,36 @@ void InputInstaller::InstallBindings(Container& container) {
     });
     container.Bind<CancelInputCommand>().AsSingle(
         [](Container& c) { return std::make_shared<CancelInputCommand>(c.Resolve<UIInput>()); });
+
+    // The markers: one object per template; the single attack's out-of-range marker hides
+    // itself when its time is up.
+    const auto make = [](const MarkerTemplate& make,
+                         Container& c) -> std::shared_ptr<Rockets::View::IAttackIndicator> {
+        if (make) {
+            if (auto marker = make(c)) {
+                return marker;
+            }
+        }
+        return std::make_shared<Rockets::View::UnseenAttackIndicator>();
+    };
+    container.Bind<Rockets::View::TemporaryAttackIndicator>().AsSingle([make,
+                                                                        markers = markers_](Container& c) {
+        return std::make_shared<Rockets::View::TemporaryAttackIndicator>(
+            make(markers.OutOfRange, c), c.TryResolve<Quor::QuorTime::Coroutines::ICoroutineDispatcher>());
+    });
+    container.Bind<Rockets::View::AttackMarkers>().AsSingle([make, markers = markers_](Container& c) {
+        return std::make_shared<Rockets::View::AttackMarkers>(
+            Rockets::View::AttackMarkers{make(markers.Attack, c), make(markers.Dravel, c),
+                                         c.Resolve<Rockets::View::TemporaryAttackIndicator>()});
+    });
+    container.Bind<Hotkeys::MultiselectReporter>()
+        .As<Hotkeys::IMultiselectReporter>()
+        .As<Quor::Reactive::IDisposable>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<Hotkeys::MultiselectReporter>(
+                c.Resolve<Quor::QuorTime::Update::ILoopManager>(), c.Resolve<Engine::Input>(),
+                Hotkeys::MultiselectReporter::MatchKeys());
+        });
 }
 
 }  // namespace Quorvel::GlobeInput

@@ -3,7 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string_view>
+
+#include "engine/Input/KeyCode.h"
 
 namespace Quorvel::Hotkeys {
 
@@ -36,6 +39,26 @@ inline constexpr std::array<std::string_view, HotkeyActionCount> HotkeyActionNam
     "Scan",     "DiplomacyMenu", "BuildCruise", "BuildIRBM",   "BuildICBM",        "Deconstruct",
     "Research", "Expand",        "Attack",      "QuickDefend", "RotateLeft",       "RotateRight",
     "Deselect"};
+
+// The action of exactly that name (a number is not a name), or nothing.
+inline std::optional<HotkeyAction> HotkeyActionFromName(std::string_view name) {
+    for (std::size_t i = 0; i < HotkeyActionCount; ++i) {
+        if (HotkeyActionNames[i] == name) {
+            return static_cast<HotkeyAction>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+// The hotkey of a radial option ("Attack", "Defend", ...); any other text throws
+// std::out_of_range.
+HotkeyAction ToHotkeyAction(std::string_view option);
+
+// One entry of the authored default map.
+struct HotkeyBind {
+    Engine::KeyCode Key = Engine::KeyCode::None;
+    HotkeyAction Action = HotkeyAction::None;
+};
 
 // Which shortcuts are live: the group follows the window on screen.
 enum class HotkeyGroup : int { None = 0, Game = 1, Pause = 2, Diplomacy = 3, Research = 4 };

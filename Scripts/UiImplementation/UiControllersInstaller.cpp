@@ -7,13 +7,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Hotkeys/HotkeyAction.h"
 #include "UITools/ExtendableButton.h"
 #include "UITools/LocalizedText.h"
 #include "UiImplementation/ConfirmationGroup.h"
+#include "UiImplementation/HotkeyRebindWindow.h"
 #include "UiImplementation/IntroWindow.h"
 #include "UiImplementation/OptionsScreen.h"
 #include "UiSystem/Framework/FadeTransition.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
@@ -250,6 +253,39 @@ std::weak_ptr<Engine::UI::Label> LabelOf(const Built& built, const std::string& 
     return Shared(*label);
 }
 
+// The rebinding window over its buttons: the nodes "Rebind_<action>" (a button with a "Key"
+// label below it), in action order.
+HotkeyRebindWindow& RebindWindow(Engine::GameObject& root, const Built& built, const ScreenServices& services,
+                                 const std::string& pressKeyTerm, const std::string& normal,
+                                 const std::string& error) {
+    std::vector<HotkeyRebindButton*> buttons;
+    for (std::size_t i = 1; i < Hotkeys::HotkeyActionCount; ++i) {
+        auto* node = built.Find("Rebind_" + std::string(Hotkeys::HotkeyActionNames[i]));
+        if (!node) {
+            continue;
+        }
+        auto* key = built.Find("Rebind_" + std::string(Hotkeys::HotkeyActionNames[i]) + "_Key");
+        auto* button = node->GetComponent<Engine::UI::Button>();
+        if (!button || !key || !key->GetComponent<Engine::UI::Label>()) {
+            throw TemplateError("its rebind button " + node->Name() + " has no button or no key label");
+        }
+        buttons.push_back(&node->AddComponent<HotkeyRebindButton>(
+            static_cast<Hotkeys::HotkeyAction>(i), button, key->GetComponent<Engine::UI::Label>()));
+    }
+    HotkeyRebindWindow::Services s;
+    s.Config = services.Hotkeys;
+    s.Loop = services.Loop;
+    s.Options = services.Options;
+    s.Input = services.Input;
+    s.Localization = services.Localization;
+    s.Events = services.Events;
+    if (services.Palette) {
+        s.NormalColor = services.Palette->GetColorBlock(normal);
+        s.ErrorColor = services.Palette->GetColorBlock(error);
+    }
+    return root.AddComponent<HotkeyRebindWindow>(pressKeyTerm, std::move(s), std::move(buttons));
+}
+
 // The controller the template names, on the screen object; nullptr for a name no screen has.
 std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind, const json& values,
                                                         Engine::GameObject& root, const Built& built,
@@ -273,6 +309,12 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
         auto& window = OptionsScreen::Build(root, settings, services.Palette.get(), services.OptionsWindow);
         window.SetAuthoredProperties(AuthoredProperties(values));
         return Created(window, id);
+    }
+    if (kind == "HotkeyRebindWindow") {
+        return Created(RebindWindow(root, built, services, Text(settings, "pressKeyTerm", "the values"),
+                                    Text(settings, "normalColor", "the values"),
+                                    Text(settings, "errorColor", "the values")),
+                       id);
     }
     if (kind == "ConfirmationGroup") {
         return Created(root.AddComponent<ConfirmationGroup>(services.Localization, LabelOf(built, "MainText"),

@@ -21,6 +21,16 @@ namespace Quorvel::Engine {
 class GameObject;
 }
 
+namespace Quorvel::Hotkeys {
+class HotkeyConfig;
+}
+namespace Quorvel::Engine::UI {
+class EventSystem;
+}
+namespace Quorvel::Game::PersistentData {
+class IOptionsContainer;
+}
+
 namespace Quorvel::UiImplementation {
 
 // What the screens' templates are built with.
@@ -33,6 +43,11 @@ struct ScreenServices {
     std::shared_ptr<const Engine::Input> Input;
     // The options window's services (without the options or the display it is left out).
     Options::OptionsWindowServices OptionsWindow;
+    // The key bindings the rebinding window edits and the options it writes them to (may be null).
+    std::shared_ptr<Hotkeys::HotkeyConfig> Hotkeys;
+    std::shared_ptr<Game::PersistentData::IOptionsContainer> Options;
+    // The UI's event system, whose selection a screen may clear (may be null).
+    std::shared_ptr<Engine::UI::EventSystem> Events;
 };
 
 // Creates every screen of the build's screen list from its authored template: a screen

@@ -7,9 +7,12 @@
 #include "Audio/ILettersSFXPlayer.h"
 #include "Audio/IVolumeController.h"
 #include "Data/ScriptableData/VersionInfo.h"
+#include "Hotkeys/HotkeyConfig.h"
+#include "Hotkeys/HotkeyInstaller.h"
 #include "PersistentData/IOptionsContainer.h"
 #include "UITools/IconLibrary.h"
 #include "UiImplementation/UiControllersInstaller.h"
+#include "UiImplementation/UiCurrentWindow.h"
 #include "UiSystem/Framework/UiManager.h"
 #include "UiSystem/Framework/WindowController.h"
 #include "di/Container.h"
@@ -107,6 +110,7 @@ Options::OptionsWindowServices OptionsWindowServices(Container& c, const ScreenS
 }  // namespace
 
 void UiInstaller::InstallBindings(Container& container) {
+    container.Install(Hotkeys::HotkeyInstaller(assets_ / "Input" / "Hotkeys.json"));
     container.Bind<Engine::Localization::LocalizationManager>().AsSingle([assets = assets_](Container& c) {
         auto localization = std::make_shared<Engine::Localization::LocalizationManager>();
         localization->AddSource(Engine::Localization::LanguageSource::LoadFolder(assets / "Localization"));
@@ -130,6 +134,13 @@ void UiInstaller::InstallBindings(Container& container) {
         }
         return font ? font : std::make_shared<Engine::UI::FontFamily>();
     });
+    // One event system for the whole run: the screens and the globe input of a match share it.
+    container.Bind<Engine::UI::EventSystem>().AsSingle([](Container& c) {
+        auto input = c.TryResolve<Engine::Input>();
+        auto frames = c.Resolve<Engine::FrameLoop>();
+        return input ? std::make_shared<Engine::UI::EventSystem>(*frames, input)
+                     : std::make_shared<Engine::UI::EventSystem>();
+    });
     container.Bind<UiSystem::UiManager>()
         .As<UiSystem::IUiVisibilityManager>()
         .As<UiSystem::IWindowVisibilityManager>()
@@ -137,9 +148,7 @@ void UiInstaller::InstallBindings(Container& container) {
         .As<Quor::DI::IInitializable>()
         .AsSingle([assets = assets_, palette = palette_, scene = scene_](Container& c) {
             auto input = c.TryResolve<Engine::Input>();
-            auto frames = c.Resolve<Engine::FrameLoop>();
-            auto events = input ? std::make_shared<Engine::UI::EventSystem>(*frames, input)
-                                : std::make_shared<Engine::UI::EventSystem>();
+            auto events = c.Resolve<Engine::UI::EventSystem>();
             std::shared_ptr<Engine::GameObject> windows;
             std::shared_ptr<Engine::GameObject> groups;
             std::vector<std::shared_ptr<UiSystem::IUiController>> screens;
@@ -152,7 +161,10 @@ void UiInstaller::InstallBindings(Container& container) {
                                         c.Resolve<Engine::UI::FontFamily>(),
                                         c.Resolve<Quor::QuorTime::Update::ILoopManager>(),
                                         input,
-                                        {}};
+                                        {},
+                                        c.TryResolve<Hotkeys::HotkeyConfig>(),
+                                        c.TryResolve<Game::PersistentData::IOptionsContainer>(),
+                                        events};
                 services.OptionsWindow = OptionsWindowServices(c, services);
                 screens = UiControllersInstaller(assets / "Ui", PlatformUtils::PreprocessorSymbols::Premium)
                               .CreateScreens(*root, services);
@@ -167,6 +179,8 @@ void UiInstaller::InstallBindings(Container& container) {
             return manager;
         })
         .NonLazy();
+    container.Bind<UiCurrentWindow>().As<Hotkeys::ICurrentWindow>().AsSingle(
+        [](Container& c) { return std::make_shared<UiCurrentWindow>(c.Resolve<UiSystem::UiManager>()); });
 }
 
 }  // namespace Quorvel::UiImplementation

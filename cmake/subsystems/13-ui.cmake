@@ -23,3 +23,10 @@ if(_quorvel_ui_sources)
       nlohmann_json::nlohmann_json quorvel_persistence quorvel_audio_contracts quorvel_engine_utilities
       quorvel_utilities fmt::fmt)
 endif()
+# The radial action menu of a match, above the screens and the match flow it serves.
+file(GLOB _quorvel_radial_ui_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/RadialUi/*.cpp)
+quorvel_add_library(quorvel_radial_ui
+  SOURCES ${_quorvel_radial_ui_sources}
+  INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
+  DEPS quorvel_ui quorvel_ui_tools quorvel_match quorvel_globe_view quorvel_di quorvel_time quorvel_engine
+    quorvel_logging nlohmann_json::nlohmann_json glm::glm)

@@ -88,6 +88,10 @@ KeyCode ToKeyCode(SDL_Keycode key) {
             return KeyCode::RightAlt;
         case SDLK_LALT:
             return KeyCode::LeftAlt;
+        case SDLK_RGUI:
+            return KeyCode::RightCommand;
+        case SDLK_LGUI:
+            return KeyCode::LeftCommand;
         default:
             return KeyCode::None;
     }

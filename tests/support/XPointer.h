@@ -27,7 +27,10 @@ public:
         close_ = reinterpret_cast<Flush>(dlsym(x11_, "XCloseDisplay"));
         motion_ = reinterpret_cast<Motion>(dlsym(xtst_, "XTestFakeMotionEvent"));
         button_ = reinterpret_cast<ButtonEvent>(dlsym(xtst_, "XTestFakeButtonEvent"));
-        if (open_ && flush_ && close_ && motion_ && button_) {
+        keysym_ = reinterpret_cast<StringToKeysym>(dlsym(x11_, "XStringToKeysym"));
+        keycode_ = reinterpret_cast<KeysymToKeycode>(dlsym(x11_, "XKeysymToKeycode"));
+        key_ = reinterpret_cast<ButtonEvent>(dlsym(xtst_, "XTestFakeKeyEvent"));
+        if (open_ && flush_ && close_ && motion_ && button_ && keysym_ && keycode_ && key_) {
             display_ = open_(nullptr);
         }
     }
@@ -46,6 +49,11 @@ public:
         button_(display_, 1, press ? 1 : 0, 0);
         flush_(display_);
     }
+    // A key by its X name ("k", "Escape", "Shift_L") goes down or up.
+    void Key(const char* name, bool press) {
+        key_(display_, keycode_(display_, keysym_(name)), press ? 1 : 0, 0);
+        flush_(display_);
+    }
     // Moves there, presses and releases the left button, running `frames` after each step.
     template <class F>
     void Click(int x, int y, F frames) {
@@ -62,6 +70,8 @@ private:
     using Flush = int (*)(void*);
     using Motion = int (*)(void*, int, int, int, unsigned long);
     using ButtonEvent = int (*)(void*, unsigned, int, unsigned long);
+    using StringToKeysym = unsigned long (*)(const char*);
+    using KeysymToKeycode = unsigned char (*)(void*, unsigned long);
     void* x11_ = nullptr;
     void* xtst_ = nullptr;
     void* display_ = nullptr;
@@ -70,6 +80,9 @@ private:
     Flush close_ = nullptr;
     Motion motion_ = nullptr;
     ButtonEvent button_ = nullptr;
+    StringToKeysym keysym_ = nullptr;
+    KeysymToKeycode keycode_ = nullptr;
+    ButtonEvent key_ = nullptr;
 };
 
 // Runs frames of the desktop window as the game does: SDL's events into the engine's input, a

@@ -15,6 +15,7 @@
 #include "QuorCamera/CameraInitialPositionSetter.h"
 #include "QuorCamera/GameCameraController.h"
 #include "SceneSystem/Scenes.h"
+#include "UiImplementation/RadialUi/RadialUiInstaller.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "logging/ExceptionText.h"
@@ -87,6 +88,13 @@ void GameSceneScope::Awake() {
         container_->Install(
             GameSceneInstaller(GlobeOfTheMatch(*scenes, *content_->World), content_->AssetsPath, nullptr,
                                window_ ? window_->OverUi : GlobeInput::CustomInputModule::OverlayTest{}));
+        // The ring opens over the selected nation; it grows with the camera's distance.
+        const float radius = content_->World->Radius;
+        container_->Install(UiImplementation::RadialUi::RadialUiInstaller(
+            content_->AssetsPath, GetGameObject().shared_from_this(),
+            std::make_shared<ColorPalette::ColorPalettePreset>(content_->Palette),
+            glm::vec2(radius + content_->Camera.GameCamera.MinHeight,
+                      radius + content_->Camera.GameCamera.MaxHeight)));
         container_->Start();
         BuildCamera(*container_);
     } catch (...) {

@@ -107,6 +107,8 @@ enum class KeyCode : int {
     LeftControl = 306,
     RightAlt = 307,
     LeftAlt = 308,
+    RightCommand = 309,
+    LeftCommand = 310,
     Mouse0 = 323,
     Mouse1 = 324,
     Mouse2 = 325,
@@ -139,6 +141,6 @@ inline constexpr auto AllKeyCodes = Detail::JoinKeys(
     std::array<KeyCode, 7>{KeyCode::Semicolon, KeyCode::Equals, KeyCode::LeftBracket, KeyCode::Backslash,
                            KeyCode::RightBracket, KeyCode::BackQuote, KeyCode::A},
     Detail::KeyRange<98, 122>(), std::array<KeyCode, 1>{KeyCode::Delete}, Detail::KeyRange<256, 271>(),
-    Detail::KeyRange<273, 293>(), Detail::KeyRange<303, 308>(), Detail::KeyRange<323, 325>());
+    Detail::KeyRange<273, 293>(), Detail::KeyRange<303, 310>(), Detail::KeyRange<323, 325>());
 
 }  // namespace Quorvel::Engine

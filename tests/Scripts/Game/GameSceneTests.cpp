@@ -37,7 +37,7 @@
 #include "Game/StateOfWar/IStateOfWar.h"
 #include "GameSceneWorld.h"
 #include "Globe/IGlobeInfo.h"
-#include "Hotkeys/IHotkeyMonitor.h"
+#include "Hotkeys/HotkeyMonitor.h"
 #include "MatchWorld.h"
 #include "Nations/INation.h"
 #include "Research/ResearchCommand.h"
@@ -605,17 +605,11 @@ struct PromotionWindow final : UiSystem::ICrossPromotionWindow {
     void SetContinueCommand(Command c) override { given.commands["promotion continue"] = c; }
     Given& given;
 };
-struct GameWindow final : UiSystem::IGameWindow, Hotkeys::IHotkeyMonitor, Analytics::IAnalyticsApi {
+struct GameWindow final : UiSystem::IGameWindow, Analytics::IAnalyticsApi {
     explicit GameWindow(Given& g) : given(g) {}
     void SetFastForwardCommand(Command c) override { given.commands["fast forward"] = c; }
     void ShowFastForwardView(bool) override {}
     void SetPauseGameCommand(Command) override {}
-    void RegisterCommand(Hotkeys::HotkeyAction action, Hotkeys::HotkeyGroup group, Command c) override {
-        if (action == Hotkeys::HotkeyAction::FastForward && group == Hotkeys::HotkeyGroup::Game) {
-            given.commands["fast forward key"] = c;
-        }
-    }
-    void UnregisterCommand(Hotkeys::HotkeyAction, Hotkeys::HotkeyGroup) override {}
     void TriggerEvent(Analytics::AnalyticsEventID event) override {
         given.events.push_back(std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(event)));
     }
@@ -649,10 +643,11 @@ TEST_P(SceneFlow, EachWindowCommandLeavesTheMatchItsWay) {
         c.Bind<GameWindow>()
             .AsSingle([&given](Quor::DI::Container&) { return std::make_shared<GameWindow>(given); })
             .As<UiSystem::IGameWindow>()
-            .As<Hotkeys::IHotkeyMonitor>()
             .As<Analytics::IAnalyticsApi>();
     });
     match.RunSetUp();
+    given.commands["fast forward key"] = match.scene->Resolve<Hotkeys::HotkeyMonitor>()->Registered(
+        Hotkeys::HotkeyAction::FastForward, Hotkeys::HotkeyGroup::Game);
     ASSERT_EQ(given.events, (std::vector<std::string>{"GameStart"}));
     ASSERT_EQ(given.commands["fast forward"], given.commands["fast forward key"]);
     ASSERT_NE(given.commands["fast forward"], nullptr);

@@ -78,3 +78,21 @@ TEST(TapGlobeInput, TheSphereCastFallbackHitsASmallCountryBesideTheRayOnTheShipp
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TapGlobeInput, AnyObjectTapsHitTheCountryOverTheOceanAndTheOceanOnlyAtSea) {
+    InputWorld w(ShippedGlobe,
+                 GlobeInput::InputInstaller::ReadSettings(Assets / "Input" / "ContextualInputSettings.json"));
+    ASSERT_TRUE(w.target);
+    Outcomes out;
+    w.tapInput.ExpectInput(GlobeInput::ExpectedPositionConstraint::AnyPhysicalObject, out.OnPass(),
+                           out.OnFail());
+    w.Touch({640, 360});
+    w.Lift({640, 360});
+    w.Touch({640, 240});
+    w.Lift({640, 240});
+    EXPECT_EQ(out.seen, (std::vector<std::string>{"pass:Jamaica", "pass:Ocean"}));
+}
+
+}  // namespace

@@ -113,8 +113,8 @@ struct OptionsUi {
     }
 
     UiImplementation::OptionsScreen& Create(nlohmann::json values = ShippedTemplate()) {
-        UiImplementation::ScreenServices services{localization, ShippedPalette(), nullptr,
-                                                  world.loop,   nullptr,          {}};
+        UiImplementation::ScreenServices services{
+            localization, ShippedPalette(), nullptr, world.loop, nullptr, {}, nullptr, nullptr, nullptr};
         services.OptionsWindow.Options = options;
         services.OptionsWindow.Volume = volume;
         services.OptionsWindow.Coroutines = world.dispatcher;

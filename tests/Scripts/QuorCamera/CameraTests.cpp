@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 
 #include "CameraRig.h"
 #include "GlobeInput/GlobeCameraInputs.h"
@@ -43,7 +44,10 @@ struct GameCamera {
               with.RotationInput = rotation;
               with.ZoomInput = zoom;
               with.Hotkeys = hotkeys = std::make_shared<Hotkeys::HotkeyMonitor>(
-                  Hotkeys::HotkeyConfig::FromAuthoredValues({{"RotateLeft", "q"}, {"RotateRight", "e"}}),
+                  std::make_shared<Hotkeys::HotkeyConfig>(Hotkeys::HotkeyBindMap::FromAuthoredValues(
+                      {{"bindings",
+                        {{{"action", "RotateLeft"}, {"key", "Q"}},
+                         {{"action", "RotateRight"}, {"key", "E"}}}}})),
                   r.input, r.late);
               with.GlobeRadius = 5.0f;
               c.Init(with);

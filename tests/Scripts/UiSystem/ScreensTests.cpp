@@ -10,10 +10,12 @@
 #include "Audio/HeldVolumeController.h"
 #include "CapturingLog.h"
 #include "ColorPalette/ColorPalettePreset.h"
+#include "Hotkeys/HotkeyConfig.h"
 #include "PersistentData/PreferencesOptionsContainer.h"
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
 #include "UiImplementation/ConfirmationGroup.h"
+#include "UiImplementation/HotkeyRebindWindow.h"
 #include "UiImplementation/IntroWindow.h"
 #include "UiImplementation/ShowWindowOnStart.h"
 #include "UiImplementation/UiControllersInstaller.h"
@@ -51,7 +53,8 @@ std::shared_ptr<const ColorPalette::ColorPalettePreset> ShippedPalette() {
 
 // The application scope's user interface over an assets folder, in a loaded scene.
 struct UserInterface {
-    explicit UserInterface(const std::filesystem::path& assets) {
+    explicit UserInterface(const std::filesystem::path& assets, std::string savedHotkeys = {}) {
+        options->SetHotkeys(savedHotkeys);
         container->Bind<Engine::FrameLoop>().FromInstance(world.frames);
         container->Bind<Engine::Input>().FromInstance(input);
         container->Bind<Quor::QuorTime::Update::UpdateManager>()
@@ -239,6 +242,138 @@ TEST(Screens, TheConfirmationAnswersOnceAndHides) {
     EXPECT_TRUE(log.Contains("Unrecognized id in confirmation group: 0"));
     EXPECT_EQ(first + second, 1);
     EXPECT_FALSE(ui.manager->IsGroupOpen("Confirmation"));
+}
+
+}  // namespace
+
+namespace {
+
+using Engine::KeyCode;
+using Hotkeys::HotkeyAction;
+
+// The rebinding window on screen, its buttons by action.
+struct Rebinding : UserInterface {
+    explicit Rebinding(std::string saved = {}) : UserInterface(Testing::AssetsFolder(), std::move(saved)) {
+        manager->OpenWindow("KeyRebind", nullptr);
+        Step(0.5f);
+        window =
+            std::dynamic_pointer_cast<UiImplementation::HotkeyRebindWindow>(manager->GetWindow("KeyRebind"));
+        config = container->Resolve<Hotkeys::HotkeyConfig>();
+        normal = ShippedPalette()->GetColorBlock("UiButton");
+        error = ShippedPalette()->GetColorBlock("UiButtonError");
+    }
+    void Step(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.02f) {
+            world.frames->Step(0.02f);
+        }
+    }
+    UiImplementation::HotkeyRebindButton& Button(HotkeyAction action) {
+        for (auto* b : window->Buttons()) {
+            if (b->Action() == action) {
+                return *b;
+            }
+        }
+        throw std::out_of_range("no button");
+    }
+    void Click(HotkeyAction action) {
+        Button(action).GetGameObject().GetComponent<Engine::UI::Button>()->Click();
+    }
+    void Press(KeyCode key) {
+        input->PressKey(key);
+        Step(0.04f);  // the input's frame begins after the loop's here
+        input->ReleaseKey(key);
+        Step(0.04f);
+    }
+    std::string Shown(HotkeyAction action) { return Button(action).KeyText()->GetText(); }
+    bool InError(HotkeyAction action) {
+        return Button(action).GetGameObject().GetComponent<Engine::UI::Button>()->Colors() == error;
+    }
+
+    std::shared_ptr<UiImplementation::HotkeyRebindWindow> window;
+    std::shared_ptr<Hotkeys::HotkeyConfig> config;
+    Engine::UI::ColorBlock normal, error;
+};
+
+TEST(HotkeyRebindWindow, AClickedButtonTakesTheNextKeyAndTheWholeTextIsStored) {
+    Rebinding ui;
+    ASSERT_TRUE(ui.window);
+    EXPECT_EQ(ui.window->Buttons().size(), 18u);
+    EXPECT_EQ(ui.Shown(HotkeyAction::Attack), "T");
+    ui.Click(HotkeyAction::Attack);
+    EXPECT_EQ(ui.Shown(HotkeyAction::Attack), "Press a key");
+    ui.Press(KeyCode::K);
+    EXPECT_EQ(ui.config->GetBindingForAction(HotkeyAction::Attack), KeyCode::K);
+    EXPECT_EQ(ui.Shown(HotkeyAction::Attack), "K");
+    EXPECT_EQ(ui.window->CurrentButton(), nullptr);
+    EXPECT_EQ(ui.options->Hotkeys(), ui.config->Serialize());
+
+    // Selecting one button, then another: the first shows its key again, the second waits.
+    ui.Click(HotkeyAction::Pause);
+    ui.Click(HotkeyAction::Scan);
+    EXPECT_EQ(ui.Shown(HotkeyAction::Pause), "Space");
+    EXPECT_EQ(ui.Shown(HotkeyAction::Scan), "Press a key");
+    // The waiting button's own key keeps the binding; clicking it again cancels.
+    ui.Press(KeyCode::S);
+    EXPECT_EQ(ui.config->GetBindingForAction(HotkeyAction::Scan), KeyCode::S);
+    ui.Click(HotkeyAction::Scan);
+    ui.Click(HotkeyAction::Scan);
+    EXPECT_EQ(ui.window->CurrentButton(), nullptr);
+    EXPECT_EQ(ui.Shown(HotkeyAction::Scan), "S");
+}
+
+TEST(HotkeyRebindWindow, AKeyAnotherActionHadLeavesThatButtonEmptyInTheErrorColour) {
+    Rebinding ui;
+    ui.Click(HotkeyAction::Attack);
+    ui.Press(KeyCode::E);  // Expand's
+    EXPECT_EQ(ui.config->GetBindingForAction(HotkeyAction::Attack), KeyCode::E);
+    EXPECT_EQ(ui.config->GetBindingForAction(HotkeyAction::Expand), KeyCode::None);
+    EXPECT_EQ(ui.Shown(HotkeyAction::Expand), "None");
+    EXPECT_TRUE(ui.InError(HotkeyAction::Expand));
+    EXPECT_FALSE(ui.InError(HotkeyAction::Attack));
+    // The mark stays until the next clear: here a later rebinding without a duplicate.
+    ui.Click(HotkeyAction::Scan);
+    EXPECT_TRUE(ui.InError(HotkeyAction::Expand));
+    ui.Press(KeyCode::J);
+    EXPECT_FALSE(ui.InError(HotkeyAction::Expand));
+}
+
+TEST(HotkeyRebindWindow, TheDeselectKeyAndTheLeftMouseButtonAreNeverTaken) {
+    Rebinding ui;
+    ui.Click(HotkeyAction::Attack);
+    ui.Press(KeyCode::Escape);
+    ui.Press(KeyCode::Mouse0);
+    EXPECT_EQ(ui.window->CurrentButton(), &ui.Button(HotkeyAction::Attack));
+    EXPECT_EQ(ui.config->GetBindingForAction(HotkeyAction::Attack), KeyCode::T);
+    EXPECT_EQ(ui.config->GetBindingForAction(HotkeyAction::Deselect), KeyCode::Escape);
+    // Deselect itself moves to another key.
+    ui.Click(HotkeyAction::Deselect);
+    ui.Press(KeyCode::Backspace);
+    EXPECT_EQ(ui.config->GetBindingForAction(HotkeyAction::Deselect), KeyCode::Backspace);
+}
+
+TEST(HotkeyRebindWindow, TheResetButtonRestoresTheDefaultsAndStoresThem) {
+    Rebinding ui("Attack K\nPause P\n");
+    EXPECT_EQ(ui.Shown(HotkeyAction::Attack), "K");
+    ui.window->Invoke("ResetBindings", nullptr);
+    Hotkeys::HotkeyConfig defaults(ui.container->Resolve<Hotkeys::IHotkeyBindMap>());
+    EXPECT_EQ(ui.config->Bindings(), defaults.Bindings());
+    EXPECT_EQ(ui.options->Hotkeys(), defaults.Serialize());
+    EXPECT_EQ(ui.Shown(HotkeyAction::Attack), "T");
+}
+
+TEST(HotkeyRebindWindow, AnUnreadableSavedTextLeavesTheDefaultsAndTheNextChangeWritesAWholeText) {
+    CapturingLog log;
+    Rebinding ui("\x01garbage\nAttack\n14 Q\n");
+    EXPECT_EQ(log.Messages(LogSeverity::Warning).size(), 3u);
+    EXPECT_EQ(ui.Shown(HotkeyAction::Attack), "T");
+    ui.Click(HotkeyAction::Pause);
+    ui.Press(KeyCode::P);
+    Hotkeys::HotkeyConfig read(nullptr);
+    const std::string text = ui.options->Hotkeys();
+    read.Deserialize(text);
+    EXPECT_EQ(read.Bindings(), ui.config->Bindings());
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 19);
+    EXPECT_EQ(log.Messages(LogSeverity::Warning).size(), 3u);
 }
 
 }  // namespace
