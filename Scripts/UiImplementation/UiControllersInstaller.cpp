@@ -11,9 +11,9 @@
 #include "UITools/LocalizedText.h"
 #include "UiImplementation/ConfirmationGroup.h"
 #include "UiImplementation/IntroWindow.h"
+#include "UiImplementation/Widgets/DoomsdayClock.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"
-#include "UiImplementation/Widgets/DoomsdayClock.h"
 #include "UiSystem/Framework/FadeTransition.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Canvas.h"
@@ -294,25 +294,24 @@ std::weak_ptr<TButton> AbilityButtonOn(const Built& built, const std::string& na
     if (!object) {
         throw TemplateError("it has no node named " + name);
     }
-    auto& button = object->AddComponent<TButton>(PartOf<Engine::UI::Button>(built, name),
-                                                 PartOf<Engine::UI::Image>(built, name + "Fill"),
-                                                 PartOf<UITools::LocalizedText>(built, name + "Text"),
-                                                 std::forward<Extra>(extra)...);
+    auto& button = object->AddComponent<TButton>(
+        PartOf<Engine::UI::Button>(built, name), PartOf<Engine::UI::Image>(built, name + "Fill"),
+        PartOf<UITools::LocalizedText>(built, name + "Text"), std::forward<Extra>(extra)...);
     return Shared(button);
 }
 
-GameWindow& MakeGameWindow(const json& settings, Engine::GameObject& root,
-                                                        const Built& built, const ScreenServices& services) {
+GameWindow& MakeGameWindow(const json& settings, Engine::GameObject& root, const Built& built,
+                           const ScreenServices& services) {
     GameWindow::Parts parts;
     parts.NextWindowId = Text(settings, "nextWindow", "the values");
     const auto colour = [&](const char* key, const char* fallback) {
         const auto id = Text(settings, key, "the values");
         return id.empty() ? std::string(fallback) : id;
     };
-    auto dravel = AbilityButtonOn<DravelButton>(built, "Dravel", PartOf<Engine::UI::Image>(built, "DravelLock"),
-                                                PartOf<Engine::UI::Image>(built, "DravelIcon"),
-                                                colour("activeColor", "Hud.Active"),
-                                                colour("disabledColor", "Hud.Disabled"));
+    auto dravel = AbilityButtonOn<DravelButton>(
+        built, "Dravel", PartOf<Engine::UI::Image>(built, "DravelLock"),
+        PartOf<Engine::UI::Image>(built, "DravelIcon"), colour("activeColor", "Hud.Active"),
+        colour("disabledColor", "Hud.Disabled"));
     parts.Scan = AbilityButtonOn<AbilityButton>(built, "Scan");
     const auto superweapon = [&](const std::string& name) {
         auto button = AbilityButtonOn<SuperweaponButton>(
@@ -345,8 +344,8 @@ GameWindow& MakeGameWindow(const json& settings, Engine::GameObject& root,
     return root.AddComponent<GameWindow>(std::move(parts));
 }
 
-GamePauseWindow& MakePauseWindow(const json& settings, Engine::GameObject& root,
-                                                         const Built& built, const ScreenServices& services) {
+GamePauseWindow& MakePauseWindow(const json& settings, Engine::GameObject& root, const Built& built,
+                                 const ScreenServices& services) {
     auto* clock = built.Find("Clock");
     if (!clock) {
         throw TemplateError("it has no node named Clock");

@@ -38,17 +38,21 @@ void SetSprite(const std::weak_ptr<Engine::UI::Image>& image, std::shared_ptr<co
 
 }  // namespace
 
-std::shared_ptr<const Engine::Sprite> SuperweaponIconsRepository::GetReadyIcon(Rockets::WeaponType weapon) const {
+std::shared_ptr<const Engine::Sprite> SuperweaponIconsRepository::GetReadyIcon(
+    Rockets::WeaponType weapon) const {
     const auto found = icons_.find(weapon);
     return found == icons_.end() ? nullptr : found->second.Ready;
 }
 
-std::shared_ptr<const Engine::Sprite> SuperweaponIconsRepository::GetPlusIcon(Rockets::WeaponType weapon) const {
+std::shared_ptr<const Engine::Sprite> SuperweaponIconsRepository::GetPlusIcon(
+    Rockets::WeaponType weapon) const {
     const auto found = icons_.find(weapon);
     return found == icons_.end() ? nullptr : found->second.Plus;
 }
 
-AbilityButton::~AbilityButton() { Dispose(); }
+AbilityButton::~AbilityButton() {
+    Dispose();
+}
 
 void AbilityButton::Dispose() {
     cooldownSubscription_.Clear();
@@ -81,10 +85,11 @@ void AbilityButton::Init(std::shared_ptr<Superpowers::Abilities::IAbility> abili
     if (auto command = ability_->AbilityCommand()) {
         commandChanged_ = command->SubscribeCanExecuteChanged([this](auto&) { UpdateAvailability(); });
     }
-    subscriptions_ += ability_->GetProperty<AbilityState>("State").Subscribe([this](const AbilityState& state) {
-        OnStateChanged(state);
-        BindCooldown();
-    });
+    subscriptions_ +=
+        ability_->GetProperty<AbilityState>("State").Subscribe([this](const AbilityState& state) {
+            OnStateChanged(state);
+            BindCooldown();
+        });
     InitImpl();
     UpdateAvailability();
 }
@@ -114,7 +119,9 @@ void AbilityButton::RefreshDescription() {
     }
 }
 
-void AbilityButton::ShowProgressBar(bool show) { ShowObject(progressBar_, show); }
+void AbilityButton::ShowProgressBar(bool show) {
+    ShowObject(progressBar_, show);
+}
 
 void AbilityButton::BindCooldown() {
     cooldownSubscription_.Clear();
@@ -125,13 +132,14 @@ void AbilityButton::BindCooldown() {
         return;
     }
     SetInteractable(false);
-    cooldownSubscription_ += cooldown->GetProperty<float>("Progress").Subscribe([this](const float& progress) {
-        ShowProgressBar(progress < 1.0f);
-        if (auto bar = progressBar_.lock()) {
-            bar->SetFillAmount(progress);
-        }
-        RefreshDescription();
-    });
+    cooldownSubscription_ +=
+        cooldown->GetProperty<float>("Progress").Subscribe([this](const float& progress) {
+            ShowProgressBar(progress < 1.0f);
+            if (auto bar = progressBar_.lock()) {
+                bar->SetFillAmount(progress);
+            }
+            RefreshDescription();
+        });
     cooldownSubscription_ +=
         cooldown->GetProperty<GameActionState>("State").Subscribe([this](const GameActionState& state) {
             if (state == GameActionState::Completed) {
@@ -172,7 +180,9 @@ void DravelButton::OnStateChanged(AbilityState state) {
     }
 }
 
-void DravelButton::UpdateAvailabilityImpl(bool) { BindCooldown(); }
+void DravelButton::UpdateAvailabilityImpl(bool) {
+    BindCooldown();
+}
 
 void SuperweaponButton::Init(std::shared_ptr<const SuperweaponIconsRepository> iconsRepository,
                              const ColorPalette::ColorPalettePreset& palette) {

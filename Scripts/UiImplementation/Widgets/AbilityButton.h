@@ -50,7 +50,9 @@ class AbilityButton : public Engine::Component {
 public:
     AbilityButton(std::weak_ptr<Engine::UI::Button> button, std::weak_ptr<Engine::UI::Image> progressBar,
                   std::weak_ptr<UITools::LocalizedText> description)
-        : button_(std::move(button)), progressBar_(std::move(progressBar)), description_(std::move(description)) {}
+        : button_(std::move(button)),
+          progressBar_(std::move(progressBar)),
+          description_(std::move(description)) {}
     ~AbilityButton() override;
 
     // Follows `ability` from now on (a later call replaces the earlier ability).
@@ -120,9 +122,9 @@ private:
 class SuperweaponButton final : public AbilityButton {
 public:
     SuperweaponButton(std::weak_ptr<Engine::UI::Button> button, std::weak_ptr<Engine::UI::Image> progressBar,
-                      std::weak_ptr<UITools::LocalizedText> description, std::weak_ptr<Engine::UI::Image> lockIcon,
-                      std::weak_ptr<Engine::UI::Image> statusIcon, std::string activeColorId,
-                      std::string inactiveColorId)
+                      std::weak_ptr<UITools::LocalizedText> description,
+                      std::weak_ptr<Engine::UI::Image> lockIcon, std::weak_ptr<Engine::UI::Image> statusIcon,
+                      std::string activeColorId, std::string inactiveColorId)
         : AbilityButton(std::move(button), std::move(progressBar), std::move(description)),
           lockIcon_(std::move(lockIcon)),
           statusIcon_(std::move(statusIcon)),

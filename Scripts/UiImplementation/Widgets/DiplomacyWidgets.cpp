@@ -60,7 +60,8 @@ void DiplomacyPowerButton::ShowName() {
     name->SetText(localization_ ? localization_->GetTranslation(term) : term);
 }
 
-void DiplomacyPowerButton::SetUp(int superpowerId, std::function<void(int, const std::string&)> clickCallback) {
+void DiplomacyPowerButton::SetUp(int superpowerId,
+                                 std::function<void(int, const std::string&)> clickCallback) {
     superpowerId_ = superpowerId;
     const auto data = reader_ ? reader_->GetById(superpowerId) : nullptr;
     if (auto icon = parts_.PowerIcon.lock(); icon && data && emblems_) {
@@ -81,7 +82,8 @@ void DiplomacyPowerButton::SetUp(int superpowerId, std::function<void(int, const
     });
 }
 
-void DiplomacyPowerButton::SetTreaty(const Diplomacy::ITreaty* treaty, float laneDistance, const glm::vec4& color) {
+void DiplomacyPowerButton::SetTreaty(const Diplomacy::ITreaty* treaty, float laneDistance,
+                                     const glm::vec4& color) {
     auto indicator = parts_.TreatyIndicator.lock();
     if (!indicator) {
         return;
@@ -120,7 +122,8 @@ void TreatyMarker::Enable(float angle, float fill, const glm::vec4& color) {
     }
     ShowPart(image.get(), true);
     if (image->HasGameObject()) {
-        image->GetGameObject().GetTransform().SetRotation(glm::quat(glm::vec3(0.0f, 0.0f, glm::radians(angle))));
+        image->GetGameObject().GetTransform().SetRotation(
+            glm::quat(glm::vec3(0.0f, 0.0f, glm::radians(angle))));
     }
     image->SetFillAmount(fill);
     image->SetColor(color);
@@ -135,9 +138,12 @@ void TreatyMarker::SetSizeByLaneDistance(float laneDistance) {
     laneDistance_ = laneDistance;
 }
 
-void TreatyMarker::Disable() { ShowPart(image_.lock().get(), false); }
+void TreatyMarker::Disable() {
+    ShowPart(image_.lock().get(), false);
+}
 
-void NegotiationsWidget::Init(std::shared_ptr<const Superpowers::ISuperpowersReader> reader, EmblemLookup emblems) {
+void NegotiationsWidget::Init(std::shared_ptr<const Superpowers::ISuperpowersReader> reader,
+                              EmblemLookup emblems) {
     reader_ = std::move(reader);
     emblems_ = std::move(emblems);
     Hide();
@@ -163,7 +169,9 @@ void NegotiationsWidget::Progress(float progress) {
     }
 }
 
-void NegotiationsWidget::Hide() { ShowPart(this, false); }
+void NegotiationsWidget::Hide() {
+    ShowPart(this, false);
+}
 
 void DiplomacySummaryWidget::Init(const glm::vec4& noTreatyColor, const glm::vec4& deadColor) {
     defaultColor_ = noTreatyColor;

@@ -46,7 +46,8 @@ public:
 
     void Init(std::shared_ptr<const Superpowers::ISuperpowersReader> reader,
               std::shared_ptr<const ColorPalette::ColorPalettePreset> palette,
-              std::shared_ptr<Engine::Localization::LocalizationManager> localization, EmblemLookup emblems = {});
+              std::shared_ptr<Engine::Localization::LocalizationManager> localization,
+              EmblemLookup emblems = {});
     void SetUp(int superpowerId, std::function<void(int, const std::string&)> clickCallback);
     // No treaty: the indicator's own colour, whatever colour is passed.
     void SetTreaty(const Diplomacy::ITreaty* treaty, float laneDistance, const glm::vec4& color);
@@ -90,7 +91,8 @@ private:
 // The progress bar of talks under way, with the two sides' emblems.
 class NegotiationsWidget final : public Engine::Component {
 public:
-    NegotiationsWidget(std::weak_ptr<Engine::UI::Image> ownPowerIcon, std::weak_ptr<Engine::UI::Image> targetPowerIcon,
+    NegotiationsWidget(std::weak_ptr<Engine::UI::Image> ownPowerIcon,
+                       std::weak_ptr<Engine::UI::Image> targetPowerIcon,
                        std::weak_ptr<Engine::UI::Image> progress)
         : ownPowerIcon_(std::move(ownPowerIcon)),
           targetPowerIcon_(std::move(targetPowerIcon)),

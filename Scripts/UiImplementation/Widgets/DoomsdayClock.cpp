@@ -25,7 +25,8 @@ void DoomsdayClock::UpdateClock(float share) {
     if (auto hand = hand_.lock()) {
         hand->GetTransform().SetLocalRotation(glm::quat(glm::vec3(0.0f, 0.0f, glm::radians(angle))));
         // The UI is drawn without rotations: the hand's tip goes round the face instead.
-        if (auto* rect = hand->GetComponent<Engine::UI::RectTransform>(); rect && authored_.TipRadius > 0.0f) {
+        if (auto* rect = hand->GetComponent<Engine::UI::RectTransform>();
+            rect && authored_.TipRadius > 0.0f) {
             const float radians = glm::radians(angle);
             rect->SetAnchoredPosition(
                 {-std::sin(radians) * authored_.TipRadius, std::cos(radians) * authored_.TipRadius});

@@ -59,9 +59,10 @@ private:
 // countries is destroyed now or was destroyed once.
 class DoomsdayClockPresenter final : public Quor::Reactive::IDisposable {
 public:
-    DoomsdayClockPresenter(std::shared_ptr<DoomsdayClockProxy> proxy,
-                           std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Countries::ICountry>> countries,
-                           std::shared_ptr<UiSystem::IUiController> pauseWindow);
+    DoomsdayClockPresenter(
+        std::shared_ptr<DoomsdayClockProxy> proxy,
+        std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Countries::ICountry>> countries,
+        std::shared_ptr<UiSystem::IUiController> pauseWindow);
     ~DoomsdayClockPresenter() override { Dispose(); }
 
     // The destroyed share of the countries; 0 without countries.

@@ -49,7 +49,8 @@ ResearchConnection::Kind ResearchConnection::Classify(const glm::vec3& fromLocal
 }
 
 std::vector<glm::vec3> ResearchConnection::ArcPoints(const glm::vec3& from, const glm::vec3& to,
-                                                     const glm::vec3& centre, const ResearchConnectorSettings& s) {
+                                                     const glm::vec3& centre,
+                                                     const ResearchConnectorSettings& s) {
     std::vector<glm::vec3> points{from};
     const float radius = glm::length(to - centre);
     const float sweep = SignedAngle(glm::vec2(from), glm::vec2(to));
@@ -70,13 +71,15 @@ std::vector<glm::vec3> ResearchConnection::ArcPoints(const glm::vec3& from, cons
     }
     for (int i = 1; i <= count; ++i) {
         const float angle = (start + static_cast<float>(i) * sweep / steps) / DEGREES;
-        points.emplace_back(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle), centre.z);
+        points.emplace_back(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle),
+                            centre.z);
     }
     return points;
 }
 
 std::vector<glm::vec3> ResearchConnection::Points(const glm::vec3& from, const glm::vec3& to,
-                                                  const glm::vec3& centre, const ResearchConnectorSettings& s) {
+                                                  const glm::vec3& centre,
+                                                  const ResearchConnectorSettings& s) {
     const glm::vec3 fromLocal = from - centre;
     const glm::vec3 toLocal = to - centre;
     switch (Classify(fromLocal, toLocal, s)) {

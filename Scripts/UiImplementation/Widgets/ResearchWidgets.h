@@ -33,13 +33,14 @@ struct ResearchConnection {
 
     // Straight when the two window-local positions point the same way (within the angle
     // margin), side when they lie on about the same ring, broken otherwise.
-    static Kind Classify(const glm::vec3& fromLocal, const glm::vec3& toLocal, const ResearchConnectorSettings& s);
+    static Kind Classify(const glm::vec3& fromLocal, const glm::vec3& toLocal,
+                         const ResearchConnectorSettings& s);
     // The points of an arc about `centre` from `from` to the angle of `to`, at `to`'s radius:
     // `from`, then about one point per segment length (more for an arc shorter than the least
     // side length). An arc too short for one segment (radius 0 among them) has no step and is
     // `from` alone.
-    static std::vector<glm::vec3> ArcPoints(const glm::vec3& from, const glm::vec3& to, const glm::vec3& centre,
-                                            const ResearchConnectorSettings& s);
+    static std::vector<glm::vec3> ArcPoints(const glm::vec3& from, const glm::vec3& to,
+                                            const glm::vec3& centre, const ResearchConnectorSettings& s);
     // The line's points from the connector at `from` to the target at `to`.
     static std::vector<glm::vec3> Points(const glm::vec3& from, const glm::vec3& to, const glm::vec3& centre,
                                          const ResearchConnectorSettings& s);

@@ -20,7 +20,8 @@ class GamePauseWindow final : public UiSystem::WindowControllerBase,
 public:
     // The screen manager the confirmations go through; `analytics` may be none (nothing is
     // reported).
-    void Construct(std::weak_ptr<UiSystem::UiManager> uiManager, std::shared_ptr<Analytics::IAnalyticsApi> analytics) {
+    void Construct(std::weak_ptr<UiSystem::UiManager> uiManager,
+                   std::shared_ptr<Analytics::IAnalyticsApi> analytics) {
         uiManager_ = std::move(uiManager);
         analytics_ = std::move(analytics);
     }

@@ -75,7 +75,9 @@ void GameWindow::PauseGame() {
     }
 }
 
-void GameWindow::Continue() { GoToWindow(parts_.NextWindowId); }
+void GameWindow::Continue() {
+    GoToWindow(parts_.NextWindowId);
+}
 
 bool GameWindow::Invoke(const std::string& operation, const nlohmann::json& argument) {
     if (operation == "PauseGame") {

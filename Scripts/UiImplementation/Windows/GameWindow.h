@@ -43,7 +43,9 @@ public:
     void SetPauseGameCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command) override {
         pauseGameCommand_ = std::move(command);
     }
-    const std::shared_ptr<Quor::MVRP::Command::ICommand>& PauseGameCommand() const { return pauseGameCommand_; }
+    const std::shared_ptr<Quor::MVRP::Command::ICommand>& PauseGameCommand() const {
+        return pauseGameCommand_;
+    }
 
     // ISuperpowerAbilitiesView
     void DravelCommand(std::shared_ptr<Superpowers::Abilities::IAbility> ability) override;

@@ -11,12 +11,9 @@
 #include "Ability/GlobeActionCommand.h"
 #include "CapturingLog.h"
 #include "ColorPalette/ColorPalettePreset.h"
-#include "GameActions/GameActionModel.h"
 #include "Countries/CountryModel.h"
+#include "GameActions/GameActionModel.h"
 #include "Superpowers/Abilities/AbilityModel.h"
-#include "mvrp/Presenter/ReactivePresenter.h"
-#include "mvrp/Storage/EntitiesStorage.h"
-#include "utilities/DataUtilities/EnumTable.h"
 #include "TestAssets.h"
 #include "UiImplementation/UiInstaller.h"
 #include "UiImplementation/Widgets/AbilityButton.h"
@@ -34,6 +31,9 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Toggle.h"
 #include "mvrp/Command/Command.h"
+#include "mvrp/Presenter/ReactivePresenter.h"
+#include "mvrp/Storage/EntitiesStorage.h"
+#include "utilities/DataUtilities/EnumTable.h"
 
 namespace {
 
@@ -81,7 +81,8 @@ struct ShippedUi {
             .As<Quor::QuorTime::Update::ILoopManager>()
             .FromInstance(world.loop);
         container->Bind<RecordingAnalytics>().As<Analytics::IAnalyticsApi>().FromInstance(analytics);
-        container->Install(UiImplementation::UiInstaller(Testing::AssetsFolder(), Palette(), world.scene.get()));
+        container->Install(
+            UiImplementation::UiInstaller(Testing::AssetsFolder(), Palette(), world.scene.get()));
         container->Start();
         manager = container->Resolve<UiSystem::UiManager>();
         game = container->Resolve<UiImplementation::GameWindow>();
@@ -117,12 +118,13 @@ TEST(UiInstaller, BindsInOrderAndHandsTheMatchTheScreensItHolds) {
         names.emplace_back(step.Name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Localization", "LettersSFX", "IconLibrary", "Font",
-                                               "SuperweaponIconsRepository", "DoomsdayClockProxy", "UiManager",
-                                               "GameWindow", "GamePauseWindow"}));
+                                               "SuperweaponIconsRepository", "DoomsdayClockProxy",
+                                               "UiManager", "GameWindow", "GamePauseWindow"}));
     ASSERT_NE(ui.game, nullptr);
     ASSERT_NE(ui.pause, nullptr);
     EXPECT_EQ(ui.manager->GetWindow("Game").get(), static_cast<UiSystem::IWindowController*>(ui.game.get()));
-    EXPECT_EQ(ui.manager->GetWindow("Pause").get(), static_cast<UiSystem::IWindowController*>(ui.pause.get()));
+    EXPECT_EQ(ui.manager->GetWindow("Pause").get(),
+              static_cast<UiSystem::IWindowController*>(ui.pause.get()));
     EXPECT_EQ(ui.container->Resolve<UiSystem::IGameWindow>().get(), ui.game.get());
     EXPECT_EQ(ui.container->Resolve<Superpowers::Abilities::ISuperpowerAbilitiesView>().get(), ui.game.get());
     EXPECT_EQ(ui.container->Resolve<UiSystem::IDiplomacyTrigger>().get(), ui.game.get());
@@ -309,7 +311,9 @@ struct ButtonFixture {
         auto action = std::make_shared<GameActions::GameActionModel>(0, 1, duration);
         return action;
     }
-    bool Shown(const std::shared_ptr<Engine::UI::Image>& image) const { return image->GetGameObject().ActiveSelf(); }
+    bool Shown(const std::shared_ptr<Engine::UI::Image>& image) const {
+        return image->GetGameObject().ActiveSelf();
+    }
 
     Testing::UiTestScene world;
     std::shared_ptr<Engine::UI::Button> button;
@@ -400,10 +404,11 @@ TEST(SuperweaponButton, TheStatusIconFollowsTheStateTable) {
         std::shared_ptr<Engine::Sprite> icon;
         glm::vec4 colour;
     };
-    const std::vector<Case> cases{
-        {AbilityState::Researched, true, plus, active},      {AbilityState::Building, false, plus, untouched},
-        {AbilityState::Ready, true, ready, active},          {AbilityState::Active, false, nullptr, untouched},
-        {AbilityState::Researching, true, nullptr, untouched}};
+    const std::vector<Case> cases{{AbilityState::Researched, true, plus, active},
+                                  {AbilityState::Building, false, plus, untouched},
+                                  {AbilityState::Ready, true, ready, active},
+                                  {AbilityState::Active, false, nullptr, untouched},
+                                  {AbilityState::Researching, true, nullptr, untouched}};
     for (const auto& c : cases) {
         ButtonFixture<UiImplementation::SuperweaponButton> f;
         f.widget->Init(icons, *Palette());
@@ -441,12 +446,14 @@ TEST(DoomsdayClock, MinutesRoundHalvesToEvenAndTheEndsOfTheRangeHold) {
     authored.HandEulerRange = {90.0f, 0.0f};
     authored.MinutesRange = {0, 91};
     auto& clock = object->AddComponent<UiImplementation::DoomsdayClock>(
-        hand.shared_from_this(), std::static_pointer_cast<Engine::UI::Label>(label.shared_from_this()), authored);
+        hand.shared_from_this(), std::static_pointer_cast<Engine::UI::Label>(label.shared_from_this()),
+        authored);
     clock.UpdateClock(0.5f);
     EXPECT_EQ(label.GetText(), "23:46") << "45.5";
     authored.MinutesRange = {0, 89};
     auto& other = object->AddComponent<UiImplementation::DoomsdayClock>(
-        hand.shared_from_this(), std::static_pointer_cast<Engine::UI::Label>(label.shared_from_this()), authored);
+        hand.shared_from_this(), std::static_pointer_cast<Engine::UI::Label>(label.shared_from_this()),
+        authored);
     other.UpdateClock(0.5f);
     EXPECT_EQ(label.GetText(), "23:44") << "44.5";
     other.UpdateClock(-1.0f);
@@ -461,11 +468,13 @@ struct PassiveCountry final : Quor::MVRP::Presenter::ReactivePresenter<Countries
     using ReactivePresenter::ReactivePresenter;
     void BindDataSourceImpl(const std::shared_ptr<Countries::CountryModel>&) override {}
 };
-using CountryStorage = Quor::MVRP::Storage::EntitiesStorage<Countries::ICountry, Countries::CountryModel, PassiveCountry>;
+using CountryStorage =
+    Quor::MVRP::Storage::EntitiesStorage<Countries::ICountry, Countries::CountryModel, PassiveCountry>;
 
 std::shared_ptr<CountryStorage> MakeCountries() {
     return std::make_shared<CountryStorage>(
-        std::make_shared<Quor::MVRP::Presenter::ReactivePresenterFactory<Countries::CountryModel, PassiveCountry>>());
+        std::make_shared<
+            Quor::MVRP::Presenter::ReactivePresenterFactory<Countries::CountryModel, PassiveCountry>>());
 }
 
 TEST(DoomsdayClockPresenter, EachPauseShowsTheShareOfCountriesDestroyedNowOrOnce) {
@@ -560,8 +569,10 @@ TEST(SharedResearchView, ShowsTheNationsWorkingOnItHalvesToEvenAndHidesWhenItEnd
     EXPECT_FLOAT_EQ(bar.FillAmount(), 0.5f);
     view.OnProgress(3.0f);
     EXPECT_FLOAT_EQ(bar.FillAmount(), 0.8f);
-    for (const auto& [state, alpha] : {std::pair{GameActionState::Completed, 0.0f}, {GameActionState::Started, 1.0f},
-                                       {GameActionState::Cancelled, 0.0f}, {GameActionState::Paused, 1.0f}}) {
+    for (const auto& [state, alpha] : {std::pair{GameActionState::Completed, 0.0f},
+                                       {GameActionState::Started, 1.0f},
+                                       {GameActionState::Cancelled, 0.0f},
+                                       {GameActionState::Paused, 1.0f}}) {
         view.OnResearchStateChanged(state);
         EXPECT_EQ(group.Alpha(), alpha);
     }
