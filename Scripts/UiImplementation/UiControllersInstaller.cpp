@@ -14,6 +14,7 @@
 #include "UiImplementation/Widgets/DoomsdayClock.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"
+#include "UiImplementation/Windows/ResearchWindow.h"
 #include "UiSystem/Framework/FadeTransition.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Canvas.h"
@@ -361,6 +362,71 @@ GamePauseWindow& MakePauseWindow(const json& settings, Engine::GameObject& root,
     return root.AddComponent<GamePauseWindow>();
 }
 
+// The research window over its buttons "Research<i>" (i from 0 to "buttonCount" - 1, the id the
+// research table's "ButtonId" names), each with "Research<i>Background", "Research<i>Icon",
+// "Research<i>Progress" (holding "Research<i>Fill" and "Research<i>Number"), below "Circle",
+// whose "Lines" the connectors are drawn on.
+ResearchWindow& MakeResearchWindow(const json& settings, Engine::GameObject& root, const Built& built,
+                                   const ScreenServices& services) {
+    ResearchWindow::Parts parts;
+    parts.Name = LabelOf(built, "ResearchName");
+    parts.Description = LabelOf(built, "ResearchDescription");
+    parts.Start = PartOf<Engine::UI::Button>(built, "Start");
+    auto* advert = built.Find("Advert");
+    if (!advert || !advert->GetComponent<Engine::UI::Button>()) {
+        throw TemplateError("it has no button named Advert");
+    }
+    parts.Advert = Shared(advert->AddComponent<UITools::CommandButton>());
+    parts.Circle = NodeOf(built, "Circle");
+    parts.Lines = NodeOf(built, "Lines");
+    const auto lineColour = PaletteColor(services, Text(settings, "lineColor", "the values"));
+    auto& window = root.AddComponent<ResearchWindow>(std::move(parts), services.Localization, lineColour);
+    ResearchButtonData data;
+    data.SuperweaponSize = Vector(settings, "superweaponSize", data.SuperweaponSize, "the values");
+    data.NonSuperweaponSize = Vector(settings, "nonSuperweaponSize", data.NonSuperweaponSize, "the values");
+    ResearchConnectorSettings connector;
+    if (const json* authored = Member(settings, "connector", json::value_t::object, "the values")) {
+        connector.ForwardConnectionAngleMargin =
+            Number(*authored, "forwardAngleMargin", connector.ForwardConnectionAngleMargin, "the connector");
+        connector.SideConnectionDistanceMargin =
+            Number(*authored, "sideDistanceMargin", connector.SideConnectionDistanceMargin, "the connector");
+        connector.SegmentLength =
+            Number(*authored, "segmentLength", connector.SegmentLength, "the connector");
+        connector.Width = Number(*authored, "width", connector.Width, "the connector");
+        connector.MinSideConnectorLength =
+            Number(*authored, "minSideLength", connector.MinSideConnectorLength, "the connector");
+    }
+    const float count = Number(settings, "buttonCount", 0.0f, "the values");
+    if (!(count >= 0.0f && count <= 256.0f)) {
+        throw TemplateError("the values' \"buttonCount\" is not between 0 and 256");
+    }
+    for (int i = 0; i < static_cast<int>(count); ++i) {
+        const auto name = "Research" + std::to_string(i);
+        auto* object = built.Find(name);
+        auto* progress = built.Find(name + "Progress");
+        if (!object || !progress) {
+            throw TemplateError("it has no research button " + name + " with its progress");
+        }
+        auto& group = progress->AddComponent<Engine::UI::CanvasGroup>();
+        group.SetBlocksRaycasts(false);
+        auto& view = progress->AddComponent<SharedResearchView>(
+            LabelOf(built, name + "Number"), PartOf<Engine::UI::Image>(built, name + "Fill"),
+            Vector(settings, "fillRange", {0.0f, 1.0f}, "the values"), Shared(group));
+        auto& lines = object->AddComponent<ResearchConnector>(connector);
+        ResearchButton::Parts buttonParts;
+        buttonParts.Id = i;
+        buttonParts.Button = PartOf<Engine::UI::Button>(built, name);
+        buttonParts.Outer = PartOf<Engine::UI::Image>(built, name);
+        buttonParts.Background = PartOf<Engine::UI::Image>(built, name + "Background");
+        buttonParts.Icon = PartOf<Engine::UI::Image>(built, name + "Icon");
+        buttonParts.View = Shared(view);
+        buttonParts.Connector = Shared(lines);
+        auto& button = object->AddComponent<ResearchButton>(std::move(buttonParts));
+        button.Init(window, services.Palette.get(), data);
+    }
+    return window;
+}
+
 // The controller the template names, on the screen object; nullptr for a name no screen has.
 std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind, const json& values,
                                                         Engine::GameObject& root, const Built& built,
@@ -387,6 +453,11 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
     }
     if (kind == "GamePauseWindow") {
         auto& typed = MakePauseWindow(settings, root, built, services);
+        typed.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(typed, id);
+    }
+    if (kind == "ResearchWindow") {
+        auto& typed = MakeResearchWindow(settings, root, built, services);
         typed.SetAuthoredProperties(AuthoredProperties(values));
         return Created(typed, id);
     }

@@ -5,11 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Audio/ILettersSFXPlayer.h"
+#include "Research/Data/ResearchIconsMapping.h"
 #include "UITools/IconLibrary.h"
 #include "UiImplementation/UiControllersInstaller.h"
 #include "UiImplementation/Widgets/DoomsdayClock.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"
+#include "UiImplementation/Windows/ResearchWindow.h"
 #include "UiSystem/Framework/UiManager.h"
 #include "UiSystem/Framework/WindowController.h"
 #include "UiSystem/Framework/WindowIDs.h"
@@ -78,119 +80,152 @@ void UiInstaller::InstallBindings(Container& container) {
 
 namespace {
 
-// The screen of that id as T, or null (logged) when the screen list has none.
-template <class T>
-std::shared_ptr<T> ScreenOf(Container& c, std::string_view id) {
-    auto screen = std::dynamic_pointer_cast<T>(c.Resolve<UiSystem::UiManager>()->GetWindow(std::string(id)));
-    if (!screen) {
-        QuorLog::Error("The screen " + std::string(id) +
-                       " is not among the screens; the match goes without it");
+// The screen of that id as T; when the screen list has none (logged), a stand-in that belongs to
+// no screen, shows nothing and still runs the commands it is handed, so the match goes on.
+template <class T, class... StandInArgs>
+std::shared_ptr<T> ScreenOf(Container& c, std::string_view id, StandInArgs&&... standIn) {
+    if (auto screen =
+            std::dynamic_pointer_cast<T>(c.Resolve<UiSystem::UiManager>()->GetWindow(std::string(id)))) {
+        return screen;
     }
-    return screen;
+    QuorLog::Error("The screen " + std::string(id) + " is not among the screens; the match goes without it");
+    auto missing = std::make_shared<T>(std::forward<StandInArgs>(standIn)...);
+    missing->SetId(std::string(id));
+    return missing;
 }
 
 }  // namespace
 
 std::vector<UiInstaller::Step> UiInstaller::Steps() const {
-    std::vector<Step> steps;
-    steps.push_back(
-        {"Localization", [assets = assets_](Container& container) {
-             container.Bind<Engine::Localization::LocalizationManager>().AsSingle([assets](Container&) {
-                 auto localization = std::make_shared<Engine::Localization::LocalizationManager>();
-                 localization->AddSource(
-                     Engine::Localization::LanguageSource::LoadFolder(assets / "Localization"));
-                 localization->InitializeIfNeeded();
-                 return localization;
-             });
-         }});
-    steps.push_back(
-        {"LettersSFX", [](Container& container) {
-             container.Bind<Audio::NullLettersSFXPlayer>().As<Audio::ILettersSFXPlayer>().AsSingle(
-                 [](Container&) { return std::make_shared<Audio::NullLettersSFXPlayer>(); });
-         }});
-    steps.push_back({"IconLibrary", [assets = assets_](Container& container) {
-                         container.Bind<UITools::IconLibrary>().AsSingle([assets](Container&) {
-                             return std::make_shared<UITools::IconLibrary>(ReadIcons(assets));
-                         });
-                     }});
-    steps.push_back(
-        {"Font", [assets = assets_](Container& container) {
-             container.Bind<Engine::UI::FontFamily>().AsSingle([assets](Container&) {
-                 const auto folder = assets / "Fonts";
-                 auto font =
-                     Engine::UI::FontFamily::FromAuthoredValues(ReadValues(folder / "Ui.json"), folder, "Ui");
-                 if (!font || font->Empty()) {
-                     QuorLog::Error("The UI font cannot be read; texts are drawn with the default font");
-                 }
-                 return font ? font : std::make_shared<Engine::UI::FontFamily>();
-             });
-         }});
-    steps.push_back({"SuperweaponIconsRepository", [](Container& container) {
-                         container.Bind<SuperweaponIconsRepository>().AsSingle(
-                             [](Container&) { return std::make_shared<SuperweaponIconsRepository>(); });
-                     }});
-    steps.push_back({"DoomsdayClockProxy", [](Container& container) {
-                         container.Bind<DoomsdayClockProxy>().AsSingle(
-                             [](Container&) { return std::make_shared<DoomsdayClockProxy>(); });
-                     }});
-    steps.push_back(
-        {"UiManager", [assets = assets_, palette = palette_, scene = scene_](Container& container) {
-             container.Bind<UiSystem::UiManager>()
-                 .As<UiSystem::IUiVisibilityManager>()
-                 .As<UiSystem::IWindowVisibilityManager>()
-                 .As<UiSystem::IGroupVisibilityManager>()
-                 .As<Quor::DI::IInitializable>()
-                 .AsSingle([assets, palette, scene](Container& c) {
-                     auto input = c.TryResolve<Engine::Input>();
-                     auto frames = c.Resolve<Engine::FrameLoop>();
-                     auto events = input ? std::make_shared<Engine::UI::EventSystem>(*frames, input)
-                                         : std::make_shared<Engine::UI::EventSystem>();
-                     std::shared_ptr<Engine::GameObject> windows;
-                     std::shared_ptr<Engine::GameObject> groups;
-                     std::vector<std::shared_ptr<UiSystem::IUiController>> screens;
-                     if (scene) {
-                         auto root = scene->CreateObject("UiRoot");
-                         windows = root->CreateChild("Windows");
-                         groups = root->CreateChild("Groups");
-                         const ScreenServices services{c.Resolve<Engine::Localization::LocalizationManager>(),
-                                                       palette,
-                                                       c.Resolve<Engine::UI::FontFamily>(),
-                                                       c.Resolve<Quor::QuorTime::Update::ILoopManager>(),
-                                                       input,
-                                                       c.Resolve<SuperweaponIconsRepository>(),
-                                                       c.Resolve<DoomsdayClockProxy>()};
-                         screens = UiControllersInstaller(assets / "Ui",
-                                                          PlatformUtils::PreprocessorSymbols::Premium)
-                                       .CreateScreens(*root, services);
-                     }
-                     auto manager = std::make_shared<UiSystem::UiManager>(windows, groups, events, nullptr);
-                     for (const auto& screen : screens) {
-                         if (auto* window = dynamic_cast<UiSystem::WindowControllerBase*>(screen.get())) {
-                             window->Init(manager, manager);
-                         }
-                         if (auto* pause = dynamic_cast<GamePauseWindow*>(screen.get())) {
-                             pause->Construct(manager, c.TryResolve<Analytics::IAnalyticsApi>());
-                         }
-                     }
-                     manager->Init(std::move(screens));
-                     return manager;
-                 })
-                 .NonLazy();
-         }});
-    steps.push_back(
-        {"GameWindow", [](Container& container) {
-             container.Bind<GameWindow>()
-                 .As<UiSystem::IGameWindow>()
-                 .As<Superpowers::Abilities::ISuperpowerAbilitiesView>()
-                 .As<UiSystem::IDiplomacyTrigger>()
-                 .AsSingle([](Container& c) { return ScreenOf<GameWindow>(c, UiSystem::WindowIDs::GAME); });
-         }});
-    steps.push_back(
-        {"GamePauseWindow", [](Container& container) {
-             container.Bind<GamePauseWindow>().As<UiSystem::IGamePauseWindow>().AsSingle(
-                 [](Container& c) { return ScreenOf<GamePauseWindow>(c, UiSystem::WindowIDs::PAUSE); });
-         }});
-    return steps;
+    const auto step = [this](std::string_view name, void (UiInstaller::*bind)(Container&) const) {
+        return Step{name, [this, bind](Container& container) { (this->*bind)(container); }};
+    };
+    return {
+        step("Localization", &UiInstaller::BindLocalization),
+        step("LettersSFX", &UiInstaller::BindLettersSfx),
+        step("IconLibrary", &UiInstaller::BindIconLibrary),
+        step("Font", &UiInstaller::BindFont),
+        step("SuperweaponIconsRepository", &UiInstaller::BindSuperweaponIcons),
+        step("DoomsdayClockProxy", &UiInstaller::BindClockProxy),
+        step("UiManager", &UiInstaller::BindUiManager),
+        step("GameWindow", &UiInstaller::BindGameWindow),
+        step("GamePauseWindow", &UiInstaller::BindPauseWindow),
+        step("ResearchIconsMapping", &UiInstaller::BindResearchIcons),
+        step("ResearchWindow", &UiInstaller::BindResearchWindow),
+    };
+}
+
+void UiInstaller::BindLocalization(Container& container) const {
+    container.Bind<Engine::Localization::LocalizationManager>().AsSingle([assets = assets_](Container&) {
+        auto localization = std::make_shared<Engine::Localization::LocalizationManager>();
+        localization->AddSource(Engine::Localization::LanguageSource::LoadFolder(assets / "Localization"));
+        localization->InitializeIfNeeded();
+        return localization;
+    });
+}
+
+void UiInstaller::BindLettersSfx(Container& container) const {
+    container.Bind<Audio::NullLettersSFXPlayer>().As<Audio::ILettersSFXPlayer>().AsSingle(
+        [](Container&) { return std::make_shared<Audio::NullLettersSFXPlayer>(); });
+}
+
+void UiInstaller::BindIconLibrary(Container& container) const {
+    container.Bind<UITools::IconLibrary>().AsSingle(
+        [assets = assets_](Container&) { return std::make_shared<UITools::IconLibrary>(ReadIcons(assets)); });
+}
+
+void UiInstaller::BindFont(Container& container) const {
+    container.Bind<Engine::UI::FontFamily>().AsSingle([assets = assets_](Container&) {
+        const auto folder = assets / "Fonts";
+        auto font = Engine::UI::FontFamily::FromAuthoredValues(ReadValues(folder / "Ui.json"), folder, "Ui");
+        if (!font || font->Empty()) {
+            QuorLog::Error("The UI font cannot be read; texts are drawn with the default font");
+        }
+        return font ? font : std::make_shared<Engine::UI::FontFamily>();
+    });
+}
+
+void UiInstaller::BindSuperweaponIcons(Container& container) const {
+    container.Bind<SuperweaponIconsRepository>().AsSingle(
+        [](Container&) { return std::make_shared<SuperweaponIconsRepository>(); });
+}
+
+void UiInstaller::BindClockProxy(Container& container) const {
+    container.Bind<DoomsdayClockProxy>().AsSingle(
+        [](Container&) { return std::make_shared<DoomsdayClockProxy>(); });
+}
+
+void UiInstaller::BindUiManager(Container& container) const {
+    container.Bind<UiSystem::UiManager>()
+        .As<UiSystem::IUiVisibilityManager>()
+        .As<UiSystem::IWindowVisibilityManager>()
+        .As<UiSystem::IGroupVisibilityManager>()
+        .As<Quor::DI::IInitializable>()
+        .AsSingle([assets = assets_, palette = palette_, scene = scene_](Container& c) {
+            auto input = c.TryResolve<Engine::Input>();
+            auto frames = c.Resolve<Engine::FrameLoop>();
+            auto events = input ? std::make_shared<Engine::UI::EventSystem>(*frames, input)
+                                : std::make_shared<Engine::UI::EventSystem>();
+            std::shared_ptr<Engine::GameObject> windows;
+            std::shared_ptr<Engine::GameObject> groups;
+            std::vector<std::shared_ptr<UiSystem::IUiController>> screens;
+            if (scene) {
+                auto root = scene->CreateObject("UiRoot");
+                windows = root->CreateChild("Windows");
+                groups = root->CreateChild("Groups");
+                ScreenServices services;
+                services.Localization = c.Resolve<Engine::Localization::LocalizationManager>();
+                services.Palette = palette;
+                services.Font = c.Resolve<Engine::UI::FontFamily>();
+                services.Loop = c.Resolve<Quor::QuorTime::Update::ILoopManager>();
+                services.Input = input;
+                services.SuperweaponIcons = c.Resolve<SuperweaponIconsRepository>();
+                services.ClockProxy = c.Resolve<DoomsdayClockProxy>();
+                screens = UiControllersInstaller(assets / "Ui", PlatformUtils::PreprocessorSymbols::Premium)
+                              .CreateScreens(*root, services);
+            }
+            auto manager = std::make_shared<UiSystem::UiManager>(windows, groups, events, nullptr);
+            for (const auto& screen : screens) {
+                if (auto* window = dynamic_cast<UiSystem::WindowControllerBase*>(screen.get())) {
+                    window->Init(manager, manager);
+                }
+                if (auto* pause = dynamic_cast<GamePauseWindow*>(screen.get())) {
+                    pause->Construct(manager, c.TryResolve<Analytics::IAnalyticsApi>());
+                }
+            }
+            manager->Init(std::move(screens));
+            return manager;
+        })
+        .NonLazy();
+}
+
+void UiInstaller::BindGameWindow(Container& container) const {
+    container.Bind<GameWindow>()
+        .As<UiSystem::IGameWindow>()
+        .As<Superpowers::Abilities::ISuperpowerAbilitiesView>()
+        .As<UiSystem::IDiplomacyTrigger>()
+        .AsSingle([](Container& c) {
+            return ScreenOf<GameWindow>(c, UiSystem::WindowIDs::GAME, GameWindow::Parts{});
+        });
+}
+
+void UiInstaller::BindPauseWindow(Container& container) const {
+    container.Bind<GamePauseWindow>().As<UiSystem::IGamePauseWindow>().AsSingle(
+        [](Container& c) { return ScreenOf<GamePauseWindow>(c, UiSystem::WindowIDs::PAUSE); });
+}
+
+void UiInstaller::BindResearchIcons(Container& container) const {
+    container.Bind<Research::Data::ResearchIconsMapping>().AsSingle([assets = assets_](Container&) {
+        return std::make_shared<Research::Data::ResearchIconsMapping>(
+            Research::Data::ResearchIconsMapping::Load(assets / "Research" / "ResearchIcons.json"));
+    });
+}
+
+void UiInstaller::BindResearchWindow(Container& container) const {
+    container.Bind<ResearchWindow>().AsSingle([](Container& c) {
+        return ScreenOf<ResearchWindow>(c, UiSystem::WindowIDs::RESEARCH, ResearchWindow::Parts{}, nullptr,
+                                        glm::vec4(1.0f));
+    });
 }
 
 }  // namespace Quorvel::UiImplementation

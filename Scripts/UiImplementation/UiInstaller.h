@@ -41,6 +41,18 @@ public:
     std::vector<Step> Steps() const;
 
 private:
+    void BindLocalization(Quor::DI::Container& container) const;
+    void BindLettersSfx(Quor::DI::Container& container) const;
+    void BindIconLibrary(Quor::DI::Container& container) const;
+    void BindFont(Quor::DI::Container& container) const;
+    void BindSuperweaponIcons(Quor::DI::Container& container) const;
+    void BindClockProxy(Quor::DI::Container& container) const;
+    void BindUiManager(Quor::DI::Container& container) const;
+    void BindGameWindow(Quor::DI::Container& container) const;
+    void BindPauseWindow(Quor::DI::Container& container) const;
+    void BindResearchIcons(Quor::DI::Container& container) const;
+    void BindResearchWindow(Quor::DI::Container& container) const;
+
     std::filesystem::path assets_;
     std::shared_ptr<const ColorPalette::ColorPalettePreset> palette_;
     Engine::Scene* scene_;

@@ -8,12 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../Ability/AbilityWorld.h"
 #include "Ability/GlobeActionCommand.h"
 #include "CapturingLog.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Countries/CountryModel.h"
 #include "GameActions/GameActionModel.h"
 #include "Superpowers/Abilities/AbilityModel.h"
+#include "TemporaryFolder.h"
 #include "TestAssets.h"
 #include "UiImplementation/UiInstaller.h"
 #include "UiImplementation/Widgets/AbilityButton.h"
@@ -22,6 +24,8 @@
 #include "UiImplementation/Widgets/ResearchWidgets.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"
+#include "UiImplementation/Windows/ResearchWindow.h"
+#include "UiImplementation/Windows/SuperpowerResearchReactivePresenter.h"
 #include "UiSystem/Framework/UiManager.h"
 #include "UiTestScene.h"
 #include "analytics/IAnalyticsApi.h"
@@ -119,7 +123,8 @@ TEST(UiInstaller, BindsInOrderAndHandsTheMatchTheScreensItHolds) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Localization", "LettersSFX", "IconLibrary", "Font",
                                                "SuperweaponIconsRepository", "DoomsdayClockProxy",
-                                               "UiManager", "GameWindow", "GamePauseWindow"}));
+                                               "UiManager", "GameWindow", "GamePauseWindow",
+                                               "ResearchIconsMapping", "ResearchWindow"}));
     ASSERT_NE(ui.game, nullptr);
     ASSERT_NE(ui.pause, nullptr);
     EXPECT_EQ(ui.manager->GetWindow("Game").get(), static_cast<UiSystem::IWindowController*>(ui.game.get()));
@@ -648,6 +653,176 @@ TEST(DiplomacyWidgets, TreatyIndicatorMarkerAndAButtonWithoutItsButtonPart) {
     EXPECT_FLOAT_EQ(image.FillAmount(), 0.25f);
     marker.Disable();
     EXPECT_FALSE(markerObject->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using UiImplementation::ResearchButton;
+using UiImplementation::Stage;
+
+// The shipped research window over the research of a match whose local superpower (1) has two
+// nations, bound by the window's presenter.
+struct ResearchScreen {
+    ResearchScreen() {
+        world.Join(2);
+        power = world.Join(1);
+        window = ui.container->Resolve<UiImplementation::ResearchWindow>();
+        UiImplementation::SuperpowerResearchReactivePresenter::Services s;
+        s.Window = window;
+        s.Session = world.root->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>();
+        s.Session->Value()->GameSessionDescription()->SetSelectedSuperweapons(
+            {Rockets::WeaponType::Tsar, Rockets::WeaponType::StealthBomber});
+        s.Research =
+            world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Research::ISuperpowerResearch>>();
+        s.Superpowers =
+            world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>();
+        s.Jobs = world.scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Research::IResearchJob>>();
+        auto commands = world.scene->Resolve<Quor::DI::IFactory<Research::ResearchCommand>>();
+        s.MakeResearchCommand = [commands] { return commands->Create(); };
+        s.Cancel = cancel;
+        presenter = std::make_shared<UiImplementation::SuperpowerResearchReactivePresenter>(std::move(s));
+        world.scene->Resolve<Testing::NationSelection>()->selected = Testing::MatchWorld::NationsOf(*power);
+    }
+    ResearchButton& Button(const std::string& research) {
+        auto* button = window->Find(research);
+        EXPECT_NE(button, nullptr) << research;
+        return *button;
+    }
+    void Finish(const std::string& research) {
+        world.scene->Resolve<Research::ResearchController>()->FinishResearch(1, research);
+    }
+    void Open() {
+        ui.manager->OpenWindow("Research");
+        ui.Settle();
+    }
+    Engine::UI::Button& Start() { return *ui.Part<Engine::UI::Button>(*window, "Start"); }
+    std::string Name() { return ui.Part<Engine::UI::Label>(*window, "ResearchName")->GetText(); }
+
+    Testing::AbilityWorld world;
+    ShippedUi ui;
+    std::shared_ptr<Superpowers::ISuperpower> power;
+    std::shared_ptr<UiImplementation::ResearchWindow> window;
+    std::shared_ptr<CountingCommand> cancel = std::make_shared<CountingCommand>();
+    std::shared_ptr<UiImplementation::SuperpowerResearchReactivePresenter> presenter;
+};
+
+TEST(ResearchWindow, EveryNodeIsOnItsButtonAndTurnsAvailableWhenItsLastRequirementCompletes) {
+    ResearchScreen screen;
+    EXPECT_EQ(screen.window->Find(0)->Research(), "09_TN_0");
+    EXPECT_EQ(screen.window->Find(21)->Research(), "SUPERWEAPON_2");
+    EXPECT_EQ(screen.Button("09_TN_0").CurrentStage(), Stage::Available);
+    // The last efficiency research needs the one before it and the fourth of reconnaissance.
+    auto& last = screen.Button("09_TN_19");
+    EXPECT_EQ(last.CurrentStage(), Stage::Unavailable);
+    for (const auto* research :
+         {"09_TN_15", "09_TN_16", "09_TN_17", "09_TN_18", "09_TN_10", "09_TN_11", "09_TN_12"}) {
+        screen.Finish(research);
+    }
+    EXPECT_EQ(last.CurrentStage(), Stage::Unavailable);
+    EXPECT_EQ(screen.Button("09_TN_18").CurrentStage(), Stage::Completed);
+    screen.Finish("09_TN_13");
+    EXPECT_EQ(last.CurrentStage(), Stage::Available) << "without reopening the window";
+    ASSERT_NE(last.Connector(), nullptr);
+    EXPECT_EQ(last.Connector()->Lines().size(), 2u) << "one line to each requirement";
+
+    Testing::CapturingLog log;
+    last.SetStage(Stage::Completed);
+    last.SetStage(Stage::Available);
+    EXPECT_EQ(last.CurrentStage(), Stage::Completed);
+    EXPECT_EQ(log.Messages(Utilities::Logging::LogSeverity::Warning),
+              std::vector<std::string>{
+                  "Attempted to set Research stage Available when research is already completed"});
+}
+
+TEST(ResearchWindow, ASuperweaponResearchFollowsTheCapitalUntilItIsDone) {
+    ResearchScreen screen;
+    auto& first = screen.Button("SUPERWEAPON_1");
+    EXPECT_EQ(first.CurrentStage(), Stage::Available);
+    const auto capital = screen.power->Capital();
+    screen.power->SetCapital(nullptr);
+    EXPECT_EQ(first.CurrentStage(), Stage::Unavailable);
+    screen.power->SetCapital(capital);
+    EXPECT_EQ(first.CurrentStage(), Stage::Available);
+    screen.Finish("SUPERWEAPON_1");
+    screen.power->SetCapital(nullptr);
+    EXPECT_EQ(first.CurrentStage(), Stage::Completed);
+    EXPECT_EQ(first.ResearchName(), "Research_Tsar") << "the match's own superweapon";
+}
+
+TEST(ResearchWindow, FocusStartsTheResearchWithTheSelectedNationsAndReopeningClearsIt) {
+    ResearchScreen screen;
+    screen.Open();
+    EXPECT_FALSE(screen.Start().IsInteractable());
+    auto& missiles = screen.Button("09_TN_0");
+    screen.ui.Part<Engine::UI::Button>(*screen.window, "Research0")->Click();
+    EXPECT_EQ(screen.window->FocusedResearch(), "09_TN_0");
+    EXPECT_TRUE(missiles.IsSelected());
+    EXPECT_EQ(screen.Name(), "Medium-range missiles");
+    EXPECT_TRUE(screen.Start().IsInteractable());
+
+    screen.window->SetResearchSelected(nullptr);
+    EXPECT_FALSE(screen.Start().IsInteractable());
+    EXPECT_EQ(screen.Name(), "");
+    screen.window->SetResearchSelected(&missiles);
+
+    screen.Start().Click();
+    const auto job = screen.world.scene->Resolve<Research::ResearchController>()->JobOf(1, "09_TN_0");
+    ASSERT_NE(job, nullptr);
+    auto* number = screen.ui.Part<Engine::UI::Label>(*screen.window, "Research0Number");
+    auto* progress = screen.ui.Part<Engine::UI::CanvasGroup>(*screen.window, "Research0Progress");
+    EXPECT_EQ(number->GetText(), "2") << "two nations research it";
+    EXPECT_EQ(progress->Alpha(), 1.0f);
+    job->Action()->SetState(GameActionState::Completed);
+    EXPECT_EQ(progress->Alpha(), 0.0f);
+
+    screen.ui.Part<Engine::UI::Button>(*screen.window, "Cancel")->Click();
+    EXPECT_EQ(screen.cancel->executed, 1);
+    screen.ui.manager->CloseWindow("Research");
+    screen.ui.Settle();
+    screen.Open();
+    EXPECT_EQ(screen.window->FocusedResearch(), "");
+    EXPECT_FALSE(missiles.IsSelected());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UiInstaller, WithoutTheInGameScreensTheMatchGetsStandInsThatStillRunItsCommands) {
+    Testing::TemporaryFolder assets;
+    const auto shipped = Testing::AssetsFolder();
+    std::filesystem::copy(shipped / "Ui", assets.Path() / "Ui", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(shipped / "Localization", assets.Path() / "Localization");
+    std::ofstream(assets.Path() / "Ui" / "UiSettings.json")
+        << R"({"setups": [{"useWithSymbols": ["Premium"], "screens": ["Screens/Intro.json"]}]})";
+    Testing::CapturingLog log;
+    Testing::UiTestScene world;
+    auto container = Quor::DI::Container::CreateRoot("Ui");
+    container->Bind<Engine::FrameLoop>().FromInstance(world.frames);
+    container->Bind<Quor::QuorTime::Update::UpdateManager>()
+        .As<Quor::QuorTime::Update::ILoopManager>()
+        .FromInstance(world.loop);
+    container->Install(UiImplementation::UiInstaller(assets.Path(), Palette(), world.scene.get()));
+    container->Start();
+    const auto game = container->Resolve<UiSystem::IGameWindow>();
+    const auto pause = container->Resolve<UiSystem::IGamePauseWindow>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_NE(container->Resolve<UiImplementation::ResearchWindow>(), nullptr);
+    EXPECT_EQ(pause->WindowId(), "Pause");
+    auto command = std::make_shared<CountingCommand>();
+    game->SetPauseGameCommand(command);
+    game->ShowFastForwardView(true);
+    container->Resolve<UiImplementation::GameWindow>()->PauseGame();
+    EXPECT_EQ(command->executed, 1);
+    for (const auto* screen : {"Game", "Pause", "Research"}) {
+        EXPECT_TRUE(log.Contains("The screen " + std::string(screen) +
+                                 " is not among the screens; the match goes without it"))
+            << screen;
+    }
+    container->Dispose();
 }
 
 }  // namespace
