@@ -44,8 +44,9 @@ void ResearchButton::Init(ResearchWindow& window, const ColorPalette::ColorPalet
     Refresh();
 }
 
-void ResearchButton::SetupButton(const std::string& researchId, bool isSuperweapon, const std::string& researchName,
-                                 const std::string& description, std::shared_ptr<const Engine::Sprite> icon) {
+void ResearchButton::SetupButton(const std::string& researchId, bool isSuperweapon,
+                                 const std::string& researchName, const std::string& description,
+                                 std::shared_ptr<const Engine::Sprite> icon) {
     research_ = researchId;
     if (HasGameObject()) {
         GetGameObject().SetActive(!researchId.empty());
@@ -72,7 +73,9 @@ void ResearchButton::SetStage(Stage stage) {
     Refresh();
 }
 
-void ResearchButton::SetSelected(bool selected) { selected_ = selected; }
+void ResearchButton::SetSelected(bool selected) {
+    selected_ = selected;
+}
 
 void ResearchButton::ResetState() {
     stage_ = Stage::Unavailable;
@@ -106,9 +109,13 @@ void ResearchButton::Refresh() {
     }
 }
 
-std::string ResearchWindow::FocusedResearch() const { return focused_ ? focused_->Research() : std::string(); }
+std::string ResearchWindow::FocusedResearch() const {
+    return focused_ ? focused_->Research() : std::string();
+}
 
-void ResearchWindow::Add(const std::shared_ptr<ResearchButton>& button) { buttons_.push_back(button); }
+void ResearchWindow::Add(const std::shared_ptr<ResearchButton>& button) {
+    buttons_.push_back(button);
+}
 
 ResearchButton* ResearchWindow::Find(int id) const {
     for (const auto& button : buttons_) {
@@ -159,7 +166,8 @@ void ResearchWindow::CancelResearch() {
     }
 }
 
-void ResearchWindow::SetStartResearchCommand(std::shared_ptr<Quor::MVRP::Command::ICommandOf<std::string>> command) {
+void ResearchWindow::SetStartResearchCommand(
+    std::shared_ptr<Quor::MVRP::Command::ICommandOf<std::string>> command) {
     if (start_ && startChanged_ != 0) {
         start_->UnsubscribeCanExecuteChanged(startChanged_);
     }
@@ -231,7 +239,8 @@ void ResearchWindow::DrawLines() {
                 const float length = glm::length(to - from);
                 const int steps = std::max(1, static_cast<int>(std::ceil(length / DOT_SPACING)));
                 for (int k = 0; k < steps; ++k) {
-                    const glm::vec2 at = from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps));
+                    const glm::vec2 at =
+                        from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps));
                     auto dot = lines->CreateChild("Dot");
                     dot->AddComponent<Engine::UI::RectTransform>(at, glm::vec2(size));
                     auto& image = dot->AddComponent<Engine::UI::Image>();
@@ -247,6 +256,7 @@ void ResearchWindow::DrawLines() {
 void ResearchWindow::AddListeners() {
     UiSystem::WindowControllerBase::AddListeners();
     entered_ = NotifyEnterTransitionFinished().Subscribe([this](UiSystem::IUiController&) {
+        DrawLines();
         SetResearchSelected(nullptr);
     });
 }

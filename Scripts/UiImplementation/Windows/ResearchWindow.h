@@ -31,7 +31,9 @@ inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<Stage>,
     {Stage::Available, "Available"},
     {Stage::Completed, "Completed"},
 }};
-constexpr const auto& EnumNames(Stage) { return StageNames; }
+constexpr const auto& EnumNames(Stage) {
+    return StageNames;
+}
 
 // The authored look of the research buttons.
 struct ResearchButtonData {
@@ -75,7 +77,8 @@ public:
     explicit ResearchButton(Parts parts) : parts_(std::move(parts)) {}
 
     // Registers the button with its window and takes its colours.
-    void Init(ResearchWindow& window, const ColorPalette::ColorPalettePreset* palette, const ResearchButtonData& data);
+    void Init(ResearchWindow& window, const ColorPalette::ColorPalettePreset* palette,
+              const ResearchButtonData& data);
     void SetupButton(const std::string& researchId, bool isSuperweapon, const std::string& researchName,
                      const std::string& description, std::shared_ptr<const Engine::Sprite> icon);
     // A completed button stays completed (logged).
@@ -142,7 +145,9 @@ public:
     void Refresh();
 
     void SetStartResearchCommand(std::shared_ptr<Quor::MVRP::Command::ICommandOf<std::string>> command);
-    void SetCancelCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command) { cancel_ = std::move(command); }
+    void SetCancelCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command) {
+        cancel_ = std::move(command);
+    }
     void SetWatchAdsCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command);
 
     // Draws each button's connector lines as dots on the lines node.

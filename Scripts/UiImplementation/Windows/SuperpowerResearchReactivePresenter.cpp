@@ -61,8 +61,8 @@ void SuperpowerResearchReactivePresenter::Bind(Research::ISuperpowerResearch& re
     for (const auto& node : research.Subjects().Nodes()) {
         auto* button = window.Find(node->ButtonId());
         if (!button) {
-            QuorLog::Error("The research " + node->Id() + " names the button " + std::to_string(node->ButtonId()) +
-                           ", which the research window does not have");
+            QuorLog::Error("The research " + node->Id() + " names the button " +
+                           std::to_string(node->ButtonId()) + ", which the research window does not have");
             continue;
         }
         const bool superweapon = node->Type() == Research::ResearchType::SuperWeapon;
@@ -70,7 +70,9 @@ void SuperpowerResearchReactivePresenter::Bind(Research::ISuperpowerResearch& re
         std::string text = node->Description();
         if (superweapon && description && node->Level() >= 0 &&
             static_cast<std::size_t>(node->Level()) < description->SelectedSuperweapons().size()) {
-            name = "Research_" + std::string(NameOf(description->SelectedSuperweapons()[static_cast<std::size_t>(node->Level())]));
+            name = "Research_" +
+                   std::string(
+                       NameOf(description->SelectedSuperweapons()[static_cast<std::size_t>(node->Level())]));
             text = name + "_DESC";
         }
         std::vector<std::weak_ptr<Engine::GameObject>> targets;
@@ -156,7 +158,8 @@ void SuperpowerResearchReactivePresenter::OnJobAdded(const std::shared_ptr<Resea
     auto& watch = jobs_[job->ResearchName()];
     watch.Clear();
     const auto& action = job->Action();
-    watch += action->GetProperty<float>("Progress").Subscribe([view](const float& p) { view->OnProgress(p); });
+    watch +=
+        action->GetProperty<float>("Progress").Subscribe([view](const float& p) { view->OnProgress(p); });
     watch += action->GetProperty<float>("SpeedMultiplier").Subscribe([view](const float& speed) {
         view->OnResearchSpeedChanged(speed);
     });

@@ -760,6 +760,13 @@ TEST(ResearchWindow, FocusStartsTheResearchWithTheSelectedNationsAndReopeningCle
     EXPECT_EQ(screen.window->FocusedResearch(), "09_TN_0");
     EXPECT_TRUE(missiles.IsSelected());
     EXPECT_EQ(screen.Name(), "Medium-range missiles");
+    const auto colour = [&](const char* node) {
+        return screen.ui.Part<Engine::UI::Image>(*screen.window, node)->Color();
+    };
+    const auto focused = Palette()->GetColor("Hud.ResearchFocused");
+    EXPECT_EQ(colour("Research0"), focused);
+    EXPECT_EQ(colour("Research0Icon"), focused) << "an available research's icon takes its ring's colour";
+    EXPECT_EQ(colour("Research0Background"), Palette()->GetColor("Hud.ResearchBlack"));
     EXPECT_TRUE(screen.Start().IsInteractable());
 
     screen.window->SetResearchSelected(nullptr);
