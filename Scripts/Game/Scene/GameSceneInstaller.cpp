@@ -26,6 +26,7 @@
 #include "Rockets/RocketsInstaller.h"
 #include "Superweapons/NationFire/NationFireInstaller.h"
 #include "Superweapons/SuperweaponsInstaller.h"
+#include "UiImplementation/GameWidgetsInstaller.h"
 #include "persistent-data/IPersistentDataAccess.h"
 
 namespace Quorvel::Game {
@@ -199,6 +200,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
         })
         .As<Quor::DI::IInitializable>()
         .NonLazy();
+    container.Install(UiImplementation::GameWidgetsInstaller{});
 }
 
 }  // namespace Quorvel::Game
