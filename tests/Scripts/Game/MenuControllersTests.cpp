@@ -94,7 +94,7 @@ struct FakeAds final : Ads::IAdsCommandFactory {
 // The menu scope over six superpowers "A" to "F" (ids 10 to 15, each with its own superweapon),
 // of which "F" is unlocked by the newsletter sign-up.
 struct Menu {
-    explicit Menu(std::set<std::string> unlocked, int maxEnemies = 6) {
+    explicit Menu(std::set<std::string> unlocked, int maxEnemies = 6, int defaultEnemies = 3) {
         unlocks->superpowers = std::move(unlocked);
         std::vector<std::shared_ptr<const Superpowers::ISuperpowerData>> entries;
         std::vector<Superweapons::SuperweaponBinding> bindings;
@@ -105,8 +105,9 @@ struct Menu {
             bindings.push_back({Names[i], Weapons[i]});
         }
         auto tables = Testing::TestDataRepository(
-            "> Superpowers\nDefault Enemy Superpowers,3\nMin Enemies Count,1\nMax Enemies Count," +
-            std::to_string(maxEnemies) + "\nMin Enemies Hardcore,3\n>Ads\nBonusResearchCount,2\n" +
+            "> Superpowers\nDefault Enemy Superpowers," + std::to_string(defaultEnemies) +
+            "\nMin Enemies Count,1\nMax Enemies Count," + std::to_string(maxEnemies) +
+            "\nMin Enemies Hardcore,3\n>Ads\nBonusResearchCount,2\n" +
             ">InitialValues\nMailSuperpowers,F\nMailSuperweapons,Trident\n");
         root->Bind<Superpowers::ISuperpowersReader>().FromInstance(
             std::shared_ptr<Superpowers::ISuperpowersReader>(std::make_shared<Superpowers::SuperpowersInfo>(
@@ -203,6 +204,20 @@ TEST(SuperpowerSelectionController, EnemiesStayWithinTheUnlockedSuperpowersAndHa
     decrease.Execute();
     EXPECT_FALSE(decrease.CanExecute()) << "the table's minimum is one";
     EXPECT_EQ(config->EnemiesCount(), 1);
+}
+
+TEST(SuperpowerSelectionController, TheEnemyCountNeverExceedsTheOtherSuperpowersOfTheCatalogue) {
+    // Six superpowers, all unlocked, and tables that would allow seven: five others to face.
+    Menu menu({"A", "B", "C", "D", "E", "F"}, 7, 7);
+    auto config = menu.Config();
+    auto controller = menu.Superpowers();
+    EXPECT_EQ(config->EnemiesCount(), 5) << "the tables' default is clamped as well";
+    EXPECT_EQ(controller->EnemiesCountRange(), std::make_pair(1, 5));
+    EXPECT_FALSE(controller->IncreaseEnemyCountCommand()->CanExecute());
+    controller->DecreaseEnemyCountCommand()->Execute();
+    controller->IncreaseEnemyCountCommand()->Execute();
+    EXPECT_EQ(config->EnemiesCount(), 5);
+    EXPECT_FALSE(controller->IncreaseEnemyCountCommand()->CanExecute());
 }
 
 TEST(SuperpowerSelectionController, AnAdvertisementGrantsTheTablesBonusResearchAnew) {
