@@ -4,29 +4,6 @@
 
 namespace Quorvel::UiImplementation {
 
-namespace {
-
-// The operations every window offers its buttons: "Close", "PreviousWindow", and "GoToWindow"
-// and "OpenGroup" with the id as argument.
-template <class TWindow>
-bool InvokeWindowOperation(TWindow& window, const std::string& operation, const nlohmann::json& argument) {
-    const std::string id = argument.is_string() ? argument.get<std::string>() : std::string();
-    if (operation == "Close") {
-        window.Close();
-    } else if (operation == "PreviousWindow") {
-        window.PreviousWindow();
-    } else if (operation == "GoToWindow") {
-        window.GoToWindow(id);
-    } else if (operation == "OpenGroup") {
-        window.OpenGroup(id);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 IntroWindow::~IntroWindow() {
     if (loopManager_) {
         loopManager_->Detach(*this);
@@ -48,14 +25,16 @@ void IntroWindow::RemoveListeners() {
     UiSystem::WindowControllerBase::RemoveListeners();
 }
 
-void IntroWindow::OnUpdate(float) {
-    if (!input_ || !playing_) {
+void IntroWindow::OnUpdate(float deltaTime) {
+    if (!playing_) {
         return;
     }
-    const bool released = input_->GetMouseButtonUp(0);
+    played_ += deltaTime;
+    const bool released = input_ && input_->GetMouseButtonUp(0);
     const bool touchEnded =
-        input_->TouchCount() > 0 && input_->GetTouch(0).Phase == Engine::TouchPhase::Ended;
-    if (released || touchEnded) {
+        input_ && input_->TouchCount() > 0 && input_->GetTouch(0).Phase == Engine::TouchPhase::Ended;
+    const bool animationOver = animationTime_ > 0.0f && played_ > animationTime_;
+    if (released || touchEnded || animationOver) {
         Continue();
     }
 }

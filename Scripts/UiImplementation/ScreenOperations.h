@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
+
+namespace Quorvel::UiSystem {
+class UiManager;
+}
 
 namespace Quorvel::UiImplementation {
 
@@ -14,5 +19,32 @@ public:
     // False when the screen has no operation of that name.
     virtual bool Invoke(const std::string& operation, const nlohmann::json& argument) = 0;
 };
+
+// A screen that opens other windows itself or follows which window is current: it is handed
+// the screen manager once every screen exists.
+class IUsesScreenManager {
+public:
+    virtual ~IUsesScreenManager() = default;
+    virtual void SetScreenManager(const std::shared_ptr<UiSystem::UiManager>& manager) = 0;
+};
+
+// The operations every window offers its buttons: "Close", "PreviousWindow", and "GoToWindow"
+// and "OpenGroup" with the id as argument.
+template <class TWindow>
+bool InvokeWindowOperation(TWindow& window, const std::string& operation, const nlohmann::json& argument) {
+    const std::string id = argument.is_string() ? argument.get<std::string>() : std::string();
+    if (operation == "Close") {
+        window.Close();
+    } else if (operation == "PreviousWindow") {
+        window.PreviousWindow();
+    } else if (operation == "GoToWindow") {
+        window.GoToWindow(id);
+    } else if (operation == "OpenGroup") {
+        window.OpenGroup(id);
+    } else {
+        return false;
+    }
+    return true;
+}
 
 }  // namespace Quorvel::UiImplementation

@@ -11,6 +11,10 @@
 #include "UITools/LocalizedText.h"
 #include "UiImplementation/ConfirmationGroup.h"
 #include "UiImplementation/IntroWindow.h"
+#include "UiImplementation/MainMenuWindow.h"
+#include "UiImplementation/SuperpowerSelectionWindow.h"
+#include "UiImplementation/SuperweaponSelectionWindow.h"
+#include "UiImplementation/TutorialWindow.h"
 #include "UiSystem/Framework/FadeTransition.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Canvas.h"
@@ -18,6 +22,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/Toggle.h"
 #include "logging/QuorLog.h"
 
 namespace Quorvel::UiImplementation {
@@ -175,6 +180,21 @@ void BuildContent(Engine::GameObject& object, const json& node, const std::strin
         }
     }
     BuildChildren(object, node, where, services, built);
+    if (const json* toggle = Member(node, "toggle", json::value_t::object, where)) {
+        auto& control = object.AddComponent<Engine::UI::Toggle>();
+        const auto colors = Text(*toggle, "colors", where + " toggle");
+        if (!colors.empty() && services.Palette) {
+            control.SetColors(services.Palette->GetColorBlock(colors));
+        }
+        if (const auto mark = Text(*toggle, "checkmark", where + " toggle"); !mark.empty()) {
+            auto* child = object.FindChild(mark);
+            auto* graphic = child ? child->GetComponent<Engine::UI::Graphic>() : nullptr;
+            if (!graphic) {
+                throw TemplateError(where + "'s checkmark " + mark + " is not a graphic below it");
+            }
+            control.SetCheckmark(graphic);
+        }
+    }
     if (const json* label = Member(node, "label", json::value_t::object, where)) {
         auto& text = object.AddComponent<Engine::UI::Label>();
         if (services.Font && !services.Font->Empty()) {
@@ -187,8 +207,10 @@ void BuildContent(Engine::GameObject& object, const json& node, const std::strin
                           : align == "right" ? Engine::UI::HorizontalAlignment::Right
                                              : Engine::UI::HorizontalAlignment::Center,
                           Engine::UI::VerticalAlignment::Middle);
-        object.AddComponent<UITools::LocalizedText>(Text(*label, "term", where + " label", true),
-                                                    services.Localization);
+        // A label without a term shows what its screen writes (a count, a formatted line).
+        if (auto term = Text(*label, "term", where + " label"); !term.empty()) {
+            object.AddComponent<UITools::LocalizedText>(std::move(term), services.Localization);
+        }
     }
 }
 
@@ -247,6 +269,42 @@ std::weak_ptr<Engine::UI::Label> LabelOf(const Built& built, const std::string& 
     return Shared(*label);
 }
 
+std::vector<std::string> Names(const json& settings, const char* key) {
+    std::vector<std::string> names;
+    if (const json* list = Member(settings, key, json::value_t::array, "the values")) {
+        for (const auto& entry : *list) {
+            if (!entry.is_string()) {
+                throw TemplateError(std::string("the values' \"") + key + "\" hold something other than a name");
+            }
+            names.push_back(entry.get<std::string>());
+        }
+    }
+    return names;
+}
+
+// {"superweapons": [{"weapon": "Trident", "name": term, "description": term, "color": palette id,
+// "lockedColor": palette id}, ...]}
+std::shared_ptr<const SuperweaponUiDataRepository> SuperweaponEntries(const json& settings,
+                                                                     const ScreenServices& services) {
+    std::vector<SuperweaponUiData> entries;
+    if (const json* list = Member(settings, "superweapons", json::value_t::array, "the values")) {
+        for (const auto& entry : *list) {
+            if (!entry.is_object()) {
+                throw TemplateError("a superweapon entry is not an object");
+            }
+            const auto name = Text(entry, "weapon", "a superweapon entry", true);
+            const auto weapon = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Rockets::WeaponType>(name);
+            if (!weapon) {
+                throw TemplateError("a superweapon entry names no weapon: " + name);
+            }
+            entries.push_back({*weapon, Text(entry, "name", name), Text(entry, "description", name),
+                               PaletteColor(services, Text(entry, "color", name, true)),
+                               PaletteColor(services, Text(entry, "lockedColor", name, true))});
+        }
+    }
+    return std::make_shared<SuperweaponUiDataRepository>(std::move(entries));
+}
+
 // The controller the template names, on the screen object; nullptr for a name no screen has.
 std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind, const json& values,
                                                         Engine::GameObject& root, const Built& built,
@@ -257,8 +315,58 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
     const json& settings = own ? *own : empty;
     if (kind == "IntroWindow") {
         auto& window = root.AddComponent<IntroWindow>(Text(settings, "nextWindow", "the values"),
-                                                      services.Loop, services.Input);
+                                                      services.Loop, services.Input,
+                                                      Number(settings, "animationTime", 0.0f, "the values"));
         window.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(window, id);
+    }
+    if (kind == "MainMenuWindow") {
+        MainMenuWindow::Settings menu;
+        menu.ZoomTime = Number(settings, "zoomTime", menu.ZoomTime, "the values");
+        menu.ZoomDistance = Number(settings, "zoomDistance", menu.ZoomDistance, "the values");
+        menu.UnlockTerm = Text(settings, "unlockTerm", "the values");
+        for (const auto& step : Names(settings, "tutorialSteps")) {
+            const auto page = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Tutorial::TutorialStepId>(step);
+            if (!page) {
+                throw TemplateError("the tutorial steps name no page " + step);
+            }
+            menu.TutorialSteps.push_back(*page);
+        }
+        menu.AdsScaffolding = Names(settings, "adsScaffolding");
+        if (auto placeholder = Text(settings, "placeholderWindow", "the values"); !placeholder.empty()) {
+            menu.PlaceholderWindow = std::move(placeholder);
+        }
+        auto& window = root.AddComponent<MainMenuWindow>(
+            std::move(menu), MainMenuWindow::Services{services.Dispatcher, services.TriggerTutorial, nullptr,
+                                                        services.Localization, services.Quit});
+        window.BindNodes(root);
+        window.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(window, id);
+    }
+    if (kind == "SuperpowerSelectionWindow") {
+        SuperpowerSelectionWindow::Settings colours{
+            Text(settings, "lockedColor", "the values", true),   Text(settings, "unlockedColor", "the values", true),
+            Text(settings, "activeColor", "the values", true),   Text(settings, "pipColor", "the values", true),
+            Text(settings, "bonusPipColor", "the values", true), Text(settings, "nextWindow", "the values", true)};
+        auto& window = root.AddComponent<SuperpowerSelectionWindow>(std::move(colours), services.Palette,
+                                                                     services.Localization);
+        window.BindNodes(root);
+        window.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(window, id);
+    }
+    if (kind == "SuperweaponSelectionWindow") {
+        SuperweaponSelectionWindow::Settings look;
+        look.DisabledAlpha = Number(settings, "disabledAlpha", look.DisabledAlpha, "the values");
+        look.EmptySlotColor = PaletteColor(services, Text(settings, "emptySlotColor", "the values", true));
+        auto& window = root.AddComponent<SuperweaponSelectionWindow>(look, SuperweaponEntries(settings, services),
+                                                                      services.Localization);
+        window.BindNodes(root);
+        window.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(window, id);
+    }
+    if (kind == "TutorialWindow") {
+        auto& window = root.AddComponent<TutorialWindow>(services.Pause, services.TutorialSteps, services.Localization);
+        window.BindNodes(root);
         return Created(window, id);
     }
     if (kind == "PlaceholderWindow") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@
 #include "UiSystem/Framework/UiTransition.h"
 #include "engine/Input/Input.h"
 #include "engine/Localization/LocalizationManager.h"
+#include "Tutorial/TutorialStepsRepository.h"
 #include "engine/UI/Font.h"
+#include "time/Coroutines/ICoroutineDispatcher.h"
+#include "time/TimeControl/IPause.h"
 #include "time/Update/ILoopManager.h"
 
 namespace Quorvel::Engine {
@@ -30,6 +34,12 @@ struct ScreenServices {
     std::shared_ptr<const Engine::UI::FontFamily> Font;
     std::shared_ptr<Quor::QuorTime::Update::ILoopManager> Loop;
     std::shared_ptr<const Engine::Input> Input;
+    // What the menu windows use; each may be missing (tests of single screens).
+    std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> Dispatcher{};
+    std::shared_ptr<Quor::QuorTime::TimeControl::IPause> Pause{};
+    std::function<void(Tutorial::TutorialStepId)> TriggerTutorial{};
+    std::shared_ptr<const Tutorial::TutorialStepsRepository> TutorialSteps{};
+    std::function<void()> Quit{};
 };
 
 // Creates every screen of the build's screen list from its authored template: a screen
@@ -45,7 +55,8 @@ struct ScreenServices {
 // "enter": {"fade": 0.3}, "exit": {"fade": 0.2}, "values": {...}, "root": {node}}; a node:
 // {"name", "anchorMin", "anchorMax", "pivot", "position", "size", "image": {"color"},
 // "label": {"term", "size", "color", "align"}, "button": {"colors", "onClick", "argument"},
-// "children": [...]}.
+// "toggle": {"colors", "checkmark": "<child node>"}, "children": [...]}. A label without a term
+// shows what its screen writes.
 class UiControllersInstaller {
 public:
     UiControllersInstaller(std::filesystem::path uiFolder, PlatformUtils::PreprocessorSymbols flags)

@@ -5,17 +5,24 @@
 #include <nlohmann/json.hpp>
 
 #include "Audio/ILettersSFXPlayer.h"
+#include "PlatformUtils/DesktopPlatforms.h"
+#include "Tutorial/ITutorialTrigger.h"
 #include "UITools/IconLibrary.h"
+#include "UiImplementation/ScreenOperations.h"
+#include "UiImplementation/TutorialWindow.h"
 #include "UiImplementation/UiControllersInstaller.h"
 #include "UiSystem/Framework/UiManager.h"
 #include "UiSystem/Framework/WindowController.h"
 #include "di/Container.h"
+#include "engine/Application/Application.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Render/TextureFile.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/EventSystem.h"
 #include "logging/QuorLog.h"
+#include "time/Coroutines/ICoroutineDispatcher.h"
+#include "time/TimeControl/IPause.h"
 #include "time/Update/ILoopManager.h"
 
 namespace Quorvel::UiImplementation {
@@ -64,6 +71,38 @@ std::vector<UITools::IconsResource> ReadIcons(const std::filesystem::path& asset
     return resources;
 }
 
+// {"desktop": [{"id": "Welcome", "title": term, "description": term, "sprite": name}, ...],
+// "mobile": [...]}: the pages of one set, by page number; a page the set lacks has no texts.
+std::shared_ptr<const Tutorial::TutorialStepsRepository> ReadTutorialSteps(const std::filesystem::path& assets,
+                                                                           bool desktop) {
+    const auto values = ReadValues(assets / "Ui" / "TutorialSteps.json");
+    const char* set = desktop ? "desktop" : "mobile";
+    std::vector<Tutorial::TutorialStep> steps(Tutorial::TutorialStepIdNames.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].ID = static_cast<Tutorial::TutorialStepId>(i);
+    }
+    if (values.contains(set) && values[set].is_array()) {
+        for (const auto& page : values[set]) {
+            const auto id = page.is_object() && page.contains("id") && page["id"].is_string()
+                                ? Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Tutorial::TutorialStepId>(
+                                      page["id"].get<std::string>())
+                                : std::nullopt;
+            const auto index = id ? static_cast<std::size_t>(*id) : steps.size();
+            if (index >= steps.size()) {
+                QuorLog::Error(std::string("A tutorial page of the ") + set + " set names no page; left out");
+                continue;
+            }
+            auto text = [&](const char* key) {
+                return page.contains(key) && page[key].is_string() ? page[key].get<std::string>() : std::string();
+            };
+            steps[index] = {*id, text("title"), text("description"), text("sprite")};
+        }
+    } else {
+        QuorLog::Error(std::string("The tutorial pages have no ") + set + " set; the pages are empty");
+    }
+    return std::make_shared<const Tutorial::TutorialStepsRepository>(std::move(steps));
+}
+
 }  // namespace
 
 void UiInstaller::InstallBindings(Container& container) {
@@ -102,9 +141,31 @@ void UiInstaller::InstallBindings(Container& container) {
                 auto root = scene->CreateObject("UiRoot");
                 windows = root->CreateChild("Windows");
                 groups = root->CreateChild("Groups");
-                const ScreenServices services{c.Resolve<Engine::Localization::LocalizationManager>(), palette,
-                                              c.Resolve<Engine::UI::FontFamily>(),
-                                              c.Resolve<Quor::QuorTime::Update::ILoopManager>(), input};
+                ScreenServices services{c.Resolve<Engine::Localization::LocalizationManager>(), palette,
+                                        c.Resolve<Engine::UI::FontFamily>(),
+                                        c.Resolve<Quor::QuorTime::Update::ILoopManager>(), input};
+                services.Dispatcher = c.TryResolve<Quor::QuorTime::Coroutines::ICoroutineDispatcher>();
+                services.Pause = c.TryResolve<Quor::QuorTime::TimeControl::IPause>();
+                auto application = c.TryResolve<Engine::Application>();
+                // Phones and tablets get the mobile pages, every desktop (Linux too) the desktop ones.
+                services.TutorialSteps = ReadTutorialSteps(
+                    assets, PlatformUtils::IsDesktopPlatform(application ? application->Info().Platform
+                                                                         : Engine::ApplicationInfo{}.Platform));
+                if (application) {
+                    services.Quit = [weak = std::weak_ptr(application)] {
+                        if (auto live = weak.lock()) {
+                            live->Quit();
+                        }
+                    };
+                }
+                // Resolved when first asked: the tutorial controller opens its window through this
+                // manager, so it cannot be made before it.
+                services.TriggerTutorial = [scope = c.weak_from_this()](Tutorial::TutorialStepId step) {
+                    auto container = scope.lock();
+                    if (auto trigger = container ? container->TryResolve<Tutorial::ITutorialTrigger>() : nullptr) {
+                        trigger->TriggerTutorialSequence(step);
+                    }
+                };
                 screens = UiControllersInstaller(assets / "Ui", PlatformUtils::PreprocessorSymbols::Premium)
                               .CreateScreens(*root, services);
             }
@@ -112,9 +173,16 @@ void UiInstaller::InstallBindings(Container& container) {
             for (const auto& screen : screens) {
                 if (auto* window = dynamic_cast<UiSystem::WindowControllerBase*>(screen.get())) {
                     window->Init(manager, manager);
+                } else if (auto* tutorial = dynamic_cast<TutorialWindow*>(screen.get())) {
+                    tutorial->Init(manager, manager);
                 }
             }
-            manager->Init(std::move(screens));
+            manager->Init(screens);
+            for (const auto& screen : screens) {
+                if (auto* user = dynamic_cast<IUsesScreenManager*>(screen.get())) {
+                    user->SetScreenManager(manager);
+                }
+            }
             return manager;
         })
         .NonLazy();

@@ -12,6 +12,7 @@
 #include "data-management/Generated/Tables.h"
 #include "data-management/IDataRepositoryReader.h"
 #include "di/IInitializable.h"
+#include "persistent-data/IO/LocalFileIO.h"
 
 namespace Quorvel::Game::WindowControllers {
 
@@ -110,7 +111,10 @@ void GameSessionConfigInstaller::InstallBindings(Container& container) {
                 c.TryResolve<UiSystem::MenuWindows::IMainMenuWindow>(), c.Resolve<ConfigStorage>(),
                 views.MenuCameraPosition, c.TryResolve<MainMenuController::GameSaveAccess>(),
                 c.Resolve<Application::IApplicationController>(), c.TryResolve<Ads::IAdsCommandFactory>(),
-                views.CameraController);
+                views.CameraController, [files = std::dynamic_pointer_cast<Quorvel::PersistentData::IO::LocalFileIO>(
+                                            c.TryResolve<Quorvel::PersistentData::IO::IPersistentDataIO>())] {
+                    return files && files->WasSetAside("GameSave");
+                });
         })
         .NonLazy();
 }

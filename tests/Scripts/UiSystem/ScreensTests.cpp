@@ -134,7 +134,7 @@ TEST(Screens, BrokenContentIsLoggedAndTheRestStillStarts) {
     EXPECT_EQ(ui.world.scene->Find("Nothing"), nullptr);
 }
 
-TEST(Screens, TheMenuOpensTheIntroOnceAndItsButtonClosesIt) {
+TEST(Screens, TheMenuOpensTheIntroOnceAndItsButtonLeadsToTheMainMenu) {
     UserInterface ui(Testing::AssetsFolder());
     auto menu = ui.world.scene->CreateObject("Menu");
     menu->AddComponent<UiImplementation::ShowWindowOnStart>("MainMenu", [&] {
@@ -150,21 +150,27 @@ TEST(Screens, TheMenuOpensTheIntroOnceAndItsButtonClosesIt) {
     auto* button =
         ui.manager->GetWindow("Intro")->Object()->FindChild("Continue")->GetComponent<Engine::UI::Button>();
     button->Click();
-    EXPECT_EQ(ui.manager->CurrentWindow(), nullptr);
+    ASSERT_NE(ui.manager->CurrentWindow(), nullptr);
+    EXPECT_EQ(ui.manager->CurrentWindow()->Id(), "MainMenu");
     auto intro = std::dynamic_pointer_cast<IntroWindow>(ui.manager->GetWindow("Intro"));
     EXPECT_TRUE(intro->IntroPlayed());
     ui.world.frames->StepFrames(10, 0.05f);
     EXPECT_FALSE(intro->Object()->ActiveSelf());
 
     // A second start of the menu in this run skips the intro.
+    ui.manager->CloseAllWindows();
     CapturingLog log;
     auto again = ui.world.scene->CreateObject("MenuAgain");
     again->AddComponent<UiImplementation::ShowWindowOnStart>("MainMenu", [&] {
         return UiImplementation::ShowWindowOnStart::Services{ui.manager, ui.world.dispatcher};
     });
     ui.world.frames->StepFrames(4, 0.05f);
-    EXPECT_EQ(ui.manager->CurrentWindow(), nullptr);
-    EXPECT_TRUE(log.Messages(LogSeverity::Error).empty());
+    ASSERT_NE(ui.manager->CurrentWindow(), nullptr);
+    EXPECT_EQ(ui.manager->CurrentWindow()->Id(), "MainMenu");
+    EXPECT_FALSE(intro->Object()->ActiveSelf());
+    for (const auto& message : log.Messages(LogSeverity::Error)) {
+        ADD_FAILURE() << message;
+    }
 }
 
 TEST(Screens, AMenuSwitchedOffBeforeTheDelayOpensNothing) {
