@@ -114,7 +114,8 @@ void MainMenuWindow::Refresh() {
         const float progress = services_.AchievementsProgress ? services_.AchievementsProgress() : 0.0f;
         // Halves go to the even neighbour (the default rounding mode).
         const float percent = std::nearbyint(progress * 100.0f);
-        const int shown = std::isfinite(percent) ? static_cast<int>(std::fmax(0.0f, std::fmin(percent, 100.0f))) : 0;
+        const int shown =
+            std::isfinite(percent) ? static_cast<int>(std::fmax(0.0f, std::fmin(percent, 100.0f))) : 0;
         const auto format = services_.Localization->GetTranslation(settings_.UnlockTerm);
         std::string text;
         try {
@@ -137,7 +138,8 @@ void MainMenuWindow::OnContinueClicked() {
         }
         return;
     }
-    services_.Dispatcher->Run(ZoomThenContinue(camera_, settings_.ZoomDistance, settings_.ZoomTime, continue_));
+    services_.Dispatcher->Run(
+        ZoomThenContinue(camera_, settings_.ZoomDistance, settings_.ZoomTime, continue_));
 }
 
 void MainMenuWindow::ShowTutorial() {

@@ -63,7 +63,9 @@ public:
         camera_ = std::move(controller);
     }
     void SetUnreadableSaveCheck(std::function<bool()> check) override;
-    void GoToWindow(const std::string& windowId) override { UiSystem::WindowControllerBase::GoToWindow(windowId); }
+    void GoToWindow(const std::string& windowId) override {
+        UiSystem::WindowControllerBase::GoToWindow(windowId);
+    }
     void SetScreenManager(const std::shared_ptr<UiSystem::UiManager>& manager) override;
 
     // The continue button: the advertisement when one can be watched, else the camera zoom

@@ -43,8 +43,8 @@ void SuperpowerSelectionWindow::BindNodes(Engine::GameObject& root) {
     const auto bonus = palette_ ? palette_->GetColor(settings_.PipBonusColorId) : glm::vec4(1.0f);
     for (int i = 0; root.FindChild("Research" + std::to_string(i)); ++i) {
         std::vector<Engine::GameObject*> pips;
-        for (int j = 0; auto* pip = root.FindChild("Research" + std::to_string(i) + "Pip" + std::to_string(j));
-             ++j) {
+        for (int j = 0;
+             auto* pip = root.FindChild("Research" + std::to_string(i) + "Pip" + std::to_string(j)); ++j) {
             pips.push_back(pip);
         }
         researchLevels_.emplace_back(std::move(pips), normal, bonus);
@@ -53,7 +53,8 @@ void SuperpowerSelectionWindow::BindNodes(Engine::GameObject& root) {
 
 void SuperpowerSelectionWindow::AddListeners() {
     UiSystem::WindowControllerBase::AddListeners();
-    enterFinished_ = NotifyEnterTransitionFinished().Subscribe([this](UiSystem::IUiController&) { entered_.Raise(); });
+    enterFinished_ =
+        NotifyEnterTransitionFinished().Subscribe([this](UiSystem::IUiController&) { entered_.Raise(); });
 }
 
 void SuperpowerSelectionWindow::RemoveListeners() {
@@ -83,7 +84,8 @@ void SuperpowerSelectionWindow::SetWatchAdsCommand(CommandPointer command) {
 }
 
 void SuperpowerSelectionWindow::OnSelectedSuperpowerChanged(
-    const Superpowers::SuperpowerDisplayInfo& selected, const std::vector<Superpowers::SuperpowerDisplayInfo>& all) {
+    const Superpowers::SuperpowerDisplayInfo& selected,
+    const std::vector<Superpowers::SuperpowerDisplayInfo>& all) {
     for (std::size_t i = 0; i < selected.ResearchLevels.size() && i < researchLevels_.size(); ++i) {
         researchLevels_[i].SetLevel(selected.ResearchLevels[i], 0);
     }
@@ -99,8 +101,8 @@ void SuperpowerSelectionWindow::OnSelectedSuperpowerChanged(
     }
 }
 
-void SuperpowerSelectionWindow::UpdateSuperpowerIcons(int selectedId,
-                                                      const std::vector<Superpowers::SuperpowerDisplayInfo>& all) {
+void SuperpowerSelectionWindow::UpdateSuperpowerIcons(
+    int selectedId, const std::vector<Superpowers::SuperpowerDisplayInfo>& all) {
     for (std::size_t i = 0; i < icons_.size(); ++i) {
         if (i >= all.size()) {
             icons_[i]->SetActive(false);
@@ -108,9 +110,9 @@ void SuperpowerSelectionWindow::UpdateSuperpowerIcons(int selectedId,
         }
         icons_[i]->SetActive(true);
         const auto& record = all[i];
-        Tint(icons_[i], record.Id == selectedId                     ? active_
+        Tint(icons_[i], record.Id == selectedId                    ? active_
                         : record.IsUnlocked || record.RequiresMail ? unlocked_
-                                                                    : locked_);
+                                                                   : locked_);
     }
 }
 

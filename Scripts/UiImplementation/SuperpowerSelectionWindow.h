@@ -53,7 +53,8 @@ public:
         std::string NextWindow = "SuperweaponSelectionWindow";
     };
 
-    SuperpowerSelectionWindow(Settings settings, std::shared_ptr<const ColorPalette::ColorPalettePreset> palette,
+    SuperpowerSelectionWindow(Settings settings,
+                              std::shared_ptr<const ColorPalette::ColorPalettePreset> palette,
                               std::shared_ptr<Engine::Localization::LocalizationManager> localization);
 
     // Finds the authored nodes: "Icon<i>" and "Research<i>Pip<j>" from 0 while they exist.

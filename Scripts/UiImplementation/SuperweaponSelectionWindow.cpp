@@ -58,14 +58,15 @@ void SuperweaponSelectionWindow::BindNodes(Engine::GameObject& root) {
     }
     for (const auto& entry : repository_->Entries()) {
         const std::string name =
-            "Weapon_" + std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(entry.Weapon));
+            "Weapon_" +
+            std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(entry.Weapon));
         auto& object = RequiredNode(root, name);
-        items_.push_back(std::make_unique<SuperweaponUiItem>(entry.Weapon, object, root.FindChild(name + "_Icon"),
-                                                             settings_.DisabledAlpha));
+        items_.push_back(std::make_unique<SuperweaponUiItem>(
+            entry.Weapon, object, root.FindChild(name + "_Icon"), settings_.DisabledAlpha));
     }
     for (int i = 0; i < 2; ++i) {
         const std::string slot = "Slot" + std::to_string(i);
-        slots_[i] = {&RequiredNode(root, slot), &RequiredNode(root, slot + "Name"),
+        slots_[i] = {&RequiredNode(root, slot + "Frame"), &RequiredNode(root, slot + "Name"),
                      &RequiredNode(root, slot + "Description"), &RequiredNode(root, slot + "Icon")};
     }
     ads_ = WeakComponent(RequiredNode(root, "Ads").AddComponent<UITools::CommandButton>());
@@ -86,7 +87,8 @@ void SuperweaponSelectionWindow::SetWatchAdsCommand(CommandPointer command) {
 }
 
 void SuperweaponSelectionWindow::InitWeaponsSelection(
-    std::shared_ptr<Quor::MVRP::Command::ICommandOf<WeaponType>> select, std::function<bool(WeaponType)> usable) {
+    std::shared_ptr<Quor::MVRP::Command::ICommandOf<WeaponType>> select,
+    std::function<bool(WeaponType)> usable) {
     for (auto& item : items_) {
         item->Init([select](WeaponType weapon) { select->Execute(weapon); }, usable, *repository_);
     }

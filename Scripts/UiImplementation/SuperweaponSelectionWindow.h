@@ -29,7 +29,8 @@ struct SuperweaponUiData {
 
 class SuperweaponUiDataRepository {
 public:
-    explicit SuperweaponUiDataRepository(std::vector<SuperweaponUiData> entries) : entries_(std::move(entries)) {}
+    explicit SuperweaponUiDataRepository(std::vector<SuperweaponUiData> entries)
+        : entries_(std::move(entries)) {}
     std::size_t SuperweaponsCount() const { return entries_.size(); }
     const std::vector<SuperweaponUiData>& Entries() const { return entries_; }
     // The first entry of that weapon, or null.
@@ -49,8 +50,8 @@ public:
     Engine::UI::Toggle& Toggle() const { return *toggle_; }
     Engine::UI::CanvasGroup& Group() const { return *group_; }
     Engine::GameObject& Object() const { return *object_; }
-    void Init(std::function<void(Rockets::WeaponType)> clicked, std::function<bool(Rockets::WeaponType)> usable,
-              const SuperweaponUiDataRepository& repository);
+    void Init(std::function<void(Rockets::WeaponType)> clicked,
+              std::function<bool(Rockets::WeaponType)> usable, const SuperweaponUiDataRepository& repository);
     void UpdateAvailability();
 
 private:
@@ -79,12 +80,13 @@ public:
         glm::vec4 EmptySlotColor{1.0f, 1.0f, 1.0f, 0.25f};
     };
 
-    SuperweaponSelectionWindow(Settings settings, std::shared_ptr<const SuperweaponUiDataRepository> repository,
+    SuperweaponSelectionWindow(Settings settings,
+                               std::shared_ptr<const SuperweaponUiDataRepository> repository,
                                std::shared_ptr<Engine::Localization::LocalizationManager> localization)
         : settings_(settings), repository_(std::move(repository)), localization_(std::move(localization)) {}
 
     // Finds "Weapon_<name>" (with "Weapon_<name>_Icon") for every repository entry and the slots
-    // "Slot<i>", "Slot<i>Name", "Slot<i>Description", "Slot<i>Icon".
+    // graphics tinted together ("Slot<i>Frame"), "Slot<i>Name", "Slot<i>Description", "Slot<i>Icon".
     void BindNodes(Engine::GameObject& root);
 
     // Also the confirm button's: it can be pressed only while the command can execute.

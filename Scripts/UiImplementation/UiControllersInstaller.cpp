@@ -274,7 +274,8 @@ std::vector<std::string> Names(const json& settings, const char* key) {
     if (const json* list = Member(settings, key, json::value_t::array, "the values")) {
         for (const auto& entry : *list) {
             if (!entry.is_string()) {
-                throw TemplateError(std::string("the values' \"") + key + "\" hold something other than a name");
+                throw TemplateError(std::string("the values' \"") + key +
+                                    "\" hold something other than a name");
             }
             names.push_back(entry.get<std::string>());
         }
@@ -285,7 +286,7 @@ std::vector<std::string> Names(const json& settings, const char* key) {
 // {"superweapons": [{"weapon": "Trident", "name": term, "description": term, "color": palette id,
 // "lockedColor": palette id}, ...]}
 std::shared_ptr<const SuperweaponUiDataRepository> SuperweaponEntries(const json& settings,
-                                                                     const ScreenServices& services) {
+                                                                      const ScreenServices& services) {
     std::vector<SuperweaponUiData> entries;
     if (const json* list = Member(settings, "superweapons", json::value_t::array, "the values")) {
         for (const auto& entry : *list) {
@@ -293,7 +294,8 @@ std::shared_ptr<const SuperweaponUiDataRepository> SuperweaponEntries(const json
                 throw TemplateError("a superweapon entry is not an object");
             }
             const auto name = Text(entry, "weapon", "a superweapon entry", true);
-            const auto weapon = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Rockets::WeaponType>(name);
+            const auto weapon =
+                Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Rockets::WeaponType>(name);
             if (!weapon) {
                 throw TemplateError("a superweapon entry names no weapon: " + name);
             }
@@ -326,7 +328,8 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
         menu.ZoomDistance = Number(settings, "zoomDistance", menu.ZoomDistance, "the values");
         menu.UnlockTerm = Text(settings, "unlockTerm", "the values");
         for (const auto& step : Names(settings, "tutorialSteps")) {
-            const auto page = Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Tutorial::TutorialStepId>(step);
+            const auto page =
+                Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Tutorial::TutorialStepId>(step);
             if (!page) {
                 throw TemplateError("the tutorial steps name no page " + step);
             }
@@ -338,18 +341,20 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
         }
         auto& window = root.AddComponent<MainMenuWindow>(
             std::move(menu), MainMenuWindow::Services{services.Dispatcher, services.TriggerTutorial, nullptr,
-                                                        services.Localization, services.Quit});
+                                                      services.Localization, services.Quit});
         window.BindNodes(root);
         window.SetAuthoredProperties(AuthoredProperties(values));
         return Created(window, id);
     }
     if (kind == "SuperpowerSelectionWindow") {
-        SuperpowerSelectionWindow::Settings colours{
-            Text(settings, "lockedColor", "the values", true),   Text(settings, "unlockedColor", "the values", true),
-            Text(settings, "activeColor", "the values", true),   Text(settings, "pipColor", "the values", true),
-            Text(settings, "bonusPipColor", "the values", true), Text(settings, "nextWindow", "the values", true)};
+        SuperpowerSelectionWindow::Settings colours{Text(settings, "lockedColor", "the values", true),
+                                                    Text(settings, "unlockedColor", "the values", true),
+                                                    Text(settings, "activeColor", "the values", true),
+                                                    Text(settings, "pipColor", "the values", true),
+                                                    Text(settings, "bonusPipColor", "the values", true),
+                                                    Text(settings, "nextWindow", "the values", true)};
         auto& window = root.AddComponent<SuperpowerSelectionWindow>(std::move(colours), services.Palette,
-                                                                     services.Localization);
+                                                                    services.Localization);
         window.BindNodes(root);
         window.SetAuthoredProperties(AuthoredProperties(values));
         return Created(window, id);
@@ -358,14 +363,15 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
         SuperweaponSelectionWindow::Settings look;
         look.DisabledAlpha = Number(settings, "disabledAlpha", look.DisabledAlpha, "the values");
         look.EmptySlotColor = PaletteColor(services, Text(settings, "emptySlotColor", "the values", true));
-        auto& window = root.AddComponent<SuperweaponSelectionWindow>(look, SuperweaponEntries(settings, services),
-                                                                      services.Localization);
+        auto& window = root.AddComponent<SuperweaponSelectionWindow>(
+            look, SuperweaponEntries(settings, services), services.Localization);
         window.BindNodes(root);
         window.SetAuthoredProperties(AuthoredProperties(values));
         return Created(window, id);
     }
     if (kind == "TutorialWindow") {
-        auto& window = root.AddComponent<TutorialWindow>(services.Pause, services.TutorialSteps, services.Localization);
+        auto& window =
+            root.AddComponent<TutorialWindow>(services.Pause, services.TutorialSteps, services.Localization);
         window.BindNodes(root);
         return Created(window, id);
     }

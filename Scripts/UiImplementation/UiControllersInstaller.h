@@ -10,11 +10,11 @@
 
 #include "ColorPalette/ColorPalettePreset.h"
 #include "PlatformUtils/PreprocessorSymbols.h"
+#include "Tutorial/TutorialStepsRepository.h"
 #include "UiSystem/Framework/IUiController.h"
 #include "UiSystem/Framework/UiTransition.h"
 #include "engine/Input/Input.h"
 #include "engine/Localization/LocalizationManager.h"
-#include "Tutorial/TutorialStepsRepository.h"
 #include "engine/UI/Font.h"
 #include "time/Coroutines/ICoroutineDispatcher.h"
 #include "time/TimeControl/IPause.h"

@@ -73,8 +73,8 @@ std::vector<UITools::IconsResource> ReadIcons(const std::filesystem::path& asset
 
 // {"desktop": [{"id": "Welcome", "title": term, "description": term, "sprite": name}, ...],
 // "mobile": [...]}: the pages of one set, by page number; a page the set lacks has no texts.
-std::shared_ptr<const Tutorial::TutorialStepsRepository> ReadTutorialSteps(const std::filesystem::path& assets,
-                                                                           bool desktop) {
+std::shared_ptr<const Tutorial::TutorialStepsRepository> ReadTutorialSteps(
+    const std::filesystem::path& assets, bool desktop) {
     const auto values = ReadValues(assets / "Ui" / "TutorialSteps.json");
     const char* set = desktop ? "desktop" : "mobile";
     std::vector<Tutorial::TutorialStep> steps(Tutorial::TutorialStepIdNames.size());
@@ -83,17 +83,19 @@ std::shared_ptr<const Tutorial::TutorialStepsRepository> ReadTutorialSteps(const
     }
     if (values.contains(set) && values[set].is_array()) {
         for (const auto& page : values[set]) {
-            const auto id = page.is_object() && page.contains("id") && page["id"].is_string()
-                                ? Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Tutorial::TutorialStepId>(
-                                      page["id"].get<std::string>())
-                                : std::nullopt;
+            const auto id =
+                page.is_object() && page.contains("id") && page["id"].is_string()
+                    ? Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Tutorial::TutorialStepId>(
+                          page["id"].get<std::string>())
+                    : std::nullopt;
             const auto index = id ? static_cast<std::size_t>(*id) : steps.size();
             if (index >= steps.size()) {
                 QuorLog::Error(std::string("A tutorial page of the ") + set + " set names no page; left out");
                 continue;
             }
             auto text = [&](const char* key) {
-                return page.contains(key) && page[key].is_string() ? page[key].get<std::string>() : std::string();
+                return page.contains(key) && page[key].is_string() ? page[key].get<std::string>()
+                                                                   : std::string();
             };
             steps[index] = {*id, text("title"), text("description"), text("sprite")};
         }
@@ -149,8 +151,9 @@ void UiInstaller::InstallBindings(Container& container) {
                 auto application = c.TryResolve<Engine::Application>();
                 // Phones and tablets get the mobile pages, every desktop (Linux too) the desktop ones.
                 services.TutorialSteps = ReadTutorialSteps(
-                    assets, PlatformUtils::IsDesktopPlatform(application ? application->Info().Platform
-                                                                         : Engine::ApplicationInfo{}.Platform));
+                    assets,
+                    PlatformUtils::IsDesktopPlatform(application ? application->Info().Platform
+                                                                 : Engine::ApplicationInfo{}.Platform));
                 if (application) {
                     services.Quit = [weak = std::weak_ptr(application)] {
                         if (auto live = weak.lock()) {
@@ -162,7 +165,8 @@ void UiInstaller::InstallBindings(Container& container) {
                 // manager, so it cannot be made before it.
                 services.TriggerTutorial = [scope = c.weak_from_this()](Tutorial::TutorialStepId step) {
                     auto container = scope.lock();
-                    if (auto trigger = container ? container->TryResolve<Tutorial::ITutorialTrigger>() : nullptr) {
+                    if (auto trigger =
+                            container ? container->TryResolve<Tutorial::ITutorialTrigger>() : nullptr) {
                         trigger->TriggerTutorialSequence(step);
                     }
                 };

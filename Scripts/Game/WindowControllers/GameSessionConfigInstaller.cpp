@@ -111,8 +111,9 @@ void GameSessionConfigInstaller::InstallBindings(Container& container) {
                 c.TryResolve<UiSystem::MenuWindows::IMainMenuWindow>(), c.Resolve<ConfigStorage>(),
                 views.MenuCameraPosition, c.TryResolve<MainMenuController::GameSaveAccess>(),
                 c.Resolve<Application::IApplicationController>(), c.TryResolve<Ads::IAdsCommandFactory>(),
-                views.CameraController, [files = std::dynamic_pointer_cast<Quorvel::PersistentData::IO::LocalFileIO>(
-                                            c.TryResolve<Quorvel::PersistentData::IO::IPersistentDataIO>())] {
+                views.CameraController,
+                [files = std::dynamic_pointer_cast<Quorvel::PersistentData::IO::LocalFileIO>(
+                     c.TryResolve<Quorvel::PersistentData::IO::IPersistentDataIO>())] {
                     return files && files->WasSetAside("GameSave");
                 });
         })

@@ -6,19 +6,19 @@
 
 #include "Application/BootstrapScope.h"
 #include "Countries/Visuals/GlobeObject.h"
-#include "Superpowers/ISuperpowersReader.h"
-#include "UiSystem/Framework/UiManager.h"
-#include "engine/Frame/FrameLoop.h"
-#include "time/Coroutines/ICoroutineDispatcher.h"
-#include "time/Update/ILoopManager.h"
 #include "QuorCamera/CameraBehaviour.h"
 #include "QuorCamera/CameraData.h"
 #include "SceneSystem/Scenes.h"
+#include "Superpowers/ISuperpowersReader.h"
+#include "UiSystem/Framework/UiManager.h"
+#include "engine/Frame/FrameLoop.h"
 #include "engine/Random/RandomSource.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "logging/ExceptionText.h"
 #include "logging/QuorLog.h"
+#include "time/Coroutines/ICoroutineDispatcher.h"
+#include "time/Update/ILoopManager.h"
 
 namespace Quorvel::Game::WindowControllers {
 
@@ -107,10 +107,11 @@ void MenuSceneScope::FindMenuViews(Quor::DI::Container& root) {
     if (!manager) {
         return;
     }
-    views_.MainMenuWindow =
-        std::dynamic_pointer_cast<UiSystem::MenuWindows::IMainMenuWindow>(manager->GetWindow(MAIN_MENU_WINDOW));
-    views_.SuperpowerSelectionWindow = std::dynamic_pointer_cast<UiSystem::MenuWindows::ISuperpowerSelectionWindow>(
-        manager->GetWindow(SUPERPOWER_SELECTION_WINDOW));
+    views_.MainMenuWindow = std::dynamic_pointer_cast<UiSystem::MenuWindows::IMainMenuWindow>(
+        manager->GetWindow(MAIN_MENU_WINDOW));
+    views_.SuperpowerSelectionWindow =
+        std::dynamic_pointer_cast<UiSystem::MenuWindows::ISuperpowerSelectionWindow>(
+            manager->GetWindow(SUPERPOWER_SELECTION_WINDOW));
     views_.SuperweaponSelectionWindow =
         std::dynamic_pointer_cast<UiSystem::MenuWindows::ISuperweaponSelectionWindow>(
             manager->GetWindow(SUPERWEAPON_SELECTION_WINDOW));
@@ -136,8 +137,8 @@ void MenuSceneScope::FindMenuViews(Quor::DI::Container& root) {
         return found;
     };
     selectionCamera_ = std::make_shared<QuorCamera::MenuCamera::SuperpowerSelectionCamera>(
-        catalogue, views_.CameraController, QuorCamera::MenuCamera::SuperpowerPositionData(std::move(markers)),
-        cameraValues_.SelectionDistance);
+        catalogue, views_.CameraController,
+        QuorCamera::MenuCamera::SuperpowerPositionData(std::move(markers)), cameraValues_.SelectionDistance);
     views_.SelectionCamera = selectionCamera_;
 }
 
@@ -149,7 +150,8 @@ void MenuSceneScope::AddCameraBehaviours(Quor::DI::Container& root) {
     auto data = Shared(camera_->GetGameObject().GetComponent<QuorCamera::CameraData>());
     if (auto menu = manager->GetWindow(MAIN_MENU_WINDOW)) {
         cameraBehaviours_.push_back(std::make_shared<QuorCamera::MenuCamera::CameraRotateBehavior>(
-            *menu, root.TryResolve<Quor::QuorTime::Update::ILoopManager>(), data, cameraValues_.RotationVelocity));
+            *menu, root.TryResolve<Quor::QuorTime::Update::ILoopManager>(), data,
+            cameraValues_.RotationVelocity));
         cameraBehaviours_.push_back(std::make_shared<QuorCamera::MenuCamera::CameraZoomBehavior>(
             *menu, camera_, cameraValues_.MenuDistance, cameraValues_.ZoomTime));
         cameraBehaviours_.push_back(std::make_shared<QuorCamera::MenuCamera::CameraResetVerticalBehaviour>(
@@ -157,7 +159,8 @@ void MenuSceneScope::AddCameraBehaviours(Quor::DI::Container& root) {
     }
     auto selection = manager->GetWindow(SUPERPOWER_SELECTION_WINDOW);
     if (selection && selectionCamera_) {
-        auto configs = container_->Resolve<Quor::MVRP::Storage::ISingletonStorage<Config::IGameSessionConfig>>();
+        auto configs =
+            container_->Resolve<Quor::MVRP::Storage::ISingletonStorage<Config::IGameSessionConfig>>();
         selectionCamera_->ListenTo(*selection, [configs]() -> std::optional<int> {
             auto config = configs->Value();
             return config ? std::optional<int>(config->SelectedSuperpower()) : std::nullopt;
@@ -214,7 +217,8 @@ std::shared_ptr<Quor::DI::Container> MenuSceneScope::Find(const Engine::SceneMan
 Engine::SceneRegistry::Builder MenuSceneScope::Builder(std::weak_ptr<Engine::SceneManager> scenes,
                                                        std::filesystem::path assetsPath) {
     auto bindings = std::make_shared<std::optional<std::vector<Superweapons::SuperweaponBinding>>>();
-    return [scenes, path = std::move(assetsPath), bindings](Engine::Scene& scene, const nlohmann::json& authored) {
+    return [scenes, path = std::move(assetsPath), bindings](Engine::Scene& scene,
+                                                            const nlohmann::json& authored) {
         if (!*bindings) {
             *bindings = Superweapons::SuperweaponsBindingsRepository::Load(path / "Superweapons" /
                                                                            "SuperweaponBindings.json")

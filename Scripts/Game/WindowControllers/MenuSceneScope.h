@@ -28,7 +28,6 @@ struct MenuCameraValues {
     float SelectionDistance = 12.0f;
 };
 
-
 // The menu scene's container: made below the application scope when the menu scene loads, with
 // the configuration of the next match and the menu's controllers, and ended when the scene goes.
 // The menu scene stays loaded while matches are played (only its objects are switched off), so
@@ -37,7 +36,8 @@ class MenuSceneScope final : public Engine::Component {
 public:
     MenuSceneScope(std::weak_ptr<Engine::SceneManager> scenes, GameSessionConfigInstaller::MenuViews views,
                    std::vector<Superweapons::SuperweaponBinding> bindings,
-                   std::shared_ptr<QuorCamera::CameraBehaviour> camera = nullptr, MenuCameraValues cameraValues = {})
+                   std::shared_ptr<QuorCamera::CameraBehaviour> camera = nullptr,
+                   MenuCameraValues cameraValues = {})
         : scenes_(std::move(scenes)),
           views_(std::move(views)),
           bindings_(std::move(bindings)),

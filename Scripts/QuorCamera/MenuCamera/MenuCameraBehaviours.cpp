@@ -45,8 +45,9 @@ void CameraRotateBehavior::Dispose() {
     }
 }
 
-CameraZoomBehavior::CameraZoomBehavior(UiSystem::IUiController& window, std::shared_ptr<ICameraController> camera,
-                                       float distance, float zoomTime) {
+CameraZoomBehavior::CameraZoomBehavior(UiSystem::IUiController& window,
+                                       std::shared_ptr<ICameraController> camera, float distance,
+                                       float zoomTime) {
     // One zoom only, on the first showing.
     entered_ = window.NotifyEnterTransitionFinished().Subscribe(
         [camera = std::move(camera), distance, zoomTime, done = false](UiSystem::IUiController&) mutable {
@@ -92,7 +93,8 @@ glm::vec3 SuperpowerPositionData::GetSuperpowerPosition(const std::string& super
     return markers.empty() ? glm::vec3(0.0f) : markers.front().Position;
 }
 
-void SuperpowerSelectionCamera::ListenTo(UiSystem::IUiController& window, std::function<std::optional<int>()> selected) {
+void SuperpowerSelectionCamera::ListenTo(UiSystem::IUiController& window,
+                                         std::function<std::optional<int>()> selected) {
     entered_ = window.NotifyEnterTransitionFinished().Subscribe(
         [this, selected = std::move(selected)](UiSystem::IUiController&) {
             if (auto id = selected ? selected() : std::nullopt) {

@@ -21,9 +21,11 @@ namespace Quorvel::QuorCamera::MenuCamera {
 
 // Spins the menu globe (the rig's local angles, degrees per second about its axes, in real time)
 // while a window is shown: from the end of its enter transition to the end of its exit.
-class CameraRotateBehavior final : public Quor::QuorTime::Update::IUpdateable, public Quor::Reactive::IDisposable {
+class CameraRotateBehavior final : public Quor::QuorTime::Update::IUpdateable,
+                                   public Quor::Reactive::IDisposable {
 public:
-    CameraRotateBehavior(UiSystem::IUiController& window, std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop,
+    CameraRotateBehavior(UiSystem::IUiController& window,
+                         std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop,
                          std::shared_ptr<CameraData> camera, glm::vec3 rotationVelocity);
     ~CameraRotateBehavior() override { Dispose(); }
     void OnUpdate(float deltaTime) override;
@@ -40,8 +42,8 @@ private:
 // Zooms to the menu distance the first time a window has been shown, once.
 class CameraZoomBehavior final : public Quor::Reactive::IDisposable {
 public:
-    CameraZoomBehavior(UiSystem::IUiController& window, std::shared_ptr<ICameraController> camera, float distance,
-                       float zoomTime);
+    CameraZoomBehavior(UiSystem::IUiController& window, std::shared_ptr<ICameraController> camera,
+                       float distance, float zoomTime);
     void Dispose() override { entered_.Dispose(); }
 
 private:
@@ -80,7 +82,8 @@ private:
 
 // Swings the menu camera to the homeland of the superpower chosen in the selection window, over
 // one second: when the window has been shown and whenever the choice changes.
-class SuperpowerSelectionCamera final : public ISuperpowerSelectionCamera, public Quor::Reactive::IDisposable {
+class SuperpowerSelectionCamera final : public ISuperpowerSelectionCamera,
+                                        public Quor::Reactive::IDisposable {
 public:
     SuperpowerSelectionCamera(std::shared_ptr<const Superpowers::ISuperpowersReader> superpowers,
                               std::shared_ptr<ICameraController> camera, SuperpowerPositionData positions,

@@ -8,8 +8,8 @@
 
 #include "CapturingLog.h"
 #include "ConsoleCapture.h"
-#include "PlatformUtils/DesktopPlatforms.h"
 #include "PlatformUtils/AchievementProgress.h"
+#include "PlatformUtils/DesktopPlatforms.h"
 #include "PlatformUtils/DestroyPlatformDependent.h"
 #include "PlatformUtils/PlatformAchievementsMapping.h"
 #include "PlatformUtils/Preprocessor.h"
@@ -135,8 +135,8 @@ namespace {
 
 TEST(DesktopPlatforms, EveryDesktopGetsTheDesktopSetAndOnlyPhonesAndTabletsTheMobileOne) {
     const std::vector<std::pair<std::string, bool>> cases{
-        {"LinuxPlayer", true},  {"WindowsPlayer", true}, {"OSXPlayer", true}, {"LinuxEditor", true},
-        {"WindowsEditor", true}, {"Android", false},     {"IPhonePlayer", false},
+        {"LinuxPlayer", true},   {"WindowsPlayer", true}, {"OSXPlayer", true},     {"LinuxEditor", true},
+        {"WindowsEditor", true}, {"Android", false},      {"IPhonePlayer", false},
     };
     for (const auto& [platform, desktop] : cases) {
         EXPECT_EQ(Quorvel::PlatformUtils::IsDesktopPlatform(platform), desktop) << platform;
