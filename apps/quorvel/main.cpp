@@ -140,6 +140,10 @@ int main(int argc, char** argv) {
             return Quorvel::Game::GameSceneScope::Builder(std::move(scenes), std::move(path), matchWindow);
         },
         Quorvel::Game::WindowControllers::MenuSceneScope::Builder);
+#ifdef QUORVEL_DESKTOP
+    // The window's player reads the tutorial pages; a headless run shows none.
+    run.GetApplication().SetHasPlayer(window != nullptr);
+#endif
     using State = Quorvel::Application::ApplicationRun::State;
     std::optional<Quorvel::Game::WindowControllers::HeadlessMatch> match;
     if (newMatch || continueMatch) {

@@ -21,8 +21,8 @@
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/CanvasGroup.h"
-#include "engine/UI/Toggle.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/Toggle.h"
 
 namespace Quorvel::Testing {
 namespace {
@@ -111,7 +111,11 @@ TEST(MenuWindows, FromTheTitleThroughBothSelectionsToARunningMatchOfTheChosenSup
     player.Click("MainMenu", "StartGame");
     player.Steps(30);
     ASSERT_EQ(player.Current(), "SuperpowerSelectionWindow");
-    auto name = [&] { return player.Node("SuperpowerSelectionWindow", "SuperpowerName")->GetComponent<Engine::UI::Label>()->GetText(); };
+    auto name = [&] {
+        return player.Node("SuperpowerSelectionWindow", "SuperpowerName")
+            ->GetComponent<Engine::UI::Label>()
+            ->GetText();
+    };
     EXPECT_EQ(name(), "United States");
     // The next selectable superpower: the locked ones between are skipped.
     player.Click("SuperpowerSelectionWindow", "Next");
@@ -120,7 +124,9 @@ TEST(MenuWindows, FromTheTitleThroughBothSelectionsToARunningMatchOfTheChosenSup
     player.Click("SuperpowerSelectionWindow", "Continue");
     player.Steps(30);
     ASSERT_EQ(player.Current(), "SuperweaponSelectionWindow");
-    EXPECT_FALSE(player.Node("SuperweaponSelectionWindow", "Proceed")->GetComponent<Engine::UI::Button>()->Interactable());
+    EXPECT_FALSE(player.Node("SuperweaponSelectionWindow", "Proceed")
+                     ->GetComponent<Engine::UI::Button>()
+                     ->Interactable());
     player.Click("SuperweaponSelectionWindow", "Weapon_Trident");
     player.Click("SuperweaponSelectionWindow", "Weapon_Tsar");
     player.Click("SuperweaponSelectionWindow", "Weapon_IronDome");
@@ -128,11 +134,13 @@ TEST(MenuWindows, FromTheTitleThroughBothSelectionsToARunningMatchOfTheChosenSup
 
     auto match = player.UntilMatchSetUp();
     ASSERT_NE(match, nullptr);
-    const auto session = match->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>>()->Value();
+    const auto session =
+        match->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>>()->Value();
     const auto& players = session->Players();
     ASSERT_EQ(players.Count(), 3u) << "two opponents after the minus button";
     EXPECT_EQ(players[0]->Superpower()->StaticData()->Name(), "Russia");
-    EXPECT_EQ(players[0]->Superpower()->Superweapons(), (std::vector<WeaponType>{WeaponType::Tsar, WeaponType::IronDome}))
+    EXPECT_EQ(players[0]->Superpower()->Superweapons(),
+              (std::vector<WeaponType>{WeaponType::Tsar, WeaponType::IronDome}))
         << "the locked Trident took no click";
 }
 
@@ -149,12 +157,12 @@ TEST(MenuWindows, AnEmptySavedTextIsNoSavedMatch) {
 
 TEST(MenuWindows, AnUnreadableSavedMatchContinuedAfterTheZoomIsKeptAsideAndTheMenuSaysSo) {
     MenuPlayer player("bm90IGEgbWF0Y2g=");
-    ASSERT_TRUE(player.UntilMainMenu() || player.Current() == "Tutorial") << player.Current();
-    if (player.Current() == "Tutorial") {
-        // A saved match brings up the tutorial of continuing, once.
-        player.Click("Tutorial", "Back");
-        player.Steps(30);
-    }
+    player.run.GetApplication().SetHasPlayer(true);
+    player.UntilMainMenu();
+    // A saved match brings up the tutorial page about continuing over the main menu, once.
+    ASSERT_EQ(player.Current(), "Tutorial");
+    player.Click("Tutorial", "Back");
+    player.Steps(30);
     ASSERT_EQ(player.Current(), "MainMenu");
     ASSERT_TRUE(player.Node("MainMenu", "Continue")->ActiveSelf());
     EXPECT_FALSE(player.Node("MainMenu", "SaveNotice")->ActiveSelf());
@@ -162,7 +170,8 @@ TEST(MenuWindows, AnUnreadableSavedMatchContinuedAfterTheZoomIsKeptAsideAndTheMe
     player.Click("MainMenu", "Continue");
     player.Steps(30);
     EXPECT_EQ(player.run.Scenes().GetSceneByName("GameScene"), nullptr) << "the camera zooms first";
-    for (int frame = 0; frame < 600 && !std::filesystem::exists(player.folder.Path() / "GameSave.qv.corrupt"); ++frame) {
+    for (int frame = 0; frame < 600 && !std::filesystem::exists(player.folder.Path() / "GameSave.qv.corrupt");
+         ++frame) {
         player.run.Step();
     }
     ASSERT_TRUE(std::filesystem::exists(player.folder.Path() / "GameSave.qv.corrupt"));
