@@ -25,6 +25,16 @@ void IntroWindow::RemoveListeners() {
     UiSystem::WindowControllerBase::RemoveListeners();
 }
 
+void IntroWindow::OnHide() {
+    if (playing_) {
+        playing_ = false;
+        introPlayed_ = true;
+        if (loopManager_) {
+            loopManager_->Unsubscribe(*this);
+        }
+    }
+}
+
 void IntroWindow::OnUpdate(float deltaTime) {
     if (!playing_) {
         return;

@@ -36,6 +36,8 @@ public:
 protected:
     void AddListeners() override;
     void RemoveListeners() override;
+    // Hidden (a match started over it), it listens no more: it has been seen.
+    void OnHide() override;
 
 private:
     std::string nextWindow_;
