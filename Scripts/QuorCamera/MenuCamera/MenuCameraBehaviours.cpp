@@ -76,10 +76,13 @@ CameraResetVerticalBehaviour::CameraResetVerticalBehaviour(UiSystem::IUiControll
 }
 
 const std::vector<SuperpowerPositionData::SuperpowerPosition>& SuperpowerPositionData::Markers() const {
-    if (!made_) {
-        made_ = markers_ ? markers_() : std::vector<SuperpowerPosition>{};
+    // Looked up at the first use (the globe's scene loads after the menu's); none found is asked
+    // again next time.
+    if (!looked_ && markers_) {
+        made_ = markers_();
+        looked_ = !made_.empty();
     }
-    return *made_;
+    return made_;
 }
 
 glm::vec3 SuperpowerPositionData::GetSuperpowerPosition(const std::string& superpowerName) const {

@@ -77,7 +77,8 @@ public:
 private:
     const std::vector<SuperpowerPosition>& Markers() const;
     std::function<std::vector<SuperpowerPosition>()> markers_;
-    mutable std::optional<std::vector<SuperpowerPosition>> made_;
+    mutable std::vector<SuperpowerPosition> made_;
+    mutable bool looked_ = false;
 };
 
 // Swings the menu camera to the homeland of the superpower chosen in the selection window, over
