@@ -89,11 +89,12 @@ void GameSessionConfigInstaller::InstallBindings(Container& container) {
         .NonLazy();
     container.Bind<SuperpowerSelectionDisplayInfo>()
         .As<UiSystem::MenuWindows::ISuperpowerSelectionDisplayInfo>()
+        .As<Quor::Reactive::IDisposable>()
         .AsSingle([](Container& c) {
             return std::make_shared<SuperpowerSelectionDisplayInfo>(
-                *c.Resolve<Superpowers::ISuperpowersReader>(),
-                c.Resolve<Achievements::IUnlocksMonitor>().get(), c.Resolve<Data::IMailUnlockables>().get(),
-                c.TryResolve<ProgressionAccess>());
+                c.Resolve<Superpowers::ISuperpowersReader>(), c.Resolve<Achievements::IUnlocksMonitor>(),
+                c.Resolve<Data::IMailUnlockables>(), c.TryResolve<ProgressionAccess>(),
+                c.TryResolve<Progression::IProgressionNotifier>());
         });
     container.Bind<SuperweaponSelectionController>()
         .AsSingle([views = views_](Container& c) {

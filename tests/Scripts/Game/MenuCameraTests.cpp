@@ -60,7 +60,8 @@ struct RecordingCamera final : QuorCamera::ICameraController {
     }
     void SetZoomAndLook(const glm::vec3& lookAt, float height, float time) override {
         lastLook = lookAt;
-        calls.push_back("zoom and look " + std::to_string(static_cast<int>(height)) + " " + std::to_string(time));
+        calls.push_back("zoom and look " + std::to_string(static_cast<int>(height)) + " " +
+                        std::to_string(time));
     }
     void SetZoomAndLookNoAnimation(const glm::vec3&) override {}
 };
@@ -81,8 +82,9 @@ struct Rig {
     std::shared_ptr<Engine::SceneRegistry> registry = std::make_shared<Engine::SceneRegistry>();
     Engine::SceneManager manager{frames, registry};
     std::shared_ptr<Engine::Scene> scene;
-    std::shared_ptr<Quor::QuorTime::Update::UpdateManager> loop = std::make_shared<Quor::QuorTime::Update::UpdateManager>(
-        std::make_shared<Quor::QuorTime::TimeControl::TimeManager>(), frames);
+    std::shared_ptr<Quor::QuorTime::Update::UpdateManager> loop =
+        std::make_shared<Quor::QuorTime::Update::UpdateManager>(
+            std::make_shared<Quor::QuorTime::TimeControl::TimeManager>(), frames);
     std::shared_ptr<QuorCamera::CameraData> data;
     std::shared_ptr<RecordingCamera> camera = std::make_shared<RecordingCamera>();
     FakeWindow window;
@@ -98,7 +100,8 @@ TEST(MenuCamera, SpinsOnlyWhileItsWindowIsShownZoomsOnceAndLevelsATiltedView) {
     rig.frames->StepFrames(10, 0.1f);
     EXPECT_EQ(transform.LocalRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) << "not shown: no spin";
     rig.window.Show();
-    EXPECT_EQ(rig.camera->calls, std::vector<std::string>{"zoom 16 1.500000"}) << "a level view is left alone";
+    EXPECT_EQ(rig.camera->calls, std::vector<std::string>{"zoom 16 1.500000"})
+        << "a level view is left alone";
     rig.frames->StepFrames(10, 0.1f);
     EXPECT_NEAR(glm::degrees(glm::eulerAngles(transform.LocalRotation()).y), 10.0f, 0.01f);
     rig.window.Hide(true);
@@ -126,7 +129,8 @@ TEST(MenuCamera, TheSelectionLooksAtTheHomelandAndAMissingMarkerUsesTheFirstOneW
         entry->SetName(name);
         entries.push_back(entry);
     }
-    auto catalogue = std::make_shared<Superpowers::SuperpowersInfo>(entries, std::vector<Research::ResearchType>{});
+    auto catalogue =
+        std::make_shared<Superpowers::SuperpowersInfo>(entries, std::vector<Research::ResearchType>{});
     int made = 0;
     SuperpowerSelectionCamera camera(catalogue, rig.camera, SuperpowerPositionData([&made] {
                                          ++made;
