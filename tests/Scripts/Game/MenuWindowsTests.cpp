@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,12 @@ using Rockets::WeaponType;
 
 // The game as it starts, played through its windows' buttons as a player's clicks reach them.
 struct MenuPlayer {
-    explicit MenuPlayer(const std::string& savedText = "") {
-        if (!savedText.empty() || saveEmpty) {
-            std::ofstream(folder.Path() / "GameSave.qv") << "{\"Base64GameData\":\"" << savedText << "\"}";
+    // `savedText`: the saved match's text in the data folder (none: no saved match).
+    explicit MenuPlayer(std::optional<std::string> savedText = std::nullopt) {
+        if (savedText) {
+            std::ofstream(folder.Path() / "GameSave.qv") << "{\"Base64GameData\":\"" << *savedText << "\"}";
         }
     }
-    static inline bool saveEmpty = false;
 
     bool UntilMainMenu() {
         if (!StepUntilMenu(run)) {
@@ -145,9 +146,7 @@ TEST(MenuWindows, FromTheTitleThroughBothSelectionsToARunningMatchOfTheChosenSup
 }
 
 TEST(MenuWindows, AnEmptySavedTextIsNoSavedMatch) {
-    MenuPlayer::saveEmpty = true;
-    MenuPlayer player("");
-    MenuPlayer::saveEmpty = false;
+    MenuPlayer player(std::string{});
     ASSERT_TRUE(player.UntilMainMenu()) << player.Current();
     EXPECT_FALSE(player.Node("MainMenu", "Continue")->ActiveSelf());
     EXPECT_FALSE(player.Node("MainMenu", "SaveNotice")->ActiveSelf());
