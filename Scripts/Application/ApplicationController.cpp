@@ -71,6 +71,7 @@ void ApplicationController::StartGame(std::shared_ptr<const Game::Config::IGameS
         QuorLog::Error("A match was started without a configuration");
         return;
     }
+    startedGame_ = true;
     coroutineDispatcher_->Run(StartGameRoutine(alive_.Watch(), uiVisibility_, musicController_, session_,
                                                sceneManager_, std::move(config)));
 }

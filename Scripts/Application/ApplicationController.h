@@ -40,6 +40,8 @@ public:
     const std::shared_ptr<Game::Session::ISession>& Session() const { return session_; }
     // True once the main menu is up.
     bool IsMenuOpen() const { return menuOpen_; }
+    // Whether a match was asked for in this run (the menu's first window then stays shut).
+    bool HasStartedGame() const { return startedGame_; }
     // Why the main menu could not be opened, once that is known.
     const std::optional<std::string>& MenuFailure() const { return menuFailure_; }
 
@@ -51,6 +53,7 @@ private:
     std::shared_ptr<Audio::IMenuMusicFader> musicController_;
     std::shared_ptr<Engine::Application> application_;
     bool menuOpen_ = false;
+    bool startedGame_ = false;
     std::optional<std::string> menuFailure_;
     Quor::Reactive::LivenessToken alive_;
 

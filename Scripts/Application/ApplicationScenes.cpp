@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Application/ApplicationController.h"
 #include "Application/BootstrapScope.h"
 #include "Application/CameraAssets.h"
 #include "Application/EnvironmentScene.h"
@@ -50,9 +51,11 @@ void AddFirstWindow(Engine::Scene& scene, std::weak_ptr<Engine::SceneManager> sc
                 if (!root) {
                     return UiImplementation::ShowWindowOnStart::Services{};
                 }
+                auto controller = root->TryResolve<ApplicationController>();
                 return UiImplementation::ShowWindowOnStart::Services{
                     root->TryResolve<UiSystem::UiManager>(),
-                    root->TryResolve<Quor::QuorTime::Coroutines::ICoroutineDispatcher>()};
+                    root->TryResolve<Quor::QuorTime::Coroutines::ICoroutineDispatcher>(),
+                    [controller] { return controller && controller->HasStartedGame(); }};
             });
 }
 

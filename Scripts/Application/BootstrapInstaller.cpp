@@ -254,7 +254,11 @@ void BootstrapInstaller::InstallBindings(Container& container) {
         .AsSingle([](Container& c) {
             return std::make_shared<Tutorial::TutorialController>(
                 c.Resolve<Tutorial::TutorialController::ProgressAccess>(),
-                c.Resolve<Tutorial::TutorialSequencer>());
+                c.Resolve<Tutorial::TutorialSequencer>(),
+                [application = std::weak_ptr(c.TryResolve<Engine::Application>())] {
+                    auto live = application.lock();
+                    return live && live->HasPlayer();
+                });
         });
 }
 

@@ -5,10 +5,16 @@
 namespace Quorvel::Tutorial {
 
 TutorialController::TutorialController(std::shared_ptr<ProgressAccess> progressAccess,
-                                       std::shared_ptr<TutorialSequencer> tutorialSequencer)
-    : progressAccess_(std::move(progressAccess)), tutorialSequencer_(std::move(tutorialSequencer)) {}
+                                       std::shared_ptr<TutorialSequencer> tutorialSequencer,
+                                       std::function<bool()> hasPlayer)
+    : progressAccess_(std::move(progressAccess)),
+      tutorialSequencer_(std::move(tutorialSequencer)),
+      hasPlayer_(std::move(hasPlayer)) {}
 
 void TutorialController::TriggerTutorialSequence(TutorialStepId firstElement) {
+    if (hasPlayer_ && !hasPlayer_()) {
+        return;
+    }
     const auto passed = progressAccess_->Read().PassedSteps;
     if (std::find(passed.begin(), passed.end(), firstElement) != passed.end()) {
         return;

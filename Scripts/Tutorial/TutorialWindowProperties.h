@@ -11,6 +11,7 @@ namespace Quorvel::Tutorial {
 // the current window (these values stand over the window's authored ones).
 class TutorialWindowProperties final : public UiSystem::WindowProperties {
 public:
+    TutorialWindowProperties() : TutorialWindowProperties(std::vector<TutorialStepId>{}) {}
     explicit TutorialWindowProperties(std::vector<TutorialStepId> stepsSequence)
         : WindowProperties(UiSystem::WindowShowBehaviour::ForceForeground, false, true),
           stepsSequence_(std::move(stepsSequence)) {

@@ -26,7 +26,8 @@ void LocalizedText::Refresh() {
         return;
     }
     if (auto* label = GetGameObject().GetComponent<Engine::UI::Label>()) {
-        label->SetText(localization_->GetTranslation(term_));
+        // No term is no text (an empty slot), not a missing translation.
+        label->SetText(term_.empty() ? std::string() : localization_->GetTranslation(term_));
     }
 }
 

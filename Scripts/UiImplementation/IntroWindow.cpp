@@ -25,14 +25,26 @@ void IntroWindow::RemoveListeners() {
     UiSystem::WindowControllerBase::RemoveListeners();
 }
 
-void IntroWindow::OnUpdate(float) {
-    if (!input_ || !playing_) {
+void IntroWindow::OnHide() {
+    if (playing_) {
+        playing_ = false;
+        introPlayed_ = true;
+        if (loopManager_) {
+            loopManager_->Unsubscribe(*this);
+        }
+    }
+}
+
+void IntroWindow::OnUpdate(float deltaTime) {
+    if (!playing_) {
         return;
     }
-    const bool released = input_->GetMouseButtonUp(0);
+    played_ += deltaTime;
+    const bool released = input_ && input_->GetMouseButtonUp(0);
     const bool touchEnded =
-        input_->TouchCount() > 0 && input_->GetTouch(0).Phase == Engine::TouchPhase::Ended;
-    if (released || touchEnded) {
+        input_ && input_->TouchCount() > 0 && input_->GetTouch(0).Phase == Engine::TouchPhase::Ended;
+    const bool animationOver = animationTime_ > 0.0f && played_ > animationTime_;
+    if (released || touchEnded || animationOver) {
         Continue();
     }
 }

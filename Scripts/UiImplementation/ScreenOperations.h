@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+namespace Quorvel::UiSystem {
+class UiManager;
+}
 
 namespace Quorvel::UiImplementation {
 
@@ -13,6 +18,14 @@ public:
     virtual ~IScreenOperations() = default;
     // False when the screen has no operation of that name.
     virtual bool Invoke(const std::string& operation, const nlohmann::json& argument) = 0;
+};
+
+// A screen that opens other windows itself or follows which window is current: it is handed
+// the screen manager once every screen exists.
+class IUsesScreenManager {
+public:
+    virtual ~IUsesScreenManager() = default;
+    virtual void SetScreenManager(const std::shared_ptr<UiSystem::UiManager>& manager) = 0;
 };
 
 // The operations every window offers its buttons: "Close", "PreviousWindow", and "GoToWindow"

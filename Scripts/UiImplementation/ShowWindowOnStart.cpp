@@ -27,7 +27,11 @@ void ShowWindowOnStart::Start() {
         return;
     }
     services.Dispatcher->Run(
-        AfterDelay(weak_from_this(), [this, manager = services.UiManager] { OpenFirstWindow(*manager); }));
+        AfterDelay(weak_from_this(), [this, manager = services.UiManager, started = services.MatchStarted] {
+            if (!started || !started()) {
+                OpenFirstWindow(*manager);
+            }
+        }));
 }
 
 void ShowWindowOnStart::OpenFirstWindow(UiSystem::UiManager& manager) const {

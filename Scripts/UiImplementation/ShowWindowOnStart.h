@@ -11,12 +11,14 @@
 namespace Quorvel::UiImplementation {
 
 // The menu's first window: 0.1 s after the menu starts, the intro window (unless it has played
-// in this run) or else the main window.
+// in this run) or else the main window; nothing when a match was started in that time.
 class ShowWindowOnStart final : public Engine::Component {
 public:
     struct Services {
         std::shared_ptr<UiSystem::UiManager> UiManager;
         std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> Dispatcher;
+        // Whether a match was started meanwhile (its start hides the screens; none reopens).
+        std::function<bool()> MatchStarted{};
     };
     // `find` gives the application's services when the menu starts (nothing: no window opens).
     ShowWindowOnStart(std::string mainWindowId, std::function<Services()> find)

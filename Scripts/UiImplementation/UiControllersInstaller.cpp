@@ -13,7 +13,11 @@
 #include "UiImplementation/ConfirmationGroup.h"
 #include "UiImplementation/HotkeyRebindWindow.h"
 #include "UiImplementation/IntroWindow.h"
+#include "UiImplementation/MainMenuWindow.h"
 #include "UiImplementation/OptionsScreen.h"
+#include "UiImplementation/SuperpowerSelectionWindow.h"
+#include "UiImplementation/SuperweaponSelectionWindow.h"
+#include "UiImplementation/TutorialWindow.h"
 #include "UiImplementation/Widgets/DoomsdayClock.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"
@@ -193,9 +197,9 @@ void BuildContent(Engine::GameObject& object, const json& node, const std::strin
         const auto checkmark = Text(*toggle, "checkmark", where + " toggle");
         if (!checkmark.empty()) {
             auto* mark = built.Find(checkmark);
-            auto* graphic = mark ? mark->GetComponent<Engine::UI::Image>() : nullptr;
+            auto* graphic = mark ? mark->GetComponent<Engine::UI::Graphic>() : nullptr;
             if (!graphic) {
-                throw TemplateError(where + "'s checkmark " + checkmark + " is no image below it");
+                throw TemplateError(where + "'s checkmark " + checkmark + " is not a graphic below it");
             }
             control.SetCheckmark(graphic);
         }
@@ -213,8 +217,8 @@ void BuildContent(Engine::GameObject& object, const json& node, const std::strin
                           : align == "right" ? Engine::UI::HorizontalAlignment::Right
                                              : Engine::UI::HorizontalAlignment::Center,
                           Engine::UI::VerticalAlignment::Middle);
-        // A label without a term shows what its screen writes.
-        if (auto term = Text(*label, "term", where + " label", true); !term.empty()) {
+        // A label without a term shows what its screen writes (a count, a formatted line).
+        if (auto term = Text(*label, "term", where + " label"); !term.empty()) {
             object.AddComponent<UITools::LocalizedText>(std::move(term), services.Localization);
         }
     }
@@ -466,6 +470,44 @@ ResearchWindow& MakeResearchWindow(const json& settings, Engine::GameObject& roo
     return window;
 }
 
+std::vector<std::string> Names(const json& settings, const char* key) {
+    std::vector<std::string> names;
+    if (const json* list = Member(settings, key, json::value_t::array, "the values")) {
+        for (const auto& entry : *list) {
+            if (!entry.is_string()) {
+                throw TemplateError(std::string("the values' \"") + key +
+                                    "\" hold something other than a name");
+            }
+            names.push_back(entry.get<std::string>());
+        }
+    }
+    return names;
+}
+
+// {"superweapons": [{"weapon": "Trident", "name": term, "description": term, "color": palette id,
+// "lockedColor": palette id}, ...]}
+std::shared_ptr<const SuperweaponUiDataRepository> SuperweaponEntries(const json& settings,
+                                                                      const ScreenServices& services) {
+    std::vector<SuperweaponUiData> entries;
+    if (const json* list = Member(settings, "superweapons", json::value_t::array, "the values")) {
+        for (const auto& entry : *list) {
+            if (!entry.is_object()) {
+                throw TemplateError("a superweapon entry is not an object");
+            }
+            const auto name = Text(entry, "weapon", "a superweapon entry", true);
+            const auto weapon =
+                Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Rockets::WeaponType>(name);
+            if (!weapon) {
+                throw TemplateError("a superweapon entry names no weapon: " + name);
+            }
+            entries.push_back({*weapon, Text(entry, "name", name), Text(entry, "description", name),
+                               PaletteColor(services, Text(entry, "color", name, true)),
+                               PaletteColor(services, Text(entry, "lockedColor", name, true))});
+        }
+    }
+    return std::make_shared<SuperweaponUiDataRepository>(std::move(entries));
+}
+
 // The controller the template names, on the screen object; nullptr for a name no screen has.
 std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind, const json& values,
                                                         Engine::GameObject& root, const Built& built,
@@ -476,8 +518,62 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
     const json& settings = own ? *own : empty;
     if (kind == "IntroWindow") {
         auto& window = root.AddComponent<IntroWindow>(Text(settings, "nextWindow", "the values"),
-                                                      services.Loop, services.Input);
+                                                      services.Loop, services.Input,
+                                                      Number(settings, "animationTime", 0.0f, "the values"));
         window.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(window, id);
+    }
+    if (kind == "MainMenuWindow") {
+        MainMenuWindow::Settings menu;
+        menu.ZoomTime = Number(settings, "zoomTime", menu.ZoomTime, "the values");
+        menu.ZoomDistance = Number(settings, "zoomDistance", menu.ZoomDistance, "the values");
+        menu.UnlockTerm = Text(settings, "unlockTerm", "the values");
+        for (const auto& step : Names(settings, "tutorialSteps")) {
+            const auto page =
+                Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Tutorial::TutorialStepId>(step);
+            if (!page) {
+                throw TemplateError("the tutorial steps name no page " + step);
+            }
+            menu.TutorialSteps.push_back(*page);
+        }
+        menu.AdsScaffolding = Names(settings, "adsScaffolding");
+        if (auto placeholder = Text(settings, "placeholderWindow", "the values"); !placeholder.empty()) {
+            menu.PlaceholderWindow = std::move(placeholder);
+        }
+        auto& window = root.AddComponent<MainMenuWindow>(
+            std::move(menu), MainMenuWindow::Services{services.Dispatcher, services.TriggerTutorial, nullptr,
+                                                      services.Localization, services.Quit});
+        window.BindNodes(root);
+        window.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(window, id);
+    }
+    if (kind == "SuperpowerSelectionWindow") {
+        SuperpowerSelectionWindow::Settings colours{Text(settings, "lockedColor", "the values", true),
+                                                    Text(settings, "unlockedColor", "the values", true),
+                                                    Text(settings, "activeColor", "the values", true),
+                                                    Text(settings, "pipColor", "the values", true),
+                                                    Text(settings, "bonusPipColor", "the values", true),
+                                                    Text(settings, "nextWindow", "the values", true)};
+        auto& window = root.AddComponent<SuperpowerSelectionWindow>(std::move(colours), services.Palette,
+                                                                    services.Localization);
+        window.BindNodes(root);
+        window.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(window, id);
+    }
+    if (kind == "SuperweaponSelectionWindow") {
+        SuperweaponSelectionWindow::Settings look;
+        look.DisabledAlpha = Number(settings, "disabledAlpha", look.DisabledAlpha, "the values");
+        look.EmptySlotColor = PaletteColor(services, Text(settings, "emptySlotColor", "the values", true));
+        auto& window = root.AddComponent<SuperweaponSelectionWindow>(
+            look, SuperweaponEntries(settings, services), services.Localization);
+        window.BindNodes(root);
+        window.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(window, id);
+    }
+    if (kind == "TutorialWindow") {
+        auto& window =
+            root.AddComponent<TutorialWindow>(services.Pause, services.TutorialSteps, services.Localization);
+        window.BindNodes(root);
         return Created(window, id);
     }
     if (kind == "PlaceholderWindow") {

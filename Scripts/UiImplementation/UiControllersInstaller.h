@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,11 +11,14 @@
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Options/OptionsWindow.h"
 #include "PlatformUtils/PreprocessorSymbols.h"
+#include "Tutorial/TutorialStepsRepository.h"
 #include "UiSystem/Framework/IUiController.h"
 #include "UiSystem/Framework/UiTransition.h"
 #include "engine/Input/Input.h"
 #include "engine/Localization/LocalizationManager.h"
 #include "engine/UI/Font.h"
+#include "time/Coroutines/ICoroutineDispatcher.h"
+#include "time/TimeControl/IPause.h"
 #include "time/Update/ILoopManager.h"
 
 namespace Quorvel::Engine {
@@ -54,6 +58,12 @@ struct ScreenServices {
     // The in-game screens' services; either may be null (the widgets then show nothing of them).
     std::shared_ptr<const SuperweaponIconsRepository> SuperweaponIcons;
     std::shared_ptr<DoomsdayClockProxy> ClockProxy;
+    // What the menu windows use; each may be missing (tests of single screens).
+    std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> Dispatcher{};
+    std::shared_ptr<Quor::QuorTime::TimeControl::IPause> Pause{};
+    std::function<void(Tutorial::TutorialStepId)> TriggerTutorial{};
+    std::shared_ptr<const Tutorial::TutorialStepsRepository> TutorialSteps{};
+    std::function<void()> Quit{};
 };
 
 // Creates every screen of the build's screen list from its authored template: a screen
@@ -69,7 +79,8 @@ struct ScreenServices {
 // "enter": {"fade": 0.3}, "exit": {"fade": 0.2}, "values": {...}, "root": {node}}; a node:
 // {"name", "anchorMin", "anchorMax", "pivot", "position", "size", "image": {"color"},
 // "label": {"term", "size", "color", "align"}, "button": {"colors", "onClick", "argument"},
-// "toggle": {"colors", "checkmark": "<child node's name>"}, "children": [...]}.
+// "toggle": {"colors", "checkmark": "<child node>"}, "children": [...]}. A label without a term
+// shows what its screen writes.
 class UiControllersInstaller {
 public:
     UiControllersInstaller(std::filesystem::path uiFolder, PlatformUtils::PreprocessorSymbols flags)

@@ -9,8 +9,12 @@
 #include "Hotkeys/HotkeyConfig.h"
 #include "Hotkeys/HotkeyInstaller.h"
 #include "PersistentData/IOptionsContainer.h"
+#include "PlatformUtils/DesktopPlatforms.h"
 #include "Research/Data/ResearchIconsMapping.h"
+#include "Tutorial/ITutorialTrigger.h"
 #include "UITools/IconLibrary.h"
+#include "UiImplementation/ScreenOperations.h"
+#include "UiImplementation/TutorialWindow.h"
 #include "UiImplementation/UiControllersInstaller.h"
 #include "UiImplementation/UiCurrentWindow.h"
 #include "UiImplementation/Widgets/DoomsdayClock.h"
@@ -22,6 +26,7 @@
 #include "UiSystem/Framework/WindowIDs.h"
 #include "di/Container.h"
 #include "engine-utilities/LanguageCodeExtensions.h"
+#include "engine/Application/Application.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Render/TextureFile.h"
 #include "engine/Scene/GameObject.h"
@@ -30,6 +35,7 @@
 #include "engine/UI/EventSystem.h"
 #include "logging/QuorLog.h"
 #include "time/Coroutines/ICoroutineDispatcher.h"
+#include "time/TimeControl/IPause.h"
 #include "time/Update/ILoopManager.h"
 
 namespace Quorvel::UiImplementation {
@@ -108,8 +114,45 @@ Options::OptionsWindowServices OptionsWindowServices(Container& c, const ScreenS
         services.SavePreferences = [preferences] { preferences->Save(); };
     }
     services.VersionText = Data::ScriptableData::VersionInfo::FromBuild().InfoString();
-    services.MobilePlatform = false;
+    // Phones and tablets get the mobile control set, every desktop (Linux too) the desktop one.
+    auto application = c.TryResolve<Engine::Application>();
+    services.MobilePlatform = !PlatformUtils::IsDesktopPlatform(
+        application ? application->Info().Platform : Engine::ApplicationInfo{}.Platform);
     return services;
+}
+
+// {"desktop": [{"id": "Welcome", "title": term, "description": term, "sprite": name}, ...],
+// "mobile": [...]}: the pages of one set, by page number; a page the set lacks has no texts.
+std::shared_ptr<const Tutorial::TutorialStepsRepository> ReadTutorialSteps(
+    const std::filesystem::path& assets, bool desktop) {
+    const auto values = ReadValues(assets / "Ui" / "TutorialSteps.json");
+    const char* set = desktop ? "desktop" : "mobile";
+    std::vector<Tutorial::TutorialStep> steps(Tutorial::TutorialStepIdNames.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].ID = static_cast<Tutorial::TutorialStepId>(i);
+    }
+    if (values.contains(set) && values[set].is_array()) {
+        for (const auto& page : values[set]) {
+            const auto id =
+                page.is_object() && page.contains("id") && page["id"].is_string()
+                    ? Quor::QuorUtilities::DataUtilities::EnumUtils::TryParse<Tutorial::TutorialStepId>(
+                          page["id"].get<std::string>())
+                    : std::nullopt;
+            const auto index = id ? static_cast<std::size_t>(*id) : steps.size();
+            if (index >= steps.size()) {
+                QuorLog::Error(std::string("A tutorial page of the ") + set + " set names no page; left out");
+                continue;
+            }
+            auto text = [&](const char* key) {
+                return page.contains(key) && page[key].is_string() ? page[key].get<std::string>()
+                                                                   : std::string();
+            };
+            steps[index] = {*id, text("title"), text("description"), text("sprite")};
+        }
+    } else {
+        QuorLog::Error(std::string("The tutorial pages have no ") + set + " set; the pages are empty");
+    }
+    return std::make_shared<const Tutorial::TutorialStepsRepository>(std::move(steps));
 }
 
 }  // namespace
@@ -253,6 +296,30 @@ void UiInstaller::BindUiManager(Container& container) const {
                 services.Options = c.TryResolve<Game::PersistentData::IOptionsContainer>();
                 services.Events = events;
                 services.OptionsWindow = OptionsWindowServices(c, services);
+                services.Dispatcher = c.TryResolve<Quor::QuorTime::Coroutines::ICoroutineDispatcher>();
+                services.Pause = c.TryResolve<Quor::QuorTime::TimeControl::IPause>();
+                auto application = c.TryResolve<Engine::Application>();
+                // Phones and tablets get the mobile pages, every desktop (Linux too) the desktop ones.
+                services.TutorialSteps = ReadTutorialSteps(
+                    assets,
+                    PlatformUtils::IsDesktopPlatform(application ? application->Info().Platform
+                                                                 : Engine::ApplicationInfo{}.Platform));
+                if (application) {
+                    services.Quit = [weak = std::weak_ptr(application)] {
+                        if (auto live = weak.lock()) {
+                            live->Quit();
+                        }
+                    };
+                }
+                // Resolved when first asked: the tutorial controller opens its window through this
+                // manager, so it cannot be made before it.
+                services.TriggerTutorial = [scope = c.weak_from_this()](Tutorial::TutorialStepId step) {
+                    auto container = scope.lock();
+                    if (auto trigger =
+                            container ? container->TryResolve<Tutorial::ITutorialTrigger>() : nullptr) {
+                        trigger->TriggerTutorialSequence(step);
+                    }
+                };
                 screens = UiControllersInstaller(assets / "Ui", PlatformUtils::PreprocessorSymbols::Premium)
                               .CreateScreens(*root, services);
             }
@@ -260,12 +327,19 @@ void UiInstaller::BindUiManager(Container& container) const {
             for (const auto& screen : screens) {
                 if (auto* window = dynamic_cast<UiSystem::WindowControllerBase*>(screen.get())) {
                     window->Init(manager, manager);
+                } else if (auto* tutorial = dynamic_cast<TutorialWindow*>(screen.get())) {
+                    tutorial->Init(manager, manager);
+                }
+            }
+            manager->Init(screens);
+            for (const auto& screen : screens) {
+                if (auto* user = dynamic_cast<IUsesScreenManager*>(screen.get())) {
+                    user->SetScreenManager(manager);
                 }
                 if (auto* pause = dynamic_cast<GamePauseWindow*>(screen.get())) {
                     pause->Construct(manager, c.TryResolve<Analytics::IAnalyticsApi>());
                 }
             }
-            manager->Init(std::move(screens));
             return manager;
         })
         .NonLazy();

@@ -158,6 +158,8 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "quorvel: no sound device ({}); playing silent\n", audioError);
         }
     }
+    // The window's player reads the tutorial pages; a headless run shows none.
+    run.GetApplication().SetHasPlayer(window != nullptr);
 #endif
     using State = Quorvel::Application::ApplicationRun::State;
     std::optional<Quorvel::Game::WindowControllers::HeadlessMatch> match;

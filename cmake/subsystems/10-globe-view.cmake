@@ -8,6 +8,8 @@ foreach(folder IN LISTS QUORVEL_GLOBE_VIEW_FOLDERS)
   file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/${folder}/*.cpp)
   list(APPEND QUORVEL_GLOBE_VIEW_SOURCES ${folder_sources})
 endforeach()
+# The menu camera's behaviours follow the menu's windows: they build with the menu (12-menu.cmake).
+list(FILTER QUORVEL_GLOBE_VIEW_SOURCES EXCLUDE REGEX "/QuorCamera/MenuCamera/")
 list(SORT QUORVEL_GLOBE_VIEW_SOURCES)
 quorvel_add_library(quorvel_globe_view
   SOURCES ${QUORVEL_GLOBE_VIEW_SOURCES}

@@ -1,5 +1,7 @@
 #include "Game/Config/GameSessionConfigKind.h"
 
+#include <algorithm>
+
 #include "data-management/Generated/Tables.h"
 #include "data-management/IDataRepositoryReader.h"
 
@@ -26,6 +28,9 @@ void GameSessionConfigInstallerBase::InstallBindings(Container& container) {
                 services.Random = std::make_shared<Engine::RandomSource>();
             }
             defaults.ResearchPaths = services.Superpowers->ResearchPaths().size();
+            // The tables' default never asks for more opponents than there are other superpowers.
+            const int others = static_cast<int>(services.Superpowers->AvailableSuperpowers().size()) - 1;
+            defaults.EnemiesCount = std::max(0, std::min(defaults.EnemiesCount, others));
             return std::make_shared<GameSessionConfigFactory>(
                 c.Resolve<Stores::IEntitiesStorage<IGameSessionConfig>>(),
                 [services](int id, int enemies, std::vector<Rockets::WeaponType> superweapons,

@@ -12,6 +12,7 @@
 #include "data-management/Generated/Tables.h"
 #include "data-management/IDataRepositoryReader.h"
 #include "di/IInitializable.h"
+#include "persistent-data/IO/LocalFileIO.h"
 
 namespace Quorvel::Game::WindowControllers {
 
@@ -88,11 +89,12 @@ void GameSessionConfigInstaller::InstallBindings(Container& container) {
         .NonLazy();
     container.Bind<SuperpowerSelectionDisplayInfo>()
         .As<UiSystem::MenuWindows::ISuperpowerSelectionDisplayInfo>()
+        .As<Quor::Reactive::IDisposable>()
         .AsSingle([](Container& c) {
             return std::make_shared<SuperpowerSelectionDisplayInfo>(
-                *c.Resolve<Superpowers::ISuperpowersReader>(),
-                c.Resolve<Achievements::IUnlocksMonitor>().get(), c.Resolve<Data::IMailUnlockables>().get(),
-                c.TryResolve<ProgressionAccess>());
+                c.Resolve<Superpowers::ISuperpowersReader>(), c.Resolve<Achievements::IUnlocksMonitor>(),
+                c.Resolve<Data::IMailUnlockables>(), c.TryResolve<ProgressionAccess>(),
+                c.TryResolve<Progression::IProgressionNotifier>());
         });
     container.Bind<SuperweaponSelectionController>()
         .AsSingle([views = views_](Container& c) {
@@ -110,7 +112,11 @@ void GameSessionConfigInstaller::InstallBindings(Container& container) {
                 c.TryResolve<UiSystem::MenuWindows::IMainMenuWindow>(), c.Resolve<ConfigStorage>(),
                 views.MenuCameraPosition, c.TryResolve<MainMenuController::GameSaveAccess>(),
                 c.Resolve<Application::IApplicationController>(), c.TryResolve<Ads::IAdsCommandFactory>(),
-                views.CameraController);
+                views.CameraController,
+                [files = std::dynamic_pointer_cast<Quorvel::PersistentData::IO::LocalFileIO>(
+                     c.TryResolve<Quorvel::PersistentData::IO::IPersistentDataIO>())] {
+                    return files && files->WasSetAside("GameSave");
+                });
         })
         .NonLazy();
 }

@@ -14,12 +14,14 @@ MainMenuController::MainMenuController(std::shared_ptr<UiSystem::MenuWindows::IM
                                        std::shared_ptr<GameSaveAccess> gameSave,
                                        std::shared_ptr<Application::IApplicationController> application,
                                        std::shared_ptr<Ads::IAdsCommandFactory> ads,
-                                       std::shared_ptr<QuorCamera::ICameraController> camera)
+                                       std::shared_ptr<QuorCamera::ICameraController> camera,
+                                       std::function<bool()> saveSetAside)
     : window_(std::move(window)),
       configs_(std::move(configs)),
       menuCameraPosition_(std::move(menuCameraPosition)),
       gameSave_(std::move(gameSave)),
-      application_(std::move(application)) {
+      application_(std::move(application)),
+      saveSetAside_(std::move(saveSetAside)) {
     startGame_ = std::make_shared<Hotkeys::ConfigurableCommand>([this] {
         if (window_) {
             window_->GoToWindow(SUPERPOWER_SELECTION_WINDOW);
@@ -37,6 +39,7 @@ MainMenuController::MainMenuController(std::shared_ptr<UiSystem::MenuWindows::IM
         window_->SetContinueGameCommand(continueGame_);
         window_->SetWatchAdsCommand(watchAds_);
         window_->SetCameraController(std::move(camera));
+        window_->SetUnreadableSaveCheck([this] { return SavedMatchUnreadable(); });
     }
 }
 

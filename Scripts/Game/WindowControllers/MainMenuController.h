@@ -30,10 +30,13 @@ public:
                        std::shared_ptr<GameSaveAccess> gameSave,
                        std::shared_ptr<Application::IApplicationController> application,
                        std::shared_ptr<Ads::IAdsCommandFactory> ads,
-                       std::shared_ptr<QuorCamera::ICameraController> camera);
+                       std::shared_ptr<QuorCamera::ICameraController> camera,
+                       std::function<bool()> saveSetAside = nullptr);
 
     // A saved match is a non-empty saved text: an empty one is no match to continue.
     bool HasSavedMatch() const;
+    // The saved match was found unreadable and kept aside, and no match was saved since.
+    bool SavedMatchUnreadable() const { return saveSetAside_ && saveSetAside_() && !HasSavedMatch(); }
     // Starts the saved match from the current configuration, which is then disposed.
     void ContinueGame();
 
@@ -50,6 +53,7 @@ private:
     std::shared_ptr<Hotkeys::ConfigurableCommand> startGame_;
     std::shared_ptr<Hotkeys::ConfigurableCommand> continueGame_;
     std::shared_ptr<Quor::MVRP::Command::ICommand> watchAds_;
+    std::function<bool()> saveSetAside_;
 };
 
 }  // namespace Quorvel::Game::WindowControllers

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Game/WindowControllers/GameSessionConfigInstaller.h"
+#include "QuorCamera/CameraBehaviour.h"
+#include "QuorCamera/MenuCamera/MenuCameraBehaviours.h"
 #include "Superweapons/SuperweaponsBindingsRepository.h"
 #include "di/Container.h"
 #include "engine/Scene/Component.h"
@@ -13,6 +15,19 @@
 
 namespace Quorvel::Game::WindowControllers {
 
+// The menu camera's authored behaviours ("menuCamera" of the scene's values).
+struct MenuCameraValues {
+    // Degrees per second about the rig's axes while the main menu is shown.
+    glm::vec3 RotationVelocity{0.0f, 4.0f, 0.0f};
+    // The first showing of the main menu zooms to this distance.
+    float MenuDistance = 16.5f;
+    float ZoomTime = 1.5f;
+    // Each showing of the main menu levels the view.
+    float ResetTime = 1.0f;
+    // The distance at which the selection looks at a superpower's homeland.
+    float SelectionDistance = 12.0f;
+};
+
 // The menu scene's container: made below the application scope when the menu scene loads, with
 // the configuration of the next match and the menu's controllers, and ended when the scene goes.
 // The menu scene stays loaded while matches are played (only its objects are switched off), so
@@ -20,8 +35,14 @@ namespace Quorvel::Game::WindowControllers {
 class MenuSceneScope final : public Engine::Component {
 public:
     MenuSceneScope(std::weak_ptr<Engine::SceneManager> scenes, GameSessionConfigInstaller::MenuViews views,
-                   std::vector<Superweapons::SuperweaponBinding> bindings)
-        : scenes_(std::move(scenes)), views_(std::move(views)), bindings_(std::move(bindings)) {}
+                   std::vector<Superweapons::SuperweaponBinding> bindings,
+                   std::shared_ptr<QuorCamera::CameraBehaviour> camera = nullptr,
+                   MenuCameraValues cameraValues = {})
+        : scenes_(std::move(scenes)),
+          views_(std::move(views)),
+          bindings_(std::move(bindings)),
+          camera_(std::move(camera)),
+          cameraValues_(cameraValues) {}
 
     // Null before the scene loads, when it could not be built and after it is gone.
     const std::shared_ptr<Quor::DI::Container>& Container() const { return container_; }
@@ -38,10 +59,18 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The menu windows of the application's screens, the selection camera and the camera moves.
+    void FindMenuViews(Quor::DI::Container& root);
+    void AddCameraBehaviours(Quor::DI::Container& root);
+
     std::weak_ptr<Engine::SceneManager> scenes_;
     GameSessionConfigInstaller::MenuViews views_;
     std::vector<Superweapons::SuperweaponBinding> bindings_;
     std::shared_ptr<Quor::DI::Container> container_;
+    std::shared_ptr<QuorCamera::CameraBehaviour> camera_;
+    MenuCameraValues cameraValues_;
+    std::shared_ptr<QuorCamera::MenuCamera::SuperpowerSelectionCamera> selectionCamera_;
+    std::vector<std::shared_ptr<Quor::Reactive::IDisposable>> cameraBehaviours_;
 };
 
 }  // namespace Quorvel::Game::WindowControllers

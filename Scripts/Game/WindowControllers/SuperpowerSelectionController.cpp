@@ -99,7 +99,10 @@ bool SuperpowerSelectionController::CanChangeEnemyCount(int delta) const {
 
 std::pair<int, int> SuperpowerSelectionController::EnemiesCountRange() const {
     const int unlocked = services_.Unlocks ? services_.Unlocks->UnlockedSuperpowersCount() : 0;
-    return {limits_.MinEnemiesCount, std::min(unlocked + 2, limits_.MaxEnemiesCount)};
+    // Never more opponents than the catalogue has other superpowers to draw them from.
+    const int others =
+        std::max(0, static_cast<int>(services_.Superpowers->AvailableSuperpowers().size()) - 1);
+    return {limits_.MinEnemiesCount, std::min({unlocked + 2, limits_.MaxEnemiesCount, others})};
 }
 
 void SuperpowerSelectionController::ChangeEnemyCount(int delta) {

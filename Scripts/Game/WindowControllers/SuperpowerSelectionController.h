@@ -49,7 +49,8 @@ public:
     void SwitchSuperpower(int offset);
     bool CanChangeEnemyCount(int delta) const;
     // The enemy counts the menu offers: from " Superpowers" "Min Enemies Count" to the smaller
-    // of the unlocked superpowers + 2 and "Max Enemies Count".
+    // of the unlocked superpowers + 2, "Max Enemies Count" and the other superpowers of the
+    // catalogue.
     std::pair<int, int> EnemiesCountRange() const;
     // Hardcore mode stays on only while it is still allowed.
     void ChangeEnemyCount(int delta);

@@ -3,9 +3,38 @@
 namespace Quorvel::Game::WindowControllers {
 
 SuperpowerSelectionDisplayInfo::SuperpowerSelectionDisplayInfo(
-    const Superpowers::ISuperpowersReader& superpowers, const Achievements::IUnlocksMonitor* unlocks,
-    const Data::IMailUnlockables* mail,
-    std::shared_ptr<Superpowers::SuperpowerDisplayInfo::Progression> progression) {
+    std::shared_ptr<const Superpowers::ISuperpowersReader> superpowers,
+    std::shared_ptr<const Achievements::IUnlocksMonitor> unlocks,
+    std::shared_ptr<const Data::IMailUnlockables> mail,
+    std::shared_ptr<Superpowers::SuperpowerDisplayInfo::Progression> progression,
+    std::shared_ptr<Progression::IProgressionNotifier> notifier)
+    : superpowers_(std::move(superpowers)),
+      unlocks_(std::move(unlocks)),
+      mail_(std::move(mail)),
+      progression_(std::move(progression)),
+      notifier_(std::move(notifier)) {
+    UpdateDisplayInfo();
+    if (notifier_) {
+        following_ = notifier_->AddProgressionUpdated([this] { UpdateDisplayInfo(); });
+    }
+}
+
+void SuperpowerSelectionDisplayInfo::Dispose() {
+    if (notifier_ && following_ != 0) {
+        notifier_->RemoveProgressionUpdated(following_);
+    }
+    following_ = 0;
+}
+
+void SuperpowerSelectionDisplayInfo::UpdateDisplayInfo() {
+    items_.clear();
+    if (!superpowers_) {
+        return;
+    }
+    const auto* unlocks = unlocks_.get();
+    const auto* mail = mail_.get();
+    const auto& progression = progression_;
+    const auto& superpowers = *superpowers_;
     for (const auto& entry : superpowers.AvailableSuperpowers()) {
         if (!entry) {
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ public:
     virtual void SetContinueGameCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command) = 0;
     virtual void SetWatchAdsCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command) = 0;
     virtual void SetCameraController(std::shared_ptr<QuorCamera::ICameraController> controller) = 0;
+    // Whether the saved match was found unreadable (and kept aside) with no other saved since,
+    // which the menu tells the player.
+    virtual void SetUnreadableSaveCheck(std::function<bool()> check) = 0;
     // Hides every group, then opens the window.
     virtual void GoToWindow(const std::string& windowId) = 0;
 };

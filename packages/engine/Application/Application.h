@@ -46,6 +46,11 @@ public:
     Quor::Reactive::Event<bool> PauseChanged;
     Quor::Reactive::Event<> Quitting;
 
+    // Whether a player sits at a window (the desktop back end says so); headless, nobody reads
+    // a popup or answers it.
+    bool HasPlayer() const { return hasPlayer_; }
+    void SetHasPlayer(bool hasPlayer) { hasPlayer_ = hasPlayer; }
+
     // Frames per second the frame loop aims at; -1 is the platform default (no limit).
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond);
@@ -66,6 +71,7 @@ private:
     bool focused_ = true;
     bool paused_ = false;
     bool quitRequested_ = false;
+    bool hasPlayer_ = false;
     int targetFrameRate_ = -1;
     int refreshRate_ = 60;
     UrlOpener opener_;

@@ -77,9 +77,18 @@ std::future<Result> LocalFileIO::RemoveDataAsync(const std::string& containerId)
     }
 }
 
+bool LocalFileIO::WasSetAside(const std::string& containerId) const {
+    std::lock_guard lock(setAsideMutex_);
+    return setAside_.contains(containerId);
+}
+
 Result LocalFileIO::SetAsideData(const std::string& containerId) {
     try {
         bool moved = FileSystem::MoveAside(helper_->GetLocalPathForContainer(containerId), CorruptSuffix);
+        if (moved) {
+            std::lock_guard lock(setAsideMutex_);
+            setAside_.insert(containerId);
+        }
         return moved ? Result::CreateOk() : Result(AsyncLoading::Status::NotFound);
     } catch (...) {
         return Result(std::current_exception());

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string>
 
 #include "persistent-data/IO/IPersistentDataIO.h"
 #include "persistent-data/IO/PersistentDataHelper.h"
@@ -28,8 +31,12 @@ public:
                                        std::vector<std::uint8_t> buffer) override;
     std::future<Result> RemoveDataAsync(const std::string& containerId) override;
     Result SetAsideData(const std::string& containerId) override;
+    // Whether this run has set that container's file aside (any thread).
+    bool WasSetAside(const std::string& containerId) const;
 
 private:
+    mutable std::mutex setAsideMutex_;
+    std::set<std::string> setAside_;
     std::shared_ptr<const PersistentDataHelper> helper_;
     // Last members: destroyed first, so queued jobs finish while the rest still exists.
     Threading::WorkerPool workers_;

@@ -13,7 +13,9 @@
 #include "Game/WindowControllers/GameSessionConfigInstaller.h"
 #include "Game/WindowControllers/MainMenuController.h"
 #include "Game/WindowControllers/SuperpowerSelectionController.h"
+#include "Game/WindowControllers/SuperpowerSelectionDisplayInfo.h"
 #include "Game/WindowControllers/SuperweaponSelectionController.h"
+#include "Progression/IProgressionNotifier.h"
 #include "Superpowers/SuperpowerData.h"
 #include "Superpowers/SuperpowersInfo.h"
 #include "TestStaticData.h"
@@ -41,6 +43,14 @@ struct FakeUnlocks final : Achievements::IUnlocksMonitor {
     bool IsSuperpowerUnlocked(const std::string& name) const override { return superpowers.count(name) > 0; }
     bool IsSuperweaponUnlocked(WeaponType type) const override { return superweapons.count(type) > 0; }
     Quor::Reactive::Event<const std::string&>& SuperpowerUnlocked() override { return unlocked; }
+};
+
+struct FakeNotifier final : Progression::IProgressionNotifier {
+    Quor::Reactive::Event<> updated;
+    Quor::Reactive::HandlerId AddProgressionUpdated(std::function<void()> handler) override {
+        return updated.Add([handler = std::move(handler)] { handler(); });
+    }
+    void RemoveProgressionUpdated(Quor::Reactive::HandlerId id) override { updated.Remove(id); }
 };
 
 struct FakeApplication final : Application::IApplicationController {
@@ -94,7 +104,7 @@ struct FakeAds final : Ads::IAdsCommandFactory {
 // The menu scope over six superpowers "A" to "F" (ids 10 to 15, each with its own superweapon),
 // of which "F" is unlocked by the newsletter sign-up.
 struct Menu {
-    explicit Menu(std::set<std::string> unlocked, int maxEnemies = 6) {
+    explicit Menu(std::set<std::string> unlocked, int maxEnemies = 6, int defaultEnemies = 3) {
         unlocks->superpowers = std::move(unlocked);
         std::vector<std::shared_ptr<const Superpowers::ISuperpowerData>> entries;
         std::vector<Superweapons::SuperweaponBinding> bindings;
@@ -105,8 +115,9 @@ struct Menu {
             bindings.push_back({Names[i], Weapons[i]});
         }
         auto tables = Testing::TestDataRepository(
-            "> Superpowers\nDefault Enemy Superpowers,3\nMin Enemies Count,1\nMax Enemies Count," +
-            std::to_string(maxEnemies) + "\nMin Enemies Hardcore,3\n>Ads\nBonusResearchCount,2\n" +
+            "> Superpowers\nDefault Enemy Superpowers," + std::to_string(defaultEnemies) +
+            "\nMin Enemies Count,1\nMax Enemies Count," + std::to_string(maxEnemies) +
+            "\nMin Enemies Hardcore,3\n>Ads\nBonusResearchCount,2\n" +
             ">InitialValues\nMailSuperpowers,F\nMailSuperweapons,Trident\n");
         root->Bind<Superpowers::ISuperpowersReader>().FromInstance(
             std::shared_ptr<Superpowers::ISuperpowersReader>(std::make_shared<Superpowers::SuperpowersInfo>(
@@ -123,6 +134,8 @@ struct Menu {
         root->Bind<MainMenuController::GameSaveAccess>().FromInstance(
             std::shared_ptr<MainMenuController::GameSaveAccess>(gameSave));
         root->Bind<Ads::IAdsCommandFactory>().FromInstance(std::shared_ptr<Ads::IAdsCommandFactory>(ads));
+        root->Bind<Progression::IProgressionNotifier>().FromInstance(
+            std::shared_ptr<Progression::IProgressionNotifier>(notifier));
         root->Bind<Engine::IRandomSource>().FromInstance(
             std::shared_ptr<Engine::IRandomSource>(std::make_shared<Engine::RandomSource>(3)));
         Game::WindowControllers::GameSessionConfigInstaller::MenuViews views;
@@ -146,6 +159,7 @@ struct Menu {
     std::shared_ptr<FakeApplication> application = std::make_shared<FakeApplication>();
     std::shared_ptr<GameSaveMemory> gameSave = std::make_shared<GameSaveMemory>();
     std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
+    std::shared_ptr<FakeNotifier> notifier = std::make_shared<FakeNotifier>();
     std::shared_ptr<Quor::DI::Container> root = Quor::DI::Container::CreateRoot("MainMenu");
 };
 
@@ -203,6 +217,34 @@ TEST(SuperpowerSelectionController, EnemiesStayWithinTheUnlockedSuperpowersAndHa
     decrease.Execute();
     EXPECT_FALSE(decrease.CanExecute()) << "the table's minimum is one";
     EXPECT_EQ(config->EnemiesCount(), 1);
+}
+
+TEST(SuperpowerSelectionController, TheEnemyCountNeverExceedsTheOtherSuperpowersOfTheCatalogue) {
+    // Six superpowers, all unlocked, and tables that would allow seven: five others to face.
+    Menu menu({"A", "B", "C", "D", "E", "F"}, 7, 7);
+    auto config = menu.Config();
+    auto controller = menu.Superpowers();
+    EXPECT_EQ(config->EnemiesCount(), 5) << "the tables' default is clamped as well";
+    EXPECT_EQ(controller->EnemiesCountRange(), std::make_pair(1, 5));
+    EXPECT_FALSE(controller->IncreaseEnemyCountCommand()->CanExecute());
+    controller->DecreaseEnemyCountCommand()->Execute();
+    controller->IncreaseEnemyCountCommand()->Execute();
+    EXPECT_EQ(config->EnemiesCount(), 5);
+    EXPECT_FALSE(controller->IncreaseEnemyCountCommand()->CanExecute());
+}
+
+TEST(SuperpowerSelectionDisplayInfo, TheRecordsAreMadeAgainWhenTheProgressChanges) {
+    Menu menu({"A"});
+    auto info = menu.root->Resolve<Game::WindowControllers::SuperpowerSelectionDisplayInfo>();
+    ASSERT_EQ(info->Items().size(), 6u);
+    EXPECT_FALSE(info->GetBySuperpowerId(12)->IsUnlocked);
+    EXPECT_TRUE(info->GetBySuperpowerId(15)->RequiresMail);
+    menu.unlocks->superpowers.insert("C");
+    EXPECT_FALSE(info->GetBySuperpowerId(12)->IsUnlocked) << "not before the progress says so";
+    menu.notifier->updated.Raise();
+    EXPECT_TRUE(info->GetBySuperpowerId(12)->IsUnlocked);
+    menu.root->Dispose();
+    EXPECT_EQ(menu.notifier->updated.Count(), 0u) << "the scope's end stops the following";
 }
 
 TEST(SuperpowerSelectionController, AnAdvertisementGrantsTheTablesBonusResearchAnew) {

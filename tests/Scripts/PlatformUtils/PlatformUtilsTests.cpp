@@ -9,6 +9,7 @@
 #include "CapturingLog.h"
 #include "ConsoleCapture.h"
 #include "PlatformUtils/AchievementProgress.h"
+#include "PlatformUtils/DesktopPlatforms.h"
 #include "PlatformUtils/DestroyPlatformDependent.h"
 #include "PlatformUtils/PlatformAchievementsMapping.h"
 #include "PlatformUtils/Preprocessor.h"
@@ -126,6 +127,20 @@ TEST(PlatformAchievementsMapping, TheFirstEntryWinsAndAnUnknownIdIsReportedEachC
     EXPECT_THAT(errors,
                 ::testing::ElementsAre("Platform achievement for id WIN_CHINA wasn't found in StoreMapping",
                                        "Platform achievement for id WIN_CHINA wasn't found in StoreMapping"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DesktopPlatforms, EveryDesktopGetsTheDesktopSetAndOnlyPhonesAndTabletsTheMobileOne) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"LinuxPlayer", true},   {"WindowsPlayer", true}, {"OSXPlayer", true},     {"LinuxEditor", true},
+        {"WindowsEditor", true}, {"Android", false},      {"IPhonePlayer", false},
+    };
+    for (const auto& [platform, desktop] : cases) {
+        EXPECT_EQ(Quorvel::PlatformUtils::IsDesktopPlatform(platform), desktop) << platform;
+    }
 }
 
 }  // namespace

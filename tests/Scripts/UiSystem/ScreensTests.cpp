@@ -10,14 +10,20 @@
 #include "Audio/HeldVolumeController.h"
 #include "CapturingLog.h"
 #include "ColorPalette/ColorPalettePreset.h"
+#include "Hotkeys/ConfigurableCommand.h"
 #include "Hotkeys/HotkeyConfig.h"
 #include "PersistentData/PreferencesOptionsContainer.h"
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
+#include "Tutorial/ITutorialTrigger.h"
 #include "UiImplementation/ConfirmationGroup.h"
 #include "UiImplementation/HotkeyRebindWindow.h"
 #include "UiImplementation/IntroWindow.h"
+#include "UiImplementation/MainMenuWindow.h"
 #include "UiImplementation/ShowWindowOnStart.h"
+#include "UiImplementation/SuperpowerSelectionWindow.h"
+#include "UiImplementation/SuperweaponSelectionWindow.h"
+#include "UiImplementation/TutorialWindow.h"
 #include "UiImplementation/UiControllersInstaller.h"
 #include "UiImplementation/UiInstaller.h"
 #include "UiSystem/Framework/UiManager.h"
@@ -27,7 +33,9 @@
 #include "engine/Render/Display.h"
 #include "engine/Storage/PreferencesStore.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/Toggle.h"
 #include "logging/LogEntry.h"
 
 namespace {
@@ -51,6 +59,20 @@ std::shared_ptr<const ColorPalette::ColorPalettePreset> ShippedPalette() {
         ColorPalette::ColorPalettePreset::FromAuthoredValues(nlohmann::json::parse(in)));
 }
 
+// Counts the pauses the screens ask for.
+struct CountingPause final : Quor::QuorTime::TimeControl::IPause {
+    int paused = 0;
+    void Pause() override { ++paused; }
+    void Unpause() override { --paused; }
+    void AddPausable(std::shared_ptr<Quor::QuorTime::TimeControl::IPausable>) override {}
+    void RemovePausable(const std::shared_ptr<Quor::QuorTime::TimeControl::IPausable>&) override {}
+};
+
+struct RecordingTutorials final : Tutorial::ITutorialTrigger {
+    std::vector<Tutorial::TutorialStepId> asked;
+    void TriggerTutorialSequence(Tutorial::TutorialStepId first) override { asked.push_back(first); }
+};
+
 // The application scope's user interface over an assets folder, in a loaded scene.
 struct UserInterface {
     explicit UserInterface(const std::filesystem::path& assets, std::string savedHotkeys = {}) {
@@ -67,6 +89,10 @@ struct UserInterface {
         container->Bind<Engine::IDisplay>().FromInstance(display);
         container->Bind<Game::PersistentData::IOptionsContainer>().FromInstance(options);
         container->Bind<Audio::IVolumeController>().FromInstance(volume);
+        container->Bind<Quor::QuorTime::TimeControl::IPause>().FromInstance(
+            std::shared_ptr<Quor::QuorTime::TimeControl::IPause>(pause));
+        container->Bind<Tutorial::ITutorialTrigger>().FromInstance(
+            std::shared_ptr<Tutorial::ITutorialTrigger>(tutorials));
         container->Install(UiImplementation::UiInstaller(assets, ShippedPalette(), world.scene.get()));
         container->Start();
         manager = container->Resolve<UiSystem::UiManager>();
@@ -80,7 +106,21 @@ struct UserInterface {
         return label ? label->GetText() : "<none>";
     }
 
+    template <class T>
+    std::shared_ptr<T> Window(const std::string& id) const {
+        return std::dynamic_pointer_cast<T>(manager->GetWindow(id));
+    }
+    Engine::GameObject& Node(const std::string& screen, const std::string& node) const {
+        auto* found = manager->GetWindow(screen)->Object()->FindChild(node);
+        if (!found) {
+            throw std::runtime_error("no node " + node);
+        }
+        return *found;
+    }
+
     UiTestScene world;
+    std::shared_ptr<CountingPause> pause = std::make_shared<CountingPause>();
+    std::shared_ptr<RecordingTutorials> tutorials = std::make_shared<RecordingTutorials>();
     std::shared_ptr<Engine::Input> input = std::make_shared<Engine::Input>(*world.frames);
     std::shared_ptr<Engine::PreferencesStore> preferences = std::make_shared<Engine::PreferencesStore>();
     std::shared_ptr<Engine::HeadlessDisplay> display = std::make_shared<Engine::HeadlessDisplay>();
@@ -192,7 +232,10 @@ TEST(Screens, TheMenuOpensTheIntroOnceAndItsButtonLeadsToTheMainMenu) {
     ui.world.frames->StepFrames(4, 0.05f);
     ASSERT_NE(ui.manager->CurrentWindow(), nullptr);
     EXPECT_EQ(ui.manager->CurrentWindow()->Id(), "MainMenu");
-    EXPECT_TRUE(log.Messages(LogSeverity::Error).empty());
+    EXPECT_FALSE(intro->Object()->ActiveSelf());
+    for (const auto& message : log.Messages(LogSeverity::Error)) {
+        ADD_FAILURE() << message;
+    }
 }
 
 TEST(Screens, AMenuSwitchedOffBeforeTheDelayOpensNothing) {
@@ -374,6 +417,194 @@ TEST(HotkeyRebindWindow, AnUnreadableSavedTextLeavesTheDefaultsAndTheNextChangeW
     EXPECT_EQ(read.Bindings(), ui.config->Bindings());
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 19);
     EXPECT_EQ(log.Messages(LogSeverity::Warning).size(), 3u);
+}
+
+using Hotkeys::ConfigurableCommand;
+using Rockets::WeaponType;
+using Superpowers::SuperpowerDisplayInfo;
+
+TEST(MenuScreens, TheShippedMenuWindowsAreBuiltAndTheIntroEndsByItselfAfterItsAnimation) {
+    CapturingLog log;
+    UserInterface ui(Testing::AssetsFolder());
+    for (const char* id :
+         {"MainMenu", "SuperpowerSelectionWindow", "SuperweaponSelectionWindow", "Tutorial", "Placeholder"}) {
+        EXPECT_TRUE(ui.manager->IsUiRegistered(id)) << id;
+    }
+    EXPECT_TRUE(log.Messages(LogSeverity::Error).empty()) << log.Messages(LogSeverity::Error).front();
+
+    ui.manager->OpenWindow("Intro");
+    ui.world.frames->StepFrames(60, 0.1f);
+    ASSERT_NE(ui.manager->CurrentWindow(), nullptr);
+    EXPECT_EQ(ui.manager->CurrentWindow()->Id(), "Intro") << "six seconds of a twelve-second animation";
+    ui.world.frames->StepFrames(70, 0.1f);
+    ASSERT_NE(ui.manager->CurrentWindow(), nullptr);
+    EXPECT_EQ(ui.manager->CurrentWindow()->Id(), "MainMenu") << "nobody clicked: the animation ran out";
+}
+
+TEST(MenuScreens, TheMainMenuOffersContinueOnlyWithASaveZoomsThenContinuesAndAsksForTheLoadTutorial) {
+    struct Camera final : QuorCamera::ICameraController {
+        std::vector<float> zooms;
+        void LookAt(const glm::vec3&, float) override {}
+        void Zoom(float height, float) override { zooms.push_back(height); }
+        void SetZoomAndLook(const glm::vec3&, float, float) override {}
+        void SetZoomAndLookNoAnimation(const glm::vec3&) override {}
+    };
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "a saved match" : "no saved match");
+        UserInterface ui(Testing::AssetsFolder());
+        auto menu = ui.Window<UiImplementation::MainMenuWindow>("MainMenu");
+        int continued = 0;
+        auto camera = std::make_shared<Camera>();
+        menu->SetContinueGameCommand(
+            std::make_shared<ConfigurableCommand>([&] { ++continued; }, [saved] { return saved; }));
+        menu->SetWatchAdsCommand(std::make_shared<ConfigurableCommand>([] {}, [] { return false; }));
+        menu->SetCameraController(camera);
+        ui.manager->OpenWindow("MainMenu");
+        EXPECT_EQ(ui.Node("MainMenu", "Continue").ActiveSelf(), saved);
+        EXPECT_FALSE(ui.Node("MainMenu", "AdsBadge").ActiveSelf()) << "no advertisement can be watched";
+        EXPECT_EQ(ui.TextOf("MainMenu", "UnlockText"), "0% unlocked");
+        EXPECT_EQ(ui.tutorials->asked,
+                  saved ? std::vector<Tutorial::TutorialStepId>{Tutorial::TutorialStepId::Load}
+                        : std::vector<Tutorial::TutorialStepId>{});
+        if (!saved) {
+            continue;
+        }
+        menu->OnContinueClicked();
+        ui.world.frames->StepFrames(10, 0.1f);
+        EXPECT_EQ(continued, 0) << "the zoom runs for its time first";
+        EXPECT_EQ(camera->zooms, std::vector<float>{9.0f});
+        ui.world.frames->StepFrames(4, 0.1f);
+        EXPECT_EQ(continued, 1);
+    }
+}
+
+TEST(MenuScreens, TheSuperpowerSelectionShowsPipsAndIconsInTheirColours) {
+    UserInterface ui(Testing::AssetsFolder());
+    auto window = ui.Window<UiImplementation::SuperpowerSelectionWindow>("SuperpowerSelectionWindow");
+    ASSERT_EQ(window->ResearchLevels().size(), 4u);
+    ASSERT_EQ(window->SuperpowerIcons().size(), 12u);
+
+    // Level 2 with a bonus of 1 on a row of 5 pips.
+    window->UpdateBonusResearch(1, 2, 1);
+    const auto& pips = window->ResearchLevels()[1].Fillers();
+    ASSERT_EQ(pips.size(), 5u);
+    auto colour = [](Engine::GameObject* node) { return node->GetComponent<Engine::UI::Graphic>()->Color(); };
+    const auto palette = ShippedPalette();
+    EXPECT_TRUE(pips[0]->ActiveSelf() && pips[1]->ActiveSelf() && pips[2]->ActiveSelf());
+    EXPECT_FALSE(pips[3]->ActiveSelf() || pips[4]->ActiveSelf());
+    EXPECT_EQ(colour(pips[1]), palette->GetColor("Menu.Pip"));
+    EXPECT_EQ(colour(pips[2]), palette->GetColor("Menu.BonusPip"));
+
+    // Selected, unlocked, unlockable by the newsletter (not signed up: not playable) and locked.
+    auto record = [](int id, const std::string& name, bool unlocked, bool mail) {
+        SuperpowerDisplayInfo info;
+        info.Id = id;
+        info.Name = name;
+        info.Difficulty = "Difficulty_Hard";
+        info.ResearchLevels = {1, 0, 3, 0};
+        info.IsUnlocked = unlocked;
+        info.RequiresMail = mail;
+        return info;
+    };
+    const std::vector<SuperpowerDisplayInfo> all{
+        record(1, "USA", true, false), record(2, "Brasil", true, false), record(3, "Australia", false, true),
+        record(4, "Iran", false, false)};
+    window->OnSelectedSuperpowerChanged(all[2], all);
+    const auto& icons = window->SuperpowerIcons();
+    EXPECT_EQ(colour(icons[0]), window->UnlockedColor());
+    EXPECT_EQ(colour(icons[2]), window->ActiveColor());
+    EXPECT_EQ(colour(icons[3]), window->LockedColor());
+    EXPECT_FALSE(icons[4]->ActiveSelf()) << "icons beyond the superpowers are hidden";
+    EXPECT_EQ(ui.TextOf("SuperpowerSelectionWindow", "SuperpowerName"), "Australia");
+    EXPECT_EQ(ui.TextOf("SuperpowerSelectionWindow", "Difficulty"), "Difficulty: hard");
+    EXPECT_TRUE(ui.Node("SuperpowerSelectionWindow", "SignUpPrompt").ActiveSelf());
+    EXPECT_FALSE(
+        ui.Node("SuperpowerSelectionWindow", "Continue").GetComponent<Engine::UI::Button>()->Interactable());
+    EXPECT_FALSE(pips[2]->ActiveSelf()) << "a switch clears the bonus pips";
+
+    window->OnSelectedSuperpowerChanged(all[0], all);
+    EXPECT_FALSE(ui.Node("SuperpowerSelectionWindow", "SignUpPrompt").ActiveSelf());
+    EXPECT_TRUE(
+        ui.Node("SuperpowerSelectionWindow", "Continue").GetComponent<Engine::UI::Button>()->Interactable());
+}
+
+TEST(MenuScreens, SuperweaponItemsToggleThroughTheirClicksAndLockedOnesLookLockedAndTakeNone) {
+    UserInterface ui(Testing::AssetsFolder());
+    auto window = ui.Window<UiImplementation::SuperweaponSelectionWindow>("SuperweaponSelectionWindow");
+    std::vector<WeaponType> slots{WeaponType::None, WeaponType::None};
+    // The selection's own rule, as the presenter shows it.
+    auto select = std::make_shared<Hotkeys::ConfigurableCommandOf<WeaponType>>([&](WeaponType weapon) {
+        for (int i = 0; i < 2; ++i) {
+            if (slots[i] == weapon) {
+                slots[i] = WeaponType::None;
+                window->ClearSuperweaponSlot(i);
+                window->UpdateToggles(slots[0], slots[1]);
+                return;
+            }
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (slots[i] == WeaponType::None) {
+                slots[i] = weapon;
+                window->LoadSuperweaponUi(i, weapon);
+                break;
+            }
+        }
+        window->UpdateToggles(slots[0], slots[1]);
+    });
+    window->InitWeaponsSelection(select, [](WeaponType weapon) { return weapon != WeaponType::Trident; });
+    auto item = [&](WeaponType weapon) -> const UiImplementation::SuperweaponUiItem& {
+        for (const auto& entry : window->Items()) {
+            if (entry->Weapon() == weapon) {
+                return *entry;
+            }
+        }
+        throw std::runtime_error("no item");
+    };
+    auto click = [&](WeaponType weapon) { item(weapon).Toggle().OnPointerClick({}); };
+    ui.manager->OpenWindow("SuperweaponSelectionWindow");
+
+    click(WeaponType::Tsar);
+    click(WeaponType::IronDome);
+    EXPECT_EQ(ui.TextOf("SuperweaponSelectionWindow", "Slot1Name"), "Iron Dome");
+    EXPECT_TRUE(item(WeaponType::Tsar).Toggle().IsOn());
+    EXPECT_FALSE(item(WeaponType::Damascus).Group().Interactable()) << "both slots set: the others are off";
+    click(WeaponType::Tsar);
+    EXPECT_EQ(slots, (std::vector<WeaponType>{WeaponType::None, WeaponType::IronDome}));
+    EXPECT_EQ(ui.TextOf("SuperweaponSelectionWindow", "Slot0Name"), "");
+    EXPECT_TRUE(item(WeaponType::Damascus).Group().Interactable());
+    click(WeaponType::Damascus);
+    EXPECT_EQ(slots, (std::vector<WeaponType>{WeaponType::Damascus, WeaponType::IronDome}));
+
+    const auto& locked = item(WeaponType::Trident);
+    EXPECT_FALSE(locked.Group().BlocksRaycasts()) << "a locked item takes no pointer";
+    EXPECT_FLOAT_EQ(locked.Group().Alpha(), 0.35f);
+
+    int cleared = 0;
+    window->SetClearSuperweaponsCommand(std::make_shared<ConfigurableCommand>([&] { ++cleared; }));
+    ui.Node("SuperweaponSelectionWindow", "Back").GetComponent<Engine::UI::Button>()->Click();
+    EXPECT_EQ(cleared, 1) << "backing out clears the choice";
+}
+
+TEST(MenuScreens, TheTutorialPausesShowsNextOnAllButTheLastSlideAndUnpausesOnClose) {
+    UserInterface ui(Testing::AssetsFolder());
+    using Tutorial::TutorialStepId;
+    for (const auto& sequence : std::vector<std::vector<TutorialStepId>>{
+             {TutorialStepId::Load},
+             {TutorialStepId::Welcome, TutorialStepId::Controls1, TutorialStepId::Build}}) {
+        SCOPED_TRACE(sequence.size());
+        ui.manager->OpenWindow("Tutorial", std::make_shared<Tutorial::TutorialWindowProperties>(sequence));
+        auto tutorial = ui.Window<UiImplementation::TutorialWindow>("Tutorial");
+        EXPECT_EQ(ui.pause->paused, 1);
+        for (std::size_t slide = 0; slide < sequence.size(); ++slide) {
+            EXPECT_EQ(tutorial->CurrentSlide(), slide);
+            EXPECT_EQ(ui.Node("Tutorial", "Next").ActiveSelf(), slide + 1 < sequence.size());
+            tutorial->NextSlide();
+        }
+        EXPECT_EQ(ui.TextOf("Tutorial", "Title"), sequence.size() == 1 ? "Continue" : "Build rockets");
+        ui.Node("Tutorial", "Back").GetComponent<Engine::UI::Button>()->Click();
+        EXPECT_EQ(ui.pause->paused, 0);
+        EXPECT_EQ(ui.manager->CurrentWindow(), nullptr);
+    }
 }
 
 }  // namespace

@@ -24,9 +24,21 @@ TARGET = (560, 420)
 DISC = (41, 61, 92)
 # Italy's west coast, a free neighbour of France.
 NEIGHBOUR = (628, 294)
+# The tutorial window's close button and a spot of its face beside its label.
+TUTORIAL_CLOSE, TUTORIAL_CLOSE_FACE = (530, 511), (446, 511)
 # The type indices of the offenders' and the expansions' blocks in a saved match.
 OFFENDERS = 6
 EXPANSIONS = 17
+
+
+def mean(at, spot):
+    """The mean colour of the 5 x 5 pixels around the spot."""
+    total = [0, 0, 0]
+    for dy in range(-2, 3):
+        for dx in range(-2, 3):
+            for c, v in enumerate(at(spot[0] + dx, spot[1] + dy)):
+                total[c] += v
+    return tuple(v / 25.0 for v in total)
 
 
 class Keyboard:
@@ -172,6 +184,14 @@ def run(game, keep, work):
         wait_for_button(work, "expand ring", play.SPOT)
         keys.press("e")
         time.sleep(0.8)
+        # The first expansion brings up its tutorial page, which pauses the match: a player reads
+        # and closes it, then picks the neighbour.
+        for _ in range(4):
+            taken = play.shot(work, "tutorial")
+            if taken is None or play.distance(mean(taken[1], TUTORIAL_CLOSE_FACE), DISC) >= 6:
+                break
+            pointer.click(*TUTORIAL_CLOSE)
+            time.sleep(1.0)
         pointer.click(*NEIGHBOUR)
 
     def nothing(pointer, keys):

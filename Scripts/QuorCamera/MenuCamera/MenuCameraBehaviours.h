@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "QuorCamera/CameraData.h"
+#include "QuorCamera/ICameraController.h"
+#include "QuorCamera/ISuperpowerSelectionCamera.h"
+#include "Superpowers/ISuperpowersReader.h"
+#include "UiSystem/Framework/IUiController.h"
+#include "reactive/IDisposable.h"
+#include "reactive/Subscription.h"
+#include "time/Update/ILoopManager.h"
+
+namespace Quorvel::QuorCamera::MenuCamera {
+
+// Spins the menu globe (the rig's local angles, degrees per second about its axes, in real time)
+// while a window is shown: from the end of its enter transition to the end of its exit.
+class CameraRotateBehavior final : public Quor::QuorTime::Update::IUpdateable,
+                                   public Quor::Reactive::IDisposable {
+public:
+    CameraRotateBehavior(UiSystem::IUiController& window,
+                         std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop,
+                         std::shared_ptr<CameraData> camera, glm::vec3 rotationVelocity);
+    ~CameraRotateBehavior() override { Dispose(); }
+    void OnUpdate(float deltaTime) override;
+    void Dispose() override;
+
+private:
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop_;
+    std::shared_ptr<CameraData> camera_;
+    glm::vec3 velocity_;
+    Quor::Reactive::Subscription entered_;
+    Quor::Reactive::Subscription exited_;
+};
+
+// Zooms to the menu distance the first time a window has been shown, once.
+class CameraZoomBehavior final : public Quor::Reactive::IDisposable {
+public:
+    CameraZoomBehavior(UiSystem::IUiController& window, std::shared_ptr<ICameraController> camera,
+                       float distance, float zoomTime);
+    void Dispose() override { entered_.Dispose(); }
+
+private:
+    Quor::Reactive::Subscription entered_;
+};
+
+// Levels the view onto the equator's plane, keeping its heading, each time a window has been shown.
+class CameraResetVerticalBehaviour final : public Quor::Reactive::IDisposable {
+public:
+    CameraResetVerticalBehaviour(UiSystem::IUiController& window, std::shared_ptr<CameraData> data,
+                                 std::shared_ptr<ICameraController> camera, float resetTime);
+    void Dispose() override { entered_.Dispose(); }
+
+private:
+    Quor::Reactive::Subscription entered_;
+};
+
+// Where each superpower's homeland is: marker positions above it, by superpower name.
+class SuperpowerPositionData {
+public:
+    struct SuperpowerPosition {
+        std::string Name;
+        glm::vec3 Position{0.0f};
+    };
+    explicit SuperpowerPositionData(std::function<std::vector<SuperpowerPosition>()> markers)
+        : markers_(std::move(markers)) {}
+    // The first marker of that name; without one, logged, the first marker (the origin when there
+    // is no marker at all).
+    glm::vec3 GetSuperpowerPosition(const std::string& superpowerName) const;
+
+private:
+    const std::vector<SuperpowerPosition>& Markers() const;
+    std::function<std::vector<SuperpowerPosition>()> markers_;
+    mutable std::vector<SuperpowerPosition> made_;
+    mutable bool looked_ = false;
+};
+
+// Swings the menu camera to the homeland of the superpower chosen in the selection window, over
+// one second: when the window has been shown and whenever the choice changes.
+class SuperpowerSelectionCamera final : public ISuperpowerSelectionCamera,
+                                        public Quor::Reactive::IDisposable {
+public:
+    SuperpowerSelectionCamera(std::shared_ptr<const Superpowers::ISuperpowersReader> superpowers,
+                              std::shared_ptr<ICameraController> camera, SuperpowerPositionData positions,
+                              float cameraDistance)
+        : superpowers_(std::move(superpowers)),
+          camera_(std::move(camera)),
+          positions_(std::move(positions)),
+          distance_(cameraDistance) {}
+    // `selected` gives the configuration's superpower when the window has been shown.
+    void ListenTo(UiSystem::IUiController& window, std::function<std::optional<int>()> selected);
+    void OnSuperpowerSelected(int superpowerId) override;
+    void Dispose() override { entered_.Dispose(); }
+
+    static constexpr float LOOK_TIME = 1.0f;
+
+private:
+    std::shared_ptr<const Superpowers::ISuperpowersReader> superpowers_;
+    std::shared_ptr<ICameraController> camera_;
+    SuperpowerPositionData positions_;
+    float distance_;
+    Quor::Reactive::Subscription entered_;
+};
+
+}  // namespace Quorvel::QuorCamera::MenuCamera
