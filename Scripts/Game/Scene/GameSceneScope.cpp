@@ -14,6 +14,7 @@
 #include "PersistentData/IOptionsContainer.h"
 #include "QuorCamera/CameraInitialPositionSetter.h"
 #include "QuorCamera/GameCameraController.h"
+#include "Rockets/View/Weapons/RocketViewsInstaller.h"
 #include "SceneSystem/Scenes.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
@@ -87,6 +88,8 @@ void GameSceneScope::Awake() {
         container_->Install(
             GameSceneInstaller(GlobeOfTheMatch(*scenes, *content_->World), content_->AssetsPath, nullptr,
                                window_ ? window_->OverUi : GlobeInput::CustomInputModule::OverlayTest{}));
+        // The match's weapons, their effects and the aim markers show under the scene's own object.
+        container_->Install(Rockets::View::RocketViewsInstaller(GetGameObject().weak_from_this()));
         container_->Start();
         BuildCamera(*container_);
     } catch (...) {

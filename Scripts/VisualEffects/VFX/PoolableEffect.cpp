@@ -2,7 +2,6 @@
 
 namespace Quorvel::VisualEffects {
 
-
 void PoolableEffect::OnSpawned(Engine::Pooling::IMemoryPool* pool) {
     pool_ = pool;
     isSpawned_ = true;

@@ -37,7 +37,8 @@ void SubVFXScaler::OnUpdate(float currentTime) {
         return;
     }
     const float t = effectTime_ > 0.0f ? std::clamp((currentTime - delay_) / effectTime_, 0.0f, 1.0f) : 1.0f;
-    GetGameObject().GetTransform().SetLocalScale(glm::vec3(initialScale_ + (finalScale_ - initialScale_) * t));
+    GetGameObject().GetTransform().SetLocalScale(
+        glm::vec3(initialScale_ + (finalScale_ - initialScale_) * t));
 }
 
 void SubVFXToggler::OnStart() {

@@ -14,7 +14,8 @@ namespace Quorvel::VisualEffects {
 // holding beyond it) into a renderer's property block; the shared material is never changed.
 class SubVFXAlphaChanger final : public Engine::Component, public IParticleSubEffect {
 public:
-    SubVFXAlphaChanger(Engine::AnimationCurve curve, float delay, float effectTime, Engine::Renderer* renderer)
+    SubVFXAlphaChanger(Engine::AnimationCurve curve, float delay, float effectTime,
+                       Engine::Renderer* renderer)
         : curve_(std::move(curve)), delay_(delay), effectTime_(effectTime), renderer_(renderer) {}
     void OnStart() override;
     void OnUpdate(float currentTime) override;

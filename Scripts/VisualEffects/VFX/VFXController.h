@@ -22,7 +22,8 @@ class VFXController final : public IVFXFactory,
                             public Quor::Reactive::IDisposable {
 public:
     // The inert unit for unknown ids lives under `parent`, inactive.
-    VFXController(std::shared_ptr<VFXRepository> factory, std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager,
+    VFXController(std::shared_ptr<VFXRepository> factory,
+                  std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager,
                   std::weak_ptr<Engine::GameObject> parent);
     ~VFXController() override;
 

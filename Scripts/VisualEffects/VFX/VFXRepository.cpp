@@ -12,7 +12,8 @@ VFXRepository::VFXRepository(std::vector<VFXEntry> entries, std::weak_ptr<Engine
     : entries_(std::move(entries)) {
     for (const auto& entry : entries_) {
         if (!entry.Effect || pools_.count(entry.Id)) {
-            QuorLog::Error("The visual effect " + entry.Id + " is authored twice or has no template; the first is used");
+            QuorLog::Error("The visual effect " + entry.Id +
+                           " is authored twice or has no template; the first is used");
             continue;
         }
         auto effect = entry.Effect;
@@ -29,7 +30,8 @@ VFXRepository::VFXRepository(std::vector<VFXEntry> entries, std::weak_ptr<Engine
             unit->Init(std::move(particles), std::move(subEffects), loopManager);
             return *unit;
         };
-        pools_.emplace(entry.Id, std::make_unique<VFXUnit::Pool>(parent, std::move(builder), entry.InitialCount));
+        pools_.emplace(entry.Id,
+                       std::make_unique<VFXUnit::Pool>(parent, std::move(builder), entry.InitialCount));
     }
 }
 

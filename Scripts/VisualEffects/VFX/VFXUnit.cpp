@@ -24,7 +24,8 @@ VFXUnit::~VFXUnit() {
     }
 }
 
-void VFXUnit::Init(std::vector<Engine::ParticleSystem*> particles, std::vector<IParticleSubEffect*> subEffects,
+void VFXUnit::Init(std::vector<Engine::ParticleSystem*> particles,
+                   std::vector<IParticleSubEffect*> subEffects,
                    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager) {
     particles_ = std::move(particles);
     subEffects_ = std::move(subEffects);

@@ -23,8 +23,8 @@ public:
     // A pool of units that tells each unit the pool it came from.
     class Pool final : public Engine::Pooling::IMemoryPoolOf<VFXUnit> {
     public:
-        Pool(std::weak_ptr<Engine::GameObject> parent, Engine::Pooling::ComponentPool<VFXUnit>::Builder builder,
-             int initialSize)
+        Pool(std::weak_ptr<Engine::GameObject> parent,
+             Engine::Pooling::ComponentPool<VFXUnit>::Builder builder, int initialSize)
             : objects_(std::move(parent), std::move(builder), initialSize) {}
         VFXUnit* Spawn() override;
         void Despawn(VFXUnit* unit) override;
@@ -50,7 +50,9 @@ public:
     }
 
     bool IsAlive() const { return !ShouldBeDespawned() && AnyAliveParticles(); }
-    bool ShouldBeDespawned() const { return despawnAfterSeconds_ > 0.0f && despawnAfterSeconds_ <= effectTime_; }
+    bool ShouldBeDespawned() const {
+        return despawnAfterSeconds_ > 0.0f && despawnAfterSeconds_ <= effectTime_;
+    }
     bool AnyAliveParticles() const { return Engine::AreParticlesAlive(particles_); }
     float EffectTime() const { return effectTime_; }
     float DespawnAfterSeconds() const { return despawnAfterSeconds_; }

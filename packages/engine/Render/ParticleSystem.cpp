@@ -66,7 +66,8 @@ void ParticleSystem::Emit(int count) {
         const float phi = Draw01() * 6.2831853f;
         const glm::vec3 local(sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta);
         const float speed = settings_.Speed * (1.0f + settings_.SpeedVariation * (Draw01() * 2.0f - 1.0f));
-        const float life = settings_.Lifetime * (1.0f + settings_.LifetimeVariation * (Draw01() * 2.0f - 1.0f));
+        const float life =
+            settings_.Lifetime * (1.0f + settings_.LifetimeVariation * (Draw01() * 2.0f - 1.0f));
         particles_.push_back(Particle{origin, rotation * local * speed, 0.0f, std::max(life, 1e-3f)});
     }
 }
@@ -105,13 +106,15 @@ void ParticleSystem::Simulate(float deltaTime) {
 }
 
 glm::vec3 ParticleSystem::WorldPosition(const Particle& particle) const {
-    return settings_.Space == ParticleSpace::World ? particle.Position
-                                                   : GetGameObject().GetTransform().TransformPoint(particle.Position);
+    return settings_.Space == ParticleSpace::World
+               ? particle.Position
+               : GetGameObject().GetTransform().TransformPoint(particle.Position);
 }
 
 float ParticleSystem::SizeOf(const Particle& particle) const {
     const float t = particle.Age / particle.Lifetime;
-    return settings_.Size * (settings_.SizeOverLifetime.Keys().empty() ? 1.0f : settings_.SizeOverLifetime.Evaluate(t));
+    return settings_.Size *
+           (settings_.SizeOverLifetime.Keys().empty() ? 1.0f : settings_.SizeOverLifetime.Evaluate(t));
 }
 
 glm::vec4 ParticleSystem::ColorOf(const Particle& particle) const {

@@ -45,20 +45,22 @@ struct Effects {
         };
         std::vector<VFXEntry> entries{
             {"puff", std::make_shared<Engine::ObjectTemplate>("puff", withParticles(0.5f)), 1},
-            {"timed", std::make_shared<Engine::ObjectTemplate>("timed",
-                                                               [=](Engine::GameObject& o) {
-                                                                   withParticles(100.0f)(o);
-                                                                   o.AddComponent<VFXUnit>(2.0f);
-                                                               }),
+            {"timed",
+             std::make_shared<Engine::ObjectTemplate>("timed",
+                                                      [=](Engine::GameObject& o) {
+                                                          withParticles(100.0f)(o);
+                                                          o.AddComponent<VFXUnit>(2.0f);
+                                                      }),
              1},
             {"bare", std::make_shared<Engine::ObjectTemplate>("bare", [](Engine::GameObject&) {}), 1},
-            {"scaled", std::make_shared<Engine::ObjectTemplate>("scaled",
-                                                                [=](Engine::GameObject& o) {
-                                                                    withParticles(100.0f)(o);
-                                                                    o.AddComponent<VFXUnit>(10.0f);
-                                                                    o.AddComponent<VisualEffects::SubVFXScaler>(
-                                                                        1.0f, 3.0f, 1.0f, 2.0f);
-                                                                }),
+            {"scaled",
+             std::make_shared<Engine::ObjectTemplate>("scaled",
+                                                      [=](Engine::GameObject& o) {
+                                                          withParticles(100.0f)(o);
+                                                          o.AddComponent<VFXUnit>(10.0f);
+                                                          o.AddComponent<VisualEffects::SubVFXScaler>(
+                                                              1.0f, 3.0f, 1.0f, 2.0f);
+                                                      }),
              1},
         };
         repository = std::make_shared<VFXRepository>(std::move(entries), root, updates);
