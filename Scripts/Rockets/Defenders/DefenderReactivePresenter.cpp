@@ -5,8 +5,8 @@
 
 namespace Quorvel::Rockets::Defenders {
 
-std::shared_ptr<DefenderReactivePresenter> DefenderReactivePresenter::Make(Quor::DI::Container& c,
-                                                                           const std::shared_ptr<DefenderModel>& model) {
+std::shared_ptr<DefenderReactivePresenter> DefenderReactivePresenter::Make(
+    Quor::DI::Container& c, const std::shared_ptr<DefenderModel>& model) {
     Collaborators with;
     with.Views = c.TryResolve<View::RocketsViewRepository>();
     with.Superpowers = c.TryResolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>();

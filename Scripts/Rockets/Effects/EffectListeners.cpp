@@ -12,7 +12,8 @@ namespace {
 // A rotation whose up axis is `up` (forward chosen square to it).
 glm::quat UpAlong(const glm::vec3& up) {
     const glm::vec3 u = glm::normalize(up);
-    const glm::vec3 helper = std::abs(u.y) < 0.99f ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 helper =
+        std::abs(u.y) < 0.99f ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
     const glm::vec3 forward = glm::normalize(glm::cross(helper, u));
     const glm::vec3 right = glm::cross(u, forward);
     return glm::quat_cast(glm::mat3(right, u, forward));

@@ -23,7 +23,8 @@ public:
         Engine::GameObject* OverridePosition = nullptr;
     };
 
-    SpawnVFX(EffectCondition condition, Authored authored) : EffectsListener(condition), a_(std::move(authored)) {}
+    SpawnVFX(EffectCondition condition, Authored authored)
+        : EffectsListener(condition), a_(std::move(authored)) {}
     void Init(float globeRadius, std::shared_ptr<VisualEffects::IVFXFactory> factory) {
         globeRadius_ = globeRadius;
         factory_ = std::move(factory);
@@ -39,7 +40,8 @@ private:
 // Shows or hides its own object; every spawn from the pool sets it to the opposite first.
 class ToggleObjectEffect final : public EffectsListener, public Engine::Pooling::IPoolable {
 public:
-    ToggleObjectEffect(EffectCondition condition, bool enable) : EffectsListener(condition), enable_(enable) {}
+    ToggleObjectEffect(EffectCondition condition, bool enable)
+        : EffectsListener(condition), enable_(enable) {}
     void Trigger(const glm::vec3&, const glm::quat&) override;
     void OnSpawned() override;
     void OnDespawned() override {}

@@ -1,8 +1,8 @@
 #include "Rockets/Effects/EffectsTrigger.h"
 
 #include "Easings/EasingExtensions.h"
-#include "utilities/DataUtilities/EnumTable.h"
 #include "engine/Scene/GameObject.h"
+#include "utilities/DataUtilities/EnumTable.h"
 
 namespace Quorvel::Rockets::Effects {
 
@@ -67,12 +67,13 @@ void EffectsTriggerBase::SubscribeToActionProgress(const std::shared_ptr<IGameAc
         // Placed where the path is at that progress, not where the body is when it fires.
         const auto [position, orientation] = PoseAt(listener->Progress());
         std::weak_ptr<Engine::Component> handle = listener->weak_from_this();
-        callbacksInput_->AddCallback(*part, listener->Progress(), [alive, handle, listener, position, orientation] {
-            if (alive.expired() || handle.expired()) {
-                return;
-            }
-            listener->Trigger(position, orientation);
-        });
+        callbacksInput_->AddCallback(*part, listener->Progress(),
+                                     [alive, handle, listener, position, orientation] {
+                                         if (alive.expired() || handle.expired()) {
+                                             return;
+                                         }
+                                         listener->Trigger(position, orientation);
+                                     });
     }
 }
 
@@ -120,13 +121,14 @@ EffectsSubPresenter::EffectsSubPresenter(const std::shared_ptr<IGameAction>& act
 void EffectsSubPresenter::Connect(const std::shared_ptr<IGameAction>& action) {
     trigger_.SubscribeToActionProgress(action, subscriptions_);
     std::weak_ptr<IGameAction> weak = action;
-    subscriptions_.Add(action->GetProperty<GameActionState>("State").Subscribe([this, weak](const GameActionState& state) {
-        auto a = weak.lock();
-        if (!a || (state == GameActionState::Started && a->Progress() != 0.0f)) {
-            return;
-        }
-        trigger_.TriggerListeners(a->Type(), state, a->Progress());
-    }));
+    subscriptions_.Add(
+        action->GetProperty<GameActionState>("State").Subscribe([this, weak](const GameActionState& state) {
+            auto a = weak.lock();
+            if (!a || (state == GameActionState::Started && a->Progress() != 0.0f)) {
+                return;
+            }
+            trigger_.TriggerListeners(a->Type(), state, a->Progress());
+        }));
 }
 
 template <class TTrigger>
@@ -157,7 +159,8 @@ void EffectsHelper::SetupDefenderEffects(Engine::GameObject& view, const std::sh
     SetupEffects<DefenderEffectsTrigger>(view, action, std::move(follower), subscriptions);
 }
 
-void EffectsHelper::SetupSuperweaponEffects(Engine::GameObject& view, const std::shared_ptr<IGameAction>& action,
+void EffectsHelper::SetupSuperweaponEffects(Engine::GameObject& view,
+                                            const std::shared_ptr<IGameAction>& action,
                                             Quor::Reactive::CompositeDisposable& subscriptions) {
     SetupEffects<SuperweaponEffectsTrigger>(view, action, {}, subscriptions);
 }

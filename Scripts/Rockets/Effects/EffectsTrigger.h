@@ -39,8 +39,9 @@ public:
     };
     struct TypeStatePairHash {
         std::size_t operator()(const TypeStatePair& p) const {
-            return static_cast<std::size_t>(static_cast<std::uint32_t>(static_cast<std::int32_t>(p.State)) ^
-                                            (static_cast<std::uint32_t>(static_cast<std::int32_t>(p.Type)) * 397u));
+            return static_cast<std::size_t>(
+                static_cast<std::uint32_t>(static_cast<std::int32_t>(p.State)) ^
+                (static_cast<std::uint32_t>(static_cast<std::int32_t>(p.Type)) * 397u));
         }
     };
 
@@ -90,10 +91,12 @@ private:
 struct EffectsHelper {
     // Attaches the first trigger of that kind on the view or its children to the action; with no
     // action or no such trigger, nothing.
-    static void SetupOffenderEffects(Engine::GameObject& view, const std::shared_ptr<GameActions::IGameAction>& action,
+    static void SetupOffenderEffects(Engine::GameObject& view,
+                                     const std::shared_ptr<GameActions::IGameAction>& action,
                                      EffectsTriggerBase::TrajectoryFollower follower,
                                      Quor::Reactive::CompositeDisposable& subscriptions);
-    static void SetupDefenderEffects(Engine::GameObject& view, const std::shared_ptr<GameActions::IGameAction>& action,
+    static void SetupDefenderEffects(Engine::GameObject& view,
+                                     const std::shared_ptr<GameActions::IGameAction>& action,
                                      EffectsTriggerBase::TrajectoryFollower follower,
                                      Quor::Reactive::CompositeDisposable& subscriptions);
     static void SetupSuperweaponEffects(Engine::GameObject& view,
@@ -101,7 +104,8 @@ struct EffectsHelper {
                                         Quor::Reactive::CompositeDisposable& subscriptions);
 
     template <class TTrigger>
-    static void SetupEffects(Engine::GameObject& view, const std::shared_ptr<GameActions::IGameAction>& action,
+    static void SetupEffects(Engine::GameObject& view,
+                             const std::shared_ptr<GameActions::IGameAction>& action,
                              EffectsTriggerBase::TrajectoryFollower follower,
                              Quor::Reactive::CompositeDisposable& subscriptions);
 };

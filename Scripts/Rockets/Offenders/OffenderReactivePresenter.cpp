@@ -7,8 +7,7 @@ namespace Quorvel::Rockets::Offenders {
 
 namespace {
 
-std::shared_ptr<Superpowers::ISuperpower> LocalSuperpower(
-    const OffenderReactivePresenter::Collaborators& c) {
+std::shared_ptr<Superpowers::ISuperpower> LocalSuperpower(const OffenderReactivePresenter::Collaborators& c) {
     const auto session = c.Session ? c.Session->Value() : nullptr;
     const auto& description = session ? session->GameSessionDescription() : nullptr;
     return description && c.Superpowers
@@ -18,8 +17,8 @@ std::shared_ptr<Superpowers::ISuperpower> LocalSuperpower(
 
 }  // namespace
 
-std::shared_ptr<OffenderReactivePresenter> OffenderReactivePresenter::Make(Quor::DI::Container& c,
-                                                                           const std::shared_ptr<OffenderModel>& model) {
+std::shared_ptr<OffenderReactivePresenter> OffenderReactivePresenter::Make(
+    Quor::DI::Container& c, const std::shared_ptr<OffenderModel>& model) {
     Collaborators with;
     with.Views = c.TryResolve<View::RocketsViewRepository>();
     with.Superpowers = c.TryResolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>();
@@ -56,14 +55,15 @@ void OffenderReactivePresenter::ShowTrajectoryWhenResearched(View::RocketView& v
         view.ShowTrajectory();
         return;
     }
-    waitForTrajectories_ = local->Effects().ValueModified().Subscribe([this](Superpowers::EffectsBlackboard& b) {
-        if (b.Get<bool>("Trajectories")) {
-            waitForTrajectories_.Dispose();
-            if (auto* v = RocketView()) {
-                v->ShowTrajectory();
+    waitForTrajectories_ =
+        local->Effects().ValueModified().Subscribe([this](Superpowers::EffectsBlackboard& b) {
+            if (b.Get<bool>("Trajectories")) {
+                waitForTrajectories_.Dispose();
+                if (auto* v = RocketView()) {
+                    v->ShowTrajectory();
+                }
             }
-        }
-    });
+        });
 }
 
 void OffenderReactivePresenter::DisposeImpl() {

@@ -58,7 +58,8 @@ struct Screenshot {
         in >> magic >> shot.width >> shot.height >> maximum;
         in.get();
         shot.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (magic != "P6" || maximum != 255 || shot.bytes.size() < std::size_t(shot.width * shot.height * 3)) {
+        if (magic != "P6" || maximum != 255 ||
+            shot.bytes.size() < std::size_t(shot.width * shot.height * 3)) {
             shot.width = shot.height = 0;
         }
         return shot;
@@ -146,8 +147,8 @@ TEST_F(RocketsInTheWindow, ALaunchShowsTheRocketInFlightAndItsExplosionWhereItLa
     Testing::XPointer pointer;
     ASSERT_TRUE(pointer.Ready());
     pointer.Click(640, 643, [this] { Frames(20); });
-    const Game::WindowControllers::HeadlessMatch newMatch{Game::WindowControllers::HeadlessMatch::Kind::New, 5u,
-                                                          std::string("3"), 1};
+    const Game::WindowControllers::HeadlessMatch newMatch{Game::WindowControllers::HeadlessMatch::Kind::New,
+                                                          5u, std::string("3"), 1};
     ASSERT_FALSE(newMatch.Start(run->Scenes()));
 
     // The match is set up one step a frame, then the round-start countdown holds a ceasefire.
@@ -159,7 +160,8 @@ TEST_F(RocketsInTheWindow, ALaunchShowsTheRocketInFlightAndItsExplosionWhereItLa
         if (!match) {
             continue;
         }
-        const auto session = match->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>()->Value();
+        const auto session =
+            match->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>()->Value();
         const int player = session && session->GameSessionDescription()
                                ? session->GameSessionDescription()->SelectedSuperpower()
                                : -1;
@@ -197,8 +199,8 @@ TEST_F(RocketsInTheWindow, ALaunchShowsTheRocketInFlightAndItsExplosionWhereItLa
     const Screenshot flying = Screenshot::Take("rockets_in_flight.png");
     ASSERT_GT(flying.width, 0);
     const auto [rx, ry] = OnScreen(rocket->Trajectory().Sample(flight->Progress()), flying);
-    EXPECT_GT(Change(before, flying, rx, ry, 6), 90) << "nothing is drawn where the rocket flies, at " << rx << ", "
-                                                      << ry;
+    EXPECT_GT(Change(before, flying, rx, ry, 6), 90)
+        << "nothing is drawn where the rocket flies, at " << rx << ", " << ry;
     const auto [sx, sy] = OnScreen(rocket->Trajectory().Sample(flight->Progress() * 0.6f), flying);
     EXPECT_GT(Change(before, flying, sx, sy, 4), 40) << "no trail behind it, at " << sx << ", " << sy;
 
@@ -210,7 +212,8 @@ TEST_F(RocketsInTheWindow, ALaunchShowsTheRocketInFlightAndItsExplosionWhereItLa
     Frames(8);
     const Screenshot blast = Screenshot::Take("rockets_explosion.png");
     const auto [tx, ty] = OnScreen(landing, blast);
-    EXPECT_GT(Change(before, blast, tx, ty, 6), 120) << "no explosion where the rocket landed, at " << tx << ", " << ty;
+    EXPECT_GT(Change(before, blast, tx, ty, 6), 120)
+        << "no explosion where the rocket landed, at " << tx << ", " << ty;
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ glm::quat FacingOut(const glm::vec3& forward) {
     if (forward == glm::vec3(0.0f)) {
         return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     }
-    const glm::vec3 helper = std::abs(forward.y) < 0.99f ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 helper =
+        std::abs(forward.y) < 0.99f ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
     const glm::vec3 right = glm::normalize(glm::cross(helper, forward));
     const glm::vec3 up = glm::cross(forward, right);
     return glm::quat_cast(glm::mat3(right, up, forward));

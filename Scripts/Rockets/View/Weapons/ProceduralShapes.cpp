@@ -16,7 +16,8 @@ glm::vec3 Around(float radius, float angle, float z) {
 
 }  // namespace
 
-void ProceduralShapes::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& shade) {
+void ProceduralShapes::Triangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                                const glm::vec4& shade) {
     glm::vec3 n = glm::cross(b - a, c - a);
     const float length = glm::length(n);
     n = length > 1e-12f ? n / length : glm::vec3(0.0f, 0.0f, 1.0f);
@@ -42,7 +43,8 @@ ProceduralShapes& ProceduralShapes::Cylinder(float radius, float length, float z
     return *this;
 }
 
-ProceduralShapes& ProceduralShapes::Cone(float radius, float length, float z0, const glm::vec4& shade, int segments) {
+ProceduralShapes& ProceduralShapes::Cone(float radius, float length, float z0, const glm::vec4& shade,
+                                         int segments) {
     const glm::vec3 tip(0.0f, 0.0f, z0 + length);
     for (int i = 0; i < segments; ++i) {
         const float a0 = TwoPi * static_cast<float>(i) / static_cast<float>(segments);
@@ -66,7 +68,8 @@ ProceduralShapes& ProceduralShapes::Fins(int count, float radius, float span, fl
     return *this;
 }
 
-ProceduralShapes& ProceduralShapes::Wing(float span, float chord, float z0, float sweep, const glm::vec4& shade) {
+ProceduralShapes& ProceduralShapes::Wing(float span, float chord, float z0, float sweep,
+                                         const glm::vec4& shade) {
     const glm::vec3 rootFront(0.0f, 0.0f, z0 + chord);
     const glm::vec3 rootBack(0.0f, 0.0f, z0);
     for (float side : {-1.0f, 1.0f}) {
@@ -92,7 +95,8 @@ ProceduralShapes& ProceduralShapes::Sphere(float radius, const glm::vec4& shade,
     auto at = [&](int ring, int segment) {
         const float polar = 3.1415927f * static_cast<float>(ring) / static_cast<float>(rings);
         const float azimuth = TwoPi * static_cast<float>(segment) / static_cast<float>(segments);
-        return glm::vec3(std::sin(polar) * std::cos(azimuth), std::sin(polar) * std::sin(azimuth), std::cos(polar)) *
+        return glm::vec3(std::sin(polar) * std::cos(azimuth), std::sin(polar) * std::sin(azimuth),
+                         std::cos(polar)) *
                radius;
     };
     for (int r = 0; r < rings; ++r) {

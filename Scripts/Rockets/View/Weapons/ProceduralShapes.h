@@ -15,11 +15,13 @@ namespace Quorvel::Rockets::View {
 class ProceduralShapes {
 public:
     // A closed tube from z0 to z0 + length.
-    ProceduralShapes& Cylinder(float radius, float length, float z0, const glm::vec4& shade, int segments = 10);
+    ProceduralShapes& Cylinder(float radius, float length, float z0, const glm::vec4& shade,
+                               int segments = 10);
     // A cone with its base at z0 and its tip at z0 + length (a negative length points back).
     ProceduralShapes& Cone(float radius, float length, float z0, const glm::vec4& shade, int segments = 10);
     // `count` flat fins round the axis, from z0 to z0 + chord, standing `span` out of `radius`.
-    ProceduralShapes& Fins(int count, float radius, float span, float chord, float z0, const glm::vec4& shade);
+    ProceduralShapes& Fins(int count, float radius, float span, float chord, float z0,
+                           const glm::vec4& shade);
     // A flat swept wing across X (the cruise missile's, the bomber's).
     ProceduralShapes& Wing(float span, float chord, float z0, float sweep, const glm::vec4& shade);
     // A flat ring in the XY plane.

@@ -68,7 +68,8 @@ void RocketRangeDrawer::DrawRanges(const glm::vec3& origin, const std::vector<We
     for (const auto type : rocketsAvailable) {
         const int level = power ? Superpowers::SuperpowerExtensions::GetRocketLevelIndex(*power, type) : 0;
         const bool known = offenders_ && offenders_->IsOffender(type);
-        const float range = (known ? offenders_->GetOffenderData(type).MaxGlobeRangeAt(level) : 0.0f) * 3.1415927f;
+        const float range =
+            (known ? offenders_->GetOffenderData(type).MaxGlobeRangeAt(level) : 0.0f) * 3.1415927f;
         ranges_.push_back(range);
         largest = std::max(largest, range);
     }

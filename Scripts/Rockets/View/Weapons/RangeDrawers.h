@@ -40,7 +40,8 @@ private:
 // largest handed to the globe's shaders ("_RocketPos", "_RocketRange", keyword "ROCKET_RANGE").
 class RocketRangeDrawer final : public IRocketRangeDrawer {
 public:
-    RocketRangeDrawer(std::shared_ptr<IRangeDrawer> drawer, std::shared_ptr<const IOffendersRepository> offenders)
+    RocketRangeDrawer(std::shared_ptr<IRangeDrawer> drawer,
+                      std::shared_ptr<const IOffendersRepository> offenders)
         : drawer_(std::move(drawer)), offenders_(std::move(offenders)) {}
 
     void DrawRanges(const glm::vec3& origin, const std::vector<WeaponType>& rocketsAvailable,

@@ -46,26 +46,40 @@ struct Look {
 Look LookOf(WeaponType type) {
     switch (type) {
         case WeaponType::Cruise:
-            return Look{.Length = 0.330f, .Radius = 0.030f, .Wings = true, .Spiral = true, .TrailWidth = 0.053f,
+            return Look{.Length = 0.330f,
+                        .Radius = 0.030f,
+                        .Wings = true,
+                        .Spiral = true,
+                        .TrailWidth = 0.053f,
                         .ExplosionId = RocketContent::SmallExplosion};
         case WeaponType::IRBM:
             return Look{.Length = 0.510f, .Radius = 0.045f, .Stages = 1, .TrailWidth = 0.075f};
         case WeaponType::ICBM:
-            return Look{.Length = 0.690f, .Radius = 0.053f, .Stages = 2, .TrailWidth = 0.090f,
+            return Look{.Length = 0.690f,
+                        .Radius = 0.053f,
+                        .Stages = 2,
+                        .TrailWidth = 0.090f,
                         .ExplosionId = RocketContent::LargeExplosion};
         case WeaponType::StealthBomber:
         case WeaponType::Infiltrators:
             return Look{.Length = 0.450f, .Radius = 0.045f, .Plane = true, .TrailWidth = 0.000f};
         case WeaponType::Tsar:
         case WeaponType::CobaltBomb:
-            return Look{.Length = 0.750f, .Radius = 0.068f, .Stages = 2, .TrailWidth = 0.105f,
+            return Look{.Length = 0.750f,
+                        .Radius = 0.068f,
+                        .Stages = 2,
+                        .TrailWidth = 0.105f,
                         .ExplosionId = RocketContent::LargeExplosion};
         case WeaponType::IronDome_CHILD:
-            return Look{.Length = 0.210f, .Radius = 0.021f, .TrailWidth = 0.038f,
+            return Look{.Length = 0.210f,
+                        .Radius = 0.021f,
+                        .TrailWidth = 0.038f,
                         .ExplosionId = RocketContent::SmallExplosion};
         default:
             if (static_cast<int>(type) >= 100 && static_cast<int>(type) < 200) {
-                return Look{.Length = 0.240f, .Radius = 0.027f, .TrailWidth = 0.045f,
+                return Look{.Length = 0.240f,
+                            .Radius = 0.027f,
+                            .TrailWidth = 0.045f,
                             .ExplosionId = RocketContent::SmallExplosion};
             }
             return Look{};
@@ -181,7 +195,8 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
         body.Cylinder(look.Radius, bodyLength, bodyStart, BodyShade)
             .Cone(look.Radius, look.Length * 0.25f, half - look.Length * 0.25f, NoseShade);
         if (look.Wings) {
-            body.Wing(look.Length * 0.9f, look.Length * 0.2f, -look.Length * 0.05f, look.Length * 0.1f, FinShade);
+            body.Wing(look.Length * 0.9f, look.Length * 0.2f, -look.Length * 0.05f, look.Length * 0.1f,
+                      FinShade);
         }
         if (look.Stages == 0) {
             body.Fins(4, look.Radius, look.Radius * 1.6f, look.Length * 0.18f, bodyStart, FinShade);
@@ -189,7 +204,8 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
     }
     auto bodyObject = weapon->CreateChild("Body");
     std::vector<Engine::MeshRenderer*> tinted{
-        &AddMesh(*bodyObject, body.Build(std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type))),
+        &AddMesh(*bodyObject,
+                 body.Build(std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type))),
                  DefaultTint())};
 
     // The stages below the body, the lowest first to fall.
@@ -202,17 +218,21 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
             const float bottom = top - stageLength;
             auto stageObject = weapon->CreateChild("Stage " + std::to_string(i + 1));
             ProceduralShapes shape;
-            shape.Cylinder(look.Radius * (1.0f + 0.12f * static_cast<float>(i + 1)), stageLength, bottom, FinShade)
+            shape
+                .Cylinder(look.Radius * (1.0f + 0.12f * static_cast<float>(i + 1)), stageLength, bottom,
+                          FinShade)
                 .Fins(4, look.Radius, look.Radius * 1.5f, stageLength * 0.8f, bottom, BodyShade);
             auto& renderer = AddMesh(*stageObject, shape.Build("Stage"), DefaultTint());
             tinted.push_back(&renderer);
             auto& exhaust = AddParticles(*stageObject, "Exhaust", Flame(look.Radius * 3.0f, false),
                                          glm::vec3(0.0f, 0.0f, bottom), Backwards, s.Time);
             auto& element = stageObject->AddComponent<Stages::StageElement>(
-                std::vector<Engine::MeshRenderer*>{&renderer}, std::vector<Engine::ParticleSystem*>{&exhaust});
+                std::vector<Engine::MeshRenderer*>{&renderer},
+                std::vector<Engine::ParticleSystem*>{&exhaust});
             Stages::DetachStage::Authored stage;
             // The lowest stage (the last made) burns out first.
-            stage.TriggerProgress = 0.35f * static_cast<float>(look.Stages - i) / static_cast<float>(look.Stages);
+            stage.TriggerProgress =
+                0.35f * static_cast<float>(look.Stages - i) / static_cast<float>(look.Stages);
             stage.Element = &element;
             stage.FadeTime = 1.8f;
             stages.insert(stages.begin(), stage);
@@ -224,10 +244,10 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
     // The flame and the smoke at the tail, and the trail.
     std::vector<Engine::ParticleSystem*> lingering;
     if (!look.Plane) {
-        lingering.push_back(&AddParticles(*weapon, "Flame", Flame(look.Radius * 2.5f, true), glm::vec3(0.0f, 0.0f, tail),
-                                          Backwards, s.Time));
-        lingering.push_back(&AddParticles(*weapon, "Smoke", Smoke(look.Radius * 2.2f), glm::vec3(0.0f, 0.0f, tail),
-                                          Backwards, s.Time));
+        lingering.push_back(&AddParticles(*weapon, "Flame", Flame(look.Radius * 2.5f, true),
+                                          glm::vec3(0.0f, 0.0f, tail), Backwards, s.Time));
+        lingering.push_back(&AddParticles(*weapon, "Smoke", Smoke(look.Radius * 2.2f),
+                                          glm::vec3(0.0f, 0.0f, tail), Backwards, s.Time));
     }
     auto& smoke = root.AddComponent<ParticlesViewZombie>(lingering);
     smoke.Init(s.Updates);
@@ -282,13 +302,18 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
         listener.Init(s.GlobeRadius, s.Effects);
         return &listener;
     };
-    offence.push_back(spawn(GameActionType::Attack, GameActionState::Started, RocketContent::Launch, true, 1.0f));
-    offence.push_back(spawn(GameActionType::Attack, GameActionState::Completed, look.ExplosionId, true, 1.0f));
-    offence.push_back(spawn(GameActionType::Attack, GameActionState::Cancelled, RocketContent::Interception, false, 1.0f));
+    offence.push_back(
+        spawn(GameActionType::Attack, GameActionState::Started, RocketContent::Launch, true, 1.0f));
+    offence.push_back(
+        spawn(GameActionType::Attack, GameActionState::Completed, look.ExplosionId, true, 1.0f));
+    offence.push_back(
+        spawn(GameActionType::Attack, GameActionState::Cancelled, RocketContent::Interception, false, 1.0f));
     root.AddComponent<Effects::OffenderEffectsTrigger>().Init(s.Callbacks, offence);
     std::vector<Effects::EffectsListener*> defence;
-    defence.push_back(spawn(GameActionType::Defend, GameActionState::Started, RocketContent::Launch, true, 0.6f));
-    defence.push_back(spawn(GameActionType::Defend, GameActionState::Completed, RocketContent::Interception, false, 1.0f));
+    defence.push_back(
+        spawn(GameActionType::Defend, GameActionState::Started, RocketContent::Launch, true, 0.6f));
+    defence.push_back(
+        spawn(GameActionType::Defend, GameActionState::Completed, RocketContent::Interception, false, 1.0f));
     root.AddComponent<Effects::DefenderEffectsTrigger>().Init(s.Callbacks, defence);
 
     RocketView::Authored authored;
@@ -300,9 +325,10 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
     IWeaponMovement* movement = nullptr;
     if (look.Spiral) {
         auto& spiral = root.AddComponent<SpiralWeaponMovement>(
-            SpiralWeaponMovement::Authored{&pivot->GetTransform(), &weapon->GetTransform(),
-                                           Engine::AnimationCurve({{0.0f, 0.0f}, {0.15f, 1.0f}, {0.85f, 1.0f}, {1.0f, 0.0f}}),
-                                           0.03f, 300.0f},
+            SpiralWeaponMovement::Authored{
+                &pivot->GetTransform(), &weapon->GetTransform(),
+                Engine::AnimationCurve({{0.0f, 0.0f}, {0.15f, 1.0f}, {0.85f, 1.0f}, {1.0f, 0.0f}}), 0.03f,
+                300.0f},
             static_cast<float>((static_cast<int>(type) * 97) % 360));
         spiral.Init(s.Frames);
         movement = &spiral;
@@ -338,12 +364,12 @@ Engine::Gradient FireColors() {
     return g;
 }
 
-std::shared_ptr<Engine::ObjectTemplate> ExplosionTemplate(float size, int count,
-                                                           std::shared_ptr<Quor::QuorTime::TimeControl::ITimeManager> time) {
+std::shared_ptr<Engine::ObjectTemplate> ExplosionTemplate(
+    float size, int count, std::shared_ptr<Quor::QuorTime::TimeControl::ITimeManager> time) {
     return std::make_shared<Engine::ObjectTemplate>("Explosion", [size, count, time](GameObject& root) {
         root.AddComponent<VisualEffects::VFXUnit>(0.0f);
-        AddParticles(root, "Fireball", Burst(count, 1.3f, size * 1.8f, size * 0.9f, FireColors()), glm::vec3(0.0f),
-                     Outwards, time);
+        AddParticles(root, "Fireball", Burst(count, 1.3f, size * 1.8f, size * 0.9f, FireColors()),
+                     glm::vec3(0.0f), Outwards, time);
         ParticleSettings smoke = Burst(count / 2, 3.0f, size * 0.5f, size * 0.9f,
                                        Fade({0.35f, 0.32f, 0.3f, 0.7f}, {0.3f, 0.3f, 0.3f, 0.0f}));
         smoke.ConeAngle = 70.0f;
@@ -372,9 +398,10 @@ std::shared_ptr<Engine::Material> RocketContent::LineMaterial() {
     return material;
 }
 
-std::shared_ptr<Engine::ObjectTemplate> RocketContent::WeaponView(WeaponType type, int level, const Services& services) {
-    const std::string name = std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type)) + " " +
-                             std::to_string(level);
+std::shared_ptr<Engine::ObjectTemplate> RocketContent::WeaponView(WeaponType type, int level,
+                                                                  const Services& services) {
+    const std::string name = std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type)) +
+                             " " + std::to_string(level);
     return std::make_shared<Engine::ObjectTemplate>(
         name, [type, services](GameObject& root) { BuildWeapon(root, type, services); });
 }
@@ -388,10 +415,12 @@ std::vector<WeaponVisualData> RocketContent::WeaponVisuals(const IOffendersRepos
         std::size_t levels = 0;
         if (offenders.IsOffender(type)) {
             const auto& row = offenders.GetOffenderData(type);
-            levels = std::max({levels, row.DeliveryTime().size(), row.MaxGlobeRange().size(), std::size_t{1}});
+            levels =
+                std::max({levels, row.DeliveryTime().size(), row.MaxGlobeRange().size(), std::size_t{1}});
         }
         if (defenders && defenders->IsDefender(type)) {
-            levels = std::max({levels, defenders->GetDefenderData(type).ReactionTime().size(), std::size_t{1}});
+            levels =
+                std::max({levels, defenders->GetDefenderData(type).ReactionTime().size(), std::size_t{1}});
         }
         if (levels == 0) {
             continue;
@@ -409,7 +438,8 @@ std::vector<VisualEffects::VFXEntry> RocketContent::Effects(
     std::shared_ptr<Quor::QuorTime::TimeControl::ITimeManager> time) {
     auto launch = std::make_shared<Engine::ObjectTemplate>("Launch", [time](GameObject& root) {
         root.AddComponent<VisualEffects::VFXUnit>(0.0f);
-        ParticleSettings puff = Burst(14, 1.2f, 0.25f, 0.12f, Fade({0.9f, 0.9f, 0.9f, 0.8f}, {0.7f, 0.7f, 0.7f, 0.0f}));
+        ParticleSettings puff =
+            Burst(14, 1.2f, 0.25f, 0.12f, Fade({0.9f, 0.9f, 0.9f, 0.8f}, {0.7f, 0.7f, 0.7f, 0.0f}));
         puff.ConeAngle = 60.0f;
         AddParticles(root, "Puff", puff, glm::vec3(0.0f), Outwards, time);
     });
@@ -428,9 +458,9 @@ std::vector<VisualEffects::VFXEntry> RocketContent::Effects(
     };
 }
 
-Engine::GameObject& RocketContent::AttackMarker(Engine::GameObject& parent, const std::string& name,
-                                                const glm::vec4& color,
-                                                std::shared_ptr<Quor::QuorTime::Update::ILoopManager> realTime) {
+Engine::GameObject& RocketContent::AttackMarker(
+    Engine::GameObject& parent, const std::string& name, const glm::vec4& color,
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> realTime) {
     auto marker = parent.CreateChild(name);
     auto ringObject = marker->CreateChild("Ring");
     ProceduralShapes ring;

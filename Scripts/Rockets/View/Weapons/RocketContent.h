@@ -46,7 +46,8 @@ public:
                                                        const IDefendersRepository* defenders,
                                                        const Services& services);
     // The view template of one weapon type at one level index.
-    static std::shared_ptr<Engine::ObjectTemplate> WeaponView(WeaponType type, int level, const Services& services);
+    static std::shared_ptr<Engine::ObjectTemplate> WeaponView(WeaponType type, int level,
+                                                              const Services& services);
     // The pooled effects of the rockets, with how many of each are made up front.
     static std::vector<VisualEffects::VFXEntry> Effects(
         std::shared_ptr<Quor::QuorTime::TimeControl::ITimeManager> time);

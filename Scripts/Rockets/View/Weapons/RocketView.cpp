@@ -42,7 +42,8 @@ void RocketView::Unsubscribe() {
 void RocketView::OnStarted() {
     auto& t = GetGameObject().GetTransform();
     t.SetLocalScale(glm::vec3(0.0f));
-    const auto [position, rotation] = Easings::EasingExtensions::SampleWithTangentOrientation(trajectory_, 0.0f);
+    const auto [position, rotation] =
+        Easings::EasingExtensions::SampleWithTangentOrientation(trajectory_, 0.0f);
     t.SetPosition(position);
     t.SetRotation(rotation);
     target_ = MovementData{position, rotation, 0.0f};
@@ -50,7 +51,8 @@ void RocketView::OnStarted() {
 }
 
 void RocketView::OnProgress(float progress) {
-    const auto [position, rotation] = Easings::EasingExtensions::SampleWithTangentOrientation(trajectory_, progress);
+    const auto [position, rotation] =
+        Easings::EasingExtensions::SampleWithTangentOrientation(trajectory_, progress);
     target_ = MovementData{position, rotation, progress};
     GetGameObject().GetTransform().SetLocalScale(glm::vec3(a_.ScaleCurve.Evaluate(progress)));
 }

@@ -3,12 +3,13 @@
 #include "GameActions/IActionCallbacksInput.h"
 #include "Globe/IGlobeInfo.h"
 #include "Rockets/IRocketsRepository.h"
-#include "Rockets/View/Weapons/AttackIndicators.h"
 #include "Rockets/View/AttackMarkers.h"
+#include "Rockets/View/Weapons/AttackIndicators.h"
 #include "Rockets/View/Weapons/RangeDrawers.h"
 #include "Rockets/View/Weapons/RocketContent.h"
 #include "Rockets/View/Weapons/RocketsViewRepository.h"
 #include "Rockets/View/Weapons/TrajectoryRenderers.h"
+#include "Superweapons/SuperweaponRangeDrawer.h"
 #include "VisualEffects/VFX/VFXController.h"
 #include "di/Container.h"
 #include "di/IInitializable.h"
@@ -52,6 +53,19 @@ RocketContent::Services ContentServices(Container& c) {
     return s;
 }
 
+// A circle drawer over a pool of lines of its own under `root`.
+std::shared_ptr<CircleRangeDrawer> Circles(Container& c, const std::weak_ptr<Engine::GameObject>& root,
+                                           const char* name, glm::vec4 color) {
+    const auto globe = c.TryResolve<Globe::IGlobeInfo>();
+    auto lines = std::make_shared<CircleRangeDrawer::LinePool>(
+        Child(root, name),
+        [color](Engine::GameObject& under) -> Engine::LineRenderer& {
+            return RocketContent::RangeLine(*under.CreateChild("Range"), color);
+        },
+        3);
+    return std::make_shared<CircleRangeDrawer>(globe ? globe->Radius() : 5.0f, std::move(lines));
+}
+
 }  // namespace
 
 void RocketViewsInstaller::InstallBindings(Container& container) {
@@ -70,8 +84,9 @@ void RocketViewsInstaller::InstallBindings(Container& container) {
         .As<Quor::Reactive::IDisposable>()
         .AsSingle([](Container&) { return std::make_shared<VisualEffects::MaterialReplacer>("UnitFade"); });
     container.Bind<VisualEffects::VFXRepository>().AsSingle([root](Container& c) {
-        return std::make_shared<VisualEffects::VFXRepository>(RocketContent::Effects(c.Resolve<ITimeManager>()),
-                                                              Child(root, "Effects"), c.Resolve<ILoopManager>());
+        return std::make_shared<VisualEffects::VFXRepository>(
+            RocketContent::Effects(c.Resolve<ITimeManager>()), Child(root, "Effects"),
+            c.Resolve<ILoopManager>());
     });
     container.Bind<VisualEffects::VFXController>()
         .As<VisualEffects::IVFXFactory>()
@@ -85,17 +100,21 @@ void RocketViewsInstaller::InstallBindings(Container& container) {
     container.Bind<WeaponViewRepository>()
         .AsSingle([root](Container& c) {
             return std::make_shared<WeaponViewRepository>(
-                RocketContent::WeaponVisuals(*c.Resolve<IOffendersRepository>(), c.TryResolve<IDefendersRepository>().get(),
-                                             ContentServices(c)),
+                RocketContent::WeaponVisuals(*c.Resolve<IOffendersRepository>(),
+                                             c.TryResolve<IDefendersRepository>().get(), ContentServices(c)),
                 Child(root, "Weapons"));
         })
         .NonLazy();
     container.Bind<WeaponViewsLoader>()
         .As<Quor::DI::IInitializable>()
-        .AsSingle([](Container& c) { return std::make_shared<WeaponViewsLoader>(c.Resolve<WeaponViewRepository>()); })
+        .AsSingle([](Container& c) {
+            return std::make_shared<WeaponViewsLoader>(c.Resolve<WeaponViewRepository>());
+        })
         .NonLazy();
     container.Bind<RocketsViewRepository>()
-        .AsSingle([](Container& c) { return std::make_shared<RocketsViewRepository>(c.Resolve<WeaponViewRepository>()); })
+        .AsSingle([](Container& c) {
+            return std::make_shared<RocketsViewRepository>(c.Resolve<WeaponViewRepository>());
+        })
         .NonLazy();
 
     // The aiming states' path previews, 5 lines made up front.
@@ -112,21 +131,20 @@ void RocketViewsInstaller::InstallBindings(Container& container) {
                 5);
             return std::make_shared<Trajectories::TrajectoryRendererCollection>(std::move(lines));
         });
-    // The rocket ranges: circles of their own, 3 lines made up front.
-    container.Bind<RocketRangeDrawer>()
-        .As<IRocketRangeDrawer>()
-        .AsSingle([root](Container& c) {
-            const auto globe = c.TryResolve<Globe::IGlobeInfo>();
-            auto lines = std::make_shared<CircleRangeDrawer::LinePool>(
-                Child(root, "Rocket ranges"),
-                [](Engine::GameObject& under) -> Engine::LineRenderer& {
-                    return RocketContent::RangeLine(*under.CreateChild("Range"), glm::vec4(1.0f, 0.85f, 0.3f, 0.8f));
-                },
-                3);
-            return std::make_shared<RocketRangeDrawer>(
-                std::make_shared<CircleRangeDrawer>(globe ? globe->Radius() : 5.0f, std::move(lines)),
-                c.Resolve<IOffendersRepository>());
-        });
+    // The rocket ranges and the superweapons' effect range: each drawer with circles of its own (3
+    // lines made up front), so clearing one leaves the other's.
+    container.Bind<RocketRangeDrawer>().As<IRocketRangeDrawer>().AsSingle([root](Container& c) {
+        return std::make_shared<RocketRangeDrawer>(
+            Circles(c, root, "Rocket ranges", {1.0f, 0.85f, 0.3f, 0.8f}), c.Resolve<IOffendersRepository>());
+    });
+    if (!container.HasBinding<Superweapons::ISuperweaponRangeDrawer>()) {
+        container.Bind<Superweapons::SuperweaponRangeDrawer>()
+            .As<Superweapons::ISuperweaponRangeDrawer>()
+            .AsSingle([root](Container& c) {
+                return std::make_shared<Superweapons::SuperweaponRangeDrawer>(
+                    Circles(c, root, "Superweapon ranges", {1.0f, 0.3f, 0.3f, 0.8f}));
+            });
+    }
     // The aim markers: the attack's, the Dravel strike's, and the out-of-range one that hides itself.
     container.Bind<AttackMarkers>().AsSingle([root](Container& c) {
         auto markers = Child(root, "Aim markers");

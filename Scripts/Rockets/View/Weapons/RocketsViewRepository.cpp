@@ -6,7 +6,8 @@
 
 namespace Quorvel::Rockets::View {
 
-RocketView& RocketsViewRepository::Create(int id, const WeaponTypeLevel& typeLevel, const Easings::Easing& trajectory) {
+RocketView& RocketsViewRepository::Create(int id, const WeaponTypeLevel& typeLevel,
+                                          const Easings::Easing& trajectory) {
     auto& item = views_->Create(typeLevel);
     auto* view = item.GetGameObject().GetComponent<RocketView>();
     if (!view) {
@@ -15,7 +16,24 @@ RocketView& RocketsViewRepository::Create(int id, const WeaponTypeLevel& typeLev
     }
     view->SetModelId(id);
     view->SetTrajectory(trajectory);
+    shown_[id] = view->weak_from_this();
     return *view;
+}
+
+RocketView* RocketsViewRepository::ViewOf(int modelId) const {
+    auto it = shown_.find(modelId);
+    if (it == shown_.end()) {
+        return nullptr;
+    }
+    auto view = std::static_pointer_cast<RocketView>(it->second.lock());
+    return view && view->ModelId() == modelId && !view->IsWaitingForZombies() ? view.get() : nullptr;
+}
+
+void RocketsViewRepository::Forget(int modelId, const RocketView* view) {
+    auto it = shown_.find(modelId);
+    if (it != shown_.end() && it->second.lock().get() == view) {
+        shown_.erase(it);
+    }
 }
 
 const std::shared_ptr<Engine::Material>& RocketsViewRepository::TintFor(const glm::vec4& color) {

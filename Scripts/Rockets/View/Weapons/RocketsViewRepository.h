@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include <glm/vec4.hpp>
 
@@ -33,9 +34,22 @@ public:
 
     WeaponViewRepository& Views() { return *views_; }
 
+    // The view a model is shown by now, or null.
+    RocketView* ViewOf(int modelId) const;
+    void Forget(int modelId, const RocketView* view);
+    template <class F>
+    void ForEachShown(F&& f) const {
+        for (const auto& [id, handle] : shown_) {
+            if (auto* view = ViewOf(id)) {
+                f(*view);
+            }
+        }
+    }
+
 private:
     std::shared_ptr<WeaponViewRepository> views_;
     std::map<std::array<float, 4>, std::shared_ptr<Engine::Material>> tints_;
+    std::unordered_map<int, std::weak_ptr<Engine::Component>> shown_;
 };
 
 }  // namespace Quorvel::Rockets::View

@@ -49,9 +49,7 @@ private:
 
 // A trail that outlives its view: at tear-down it stops adding points, detached where it is;
 // done once its last point has aged away. Put back under the view (and cleared) afterwards.
-class TrailViewZombie final : public Engine::Component,
-                              public IViewZombie,
-                              public ITearDownView {
+class TrailViewZombie final : public Engine::Component, public IViewZombie, public ITearDownView {
 public:
     void TearDown() override;
     bool IsDone() const override;

@@ -17,8 +17,8 @@ void InstantWeaponMovement::MoveTo(Engine::Transform& moveTransform, const Movem
 
 void SpiralWeaponMovement::Awake() {
     if (a_.Pivot) {
-        a_.Pivot->SetLocalRotation(a_.Pivot->LocalRotation() *
-                                   glm::angleAxis(startAngle_ * DegreesToRadians, glm::vec3(0.0f, 0.0f, 1.0f)));
+        a_.Pivot->SetLocalRotation(a_.Pivot->LocalRotation() * glm::angleAxis(startAngle_ * DegreesToRadians,
+                                                                              glm::vec3(0.0f, 0.0f, 1.0f)));
     }
 }
 
@@ -27,9 +27,9 @@ void SpiralWeaponMovement::MoveTo(Engine::Transform& moveTransform, const Moveme
     moveTransform.SetRotation(data.LookRotation);
     const float frameTime = frames_ ? frames_->DeltaTime() : 0.0f;
     if (a_.Pivot) {
-        a_.Pivot->SetLocalRotation(a_.Pivot->LocalRotation() *
-                                   glm::angleAxis(a_.RotationSpeed * frameTime * DegreesToRadians,
-                                                  glm::vec3(0.0f, 0.0f, 1.0f)));
+        a_.Pivot->SetLocalRotation(
+            a_.Pivot->LocalRotation() *
+            glm::angleAxis(a_.RotationSpeed * frameTime * DegreesToRadians, glm::vec3(0.0f, 0.0f, 1.0f)));
     }
     if (a_.WeaponTransform) {
         a_.WeaponTransform->SetLocalPosition(glm::vec3(0.0f, 1.0f, 0.0f) * a_.MaxRadius *

@@ -60,11 +60,12 @@ void WeaponViewBinding::OnAction(const std::shared_ptr<IGameAction>& action) {
             ended_();
         }
     }));
-    actionSubscriptions_.Add(action->GetProperty<GameActionState>("State").Subscribe([this](const GameActionState& s) {
-        if (auto* v = View()) {
-            GameActions::GameActionExtensions::ReactToStateChange(*v, s);
-        }
-    }));
+    actionSubscriptions_.Add(
+        action->GetProperty<GameActionState>("State").Subscribe([this](const GameActionState& s) {
+            if (auto* v = View()) {
+                GameActions::GameActionExtensions::ReactToStateChange(*v, s);
+            }
+        }));
     actionSubscriptions_.Add(action->GetProperty<float>("Progress").Subscribe([this](const float& p) {
         if (auto* v = View()) {
             v->OnProgress(p);
@@ -94,6 +95,7 @@ void WeaponViewBinding::Dispose() {
     actionSubscriptions_.Dispose();
     modelSubscriptions_.Dispose();
     if (auto* view = View()) {
+        views_->Forget(subject_.Id, view);
         view->Dispose();
     }
     view_ = nullptr;

@@ -35,7 +35,8 @@ public:
         std::function<void(RocketView&)> OnViewMade;
     };
 
-    WeaponViewBinding(std::shared_ptr<RocketsViewRepository> views, Subject subject, std::function<void()> ended);
+    WeaponViewBinding(std::shared_ptr<RocketsViewRepository> views, Subject subject,
+                      std::function<void()> ended);
     ~WeaponViewBinding() override { Dispose(); }
     void Dispose() override;
 

@@ -19,14 +19,15 @@ std::pair<int, int> Key(const WeaponTypeLevel& typeLevel) {
 WeaponMemoryPool::WeaponMemoryPool(WeaponTypeLevel typeLevel, std::weak_ptr<Engine::GameObject> parent,
                                    std::shared_ptr<const Engine::ObjectTemplate> view, int initialSize)
     : typeLevel_(typeLevel),
-      objects_(std::move(parent),
-               [view, made = made_](Engine::GameObject& under) -> Utilities::MonoDisposablePoolItem& {
-                   ++*made;
-                   auto object = view->Instantiate(under);
-                   auto* item = object->GetComponent<Utilities::MonoDisposablePoolItem>();
-                   return item ? *item : object->AddComponent<Utilities::MonoDisposablePoolItem>();
-               },
-               initialSize) {}
+      objects_(
+          std::move(parent),
+          [view, made = made_](Engine::GameObject& under) -> Utilities::MonoDisposablePoolItem& {
+              ++*made;
+              auto object = view->Instantiate(under);
+              auto* item = object->GetComponent<Utilities::MonoDisposablePoolItem>();
+              return item ? *item : object->AddComponent<Utilities::MonoDisposablePoolItem>();
+          },
+          initialSize) {}
 
 Utilities::MonoDisposablePoolItem* WeaponMemoryPool::Spawn() {
     auto* item = objects_.Spawn();
@@ -56,11 +57,13 @@ void WeaponViewRepository::Load() {
         for (std::size_t i = 0; i < visual.Levels.size(); ++i) {
             const WeaponTypeLevel typeLevel{visual.Type, static_cast<int>(i)};
             if (!visual.Levels[i] || pools_.count(Key(typeLevel))) {
-                throw std::invalid_argument("The weapon visuals name " + std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(visual.Type)) +
-                                            " twice, or without a template");
+                throw std::invalid_argument(
+                    "The weapon visuals name " +
+                    std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(visual.Type)) +
+                    " twice, or without a template");
             }
-            pools_.emplace(Key(typeLevel), std::make_unique<WeaponMemoryPool>(typeLevel, parent_, visual.Levels[i],
-                                                                              initialPoolSize_));
+            pools_.emplace(Key(typeLevel), std::make_unique<WeaponMemoryPool>(
+                                               typeLevel, parent_, visual.Levels[i], initialPoolSize_));
         }
     }
     ready_ = true;
@@ -87,8 +90,10 @@ Utilities::MonoDisposablePoolItem& WeaponViewRepository::Create(const WeaponType
     }
     auto it = pools_.find(Key(typeLevel));
     if (it == pools_.end()) {
-        throw std::out_of_range("There is no view of " + std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(typeLevel.WeaponType)) + " at level " +
-                                std::to_string(typeLevel.Level));
+        throw std::out_of_range(
+            "There is no view of " +
+            std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(typeLevel.WeaponType)) +
+            " at level " + std::to_string(typeLevel.Level));
     }
     auto* item = it->second->Spawn();
     if (!item) {
