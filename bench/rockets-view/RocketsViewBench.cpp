@@ -33,8 +33,8 @@
 namespace {
 
 using namespace Quorvel;
-using Rockets::View::RocketContent;
 using Rockets::WeaponType;
+using Rockets::View::RocketContent;
 
 constexpr float Dt = 1.0f / 60.0f;
 constexpr float Radius = 5.0f;
@@ -52,8 +52,8 @@ struct ViewsBench {
         scenes = std::make_unique<Engine::SceneManager>(frames, registry);
         scenes->LoadFirstScene("Views");
         vfx = std::make_shared<VisualEffects::VFXController>(
-            std::make_shared<VisualEffects::VFXRepository>(RocketContent::Effects(time), root->CreateChild("Effects"),
-                                                           updates),
+            std::make_shared<VisualEffects::VFXRepository>(RocketContent::Effects(time),
+                                                           root->CreateChild("Effects"), updates),
             updates, root);
         RocketContent::Services s;
         s.Updates = updates;

@@ -14,8 +14,9 @@ namespace Quorvel::Rockets::Defenders {
 // possible defend targets) and hides it when the rocket leaves them. Without rocket views, nothing.
 class DefendMarkersPresenter final : public Game::IGameInitializable, public Quor::Reactive::IDisposable {
 public:
-    DefendMarkersPresenter(std::shared_ptr<View::RocketsViewRepository> views,
-                           std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>> matches)
+    DefendMarkersPresenter(
+        std::shared_ptr<View::RocketsViewRepository> views,
+        std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>> matches)
         : views_(std::move(views)), matches_(std::move(matches)) {}
 
     void Init() override;

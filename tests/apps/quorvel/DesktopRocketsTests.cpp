@@ -16,8 +16,11 @@
 #include "Game/WindowControllers/HeadlessMatch.h"
 #include "Game/WindowControllers/MenuSceneScope.h"
 #include "Nations/INation.h"
+#include "Rockets/IRocketsRepository.h"
 #include "Rockets/Offenders/IOffender.h"
+#include "Rockets/Offenders/IOffensiveRocketsController.h"
 #include "SceneSystem/Scenes.h"
+#include "Superpowers/ISuperpower.h"
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
 #include "XPointer.h"
@@ -133,44 +136,57 @@ protected:
         return {static_cast<int>(p.x), shot.height - 1 - static_cast<int>(p.y)};
     }
 
+    // Opens the menu, closes the intro as a player does, starts a match and waits for the
+    // player's capital.
+    std::shared_ptr<Nations::INation> StartMatch(std::shared_ptr<Quor::DI::Container>& match) {
+        for (int i = 0; i < 600 && run->GetState() != Application::ApplicationRun::State::MenuOpen; ++i) {
+            Frame();
+        }
+        if (run->GetState() != Application::ApplicationRun::State::MenuOpen) {
+            return nullptr;
+        }
+        // The intro's Continue button, as a player closes it.
+        Testing::XPointer pointer;
+        if (!pointer.Ready()) {
+            return nullptr;
+        }
+        pointer.Click(640, 643, [this] { Frames(20); });
+        const Game::WindowControllers::HeadlessMatch newMatch{
+            Game::WindowControllers::HeadlessMatch::Kind::New, 5u, std::string("3"), 1};
+        if (newMatch.Start(run->Scenes())) {
+            return nullptr;
+        }
+
+        // The match is set up one step a frame, then the round-start countdown holds a ceasefire.
+        std::shared_ptr<Nations::INation> capital;
+        for (int i = 0; i < 900 && !capital; ++i) {
+            Frame();
+            match = Match();
+            if (!match) {
+                continue;
+            }
+            const auto session =
+                match->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>()->Value();
+            const int player = session && session->GameSessionDescription()
+                                   ? session->GameSessionDescription()->SelectedSuperpower()
+                                   : -1;
+            for (const auto& nation : match->Resolve<Storage<Nations::INation>>()->Entities()) {
+                if (nation->Owner() == player && nation->IsCapital()) {
+                    capital = nation;
+                }
+            }
+        }
+        return capital;
+    }
+
     Testing::TemporaryFolder data;
     std::unique_ptr<Engine::Desktop::DesktopPlatform> window;
     std::unique_ptr<Application::ApplicationRun> run;
 };
 
 TEST_F(RocketsInTheWindow, ALaunchShowsTheRocketInFlightAndItsExplosionWhereItLands) {
-    for (int i = 0; i < 600 && run->GetState() != Application::ApplicationRun::State::MenuOpen; ++i) {
-        Frame();
-    }
-    ASSERT_EQ(run->GetState(), Application::ApplicationRun::State::MenuOpen);
-    // The intro's Continue button, as a player closes it.
-    Testing::XPointer pointer;
-    ASSERT_TRUE(pointer.Ready());
-    pointer.Click(640, 643, [this] { Frames(20); });
-    const Game::WindowControllers::HeadlessMatch newMatch{Game::WindowControllers::HeadlessMatch::Kind::New,
-                                                          5u, std::string("3"), 1};
-    ASSERT_FALSE(newMatch.Start(run->Scenes()));
-
-    // The match is set up one step a frame, then the round-start countdown holds a ceasefire.
-    std::shared_ptr<Nations::INation> capital;
     std::shared_ptr<Quor::DI::Container> match;
-    for (int i = 0; i < 900 && !capital; ++i) {
-        Frame();
-        match = Match();
-        if (!match) {
-            continue;
-        }
-        const auto session =
-            match->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>()->Value();
-        const int player = session && session->GameSessionDescription()
-                               ? session->GameSessionDescription()->SelectedSuperpower()
-                               : -1;
-        for (const auto& nation : match->Resolve<Storage<Nations::INation>>()->Entities()) {
-            if (nation->Owner() == player && nation->IsCapital()) {
-                capital = nation;
-            }
-        }
-    }
+    const auto capital = StartMatch(match);
     ASSERT_TRUE(capital) << "the match never showed the player's capital";
     const auto offenders = match->Resolve<Storage<Rockets::Offenders::IOffender>>();
 
@@ -214,6 +230,49 @@ TEST_F(RocketsInTheWindow, ALaunchShowsTheRocketInFlightAndItsExplosionWhereItLa
     const auto [tx, ty] = OnScreen(landing, blast);
     EXPECT_GT(Change(before, blast, tx, ty, 6), 120)
         << "no explosion where the rocket landed, at " << tx << ", " << ty;
+}
+
+// Every kind of rocket of the player's nations in the air at once: the picture of the game's
+// rockets in flight (kept as rockets_salvo.png).
+TEST_F(RocketsInTheWindow, ASalvoOfEveryRocketKindFliesWithItsTrails) {
+    std::shared_ptr<Quor::DI::Container> match;
+    const auto capital = StartMatch(match);
+    ASSERT_TRUE(capital);
+    const auto offenders = match->Resolve<Storage<Rockets::Offenders::IOffender>>();
+    const auto launcher = match->Resolve<Rockets::Offenders::IOffensiveRocketsController>();
+    const auto tables = match->Resolve<Rockets::IOffendersRepository>();
+    const auto powers = match->Resolve<Storage<Superpowers::ISuperpower>>();
+    std::shared_ptr<Superpowers::ISuperpower> player;
+    for (const auto& power : powers->Entities()) {
+        if (power->Capital() == capital) {
+            player = power;
+        }
+    }
+    ASSERT_TRUE(player);
+    Frames(5);
+    const Screenshot before = Screenshot::Take("rockets_salvo_before.png");
+    const glm::vec3 from = capital->Country()->Position();
+    const std::pair<Rockets::WeaponType, float> salvo[] = {{Rockets::WeaponType::ICBM, -1.3f},
+                                                           {Rockets::WeaponType::ICBM, 1.0f},
+                                                           {Rockets::WeaponType::IRBM, -0.8f},
+                                                           {Rockets::WeaponType::IRBM, 0.6f},
+                                                           {Rockets::WeaponType::Cruise, -0.4f}};
+    for (const auto& [type, turn] : salvo) {
+        const glm::vec3 to = glm::angleAxis(turn, glm::normalize(glm::vec3(0.3f, 1.0f, 0.2f))) * from;
+        launcher->Launch(player, capital, to, tables->GetOffenderData(type));
+        Frames(25);
+    }
+    ASSERT_EQ(offenders->Entities().size(), 5u);
+    Frames(420);  // the Cruise is near its target, the ICBMs a third of their way
+    ASSERT_EQ(offenders->Entities().size(), 5u);
+    const Screenshot shot = Screenshot::Take("rockets_salvo.png");
+    ASSERT_GT(shot.width, 0);
+    int drawn = 0;
+    for (const auto& rocket : offenders->Entities()) {
+        const auto [x, y] = OnScreen(rocket->Trajectory().Sample(rocket->Action()->Progress()), shot);
+        drawn += Change(before, shot, x, y, 6) > 90 ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 5) << "every rocket of the salvo is drawn where it flies";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <glm/common.hpp>
+
 #include "engine/Scene/GameObject.h"
 
 namespace Quorvel::Rockets::View {
@@ -39,8 +41,9 @@ void RocketsViewRepository::Forget(int modelId, const RocketView* view) {
 const std::shared_ptr<Engine::Material>& RocketsViewRepository::TintFor(const glm::vec4& color) {
     auto& material = tints_[{color.r, color.g, color.b, color.a}];
     if (!material) {
+        // A lighter shade of the owner's colour, so a rocket stands out over its own land.
         material = std::make_shared<Engine::Material>("Weapon", "Unit");
-        material->SetColor(color);
+        material->SetColor(glm::vec4(glm::mix(glm::vec3(color), glm::vec3(1.0f), 0.45f), color.a));
     }
     return material;
 }

@@ -29,7 +29,7 @@ public:
     // Throws as WeaponViewRepository::Create does, and std::logic_error for a template whose root
     // has no RocketView.
     RocketView& Create(int id, const WeaponTypeLevel& typeLevel, const Easings::Easing& trajectory);
-    // One material per colour, shared by every view of that colour.
+    // One material per owner colour (a lighter shade of it), shared by every view of that colour.
     const std::shared_ptr<Engine::Material>& TintFor(const glm::vec4& color);
 
     WeaponViewRepository& Views() { return *views_; }

@@ -118,8 +118,8 @@ TEST(TemporaryAttackIndicator, HidesItselfAfterItsTimeAndShowingAgainRestartsThe
     Stage stage;
     auto marker = stage.root->CreateChild("Marker");
     auto& inner = marker->AddComponent<AttackIndicator>(nullptr);
-    TemporaryAttackIndicator temporary(
-        std::static_pointer_cast<AttackIndicator>(inner.shared_from_this()), stage.updates);
+    TemporaryAttackIndicator temporary(std::static_pointer_cast<AttackIndicator>(inner.shared_from_this()),
+                                       stage.updates);
     temporary.Show(glm::vec3(5.0f, 0.0f, 0.0f), 1.0f);
     stage.frames->StepFrames(45, 1.0f / 60.0f);
     temporary.Show(glm::vec3(5.0f, 0.0f, 0.0f), 1.0f);
@@ -168,7 +168,8 @@ TEST(TrajectoryRenderers, ALineDrawsItsResolutionPlusOnePointsAndTheCollectionRe
 TEST(WeaponViewRepository, MakesThreeViewsPerTypeAndLevelGrowsOnDemandAndCallsLateSubscribersAtOnce) {
     Stage stage;
     auto plain = std::make_shared<Engine::ObjectTemplate>("View", [](Engine::GameObject&) {});
-    WeaponViewRepository views({{WeaponType::Cruise, {plain, plain}}, {WeaponType::ICBM, {plain, plain}}}, stage.root);
+    WeaponViewRepository views({{WeaponType::Cruise, {plain, plain}}, {WeaponType::ICBM, {plain, plain}}},
+                               stage.root);
     try {
         views.Create({WeaponType::Cruise, 0});
         ADD_FAILURE() << "a view before the pools exist";

@@ -6,11 +6,13 @@
 
 #include <glm/geometric.hpp>
 
-#include "GameSceneWorld.h"
-#include "Game/Scene/GameDataSetup.h"
-#include "GameActions/IGameAction.h"
 #include "Game/Match/IGameSession.h"
+#include "Game/Scene/GameDataSetup.h"
+#include "GameActions/IActionCallbacksInput.h"
+#include "GameActions/IGameAction.h"
+#include "GameSceneWorld.h"
 #include "Nations/INation.h"
+#include "Rockets/Effects/EffectsTrigger.h"
 #include "Rockets/IRocketsRepository.h"
 #include "Rockets/Offenders/IOffender.h"
 #include "Rockets/Offenders/IOffensiveRocketsController.h"
@@ -124,7 +126,8 @@ TEST(RocketViews, AViewFollowsItsOffendersPathAndGoesBackToItsPoolWhenItLandsOnc
 
     const std::size_t blastsBefore = match.FreeEffects(RocketContent::LargeExplosion);
     match.StepUntil([&] { return match.Offenders()->Entities().empty(); });
-    EXPECT_EQ(match.FreeEffects(RocketContent::LargeExplosion), blastsBefore - 1) << "an explosion where it landed";
+    EXPECT_EQ(match.FreeEffects(RocketContent::LargeExplosion), blastsBefore - 1)
+        << "an explosion where it landed";
     EXPECT_TRUE(view->IsWaitingForZombies()) << "its smoke and trail linger after the rocket is gone";
     EXPECT_EQ(match.Pool(WeaponType::ICBM).FreeCount(), freeBefore - 1);
     match.StepUntil([&] { return !view->IsWaitingForZombies(); });
@@ -235,6 +238,63 @@ TEST(RocketViews, AFlightContinuedFromASaveGetsItsViewMidWayWithoutALaunchEffect
     continued.StepUntil([&] { return continued.Offenders()->Entities().empty(); });
     continued.StepUntil([&] { return !view->IsWaitingForZombies(); });
     EXPECT_EQ(continued.ViewOf(rocket->Id()), nullptr);
+}
+
+// Records where and how often it fired.
+struct RecordingListener final : Rockets::Effects::EffectsListener {
+    using EffectsListener::EffectsListener;
+    void Trigger(const glm::vec3& position, const glm::quat&) override { fired.push_back(position); }
+    std::vector<glm::vec3> fired;
+};
+
+TEST(EffectsTrigger, ListenersFireAtTheirStateOrProgressPlacedOnThePathNotOnTheBody) {
+    using GameActions::GameActionState;
+    using GameActions::GameActionType;
+    ShownMatch match(NewMatchDescription(1, 1));
+    const auto rocket = match.Launch(WeaponType::ICBM);
+    auto object = match.root->CreateChild("Effects");
+    auto& atHalf = object->AddComponent<RecordingListener>(
+        RecordingListener::EffectCondition{GameActionType::Attack, GameActionState::Started, true, 0.5f});
+    // Two flags: found under each.
+    auto& impact = object->AddComponent<RecordingListener>(RecordingListener::EffectCondition{
+        static_cast<GameActionType>(static_cast<int>(GameActionType::Attack) |
+                                    static_cast<int>(GameActionType::Defend)),
+        GameActionState::Completed, false, 0.0f});
+    auto& trigger = object->AddComponent<Rockets::Effects::OffenderEffectsTrigger>();
+    trigger.Init(match.world.scene->Resolve<GameActions::IActionCallbacksInput>(), {&atHalf, &impact});
+    Quor::Reactive::CompositeDisposable subscriptions;
+    Rockets::Effects::EffectsHelper::SetupOffenderEffects(
+        *object, rocket->Action(), [rocket]() -> const Easings::Easing* { return &rocket->Trajectory(); },
+        subscriptions);
+    const auto path = rocket->Trajectory();
+    match.StepUntil([&] { return rocket->Action()->Progress() >= 0.5f; });
+    ASSERT_EQ(atHalf.fired.size(), 1u);
+    EXPECT_LT(glm::distance(atHalf.fired.front(), path.Sample(0.5f)), 1e-4f);
+    EXPECT_TRUE(impact.fired.empty());
+    match.StepUntil([&] { return match.Offenders()->Entities().empty(); });
+    ASSERT_EQ(impact.fired.size(), 1u) << "once, at the impact";
+    EXPECT_LT(glm::distance(impact.fired.front(), path.Sample(1.0f)), 1e-4f);
+    EXPECT_EQ(atHalf.fired.size(), 1u);
+}
+
+TEST(DefendMarkers, ARocketThePlayerCanShootDownShowsItsMarkerUntilItLeavesTheTargets) {
+    ShownMatch match(NewMatchDescription(1, 1));
+    const auto rocket = match.Launch(WeaponType::ICBM);
+    RocketView* view = match.ViewOf(rocket->Id());
+    ASSERT_NE(view, nullptr);
+    match.world.Step();
+    EXPECT_FALSE(view->IsDefendMarkerShown());
+    auto& targets =
+        match.world.scene->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>>()
+            ->Value()
+            ->PossibleDefendTargets();
+    targets.Add(rocket);
+    EXPECT_TRUE(view->IsDefendMarkerShown());
+    targets.Remove(rocket);
+    EXPECT_FALSE(view->IsDefendMarkerShown());
+    targets.Add(rocket);
+    targets.Clear();
+    EXPECT_FALSE(view->IsDefendMarkerShown()) << "a reset hides every marker";
 }
 
 }  // namespace
