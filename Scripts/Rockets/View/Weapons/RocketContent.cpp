@@ -1,6 +1,7 @@
 #include "Rockets/View/Weapons/RocketContent.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -177,7 +178,19 @@ Effects::EffectsListener::EffectCondition When(GameActionType type, GameActionSt
     return Effects::EffectsListener::EffectCondition{type, state, false, 0.0f};
 }
 
-void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Services& s) {
+// The meshes of one template, made with its first instance and shared by the others.
+using MeshCache = std::map<std::string, std::shared_ptr<Engine::Mesh>>;
+
+std::shared_ptr<Engine::Mesh> Cached(MeshCache& cache, const std::string& key,
+                                     const ProceduralShapes& shape) {
+    auto& mesh = cache[key];
+    if (!mesh) {
+        mesh = shape.Build(key);
+    }
+    return mesh;
+}
+
+void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Services& s, MeshCache& meshes) {
     const Look look = LookOf(type);
     auto& poolItem = root.AddComponent<Utilities::MonoDisposablePoolItem>();
     auto pivot = root.CreateChild("Pivot");
@@ -203,10 +216,10 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
         }
     }
     auto bodyObject = weapon->CreateChild("Body");
-    std::vector<Engine::MeshRenderer*> tinted{
-        &AddMesh(*bodyObject,
-                 body.Build(std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type))),
-                 DefaultTint())};
+    std::vector<Engine::MeshRenderer*> tinted{&AddMesh(
+        *bodyObject,
+        Cached(meshes, std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type)), body),
+        DefaultTint())};
 
     // The stages below the body, the lowest first to fall.
     std::vector<Stages::DetachStage::Authored> stages;
@@ -222,7 +235,8 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
                 .Cylinder(look.Radius * (1.0f + 0.12f * static_cast<float>(i + 1)), stageLength, bottom,
                           FinShade)
                 .Fins(4, look.Radius, look.Radius * 1.5f, stageLength * 0.8f, bottom, BodyShade);
-            auto& renderer = AddMesh(*stageObject, shape.Build("Stage"), DefaultTint());
+            auto& renderer =
+                AddMesh(*stageObject, Cached(meshes, "Stage " + std::to_string(i + 1), shape), DefaultTint());
             tinted.push_back(&renderer);
             auto& exhaust = AddParticles(*stageObject, "Exhaust", Flame(look.Radius * 3.0f, false),
                                          glm::vec3(0.0f, 0.0f, bottom), Backwards, s.Time);
@@ -275,7 +289,7 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
     marker->GetTransform().SetLocalRotation(Outwards);
     ProceduralShapes ring;
     ring.Ring(look.Length * 0.55f, look.Length * 0.65f, glm::vec4(1.0f), 20);
-    AddMesh(*marker, ring.Build("Defend marker"),
+    AddMesh(*marker, Cached(meshes, "Defend marker", ring),
             TransparentMaterial("Defend marker", "Unit", glm::vec4(1.0f, 0.2f, 0.15f, 0.9f)));
     marker->SetActive(false);
 
@@ -378,7 +392,7 @@ std::shared_ptr<Engine::ObjectTemplate> ExplosionTemplate(
         auto flash = root.CreateChild("Flash");
         ProceduralShapes dome;
         dome.Sphere(1.0f, glm::vec4(1.0f), 6, 12);
-        auto& renderer = AddMesh(*flash, dome.Build("Flash"),
+        auto& renderer = AddMesh(*flash, Cached(*meshes, "Flash", dome),
                                  TransparentMaterial("Flash", "Glow", glm::vec4(1.0f, 0.8f, 0.45f, 1.0f)));
         flash->AddComponent<VisualEffects::SubVFXScaler>(size * 0.3f, size * 1.1f, 0.0f, 0.35f);
         flash->AddComponent<VisualEffects::SubVFXAlphaChanger>(
@@ -403,7 +417,9 @@ std::shared_ptr<Engine::ObjectTemplate> RocketContent::WeaponView(WeaponType typ
     const std::string name = std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type)) +
                              " " + std::to_string(level);
     return std::make_shared<Engine::ObjectTemplate>(
-        name, [type, services](GameObject& root) { BuildWeapon(root, type, services); });
+        name, [type, services, meshes = std::make_shared<MeshCache>()](GameObject& root) {
+            BuildWeapon(root, type, services, *meshes);
+        });
 }
 
 std::vector<WeaponVisualData> RocketContent::WeaponVisuals(const IOffendersRepository& offenders,
