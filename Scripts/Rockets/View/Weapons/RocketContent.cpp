@@ -380,7 +380,9 @@ Engine::Gradient FireColors() {
 
 std::shared_ptr<Engine::ObjectTemplate> ExplosionTemplate(
     float size, int count, std::shared_ptr<Quor::QuorTime::TimeControl::ITimeManager> time) {
-    return std::make_shared<Engine::ObjectTemplate>("Explosion", [size, count, time](GameObject& root) {
+    auto meshes = std::make_shared<MeshCache>();
+    return std::make_shared<Engine::ObjectTemplate>("Explosion", [size, count, time,
+                                                                  meshes](GameObject& root) {
         root.AddComponent<VisualEffects::VFXUnit>(0.0f);
         AddParticles(root, "Fireball", Burst(count, 1.3f, size * 1.8f, size * 0.9f, FireColors()),
                      glm::vec3(0.0f), Outwards, time);
