@@ -110,21 +110,24 @@ EffectsSubPresenter::EffectsSubPresenter(const std::shared_ptr<IGameAction>& act
             continue;
         }
         std::weak_ptr<IGameAction> weak = inner;
-        subscriptions_.Add(inner->GetProperty<bool>("IsActive").Subscribe([this, weak](const bool& active) {
-            if (auto leg = weak.lock(); leg && active) {
-                Connect(leg);
-            }
-        }));
+        std::weak_ptr<int> alive = alive_;
+        subscriptions_.Add(
+            inner->GetProperty<bool>("IsActive").Subscribe([this, weak, alive](const bool& active) {
+                if (auto leg = weak.lock(); leg && active && !alive.expired()) {
+                    Connect(leg);
+                }
+            }));
     }
 }
 
 void EffectsSubPresenter::Connect(const std::shared_ptr<IGameAction>& action) {
     trigger_.SubscribeToActionProgress(action, subscriptions_);
     std::weak_ptr<IGameAction> weak = action;
-    subscriptions_.Add(
-        action->GetProperty<GameActionState>("State").Subscribe([this, weak](const GameActionState& state) {
+    std::weak_ptr<int> alive = alive_;
+    subscriptions_.Add(action->GetProperty<GameActionState>("State").Subscribe(
+        [this, weak, alive](const GameActionState& state) {
             auto a = weak.lock();
-            if (!a || (state == GameActionState::Started && a->Progress() != 0.0f)) {
+            if (!a || alive.expired() || (state == GameActionState::Started && a->Progress() != 0.0f)) {
                 return;
             }
             trigger_.TriggerListeners(a->Type(), state, a->Progress());

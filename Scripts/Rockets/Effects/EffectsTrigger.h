@@ -86,6 +86,8 @@ private:
 
     IEffectsTrigger& trigger_;
     Quor::Reactive::CompositeDisposable subscriptions_;
+    // Expires with the sub-presenter: a raise that began before it went may still call its handlers.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 struct EffectsHelper {

@@ -44,6 +44,7 @@ private:
     Collaborators c_;
     std::unique_ptr<View::WeaponViewBinding> binding_;
     Quor::Reactive::Subscription waitForTrajectories_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace Quorvel::Rockets::Offenders

@@ -322,12 +322,15 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
         spawn(GameActionType::Attack, GameActionState::Completed, look.ExplosionId, true, 1.0f));
     offence.push_back(
         spawn(GameActionType::Attack, GameActionState::Cancelled, RocketContent::Interception, false, 1.0f));
-    root.AddComponent<Effects::OffenderEffectsTrigger>().Init(s.Callbacks, offence);
     std::vector<Effects::EffectsListener*> defence;
     defence.push_back(
         spawn(GameActionType::Defend, GameActionState::Started, RocketContent::Launch, true, 0.6f));
     defence.push_back(
         spawn(GameActionType::Defend, GameActionState::Completed, RocketContent::Interception, false, 1.0f));
+    if (s.AddSoundListeners) {
+        s.AddSoundListeners(type, *effects, offence, defence);
+    }
+    root.AddComponent<Effects::OffenderEffectsTrigger>().Init(s.Callbacks, offence);
     root.AddComponent<Effects::DefenderEffectsTrigger>().Init(s.Callbacks, defence);
 
     RocketView::Authored authored;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <glm/vec4.hpp>
 
 #include "GameActions/IActionCallbacksInput.h"
+#include "Rockets/Effects/EffectsListener.h"
 #include "Rockets/IRocketsRepository.h"
 #include "Rockets/View/Weapons/WeaponViewRepository.h"
 #include "VisualEffects/VFX/IVFXFactory.h"
@@ -39,6 +41,13 @@ public:
         std::shared_ptr<VisualEffects::IMaterialReplacer> Replacer;
         std::shared_ptr<VisualEffects::IVFXFactory> Effects;
         float GlobeRadius = 5.0f;
+        // Where the sounds of a weapon's flight join its view: called with the view's "Effects"
+        // object and the listener lists of its offender and defender triggers, before the triggers
+        // are set up. None yet, so the weapons fly silently.
+        std::function<void(WeaponType, Engine::GameObject& effects,
+                           std::vector<Effects::EffectsListener*>& offence,
+                           std::vector<Effects::EffectsListener*>& defence)>
+            AddSoundListeners;
     };
 
     // A view template for every level of every offender and defender row of the weapon tables.

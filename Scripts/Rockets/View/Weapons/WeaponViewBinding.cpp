@@ -17,7 +17,11 @@ WeaponViewBinding::WeaponViewBinding(std::shared_ptr<RocketsViewRepository> view
         return;
     }
     // Called at once when the views are ready already.
-    waitForViews_ = views_->Subscribe([this] { MakeView(); });
+    waitForViews_ = views_->Subscribe([this, alive = std::weak_ptr<int>(alive_)] {
+        if (!alive.expired()) {
+            MakeView();
+        }
+    });
 }
 
 RocketView* WeaponViewBinding::View() const {
@@ -33,15 +37,20 @@ void WeaponViewBinding::MakeView() {
     view_ = &views_->Create(subject_.Id, subject_.TypeLevel, *path);
     viewHandle_ = view_->weak_from_this();
     view_->SetTint(views_->TintFor(subject_.Tint));
+    std::weak_ptr<int> alive = alive_;
     modelSubscriptions_.Add(model->GetProperty<std::shared_ptr<IGameAction>>("Action").Subscribe(
-        [this](const std::shared_ptr<IGameAction>& action) { OnAction(action); }));
+        [this, alive](const std::shared_ptr<IGameAction>& action) {
+            if (!alive.expired()) {
+                OnAction(action);
+            }
+        }));
     if (subject_.TrajectoryIsObserved) {
-        modelSubscriptions_.Add(
-            model->GetProperty<Easings::Easing>("Trajectory").Subscribe([this](const Easings::Easing& e) {
-                if (auto* view = View()) {
-                    view->SetTrajectory(e);
-                }
-            }));
+        modelSubscriptions_.Add(model->GetProperty<Easings::Easing>("Trajectory")
+                                    .Subscribe([this, alive](const Easings::Easing& e) {
+                                        if (auto* view = alive.expired() ? nullptr : View()) {
+                                            view->SetTrajectory(e);
+                                        }
+                                    }));
     }
     if (subject_.OnViewMade && View()) {
         subject_.OnViewMade(*view_);
@@ -54,20 +63,22 @@ void WeaponViewBinding::OnAction(const std::shared_ptr<IGameAction>& action) {
     if (!action || !view) {
         return;
     }
-    std::weak_ptr<IGameAction> weak = action;
-    actionSubscriptions_.Add(action->SubscribeDisposing([this](Quor::MVRP::Model::IModel&) {
-        if (ended_) {
+    // An event calls the handlers it had when it began, so a handler may run after this binding
+    // went (the offender disposed by an earlier handler of the same event): each checks first.
+    std::weak_ptr<int> alive = alive_;
+    actionSubscriptions_.Add(action->SubscribeDisposing([this, alive](Quor::MVRP::Model::IModel&) {
+        if (!alive.expired() && ended_) {
             ended_();
         }
     }));
     actionSubscriptions_.Add(
-        action->GetProperty<GameActionState>("State").Subscribe([this](const GameActionState& s) {
-            if (auto* v = View()) {
+        action->GetProperty<GameActionState>("State").Subscribe([this, alive](const GameActionState& s) {
+            if (auto* v = alive.expired() ? nullptr : View()) {
                 GameActions::GameActionExtensions::ReactToStateChange(*v, s);
             }
         }));
-    actionSubscriptions_.Add(action->GetProperty<float>("Progress").Subscribe([this](const float& p) {
-        if (auto* v = View()) {
+    actionSubscriptions_.Add(action->GetProperty<float>("Progress").Subscribe([this, alive](const float& p) {
+        if (auto* v = alive.expired() ? nullptr : View()) {
             v->OnProgress(p);
         }
     }));

@@ -56,6 +56,8 @@ private:
     Quor::Reactive::CompositeDisposable modelSubscriptions_;
     Quor::Reactive::CompositeDisposable actionSubscriptions_;
     bool disposed_ = false;
+    // Expires with the binding; its handlers check it.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace Quorvel::Rockets::View
