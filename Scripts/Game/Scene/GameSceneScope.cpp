@@ -89,7 +89,8 @@ void GameSceneScope::Awake() {
             GameSceneInstaller(GlobeOfTheMatch(*scenes, *content_->World), content_->AssetsPath, nullptr,
                                window_ ? window_->OverUi : GlobeInput::CustomInputModule::OverlayTest{}));
         // The match's weapons, their effects and the aim markers show under the scene's own object.
-        container_->Install(Rockets::View::RocketViewsInstaller(GetGameObject().weak_from_this()));
+        container_->Install(Rockets::View::RocketViewsInstaller(GetGameObject().weak_from_this(),
+                                                                Application::GlobeLayers::Rocket));
         container_->Start();
         BuildCamera(*container_);
     } catch (...) {

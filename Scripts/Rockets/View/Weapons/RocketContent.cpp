@@ -20,6 +20,7 @@
 #include "VisualEffects/VFX/TimeAdapters.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/ParticleSystem.h"
+#include "engine/Render/Physics.h"
 #include "engine/Render/TrailRenderer.h"
 #include "engine/Scene/GameObject.h"
 
@@ -334,6 +335,13 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
     root.AddComponent<Effects::DefenderEffectsTrigger>().Init(s.Callbacks, defence);
 
     RocketView::Authored authored;
+    if (s.TapLayer >= 0) {
+        // Wider than the body, so a finger finds a rocket in flight.
+        auto& tap =
+            root.AddComponent<Engine::SphereCollider>(glm::vec3(0.0f), std::max(look.Length * 0.6f, 0.2f));
+        tap.SetLayer(s.TapLayer);
+        authored.TapTarget = &tap;
+    }
     authored.DefendTarget = marker.get();
     // Out of its silo growing to full size, then at full size to the end.
     authored.ScaleCurve = Engine::AnimationCurve({{0.0f, 0.3f}, {0.04f, 1.0f}});

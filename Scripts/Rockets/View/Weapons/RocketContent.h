@@ -41,6 +41,8 @@ public:
         std::shared_ptr<VisualEffects::IMaterialReplacer> Replacer;
         std::shared_ptr<VisualEffects::IVFXFactory> Effects;
         float GlobeRadius = 5.0f;
+        // The physics layer a tap on a flying weapon finds it on; below 0, weapons cannot be tapped.
+        int TapLayer = -1;
         // Where the sounds of a weapon's flight join its view: called with the view's "Effects"
         // object and the listener lists of its offender and defender triggers, before the triggers
         // are set up. None yet, so the weapons fly silently.

@@ -47,6 +47,9 @@ void RocketView::OnStarted() {
     t.SetPosition(position);
     t.SetRotation(rotation);
     target_ = MovementData{position, rotation, 0.0f};
+    if (a_.TapTarget) {
+        a_.TapTarget->SetEnabled(true);
+    }
     Subscribe();
 }
 
@@ -104,6 +107,9 @@ void RocketView::Dispose() {
         c_.TrajectoryRenderer->HideTrajectories();
     }
     HideDefendMarker();
+    if (a_.TapTarget) {
+        a_.TapTarget->SetEnabled(false);
+    }
     GetGameObject().GetTransform().SetLocalScale(glm::vec3(0.0f));
     waiting_ = true;
     if (c_.LoopManager) {

@@ -40,6 +40,8 @@ public:
         Engine::AnimationCurve ScaleCurve{{{0.0f, 1.0f}}};
         // The parts tinted with the owner's colour.
         std::vector<Engine::MeshRenderer*> Tinted;
+        // What a tap on the flying weapon hits (or none): on from its start, off once disposed.
+        Engine::Component* TapTarget = nullptr;
     };
 
     struct Collaborators {

@@ -40,7 +40,7 @@ std::shared_ptr<Engine::GameObject> Child(const std::weak_ptr<Engine::GameObject
     return parent ? parent->CreateChild(name) : nullptr;
 }
 
-RocketContent::Services ContentServices(Container& c) {
+RocketContent::Services ContentServices(Container& c, int tapLayer) {
     RocketContent::Services s;
     s.Updates = c.Resolve<ILoopManager>();
     s.Frames = c.Resolve<Engine::FrameLoop>();
@@ -50,6 +50,7 @@ RocketContent::Services ContentServices(Container& c) {
     s.Effects = c.Resolve<VisualEffects::IVFXFactory>();
     const auto globe = c.TryResolve<Globe::IGlobeInfo>();
     s.GlobeRadius = globe ? globe->Radius() : 5.0f;
+    s.TapLayer = tapLayer;
     return s;
 }
 
@@ -98,10 +99,11 @@ void RocketViewsInstaller::InstallBindings(Container& container) {
         .NonLazy();
 
     container.Bind<WeaponViewRepository>()
-        .AsSingle([root](Container& c) {
+        .AsSingle([root, tapLayer = tapLayer_](Container& c) {
             return std::make_shared<WeaponViewRepository>(
                 RocketContent::WeaponVisuals(*c.Resolve<IOffendersRepository>(),
-                                             c.TryResolve<IDefendersRepository>().get(), ContentServices(c)),
+                                             c.TryResolve<IDefendersRepository>().get(),
+                                             ContentServices(c, tapLayer)),
                 Child(root, "Weapons"));
         })
         .NonLazy();

@@ -15,11 +15,14 @@ namespace Quorvel::Rockets::View {
 // view.
 class RocketViewsInstaller final : public Quor::DI::IInstaller {
 public:
-    explicit RocketViewsInstaller(std::weak_ptr<Engine::GameObject> root) : root_(std::move(root)) {}
+    // A tap on a flying weapon finds it on `tapLayer` (none below 0).
+    explicit RocketViewsInstaller(std::weak_ptr<Engine::GameObject> root, int tapLayer = -1)
+        : root_(std::move(root)), tapLayer_(tapLayer) {}
     void InstallBindings(Quor::DI::Container& container) override;
 
 private:
     std::weak_ptr<Engine::GameObject> root_;
+    int tapLayer_;
 };
 
 }  // namespace Quorvel::Rockets::View

@@ -23,6 +23,7 @@
 #include "Serialization/SerializationRequest.h"
 #include "Superpowers/ISuperpower.h"
 #include "VisualEffects/VFX/VFXRepository.h"
+#include "engine/Render/Physics.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
@@ -36,6 +37,8 @@ using Rockets::View::RocketContent;
 using Rockets::View::RocketView;
 template <class T>
 using Storage = Quor::MVRP::Storage::IEntitiesStorage<T>;
+
+constexpr int TapLayer = 10;
 
 // A whole match on the shipped globe and data with its weapons shown under an object of a scene
 // of their own (the game scene's object in the game).
@@ -54,7 +57,7 @@ struct ShownMatch {
             });
             scenes = std::make_shared<Engine::SceneManager>(c.Resolve<Engine::FrameLoop>(), registry);
             scenes->LoadFirstScene("Views");
-            c.Install(Rockets::View::RocketViewsInstaller(root));
+            c.Install(Rockets::View::RocketViewsInstaller(root, TapLayer));
         };
     }
 
@@ -238,6 +241,30 @@ TEST(RocketViews, AFlightContinuedFromASaveGetsItsViewMidWayWithoutALaunchEffect
     continued.StepUntil([&] { return continued.Offenders()->Entities().empty(); });
     continued.StepUntil([&] { return !view->IsWaitingForZombies(); });
     EXPECT_EQ(continued.ViewOf(rocket->Id()), nullptr);
+}
+
+TEST(RocketViews, ATapFindsARocketInFlightButNotOneThatIsGone) {
+    ShownMatch match(NewMatchDescription(1, 1));
+    const auto rocket = match.Launch(WeaponType::ICBM);
+    RocketView* view = match.ViewOf(rocket->Id());
+    ASSERT_NE(view, nullptr);
+    match.StepUntil([&] { return rocket->Action()->Progress() >= 0.5f; });
+    match.world.Step();
+    const glm::vec3 at = view->GetGameObject().GetTransform().Position();
+    // From above the rocket, straight down at it, as a camera over it sees it.
+    const Engine::Ray ray{at * 3.0f, -glm::normalize(at)};
+    const auto hit = Engine::Physics::Raycast(ray, Engine::Physics::Infinity, 1 << TapLayer);
+    ASSERT_TRUE(hit && hit->HitCollider);
+    const auto* tapped = hit->HitCollider->GetGameObject().GetComponent<Rockets::View::IRocketView>();
+    ASSERT_NE(tapped, nullptr);
+    EXPECT_EQ(tapped->ModelId(), rocket->Id());
+    rocket->Action()->Dispose();
+    match.world.Step();
+    ASSERT_TRUE(view->IsWaitingForZombies());
+    const auto after = Engine::Physics::Raycast(ray, Engine::Physics::Infinity, 1 << TapLayer);
+    EXPECT_FALSE(after && after->HitCollider &&
+                 after->HitCollider->GetGameObject().GetComponent<Rockets::View::IRocketView>())
+        << "a view that lingers for its smoke is not tapped";
 }
 
 // Records where and how often it fired.
