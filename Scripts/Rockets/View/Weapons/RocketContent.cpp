@@ -358,6 +358,9 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
         spiral.Init(s.Frames);
         movement = &spiral;
     }
+    if (look.Plane) {
+        movement = &root.AddComponent<PlaneMovement>(PlaneMovement::Authored{});
+    }
     view.Init(RocketView::Collaborators{&pathRenderer, movement, s.Updates, zombies, tearDowns, &poolItem});
     poolItem.Init(std::move(poolables));
 }

@@ -56,4 +56,34 @@ private:
     std::shared_ptr<Engine::FrameLoop> frames_;
 };
 
+// A plane steers toward a point just beside its path instead of being placed on it: it slows in
+// tight turns, speeds up when it lags, and jumps onto its goal when very close or far off.
+class PlaneMovement final : public Engine::Component, public IWeaponMovement {
+public:
+    static constexpr float TARGET_OFFSET = 0.3f;
+    static constexpr float SNAP_DISTANCE = 0.1f;
+    static constexpr float SNAP_FAR_AWAY_DISTANCE = 4.0f;
+    static constexpr float KEEP_TARGET_IMPORTANCE = 0.8f;
+    static constexpr float DISTANCE_IMPORTANCE = 0.1f;
+    static constexpr float SPEED_SMOOTHING = 0.1f;
+
+    struct Authored {
+        // World units per second, least and most.
+        float MinSpeed = 0.5f;
+        float MaxSpeed = 2.0f;
+        // Degrees per second, and degrees per second added per update.
+        float MaxAngularSpeed = 180.0f;
+        float MaxAngularChange = 30.0f;
+    };
+
+    explicit PlaneMovement(Authored authored) : a_(authored) {}
+    void MoveTo(Engine::Transform& moveTransform, const MovementData& data, float deltaTime) override;
+    float Speed() const { return speed_; }
+
+private:
+    Authored a_;
+    float angularSpeed_ = 0.0f;
+    float speed_ = 0.0f;
+};
+
 }  // namespace Quorvel::Rockets::View

@@ -12,6 +12,7 @@
 #include "Rockets/View/Weapons/AttackIndicators.h"
 #include "Rockets/View/Weapons/RangeDrawers.h"
 #include "Rockets/View/Weapons/TrajectoryRenderers.h"
+#include "Rockets/View/Weapons/WeaponMovements.h"
 #include "Rockets/View/Weapons/WeaponViewRepository.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Render/ShaderGlobals.h"
@@ -197,6 +198,33 @@ TEST(WeaponViewRepository, MakesThreeViewsPerTypeAndLevelGrowsOnDemandAndCallsLa
     items.front()->Dispose();
     EXPECT_EQ(pool->FreeCount(), 1u);
     EXPECT_THROW(views.Create({WeaponType::IRBM, 0}), std::out_of_range);
+}
+
+TEST(PlaneMovement, APlaneFarOffSnapsOntoItsGoalAndOneCloseByStepsTowardItFasterThanItsLeastSpeed) {
+    Stage stage;
+    auto object = stage.root->CreateChild("Plane");
+    auto& plane = object->AddComponent<PlaneMovement>(PlaneMovement::Authored{0.5f, 2.0f, 180.0f, 30.0f});
+    auto& t = object->GetTransform();
+    // Flying along +X over the globe's top; the goal is TARGET_OFFSET beside the path point.
+    const MovementData data{glm::vec3(0.0f, 5.4f, 0.0f),
+                            glm::angleAxis(1.5707964f, glm::vec3(0.0f, 1.0f, 0.0f)), 0.5f};
+    const glm::vec3 goal(0.0f, 5.4f, -PlaneMovement::TARGET_OFFSET);
+    t.SetPosition(data.TargetPosition + glm::vec3(-5.0f, 0.0f, 0.0f));
+    plane.MoveTo(t, data, 1.0f / 60.0f);
+    EXPECT_LT(glm::distance(t.Position(), goal), 1e-4f) << "5 units off: snapped";
+
+    const glm::vec3 start = goal + glm::vec3(-2.0f, 0.0f, 0.0f);
+    t.SetPosition(start);
+    t.SetRotation(data.LookRotation);
+    float speed = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        const float before = glm::distance(t.Position(), goal);
+        plane.MoveTo(t, data, 1.0f / 60.0f);
+        EXPECT_LT(glm::distance(t.Position(), goal), before) << "steers toward it, frame " << i;
+        EXPECT_GE(plane.Speed(), speed) << "and speeds up while it lags";
+        speed = plane.Speed();
+    }
+    EXPECT_GT(plane.Speed(), 0.5f);
 }
 
 }  // namespace
