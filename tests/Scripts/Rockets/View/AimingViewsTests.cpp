@@ -9,6 +9,9 @@
 
 #include "CapturingLog.h"
 #include "Easings/Easing.h"
+#include "GameActionWorld.h"
+#include "GameActions/GameActionFactory.h"
+#include "Rockets/Effects/EffectsTrigger.h"
 #include "Rockets/View/Weapons/AttackIndicators.h"
 #include "Rockets/View/Weapons/RangeDrawers.h"
 #include "Rockets/View/Weapons/TrajectoryRenderers.h"
@@ -225,6 +228,43 @@ TEST(PlaneMovement, APlaneFarOffSnapsOntoItsGoalAndOneCloseByStepsTowardItFaster
         speed = plane.Speed();
     }
     EXPECT_GT(plane.Speed(), 0.5f);
+}
+
+struct CountingListener final : Rockets::Effects::EffectsListener {
+    using EffectsListener::EffectsListener;
+    void Trigger(const glm::vec3&, const glm::quat&) override { ++fired; }
+    int fired = 0;
+};
+
+TEST(EffectsSubPresenter, EachLegOfACompositeFlightFiresItsOwnStartWhenItBecomesActive) {
+    using GameActions::GameActionState;
+    using GameActions::GameActionType;
+    Stage stage;
+    GameActionWorld world;
+    auto flight = world.factory->Create(std::vector<GameActions::GameActionInitializationData>{
+        {3, 2.0f, GameActionType::Attack}, {3, 3.0f, GameActionType::Return}});
+    auto object = stage.root->CreateChild("Plane effects");
+    auto& outbound = object->AddComponent<CountingListener>(
+        CountingListener::EffectCondition{GameActionType::Attack, GameActionState::Started, false, 0.0f});
+    auto& homeward = object->AddComponent<CountingListener>(
+        CountingListener::EffectCondition{GameActionType::Return, GameActionState::Started, false, 0.0f});
+    auto& landed = object->AddComponent<CountingListener>(
+        CountingListener::EffectCondition{GameActionType::Return, GameActionState::Completed, false, 0.0f});
+    auto& trigger = object->AddComponent<Rockets::Effects::SuperweaponEffectsTrigger>();
+    trigger.Init(world.callbacks, {&outbound, &homeward, &landed});
+    Quor::Reactive::CompositeDisposable subscriptions;
+    Rockets::Effects::EffectsHelper::SetupSuperweaponEffects(*object, flight, subscriptions);
+    EXPECT_EQ(outbound.fired, 1) << "the outbound leg starts at once";
+    EXPECT_EQ(homeward.fired, 0);
+    for (int i = 0; i < 150; ++i) {
+        world.Step(1.0f / 60.0f);
+    }
+    EXPECT_EQ(homeward.fired, 1) << "the return leg's start fires when it becomes active";
+    for (int i = 0; i < 200; ++i) {
+        world.Step(1.0f / 60.0f);
+    }
+    EXPECT_EQ(landed.fired, 1);
+    EXPECT_EQ(outbound.fired, 1);
 }
 
 }  // namespace
