@@ -42,7 +42,14 @@ void OffenderReactivePresenter::BindDataSourceImpl(const std::shared_ptr<Offende
         subject.Tint = owner->StaticData()->Color();
     }
     subject.Effects = View::WeaponViewBinding::EffectsKind::Offender;
-    subject.OnViewMade = [this](View::RocketView& view) { ShowTrajectoryWhenResearched(view); };
+    subject.OnViewMade = [this, raw](View::RocketView& view) {
+        ShowTrajectoryWhenResearched(view);
+        if (auto* bar = view.GetGameObject().GetComponent<View::OffenderHitPointsView>()) {
+            bar->Reset(1.0f);
+            hitPoints_ =
+                std::make_unique<View::HitPointsPresenter>(*raw, raw->OffenderData().HitPoints(), *bar);
+        }
+    };
     binding_ = std::make_unique<View::WeaponViewBinding>(c_.Views, std::move(subject), [this] { Dispose(); });
 }
 
@@ -68,6 +75,9 @@ void OffenderReactivePresenter::ShowTrajectoryWhenResearched(View::RocketView& v
 
 void OffenderReactivePresenter::DisposeImpl() {
     waitForTrajectories_.Dispose();
+    if (hitPoints_) {
+        hitPoints_->Dispose();
+    }
     if (binding_) {
         binding_->Dispose();
     }

@@ -4,6 +4,7 @@
 
 #include "Game/Session/ISession.h"
 #include "Rockets/Offenders/OffenderModel.h"
+#include "Rockets/View/Weapons/HitPointsViews.h"
 #include "Rockets/View/Weapons/WeaponViewBinding.h"
 #include "Superpowers/ISuperpower.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
@@ -43,6 +44,8 @@ private:
 
     Collaborators c_;
     std::unique_ptr<View::WeaponViewBinding> binding_;
+    // The hit-point bar's feed of the superweapons that show one.
+    std::unique_ptr<Quor::Reactive::IDisposable> hitPoints_;
     Quor::Reactive::Subscription waitForTrajectories_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -91,6 +91,14 @@ ProceduralShapes& ProceduralShapes::Ring(float inner, float outer, const glm::ve
     return *this;
 }
 
+ProceduralShapes& ProceduralShapes::Strip(float width, float height, const glm::vec4& shade) {
+    const float x = width * 0.5f;
+    const float y = height * 0.5f;
+    Triangle({-x, -y, 0.0f}, {x, -y, 0.0f}, {x, y, 0.0f}, shade);
+    Triangle({-x, -y, 0.0f}, {x, y, 0.0f}, {-x, y, 0.0f}, shade);
+    return *this;
+}
+
 ProceduralShapes& ProceduralShapes::Sphere(float radius, const glm::vec4& shade, int rings, int segments) {
     auto at = [&](int ring, int segment) {
         const float polar = 3.1415927f * static_cast<float>(ring) / static_cast<float>(rings);

@@ -26,6 +26,8 @@ public:
     ProceduralShapes& Wing(float span, float chord, float z0, float sweep, const glm::vec4& shade);
     // A flat ring in the XY plane.
     ProceduralShapes& Ring(float inner, float outer, const glm::vec4& shade, int segments = 24);
+    // A flat strip in the XY plane from x = -width / 2 to width / 2.
+    ProceduralShapes& Strip(float width, float height, const glm::vec4& shade);
     // A coarse sphere.
     ProceduralShapes& Sphere(float radius, const glm::vec4& shade, int rings = 6, int segments = 10);
 

@@ -9,6 +9,7 @@
 #include "Rockets/Effects/EffectListeners.h"
 #include "Rockets/Effects/EffectsTrigger.h"
 #include "Rockets/View/Weapons/AttackIndicators.h"
+#include "Rockets/View/Weapons/HitPointsViews.h"
 #include "Rockets/View/Weapons/ProceduralShapes.h"
 #include "Rockets/View/Weapons/RocketView.h"
 #include "Rockets/View/Weapons/TrajectoryRenderers.h"
@@ -333,6 +334,20 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
     }
     root.AddComponent<Effects::OffenderEffectsTrigger>().Init(s.Callbacks, offence);
     root.AddComponent<Effects::DefenderEffectsTrigger>().Init(s.Callbacks, defence);
+
+    // The superweapons that take several interceptors show how much of them is left.
+    if (type == WeaponType::Tsar || type == WeaponType::Trident) {
+        auto bar = root.CreateChild("Hit points");
+        bar->GetTransform().SetLocalPosition(glm::vec3(0.0f, look.Radius * 4.0f, 0.0f));
+        bar->GetTransform().SetLocalScale(glm::vec3(look.Length, look.Length * 0.08f, 1.0f));
+        ProceduralShapes strip;
+        strip.Strip(1.0f, 1.0f, glm::vec4(1.0f));
+        auto material = TransparentMaterial("Hit points", "HitPoints", glm::vec4(1.0f));
+        material->SetFloat(VisualEffects::ShaderIDs::HitPointsNormalized(), 1.0f);
+        auto& renderer = AddMesh(*bar, Cached(meshes, "Hit points", strip), std::move(material));
+        root.AddComponent<OffenderHitPointsView>(std::vector<Engine::MeshRenderer*>{&renderer}, 0.15f)
+            .Init(s.Updates);
+    }
 
     RocketView::Authored authored;
     if (s.TapLayer >= 0) {

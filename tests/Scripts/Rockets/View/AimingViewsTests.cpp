@@ -13,10 +13,12 @@
 #include "GameActions/GameActionFactory.h"
 #include "Rockets/Effects/EffectsTrigger.h"
 #include "Rockets/View/Weapons/AttackIndicators.h"
+#include "Rockets/View/Weapons/HitPointsViews.h"
 #include "Rockets/View/Weapons/RangeDrawers.h"
 #include "Rockets/View/Weapons/TrajectoryRenderers.h"
 #include "Rockets/View/Weapons/WeaponMovements.h"
 #include "Rockets/View/Weapons/WeaponViewRepository.h"
+#include "VisualEffects/ShaderIDs.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Render/ShaderGlobals.h"
 #include "engine/Render/ShaderProperty.h"
@@ -228,6 +230,31 @@ TEST(PlaneMovement, APlaneFarOffSnapsOntoItsGoalAndOneCloseByStepsTowardItFaster
         speed = plane.Speed();
     }
     EXPECT_GT(plane.Speed(), 0.5f);
+}
+
+TEST(OffenderHitPointsView, SmoothingOneJumpsInOneUpdateAndSmoothingZeroNeverMoves) {
+    Stage stage;
+    auto bar = [&](float smoothing) {
+        auto object = stage.root->CreateChild("Bar");
+        object->AddComponent<Engine::MeshFilter>();
+        auto& renderer = object->AddComponent<Engine::MeshRenderer>();
+        auto& view = object->AddComponent<OffenderHitPointsView>(
+            std::vector<Engine::MeshRenderer*>{&renderer}, smoothing);
+        view.Init(stage.updates);
+        view.SetNormalizedHitPoints(0.0f);
+        return &renderer;
+    };
+    auto shown = [](const Engine::MeshRenderer* r) {
+        return r->PropertyBlock().GetFloat(VisualEffects::ShaderIDs::HitPointsNormalized(), 1.0f);
+    };
+    const auto* quick = bar(1.0f);
+    const auto* stuck = bar(0.0f);
+    const auto* half = bar(0.5f);
+    stage.frames->Step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(shown(quick), 0.0f);
+    EXPECT_FLOAT_EQ(shown(half), 0.5f) << "half the remaining difference each update";
+    stage.frames->StepFrames(30, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(shown(stuck), 1.0f);
 }
 
 struct CountingListener final : Rockets::Effects::EffectsListener {

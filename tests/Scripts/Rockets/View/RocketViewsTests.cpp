@@ -16,6 +16,8 @@
 #include "Rockets/IRocketsRepository.h"
 #include "Rockets/Offenders/IOffender.h"
 #include "Rockets/Offenders/IOffensiveRocketsController.h"
+#include "Rockets/Offenders/OffensiveRocketLauncher.h"
+#include "Rockets/View/Weapons/HitPointsViews.h"
 #include "Rockets/View/Weapons/RocketContent.h"
 #include "Rockets/View/Weapons/RocketView.h"
 #include "Rockets/View/Weapons/RocketViewsInstaller.h"
@@ -265,6 +267,29 @@ TEST(RocketViews, ATapFindsARocketInFlightButNotOneThatIsGone) {
     EXPECT_FALSE(after && after->HitCollider &&
                  after->HitCollider->GetGameObject().GetComponent<Rockets::View::IRocketView>())
         << "a view that lingers for its smoke is not tapped";
+}
+
+TEST(RocketViews, ASuperweaponsHitPointBarFollowsItsHitPoints) {
+    ShownMatch match(NewMatchDescription(1, 1));
+    // As its controller launches it: no silo is spent.
+    const auto tables = match.world.scene->Resolve<Rockets::IOffendersRepository>();
+    const auto tsar = match.world.scene->Resolve<Rockets::Offenders::OffensiveRocketLauncher>()->LaunchAttack(
+        match.Power(0)->Capital()->Country()->Position(), match.Power(1)->Capital()->Country()->Position(),
+        match.Power(0)->StaticData()->SuperpowerId(), tables->GetOffenderData(WeaponType::Tsar), 0);
+    ASSERT_TRUE(tsar);
+    RocketView* view = match.ViewOf(tsar->Id());
+    ASSERT_NE(view, nullptr);
+    auto* bar = view->GetGameObject().GetComponent<Rockets::View::OffenderHitPointsView>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->Current(), 1.0f);
+    tsar->SetHitPoints(tsar->OffenderData().HitPoints() * 0.5f);
+    match.StepUntil([&] { return std::abs(bar->Current() - 0.5f) < 1e-3f; }, 600);
+    EXPECT_NEAR(bar->Current(), 0.5f, 1e-3f);
+    EXPECT_EQ(match.ViewOf(match.Launch(WeaponType::ICBM)->Id())
+                  ->GetGameObject()
+                  .GetComponent<Rockets::View::OffenderHitPointsView>(),
+              nullptr)
+        << "a plain rocket has no bar";
 }
 
 // Records where and how often it fired.
