@@ -44,7 +44,8 @@ private:
 // Feeds an offender's "HitPoints" over its table hit points to the hit-point bar of its view.
 class HitPointsPresenter final : public Quor::Reactive::IDisposable {
 public:
-    HitPointsPresenter(Quor::MVRP::Model::IModel& offender, float tableHitPoints, OffenderHitPointsView& view);
+    HitPointsPresenter(Quor::MVRP::Model::IModel& offender, float tableHitPoints,
+                       OffenderHitPointsView& view);
     void Dispose() override { feed_.Dispose(); }
 
 private:

@@ -499,9 +499,9 @@ std::vector<VisualEffects::VFXEntry> RocketContent::Effects(
     return {
         {Launch, launch, 8},
         {Interception, interception, 6},
-        {SmallExplosion, ExplosionTemplate(0.22f, 24, time), 6},
-        {Explosion, ExplosionTemplate(0.35f, 36, time), 6},
-        {LargeExplosion, ExplosionTemplate(0.55f, 48, time), 4},
+        {SmallExplosion, ExplosionTemplate(0.35f, 28, time), 6},
+        {Explosion, ExplosionTemplate(0.55f, 40, time), 6},
+        {LargeExplosion, ExplosionTemplate(0.85f, 56, time), 4},
     };
 }
 
