@@ -40,6 +40,8 @@ void BuildMainMenuCamera(Engine::Scene& scene, const nlohmann::json& authored,
 struct GlobeLayers {
     static constexpr int Country = 8;
     static constexpr int Globe = 9;
+    // Weapons in flight, which taps that take any object find.
+    static constexpr int Rocket = 10;
 };
 
 }  // namespace Quorvel::Application

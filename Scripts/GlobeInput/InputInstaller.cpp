@@ -55,8 +55,10 @@ std::shared_ptr<ContextualInputSettings> InputInstaller::ReadSettings(const std:
     const auto layers = values.Object("layers");
     const int country = static_cast<int>(layers.Number("country", 8.0f, {0.0f, 31.0f}));
     const int globe = static_cast<int>(layers.Number("globe", 9.0f, {0.0f, 31.0f}));
+    // Rockets in flight are found only by taps that take any object, never by aiming at the globe.
+    const int rocket = static_cast<int>(layers.Number("rocket", 10.0f, {0.0f, 31.0f}));
     return std::make_shared<ContextualInputSettings>(
-        (1 << country) | (1 << globe), radius,
+        (1 << country) | (1 << globe) | (1 << rocket), radius,
         std::vector<ConstraintMaskPair>{{ExpectedPositionConstraint::Country, 1 << country},
                                         {ExpectedPositionConstraint::Globe, 1 << globe}});
 }

@@ -42,6 +42,10 @@ void MaterialReplacer::Replace(const std::vector<Engine::Renderer*>& renderers) 
                 replacement = std::make_shared<Engine::Material>(*material);
                 replacement->SetShaderName(replacementShader_);
                 replacement->SetName(material->Name() + "_" + replacementShader_);
+                // The fade shader blends, so its copy is drawn with the transparent surfaces.
+                if (!replacement->IsTransparent()) {
+                    replacement->SetRenderQueue(Engine::Material::TransparentQueue);
+                }
                 originalLookup_[replacement->Name()] = material;
             }
             material = replacement;

@@ -12,9 +12,11 @@
 #include "engine/Render/LineRenderer.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Render/ParticleSystem.h"
 #include "engine/Render/ShaderGlobals.h"
 #include "engine/Render/ShaderProperty.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "engine/Render/TrailRenderer.h"
 #include "engine/Scene/GameObject.h"
 
 namespace Quorvel::Engine::Desktop {
@@ -146,6 +148,8 @@ void GlRenderer::DrawCamera(Camera& camera, int width, int height, float time) {
     const Transform& ct = camera.GetGameObject().GetTransform();
     const glm::vec3 cameraPosition = ct.Position();
     const glm::vec3 cameraForward = ct.Forward();
+    cameraRight_ = ct.Right();
+    cameraUp_ = ct.Up();
 
     opaque_.clear();
     transparent_.clear();
@@ -220,6 +224,16 @@ void GlRenderer::Draw(const DrawItem& item, const glm::mat4& worldToClip, const 
         case Renderer::Kind::Line:
             if (BindMaterial(*item.With, renderer, glm::mat4(1.0f), worldToClip, cameraPosition, time)) {
                 DrawLine(static_cast<LineRenderer&>(renderer), cameraPosition);
+            }
+            return;
+        case Renderer::Kind::Particles:
+            if (BindMaterial(*item.With, renderer, glm::mat4(1.0f), worldToClip, cameraPosition, time)) {
+                DrawParticles(static_cast<ParticleSystem&>(renderer));
+            }
+            return;
+        case Renderer::Kind::Trail:
+            if (BindMaterial(*item.With, renderer, glm::mat4(1.0f), worldToClip, cameraPosition, time)) {
+                DrawTrail(static_cast<TrailRenderer&>(renderer), cameraPosition);
             }
             return;
         case Renderer::Kind::Sprite:
@@ -400,6 +414,10 @@ void GlRenderer::DrawLine(LineRenderer& line, const glm::vec3& cameraPosition) {
         Put(staging_, static_cast<std::size_t>(i) * 2 + 1, p - side * (width * 0.5f), glm::vec3(0.0f), color,
             {t, 1.0f}, glm::vec4(0.0f));
     }
+    DrawStream(GL_TRIANGLE_STRIP, vertices);
+}
+
+void GlRenderer::DrawStream(unsigned mode, std::size_t vertices) {
     glBindVertexArray(streamVao_);
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
     const auto bytes = static_cast<GLsizeiptr>(vertices * FloatsPerVertex * sizeof(float));
@@ -409,8 +427,60 @@ void GlRenderer::DrawLine(LineRenderer& line, const glm::vec3& cameraPosition) {
     } else {
         glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, staging_.data());
     }
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(vertices));
+    glDrawArrays(static_cast<GLenum>(mode), 0, static_cast<GLsizei>(vertices));
     vertices_ += vertices;
+}
+
+void GlRenderer::DrawParticles(ParticleSystem& system) {
+    const auto& particles = system.Particles();
+    if (particles.empty()) {
+        return;
+    }
+    // Two triangles facing the camera per particle; uv 0..1 across, for the round fade.
+    const std::size_t vertices = particles.size() * 6;
+    if (staging_.size() < vertices * FloatsPerVertex) {
+        staging_.resize(vertices * FloatsPerVertex);
+    }
+    const glm::vec2 corners[6] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+    std::size_t at = 0;
+    for (const auto& particle : particles) {
+        const glm::vec3 centre = system.WorldPosition(particle);
+        const float half = system.SizeOf(particle) * 0.5f;
+        const glm::vec4 color = system.ColorOf(particle);
+        for (const auto& corner : corners) {
+            const glm::vec3 p = centre + cameraRight_ * ((corner.x * 2.0f - 1.0f) * half) +
+                                cameraUp_ * ((corner.y * 2.0f - 1.0f) * half);
+            Put(staging_, at++, p, glm::vec3(0.0f), color, corner, glm::vec4(0.0f));
+        }
+    }
+    DrawStream(GL_TRIANGLES, vertices);
+}
+
+void GlRenderer::DrawTrail(TrailRenderer& trail, const glm::vec3& cameraPosition) {
+    const std::size_t count = trail.PointCount();
+    if (count < 2) {
+        return;
+    }
+    const std::size_t vertices = count * 2;
+    if (staging_.size() < vertices * FloatsPerVertex) {
+        staging_.resize(vertices * FloatsPerVertex);
+    }
+    const float life = trail.Time() > 0.0f ? trail.Time() : 1.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        const glm::vec3 p = trail.PointAt(i).Position;
+        const glm::vec3 along =
+            trail.PointAt(i + 1 < count ? i + 1 : i).Position - trail.PointAt(i > 0 ? i - 1 : 0).Position;
+        glm::vec3 side = glm::cross(along, cameraPosition - p);
+        const float length = glm::length(side);
+        side = length > 1e-9f ? side / length : glm::vec3(0.0f);
+        const float t = std::min(trail.PointAt(i).Age / life, 1.0f);
+        const float width = trail.StartWidth() + (trail.EndWidth() - trail.StartWidth()) * t;
+        const glm::vec4 color = trail.ColorGradient().Evaluate(t);
+        Put(staging_, i * 2, p + side * (width * 0.5f), glm::vec3(0.0f), color, {t, 0.0f}, glm::vec4(0.0f));
+        Put(staging_, i * 2 + 1, p - side * (width * 0.5f), glm::vec3(0.0f), color, {t, 1.0f},
+            glm::vec4(0.0f));
+    }
+    DrawStream(GL_TRIANGLE_STRIP, vertices);
 }
 
 void GlRenderer::DrawSprite(SpriteRenderer& sprite, GlShaderLibrary::Shader::Variant& variant) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 
 #include "GlShaderLibrary.h"
 
@@ -19,6 +20,8 @@ class Texture;
 class LineRenderer;
 class SpriteRenderer;
 class MeshRenderer;
+class ParticleSystem;
+class TrailRenderer;
 }  // namespace Quorvel::Engine
 
 namespace Quorvel::Engine::Desktop {
@@ -74,6 +77,10 @@ private:
     GpuMesh* Upload(const Mesh& mesh);
     void DrawLine(LineRenderer& line, const glm::vec3& cameraPosition);
     void DrawSprite(SpriteRenderer& sprite, GlShaderLibrary::Shader::Variant& variant);
+    void DrawParticles(ParticleSystem& system);
+    void DrawTrail(TrailRenderer& trail, const glm::vec3& cameraPosition);
+    // Draws the first `vertices` of the staging buffer through the stream buffer.
+    void DrawStream(unsigned mode, std::size_t vertices);
     void Collect();
 
     GlShaderLibrary shaders_;
@@ -87,6 +94,8 @@ private:
     unsigned quadVao_ = 0, quadVbo_ = 0;
     std::size_t streamCapacity_ = 0;
     unsigned whiteTexture_ = 0;
+    glm::vec3 cameraRight_{1.0f, 0.0f, 0.0f};
+    glm::vec3 cameraUp_{0.0f, 1.0f, 0.0f};
     std::uint64_t frame_ = 0;
     std::uint64_t vertices_ = 0;
 };

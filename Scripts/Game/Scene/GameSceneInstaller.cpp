@@ -42,11 +42,13 @@ using GameSaveAccess = Quorvel::PersistentData::IPersistentDataAccess<Persistent
 
 GameSceneInstaller::GameSceneInstaller(MatchGlobe globe, std::filesystem::path assetsFolder,
                                        std::shared_ptr<Rockets::RocketsRepository> rockets,
-                                       GlobeInput::CustomInputModule::OverlayTest overlay)
+                                       GlobeInput::CustomInputModule::OverlayTest overlay,
+                                       GlobeInput::InputInstaller::MarkerTemplates markers)
     : globe_(std::move(globe)),
       assetsFolder_(std::move(assetsFolder)),
       rockets_(std::move(rockets)),
-      overlay_(std::move(overlay)) {}
+      overlay_(std::move(overlay)),
+      markers_(std::move(markers)) {}
 
 Audio::GameplayAudioSettings GameSceneInstaller::ReadAudioSettings(const std::filesystem::path& file) {
     const auto values = QuorCamera::AuthoredValues::Read(file);
@@ -87,7 +89,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
     // Below the states that arm them, so they are disposed after them.
     container.Install(GlobeInput::InputInstaller(
         GlobeInput::InputInstaller::ReadSettings(assetsFolder_ / "Input" / "ContextualInputSettings.json"),
-        overlay_));
+        overlay_, markers_));
     container.Install(MatchKinds::MatchKindsInstaller(
         globe_.Info, globe_.PointMesh, globe_.Cities,
         [](Container& c) { c.Install(State::GameSessionStatesInstaller{}); }));

@@ -10,6 +10,7 @@
 #include "Globe/DamageSystem/IDamagePointMesh.h"
 #include "Globe/IGlobeInfo.h"
 #include "GlobeInput/CustomInputModule.h"
+#include "GlobeInput/InputInstaller.h"
 #include "Rockets/RocketsRepository.h"
 #include "di/Container.h"
 #include "di/IInstaller.h"
@@ -36,10 +37,11 @@ class GameSceneInstaller final : public Quor::DI::IInstaller {
 public:
     // The globe input's cast settings are read from `assetsFolder`. Without `rockets`, the
     // weapon tables are read from the bound data repository. `overlay` tells when a press is
-    // over the window's own UI.
+    // over the window's own UI; `markers` make the aim markers the player sees (unseen without).
     GameSceneInstaller(MatchGlobe globe, std::filesystem::path assetsFolder,
                        std::shared_ptr<Rockets::RocketsRepository> rockets = nullptr,
-                       GlobeInput::CustomInputModule::OverlayTest overlay = {});
+                       GlobeInput::CustomInputModule::OverlayTest overlay = {},
+                       GlobeInput::InputInstaller::MarkerTemplates markers = {});
 
     void InstallBindings(Quor::DI::Container& container) override;
 
@@ -52,6 +54,7 @@ private:
     std::filesystem::path assetsFolder_;
     std::shared_ptr<Rockets::RocketsRepository> rockets_;
     GlobeInput::CustomInputModule::OverlayTest overlay_;
+    GlobeInput::InputInstaller::MarkerTemplates markers_;
 };
 
 }  // namespace Quorvel::Game

@@ -14,6 +14,7 @@
 #include "PersistentData/IOptionsContainer.h"
 #include "QuorCamera/CameraInitialPositionSetter.h"
 #include "QuorCamera/GameCameraController.h"
+#include "Rockets/View/Weapons/RocketViewsInstaller.h"
 #include "SceneSystem/Scenes.h"
 #include "UiImplementation/RadialUi/RadialUiInstaller.h"
 #include "engine/Scene/GameObject.h"
@@ -85,9 +86,11 @@ void GameSceneScope::Awake() {
     }
     container_ = root->CreateChild(std::string(SceneSystem::Scenes::GAME));
     try {
-        container_->Install(
-            GameSceneInstaller(GlobeOfTheMatch(*scenes, *content_->World), content_->AssetsPath, nullptr,
-                               window_ ? window_->OverUi : GlobeInput::CustomInputModule::OverlayTest{}));
+        const auto aim = Rockets::View::RocketViewsInstaller::AimMarkers(GetGameObject().weak_from_this());
+        container_->Install(GameSceneInstaller(
+            GlobeOfTheMatch(*scenes, *content_->World), content_->AssetsPath, nullptr,
+            window_ ? window_->OverUi : GlobeInput::CustomInputModule::OverlayTest{},
+            GlobeInput::InputInstaller::MarkerTemplates{aim.Attack, aim.Dravel, aim.OutOfRange}));
         // The ring opens over the selected nation; it grows with the camera's distance.
         const float radius = content_->World->Radius;
         container_->Install(UiImplementation::RadialUi::RadialUiInstaller(
@@ -95,6 +98,9 @@ void GameSceneScope::Awake() {
             std::make_shared<ColorPalette::ColorPalettePreset>(content_->Palette),
             glm::vec2(radius + content_->Camera.GameCamera.MinHeight,
                       radius + content_->Camera.GameCamera.MaxHeight)));
+        // The match's weapons, their effects and the aim markers show under the scene's own object.
+        container_->Install(Rockets::View::RocketViewsInstaller(GetGameObject().weak_from_this(),
+                                                                Application::GlobeLayers::Rocket));
         container_->Start();
         BuildCamera(*container_);
     } catch (...) {

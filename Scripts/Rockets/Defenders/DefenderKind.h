@@ -4,15 +4,13 @@
 
 #include "Rockets/Defenders/DefenderInitializationData.h"
 #include "Rockets/Defenders/DefenderModel.h"
+#include "Rockets/Defenders/DefenderReactivePresenter.h"
 #include "Rockets/Defenders/IDefender.h"
 #include "di/IInstaller.h"
 #include "mvrp/Installer/ModelKind.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
 
 namespace Quorvel::Rockets::Defenders {
-
-// The views of defenders come with the rocket views; until then a defender binds nothing.
-using DefenderReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<DefenderModel>;
 
 struct DefenderKind
     : Quor::MVRP::Installer::ModelKindDefinition<IDefender, DefenderModel, DefenderReactivePresenter,
@@ -22,6 +20,10 @@ struct DefenderKind
         return std::make_shared<DefenderModel>(id, data, c.Resolve<DefenderModel::ActionReferences>(),
                                                c.Resolve<DefenderModel::OffenderReferences>(),
                                                c.TryResolve<IDefendersRepository>());
+    }
+    static std::shared_ptr<DefenderReactivePresenter> MakePresenter(
+        Quor::DI::Container& c, const std::shared_ptr<DefenderModel>& model) {
+        return DefenderReactivePresenter::Make(c, model);
     }
 };
 

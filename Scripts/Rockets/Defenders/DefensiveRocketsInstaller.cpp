@@ -1,5 +1,7 @@
 #include "Rockets/Defenders/DefensiveRocketsInstaller.h"
 
+#include "Rockets/Defenders/DefendMarkersPresenter.h"
+
 #include <memory>
 
 #include "Rockets/Defenders/DefendCommands.h"
@@ -47,6 +49,15 @@ void DefensiveRocketsInstaller::InstallBindings(Container& container) {
                                                         c.Resolve<Quor::QuorTime::Update::ILoopManager>());
         })
         .As<IManualDefendMarker>()
+        .As<Quor::Reactive::IDisposable>();
+    // The defend markers on the views of the rockets the player can shoot down (none without views).
+    container.Bind<DefendMarkersPresenter>()
+        .AsSingle([](Container& c) {
+            return std::make_shared<DefendMarkersPresenter>(
+                c.TryResolve<View::RocketsViewRepository>(),
+                c.Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>>());
+        })
+        .As<Game::IGameInitializable>()
         .As<Quor::Reactive::IDisposable>();
     // QuickDefendCommand::Factory and ManualDefendCommand::Factory, the contracts the nations look up.
     container.BindFactory<Quor::MVRP::Command::IValidatingCommand, Nation>(

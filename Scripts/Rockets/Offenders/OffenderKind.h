@@ -5,14 +5,12 @@
 #include "Rockets/Offenders/IOffender.h"
 #include "Rockets/Offenders/OffenderInitializationData.h"
 #include "Rockets/Offenders/OffenderModel.h"
+#include "Rockets/Offenders/OffenderReactivePresenter.h"
 #include "di/IInstaller.h"
 #include "mvrp/Installer/ModelKind.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
 
 namespace Quorvel::Rockets::Offenders {
-
-// The views of offenders come with the rocket views; until then an offender binds nothing.
-using OffenderReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<OffenderModel>;
 
 struct OffenderKind
     : Quor::MVRP::Installer::ModelKindDefinition<IOffender, OffenderModel, OffenderReactivePresenter, float,
@@ -22,6 +20,10 @@ struct OffenderKind
         return std::make_shared<OffenderModel>(id, hitPoints, std::move(data),
                                                c.Resolve<OffenderModel::ReferenceFactory>(),
                                                c.TryResolve<IOffendersRepository>());
+    }
+    static std::shared_ptr<OffenderReactivePresenter> MakePresenter(
+        Quor::DI::Container& c, const std::shared_ptr<OffenderModel>& model) {
+        return OffenderReactivePresenter::Make(c, model);
     }
 };
 

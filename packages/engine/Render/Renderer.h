@@ -16,7 +16,7 @@ namespace Quorvel::Engine {
 // became live. Main thread only.
 class Renderer : public Component {
 public:
-    enum class Kind { Mesh, Line, Sprite };
+    enum class Kind { Mesh, Line, Sprite, Particles, Trail };
 
     virtual Kind GetKind() const = 0;
     // The bounds in world space.

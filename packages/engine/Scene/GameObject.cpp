@@ -1,12 +1,53 @@
 #include "engine/Scene/GameObject.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <stdexcept>
 
 #include "engine/Scene/Scene.h"
 
 namespace Quorvel::Engine {
+
+namespace {
+
+// The snapshots a refresh walks, kept for reuse so that switching pooled objects on and off does
+// not allocate: one list per nesting level (a hook may refresh other objects), in a deque so an
+// outer level's list stays put while inner levels are added.
+template <class T>
+class SnapshotLists {
+public:
+    class Lease {
+    public:
+        Lease(SnapshotLists& owner, const std::vector<T>& source) : owner_(owner) {
+            if (owner_.depth_ == owner_.levels_.size()) {
+                owner_.levels_.emplace_back();
+            }
+            list_ = &owner_.levels_[owner_.depth_++];
+            list_->assign(source.begin(), source.end());
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease() {
+            list_->clear();
+            --owner_.depth_;
+        }
+        const std::vector<T>& List() const { return *list_; }
+
+    private:
+        SnapshotLists& owner_;
+        std::vector<T>* list_;
+    };
+
+private:
+    std::deque<std::vector<T>> levels_;
+    std::size_t depth_ = 0;
+};
+
+thread_local SnapshotLists<std::shared_ptr<Component>> componentSnapshots;
+thread_local SnapshotLists<std::shared_ptr<GameObject>> childSnapshots;
+
+}  // namespace
 
 GameObject::GameObject(Passkey, std::string name, Scene* scene)
     : name_(std::move(name)), scene_(scene), transform_(*this) {}
@@ -156,12 +197,14 @@ void GameObject::SetSiblingIndex(int index) {
 void GameObject::Refresh() {
     const bool live = ActiveInHierarchy();
     // Snapshots: hooks may add or destroy components and children.
-    auto components = components_;
-    for (const auto& component : components) {
-        RefreshComponent(component, live);
+    {
+        const SnapshotLists<std::shared_ptr<Component>>::Lease components(componentSnapshots, components_);
+        for (const auto& component : components.List()) {
+            RefreshComponent(component, live);
+        }
     }
-    auto children = children_;
-    for (const auto& child : children) {
+    const SnapshotLists<std::shared_ptr<GameObject>>::Lease children(childSnapshots, children_);
+    for (const auto& child : children.List()) {
         if (child->parent_ == this) {
             child->Refresh();
         }

@@ -164,12 +164,12 @@ TEST(InputInstaller, TheShippedSettingsCastCountriesAndTheOceanAndBadValuesFallB
     EXPECT_EQ(shipped->GetMaskForConstraint(ExpectedPositionConstraint::Country), 1 << 8);
     EXPECT_EQ(shipped->GetMaskForConstraint(ExpectedPositionConstraint::Globe), 1 << 9);
     EXPECT_EQ(shipped->GetMaskForConstraint(ExpectedPositionConstraint::AnyPhysicalObject),
-              (1 << 8) | (1 << 9));
+              (1 << 8) | (1 << 9) | (1 << 10));
     EXPECT_GT(shipped->SphereCastRadius(), 0.0f);
 
     Testing::TemporaryFolder folder;
     const auto file = folder.Path() / "settings.json";
-    std::ofstream(file) << R"({"sphereCastRadius": -1, "layers": {"country": 40, "globe": 3}})";
+    std::ofstream(file) << R"({"sphereCastRadius": -1, "layers": {"country": 40, "globe": 3, "rocket": 10}})";
     Testing::CapturingLog log;
     const auto bad = InputInstaller::ReadSettings(file);
     EXPECT_FLOAT_EQ(bad->SphereCastRadius(), 0.1f);

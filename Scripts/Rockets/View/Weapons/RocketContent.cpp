@@ -1,0 +1,533 @@
+#include "Rockets/View/Weapons/RocketContent.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "Rockets/Effects/EffectListeners.h"
+#include "Rockets/Effects/EffectsTrigger.h"
+#include "Rockets/View/Weapons/AttackIndicators.h"
+#include "Rockets/View/Weapons/HitPointsViews.h"
+#include "Rockets/View/Weapons/ProceduralShapes.h"
+#include "Rockets/View/Weapons/RocketView.h"
+#include "Rockets/View/Weapons/TrajectoryRenderers.h"
+#include "Rockets/View/Weapons/ViewZombies.h"
+#include "Rockets/View/Weapons/WeaponMovements.h"
+#include "Stages/StageView.h"
+#include "VisualEffects/ShaderIDs.h"
+#include "VisualEffects/VFX/SubEffects.h"
+#include "VisualEffects/VFX/TimeAdapters.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Render/ParticleSystem.h"
+#include "engine/Render/Physics.h"
+#include "engine/Render/TrailRenderer.h"
+#include "engine/Scene/GameObject.h"
+
+namespace Quorvel::Rockets::View {
+
+using Engine::GameObject;
+using Engine::ParticleSettings;
+using GameActions::GameActionState;
+using GameActions::GameActionType;
+
+namespace {
+
+// How one kind of weapon looks, in world units (the globe's radius is 5).
+struct Look {
+    float Length = 0.45f;
+    float Radius = 0.0375f;
+    int Stages = 0;
+    bool Wings = false;
+    bool Spiral = false;
+    bool Plane = false;
+    float TrailWidth = 0.075f;
+    const char* ExplosionId = RocketContent::Explosion;
+};
+
+Look LookOf(WeaponType type) {
+    switch (type) {
+        case WeaponType::Cruise:
+            return Look{.Length = 0.330f,
+                        .Radius = 0.030f,
+                        .Wings = true,
+                        .Spiral = true,
+                        .TrailWidth = 0.053f,
+                        .ExplosionId = RocketContent::SmallExplosion};
+        case WeaponType::IRBM:
+            return Look{.Length = 0.510f, .Radius = 0.045f, .Stages = 1, .TrailWidth = 0.075f};
+        case WeaponType::ICBM:
+            return Look{.Length = 0.690f,
+                        .Radius = 0.053f,
+                        .Stages = 2,
+                        .TrailWidth = 0.090f,
+                        .ExplosionId = RocketContent::LargeExplosion};
+        case WeaponType::StealthBomber:
+        case WeaponType::Infiltrators:
+            return Look{.Length = 0.450f, .Radius = 0.045f, .Plane = true, .TrailWidth = 0.000f};
+        case WeaponType::Tsar:
+        case WeaponType::CobaltBomb:
+            return Look{.Length = 0.750f,
+                        .Radius = 0.068f,
+                        .Stages = 2,
+                        .TrailWidth = 0.105f,
+                        .ExplosionId = RocketContent::LargeExplosion};
+        case WeaponType::IronDome_CHILD:
+            return Look{.Length = 0.210f,
+                        .Radius = 0.021f,
+                        .TrailWidth = 0.038f,
+                        .ExplosionId = RocketContent::SmallExplosion};
+        default:
+            if (static_cast<int>(type) >= 100 && static_cast<int>(type) < 200) {
+                return Look{.Length = 0.240f,
+                            .Radius = 0.027f,
+                            .TrailWidth = 0.045f,
+                            .ExplosionId = RocketContent::SmallExplosion};
+            }
+            return Look{};
+    }
+}
+
+const glm::vec4 BodyShade{1.0f, 1.0f, 1.0f, 1.0f};
+const glm::vec4 NoseShade{0.55f, 0.55f, 0.6f, 1.0f};
+const glm::vec4 FinShade{0.75f, 0.75f, 0.75f, 1.0f};
+
+std::shared_ptr<Engine::Material> TransparentMaterial(const char* name, const char* shader, glm::vec4 color) {
+    auto material = std::make_shared<Engine::Material>(name, shader);
+    material->SetRenderQueue(Engine::Material::TransparentQueue);
+    material->SetColor(color);
+    return material;
+}
+
+std::shared_ptr<Engine::Material> DefaultTint() {
+    static const auto material = [] {
+        auto m = std::make_shared<Engine::Material>("Weapon", "Unit");
+        m->SetColor(glm::vec4(0.85f, 0.85f, 0.85f, 1.0f));
+        return m;
+    }();
+    return material;
+}
+
+Engine::MeshRenderer& AddMesh(GameObject& object, std::shared_ptr<Engine::Mesh> mesh,
+                              std::shared_ptr<Engine::Material> material) {
+    object.AddComponent<Engine::MeshFilter>(std::move(mesh));
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    renderer.SetSharedMaterial(std::move(material));
+    return renderer;
+}
+
+// A particle system on its own child, looking along `forward` of the parent, following the
+// game's time scale.
+Engine::ParticleSystem& AddParticles(GameObject& parent, const std::string& name, ParticleSettings settings,
+                                     const glm::vec3& at, const glm::quat& facing,
+                                     const std::shared_ptr<Quor::QuorTime::TimeControl::ITimeManager>& time) {
+    auto object = parent.CreateChild(name);
+    object->GetTransform().SetLocalPosition(at);
+    object->GetTransform().SetLocalRotation(facing);
+    auto& system = object->AddComponent<Engine::ParticleSystem>(std::move(settings));
+    system.SetSharedMaterial(RocketContent::ParticleMaterial());
+    auto& adapter = object->AddComponent<VisualEffects::ParticlesTime>();
+    adapter.Init(time);
+    return system;
+}
+
+Engine::Gradient Fade(glm::vec4 from, glm::vec4 to) {
+    Engine::Gradient g;
+    g.Keys = {{0.0f, from}, {1.0f, to}};
+    return g;
+}
+
+ParticleSettings Smoke(float size) {
+    ParticleSettings s;
+    s.Looping = true;
+    s.PlayOnEnable = true;
+    s.Duration = 1.0f;
+    s.RateOverTime = 30.0f;
+    s.Lifetime = 1.4f;
+    s.LifetimeVariation = 0.3f;
+    s.Speed = 0.06f;
+    s.ConeAngle = 20.0f;
+    s.Size = size;
+    s.SizeOverLifetime = Engine::AnimationCurve({{0.0f, 0.6f}, {1.0f, 2.5f}});
+    s.ColorOverLifetime = Fade({0.85f, 0.85f, 0.85f, 0.55f}, {0.6f, 0.6f, 0.6f, 0.0f});
+    s.MaxParticles = 64;
+    return s;
+}
+
+ParticleSettings Flame(float size, bool playOnEnable) {
+    ParticleSettings s;
+    s.Looping = true;
+    s.PlayOnEnable = playOnEnable;
+    s.RateOverTime = 40.0f;
+    s.Lifetime = 0.15f;
+    s.Speed = 0.25f;
+    s.ConeAngle = 8.0f;
+    s.Size = size;
+    s.SizeOverLifetime = Engine::AnimationCurve({{0.0f, 1.0f}, {1.0f, 0.3f}});
+    s.ColorOverLifetime = Fade({1.0f, 0.95f, 0.6f, 1.0f}, {1.0f, 0.35f, 0.05f, 0.0f});
+    s.Space = Engine::ParticleSpace::Local;
+    s.MaxParticles = 16;
+    return s;
+}
+
+// Backwards: a part's +Z turned to the parent's -Z.
+const glm::quat Backwards = glm::angleAxis(3.1415927f, glm::vec3(0.0f, 1.0f, 0.0f));
+// Outwards: a part's +Z turned to the parent's +Y (an effect snapped on the globe faces out).
+const glm::quat Outwards = glm::angleAxis(-1.5707964f, glm::vec3(1.0f, 0.0f, 0.0f));
+
+Effects::EffectsListener::EffectCondition When(GameActionType type, GameActionState state) {
+    return Effects::EffectsListener::EffectCondition{type, state, false, 0.0f};
+}
+
+// The meshes of one template, made with its first instance and shared by the others.
+using MeshCache = std::map<std::string, std::shared_ptr<Engine::Mesh>>;
+
+std::shared_ptr<Engine::Mesh> Cached(MeshCache& cache, const std::string& key,
+                                     const ProceduralShapes& shape) {
+    auto& mesh = cache[key];
+    if (!mesh) {
+        mesh = shape.Build(key);
+    }
+    return mesh;
+}
+
+void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Services& s, MeshCache& meshes) {
+    const Look look = LookOf(type);
+    auto& poolItem = root.AddComponent<Utilities::MonoDisposablePoolItem>();
+    auto pivot = root.CreateChild("Pivot");
+    auto weapon = pivot->CreateChild("Weapon");
+
+    // The body, centred on the view: nose ahead, tail behind.
+    const float half = look.Length * 0.5f;
+    ProceduralShapes body;
+    if (look.Plane) {
+        body.Wing(look.Length * 1.4f, look.Length * 0.9f, -half, look.Length * 0.3f, BodyShade)
+            .Cone(look.Radius, look.Length * 0.5f, 0.0f, NoseShade, 6);
+    } else {
+        const float bodyLength = look.Length * (look.Stages > 0 ? 0.55f : 0.75f);
+        const float bodyStart = half - look.Length * 0.25f - bodyLength;
+        body.Cylinder(look.Radius, bodyLength, bodyStart, BodyShade)
+            .Cone(look.Radius, look.Length * 0.25f, half - look.Length * 0.25f, NoseShade);
+        if (look.Wings) {
+            body.Wing(look.Length * 0.9f, look.Length * 0.2f, -look.Length * 0.05f, look.Length * 0.1f,
+                      FinShade);
+        }
+        if (look.Stages == 0) {
+            body.Fins(4, look.Radius, look.Radius * 1.6f, look.Length * 0.18f, bodyStart, FinShade);
+        }
+    }
+    auto bodyObject = weapon->CreateChild("Body");
+    std::vector<Engine::MeshRenderer*> tinted{&AddMesh(
+        *bodyObject,
+        Cached(meshes, std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type)), body),
+        DefaultTint())};
+
+    // The stages below the body, the lowest first to fall.
+    std::vector<Stages::DetachStage::Authored> stages;
+    float tail = -half;
+    if (look.Stages > 0) {
+        const float stageLength = look.Length * 0.2f / static_cast<float>(look.Stages) * 1.0f;
+        float top = half - look.Length * 0.25f - look.Length * 0.55f;
+        for (int i = 0; i < look.Stages; ++i) {
+            const float bottom = top - stageLength;
+            auto stageObject = weapon->CreateChild("Stage " + std::to_string(i + 1));
+            ProceduralShapes shape;
+            shape
+                .Cylinder(look.Radius * (1.0f + 0.12f * static_cast<float>(i + 1)), stageLength, bottom,
+                          FinShade)
+                .Fins(4, look.Radius, look.Radius * 1.5f, stageLength * 0.8f, bottom, BodyShade);
+            auto& renderer =
+                AddMesh(*stageObject, Cached(meshes, "Stage " + std::to_string(i + 1), shape), DefaultTint());
+            tinted.push_back(&renderer);
+            auto& exhaust = AddParticles(*stageObject, "Exhaust", Flame(look.Radius * 3.0f, false),
+                                         glm::vec3(0.0f, 0.0f, bottom), Backwards, s.Time);
+            auto& element = stageObject->AddComponent<Stages::StageElement>(
+                std::vector<Engine::MeshRenderer*>{&renderer},
+                std::vector<Engine::ParticleSystem*>{&exhaust});
+            Stages::DetachStage::Authored stage;
+            // The lowest stage (the last made) burns out first.
+            stage.TriggerProgress =
+                0.35f * static_cast<float>(look.Stages - i) / static_cast<float>(look.Stages);
+            stage.Element = &element;
+            stage.FadeTime = 1.8f;
+            stages.insert(stages.begin(), stage);
+            top = bottom;
+        }
+        tail = top;
+    }
+
+    // The flame and the smoke at the tail, and the trail.
+    std::vector<Engine::ParticleSystem*> lingering;
+    if (!look.Plane) {
+        lingering.push_back(&AddParticles(*weapon, "Flame", Flame(look.Radius * 2.5f, true),
+                                          glm::vec3(0.0f, 0.0f, tail), Backwards, s.Time));
+        lingering.push_back(&AddParticles(*weapon, "Smoke", Smoke(look.Radius * 2.2f),
+                                          glm::vec3(0.0f, 0.0f, tail), Backwards, s.Time));
+    }
+    auto& smoke = root.AddComponent<ParticlesViewZombie>(lingering);
+    smoke.Init(s.Updates);
+    std::vector<std::shared_ptr<Engine::Pooling::IPoolable>> poolables;
+    std::vector<IViewZombie*> zombies{&smoke};
+    std::vector<ITearDownView*> tearDowns{&smoke};
+    if (look.TrailWidth > 0.0f) {
+        auto trailObject = weapon->CreateChild("Trail");
+        trailObject->GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.0f, tail));
+        auto& trail = trailObject->AddComponent<Engine::TrailRenderer>(96);
+        trail.SetTime(3.0f);
+        trail.SetMinVertexDistance(0.04f);
+        trail.SetWidth(look.TrailWidth, look.TrailWidth * 0.2f);
+        trail.SetColorGradient(Fade({1.0f, 1.0f, 1.0f, 0.85f}, {0.8f, 0.8f, 0.85f, 0.0f}));
+        trail.SetSharedMaterial(RocketContent::LineMaterial());
+        auto& pooled = trailObject->AddComponent<VisualEffects::PooledTrail>();
+        poolables.push_back(std::static_pointer_cast<VisualEffects::PooledTrail>(pooled.shared_from_this()));
+        auto& trailZombie = trailObject->AddComponent<TrailViewZombie>();
+        zombies.push_back(&trailZombie);
+        tearDowns.push_back(&trailZombie);
+    }
+
+    // The defend marker: a red ring about the weapon, facing the camera's side of the globe.
+    auto marker = root.CreateChild("Defend marker");
+    marker->GetTransform().SetLocalRotation(Outwards);
+    ProceduralShapes ring;
+    ring.Ring(look.Length * 0.55f, look.Length * 0.65f, glm::vec4(1.0f), 20);
+    AddMesh(*marker, Cached(meshes, "Defend marker", ring),
+            TransparentMaterial("Defend marker", "Unit", glm::vec4(1.0f, 0.2f, 0.15f, 0.9f)));
+    marker->SetActive(false);
+
+    // Its own path line.
+    auto path = root.CreateChild("Path");
+    auto& pathLine = RocketContent::RangeLine(*path, glm::vec4(1.0f, 1.0f, 1.0f, 0.35f));
+    pathLine.SetWidth(0.02f);
+    pathLine.SetEnabled(false);
+    auto& pathRenderer = path->AddComponent<Trajectories::LineTrajectoryRenderer>(40);
+
+    if (!stages.empty()) {
+        auto& stageView = root.AddComponent<Stages::StageView>(stages);
+        stageView.Init(s.Callbacks, s.Replacer, s.Updates);
+        zombies.push_back(&stageView);
+    }
+
+    // Effects: the launch at the silo, the blast where it lands, a burst where it is stopped (shot
+    // down, or split into its children); an interceptor's own launch and strike.
+    auto effects = root.CreateChild("Effects");
+    std::vector<Effects::EffectsListener*> offence;
+    auto spawn = [&](GameActionType when, GameActionState state, const char* id, bool snap, float scale) {
+        auto& listener = effects->AddComponent<Effects::SpawnVFX>(
+            When(when, state), Effects::SpawnVFX::Authored{id, nullptr, snap, scale, nullptr});
+        listener.Init(s.GlobeRadius, s.Effects);
+        return &listener;
+    };
+    offence.push_back(
+        spawn(GameActionType::Attack, GameActionState::Started, RocketContent::Launch, true, 1.0f));
+    offence.push_back(
+        spawn(GameActionType::Attack, GameActionState::Completed, look.ExplosionId, true, 1.0f));
+    offence.push_back(
+        spawn(GameActionType::Attack, GameActionState::Cancelled, RocketContent::Interception, false, 1.0f));
+    std::vector<Effects::EffectsListener*> defence;
+    defence.push_back(
+        spawn(GameActionType::Defend, GameActionState::Started, RocketContent::Launch, true, 0.6f));
+    defence.push_back(
+        spawn(GameActionType::Defend, GameActionState::Completed, RocketContent::Interception, false, 1.0f));
+    if (s.AddSoundListeners) {
+        s.AddSoundListeners(type, *effects, offence, defence);
+    }
+    root.AddComponent<Effects::OffenderEffectsTrigger>().Init(s.Callbacks, offence);
+    root.AddComponent<Effects::DefenderEffectsTrigger>().Init(s.Callbacks, defence);
+
+    // The superweapons that take several interceptors show how much of them is left.
+    if (type == WeaponType::Tsar || type == WeaponType::Trident) {
+        auto bar = root.CreateChild("Hit points");
+        bar->GetTransform().SetLocalPosition(glm::vec3(0.0f, look.Radius * 4.0f, 0.0f));
+        bar->GetTransform().SetLocalScale(glm::vec3(look.Length, look.Length * 0.08f, 1.0f));
+        ProceduralShapes strip;
+        strip.Strip(1.0f, 1.0f, glm::vec4(1.0f));
+        auto material = TransparentMaterial("Hit points", "HitPoints", glm::vec4(1.0f));
+        material->SetFloat(VisualEffects::ShaderIDs::HitPointsNormalized(), 1.0f);
+        auto& renderer = AddMesh(*bar, Cached(meshes, "Hit points", strip), std::move(material));
+        root.AddComponent<OffenderHitPointsView>(std::vector<Engine::MeshRenderer*>{&renderer}, 0.15f)
+            .Init(s.Updates);
+    }
+
+    RocketView::Authored authored;
+    if (s.TapLayer >= 0) {
+        // Wider than the body, so a finger finds a rocket in flight.
+        auto& tap =
+            root.AddComponent<Engine::SphereCollider>(glm::vec3(0.0f), std::max(look.Length * 0.6f, 0.2f));
+        tap.SetLayer(s.TapLayer);
+        authored.TapTarget = &tap;
+    }
+    authored.DefendTarget = marker.get();
+    // Out of its silo growing to full size, then at full size to the end.
+    authored.ScaleCurve = Engine::AnimationCurve({{0.0f, 0.3f}, {0.04f, 1.0f}});
+    authored.Tinted = tinted;
+    auto& view = root.AddComponent<RocketView>(std::move(authored));
+    IWeaponMovement* movement = nullptr;
+    if (look.Spiral) {
+        auto& spiral = root.AddComponent<SpiralWeaponMovement>(
+            SpiralWeaponMovement::Authored{
+                &pivot->GetTransform(), &weapon->GetTransform(),
+                Engine::AnimationCurve({{0.0f, 0.0f}, {0.15f, 1.0f}, {0.85f, 1.0f}, {1.0f, 0.0f}}), 0.03f,
+                300.0f},
+            static_cast<float>((static_cast<int>(type) * 97) % 360));
+        spiral.Init(s.Frames);
+        movement = &spiral;
+    }
+    if (look.Plane) {
+        movement = &root.AddComponent<PlaneMovement>(PlaneMovement::Authored{});
+    }
+    view.Init(RocketView::Collaborators{&pathRenderer, movement, s.Updates, zombies, tearDowns, &poolItem});
+    poolItem.Init(std::move(poolables));
+}
+
+ParticleSettings Burst(int count, float lifetime, float speed, float size, Engine::Gradient colors) {
+    ParticleSettings s;
+    s.Burst = count;
+    s.RateOverTime = 0.0f;
+    s.Duration = 0.05f;
+    s.Lifetime = lifetime;
+    s.LifetimeVariation = 0.35f;
+    s.Speed = speed;
+    s.SpeedVariation = 0.6f;
+    s.ConeAngle = 180.0f;
+    s.Drag = 1.5f;
+    s.Size = size;
+    s.SizeOverLifetime = Engine::AnimationCurve({{0.0f, 0.4f}, {0.25f, 1.0f}, {1.0f, 1.6f}});
+    s.ColorOverLifetime = std::move(colors);
+    s.MaxParticles = count;
+    return s;
+}
+
+Engine::Gradient FireColors() {
+    Engine::Gradient g;
+    g.Keys = {{0.0f, {1.0f, 1.0f, 0.8f, 1.0f}},
+              {0.2f, {1.0f, 0.7f, 0.2f, 0.95f}},
+              {0.6f, {0.8f, 0.2f, 0.05f, 0.6f}},
+              {1.0f, {0.25f, 0.2f, 0.2f, 0.0f}}};
+    return g;
+}
+
+std::shared_ptr<Engine::ObjectTemplate> ExplosionTemplate(
+    float size, int count, std::shared_ptr<Quor::QuorTime::TimeControl::ITimeManager> time) {
+    auto meshes = std::make_shared<MeshCache>();
+    return std::make_shared<Engine::ObjectTemplate>("Explosion", [size, count, time,
+                                                                  meshes](GameObject& root) {
+        root.AddComponent<VisualEffects::VFXUnit>(0.0f);
+        AddParticles(root, "Fireball", Burst(count, 1.3f, size * 1.8f, size * 0.9f, FireColors()),
+                     glm::vec3(0.0f), Outwards, time);
+        ParticleSettings smoke = Burst(count / 2, 3.0f, size * 0.5f, size * 0.9f,
+                                       Fade({0.35f, 0.32f, 0.3f, 0.7f}, {0.3f, 0.3f, 0.3f, 0.0f}));
+        smoke.ConeAngle = 70.0f;
+        AddParticles(root, "Smoke", smoke, glm::vec3(0.0f), Outwards, time);
+        // The flash: a bright dome swelling and fading in the first half second.
+        auto flash = root.CreateChild("Flash");
+        ProceduralShapes dome;
+        dome.Sphere(1.0f, glm::vec4(1.0f), 6, 12);
+        auto& renderer = AddMesh(*flash, Cached(*meshes, "Flash", dome),
+                                 TransparentMaterial("Flash", "Glow", glm::vec4(1.0f, 0.8f, 0.45f, 1.0f)));
+        flash->AddComponent<VisualEffects::SubVFXScaler>(size * 0.3f, size * 1.1f, 0.0f, 0.35f);
+        flash->AddComponent<VisualEffects::SubVFXAlphaChanger>(
+            Engine::AnimationCurve({{0.0f, 0.8f}, {1.0f, 0.0f}}), 0.0f, 0.45f, &renderer);
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::Material> RocketContent::ParticleMaterial() {
+    static const auto material = TransparentMaterial("Particles", "Particle", glm::vec4(1.0f));
+    return material;
+}
+
+std::shared_ptr<Engine::Material> RocketContent::LineMaterial() {
+    static const auto material = TransparentMaterial("Lines", "Line", glm::vec4(1.0f));
+    return material;
+}
+
+std::shared_ptr<Engine::ObjectTemplate> RocketContent::WeaponView(WeaponType type, int level,
+                                                                  const Services& services) {
+    const std::string name = std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type)) +
+                             " " + std::to_string(level);
+    return std::make_shared<Engine::ObjectTemplate>(
+        name, [type, services, meshes = std::make_shared<MeshCache>()](GameObject& root) {
+            BuildWeapon(root, type, services, *meshes);
+        });
+}
+
+std::vector<WeaponVisualData> RocketContent::WeaponVisuals(const IOffendersRepository& offenders,
+                                                           const IDefendersRepository* defenders,
+                                                           const Services& services) {
+    std::vector<WeaponVisualData> visuals;
+    for (const auto& entry : WeaponTypeNames) {
+        const WeaponType type = entry.value;
+        std::size_t levels = 0;
+        if (offenders.IsOffender(type)) {
+            const auto& row = offenders.GetOffenderData(type);
+            levels =
+                std::max({levels, row.DeliveryTime().size(), row.MaxGlobeRange().size(), std::size_t{1}});
+        }
+        if (defenders && defenders->IsDefender(type)) {
+            levels =
+                std::max({levels, defenders->GetDefenderData(type).ReactionTime().size(), std::size_t{1}});
+        }
+        if (levels == 0) {
+            continue;
+        }
+        WeaponVisualData visual{type, {}};
+        for (std::size_t level = 0; level < levels; ++level) {
+            visual.Levels.push_back(WeaponView(type, static_cast<int>(level), services));
+        }
+        visuals.push_back(std::move(visual));
+    }
+    return visuals;
+}
+
+std::vector<VisualEffects::VFXEntry> RocketContent::Effects(
+    std::shared_ptr<Quor::QuorTime::TimeControl::ITimeManager> time) {
+    auto launch = std::make_shared<Engine::ObjectTemplate>("Launch", [time](GameObject& root) {
+        root.AddComponent<VisualEffects::VFXUnit>(0.0f);
+        ParticleSettings puff =
+            Burst(14, 1.2f, 0.25f, 0.12f, Fade({0.9f, 0.9f, 0.9f, 0.8f}, {0.7f, 0.7f, 0.7f, 0.0f}));
+        puff.ConeAngle = 60.0f;
+        AddParticles(root, "Puff", puff, glm::vec3(0.0f), Outwards, time);
+    });
+    auto interception = std::make_shared<Engine::ObjectTemplate>("Interception", [time](GameObject& root) {
+        root.AddComponent<VisualEffects::VFXUnit>(0.0f);
+        AddParticles(root, "Burst",
+                     Burst(24, 0.6f, 0.6f, 0.12f, Fade({1.0f, 1.0f, 1.0f, 1.0f}, {0.6f, 0.8f, 1.0f, 0.0f})),
+                     glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), time);
+    });
+    return {
+        {Launch, launch, 8},
+        {Interception, interception, 6},
+        {SmallExplosion, ExplosionTemplate(0.35f, 28, time), 6},
+        {Explosion, ExplosionTemplate(0.55f, 40, time), 6},
+        {LargeExplosion, ExplosionTemplate(0.85f, 56, time), 4},
+    };
+}
+
+Engine::GameObject& RocketContent::AttackMarker(
+    Engine::GameObject& parent, const std::string& name, const glm::vec4& color,
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> realTime) {
+    auto marker = parent.CreateChild(name);
+    auto ringObject = marker->CreateChild("Ring");
+    ProceduralShapes ring;
+    ring.Ring(0.16f, 0.2f, glm::vec4(1.0f), 32);
+    AddMesh(*ringObject, ring.Build(name), TransparentMaterial(name.c_str(), "Unit", color));
+    ProceduralShapes dot;
+    dot.Ring(0.0f, 0.04f, glm::vec4(1.0f), 12);
+    AddMesh(*marker, dot.Build(name + " centre"), TransparentMaterial(name.c_str(), "Unit", color));
+    auto& indicator = marker->AddComponent<AttackIndicator>(&ringObject->GetTransform());
+    indicator.Init(std::move(realTime));
+    marker->SetActive(false);
+    return *marker;
+}
+
+Engine::LineRenderer& RocketContent::RangeLine(Engine::GameObject& parent, const glm::vec4& color) {
+    auto& line = parent.AddComponent<Engine::LineRenderer>();
+    line.SetSharedMaterial(LineMaterial());
+    line.SetWidth(0.03f);
+    line.SetColors(color, color);
+    return line;
+}
+
+}  // namespace Quorvel::Rockets::View
