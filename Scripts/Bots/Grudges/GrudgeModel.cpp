@@ -45,7 +45,9 @@ GrudgeModel::GrudgeModel(int id, std::shared_ptr<Superpowers::ISuperpower> self,
             loadFinished_.Dispose();
         });
     }
-    Save(Serialization::SavedReference<Superpowers::ISuperpower>("Self", references, self_));
+    Save(Serialization::SavedReference<Superpowers::ISuperpower>(
+        "Self", references, [this] { return self_.lock(); },
+        [this](std::shared_ptr<Superpowers::ISuperpower> self) { self_ = std::move(self); }));
     Save("OpponentId", _opponentId);
     Save("DamageLaunched", _damageLaunched);
     Save("DamageDealt", _damageDealt);
@@ -58,11 +60,12 @@ void GrudgeModel::OnRocketHit(const Rockets::Offenders::IOffender& offender) {
 }
 
 void GrudgeModel::AddDamageOnSelf(const Rockets::Offenders::IOffender& offender, float& total) const {
-    if (offender.OwnerId() != _opponentId || !self_) {
+    const auto self = self_.lock();
+    if (offender.OwnerId() != _opponentId || !self) {
         return;
     }
     const auto& forecast = offender.DamageDistribution();
-    for (const auto& nation : self_->Nations()) {
+    for (const auto& nation : self->Nations()) {
         if (!nation) {
             continue;
         }

@@ -27,7 +27,7 @@ public:
                 const std::shared_ptr<SuperpowerReferences>& references = nullptr);
     ~GrudgeModel() override;
 
-    std::shared_ptr<Superpowers::ISuperpower> Self() const override { return self_; }
+    std::shared_ptr<Superpowers::ISuperpower> Self() const override { return self_.lock(); }
     int OpponentId() const override { return _opponentId; }
     float DamageLaunched() const override { return _damageLaunched; }
     float DamageDealt() const override { return _damageDealt; }
@@ -43,7 +43,8 @@ private:
     // nations as they stand now.
     void AddDamageOnSelf(const Rockets::Offenders::IOffender& offender, float& total) const;
 
-    std::shared_ptr<Superpowers::ISuperpower> self_;
+    // Weak: the superpower holds its grudges, so a strong hold back would keep both alive forever.
+    std::weak_ptr<Superpowers::ISuperpower> self_;
     std::shared_ptr<OffenderStorage> attacksStorage_;
     Quor::Reactive::Subscription launches_;
     // Offenders up to this id came with the saved match and were counted before the save.
