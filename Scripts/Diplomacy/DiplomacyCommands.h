@@ -55,7 +55,8 @@ private:
 // A superpower leaves its pact; executable while it is in one.
 class LeavePactCommand final : public Quor::MVRP::Command::Command {
 public:
-    LeavePactCommand(std::weak_ptr<DiplomacyController> controller, std::weak_ptr<Superpowers::ISuperpower> self);
+    LeavePactCommand(std::weak_ptr<DiplomacyController> controller,
+                     std::weak_ptr<Superpowers::ISuperpower> self);
 
     using CommandBase::CanExecute;
     bool CanExecute() override;

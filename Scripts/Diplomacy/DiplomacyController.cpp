@@ -52,7 +52,9 @@ DiplomacyController::DiplomacyController(Services services) : services_(std::mov
     }
 }
 
-DiplomacyController::~DiplomacyController() { Dispose(); }
+DiplomacyController::~DiplomacyController() {
+    Dispose();
+}
 
 void DiplomacyController::Dispose() {
     powerAdded_.Dispose();
@@ -113,7 +115,8 @@ bool DiplomacyController::Consents(const PowerList& petitioners, const PowerList
         return false;
     }
     for (const auto& receiver : receivers) {
-        const auto receiverBot = receiver ? services_.bots->GetBotBySuperpowerId(CatalogueIdOf(*receiver)) : nullptr;
+        const auto receiverBot =
+            receiver ? services_.bots->GetBotBySuperpowerId(CatalogueIdOf(*receiver)) : nullptr;
         // A human receiver is never asked, so it never accepts.
         if (!receiverBot) {
             return false;
@@ -151,8 +154,9 @@ std::shared_ptr<GameActions::IGameAction> DiplomacyController::StartTalks(
     if (!world->IsTreatyViable(petitioners, receivers) || !Consents(petitioners, receivers)) {
         return nullptr;
     }
-    auto action = services_.actions->Create(CatalogueIdOf(*askingPower), static_cast<float>(services_.talksDuration),
-                                            GameActions::GameActionType::Negotiate, {}, false);
+    auto action =
+        services_.actions->Create(CatalogueIdOf(*askingPower), static_cast<float>(services_.talksDuration),
+                                  GameActions::GameActionType::Negotiate, {}, false);
     if (!action) {
         return nullptr;
     }
@@ -291,7 +295,8 @@ void DiplomacyController::CheckForTreason(const Rockets::Offenders::IOffender& o
             continue;
         }
         for (const auto& nation : partner->Nations()) {
-            if (nation && Nations::NationExtensions::IsNationAttackedByPower(*nation, *attacker, *services_.watcher)) {
+            if (nation &&
+                Nations::NationExtensions::IsNationAttackedByPower(*nation, *attacker, *services_.watcher)) {
                 LeaveTreaty(attacker);
                 return;
             }
@@ -304,14 +309,15 @@ void DiplomacyController::ObservePowerDeath(const std::shared_ptr<ISuperpower>& 
         return;
     }
     std::weak_ptr<ISuperpower> weak = power;
-    powerKillSubscriptions_.Add(power->GetProperty<bool>("IsAlive").Subscribe([this, weak](const bool& alive) {
-        const auto held = weak.lock();
-        if (alive || !held) {
-            return;
-        }
-        LeaveTreaty(held);
-        LeaveTalks(*held);
-    }));
+    powerKillSubscriptions_.Add(
+        power->GetProperty<bool>("IsAlive").Subscribe([this, weak](const bool& alive) {
+            const auto held = weak.lock();
+            if (alive || !held) {
+                return;
+            }
+            LeaveTreaty(held);
+            LeaveTalks(*held);
+        }));
 }
 
 void DiplomacyController::Post(TalksResult result, int participantId) {

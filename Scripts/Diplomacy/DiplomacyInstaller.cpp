@@ -37,7 +37,8 @@ void DiplomacyInstaller::InstallBindings(Container& container) {
             s.actions = c.Resolve<DiplomacyController::ActionFactory>();
             s.treatyStorage = c.Resolve<Quor::MVRP::Storage::IEntitiesStorage<ITreaty>>();
             s.powers = c.Resolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>();
-            s.offenders = c.TryResolve<Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>>();
+            s.offenders =
+                c.TryResolve<Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>>();
             s.diplomacy = c.Resolve<Quor::MVRP::Storage::ISingletonStorage<IWorldDiplomacy>>();
             s.matches = c.TryResolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>>();
             s.sessions = c.TryResolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>();
@@ -45,7 +46,8 @@ void DiplomacyInstaller::InstallBindings(Container& container) {
             s.watcher = c.TryResolve<Rockets::Offenders::IAttacksEnRouteWatcher>();
             s.bots = c.TryResolve<Bots::IBotsStorage>();
             s.announcer = c.TryResolve<DiplomacyController::Announcer>();
-            s.talksDuration = DiplomacyTalksDuration(c.TryResolve<Quor::DataManagement::IDataRepositoryReader>().get());
+            s.talksDuration =
+                DiplomacyTalksDuration(c.TryResolve<Quor::DataManagement::IDataRepositoryReader>().get());
             return std::make_shared<DiplomacyController>(std::move(s));
         })
         .As<IDiplomacyController>()

@@ -22,7 +22,8 @@ int ReadDiplomacyValue(const Quor::DataManagement::IDataRepositoryReader* reader
 std::shared_ptr<WorldDiplomacyModel> WorldDiplomacyKind::MakeModel(Quor::DI::Container& c, int id) {
     const auto reader = c.TryResolve<Quor::DataManagement::IDataRepositoryReader>();
     WorldDiplomacyModel::Limits limits;
-    limits.maxTreatyMembers = ReadDiplomacyValue(reader.get(), Tables::Diplomacy::Headers::MAX_TREATY_MEMBERS);
+    limits.maxTreatyMembers =
+        ReadDiplomacyValue(reader.get(), Tables::Diplomacy::Headers::MAX_TREATY_MEMBERS);
     limits.maxNationDifference =
         ReadDiplomacyValue(reader.get(), Tables::Diplomacy::Headers::MAX_NATION_DIFFERENCE);
     return std::make_shared<WorldDiplomacyModel>(
@@ -33,7 +34,8 @@ std::shared_ptr<WorldDiplomacyModel> WorldDiplomacyKind::MakeModel(Quor::DI::Con
 std::shared_ptr<TreatyModel> TreatyKind::MakeModel(Quor::DI::Container& c, int id,
                                                    std::shared_ptr<ITreaty::PowerList> members) {
     return std::make_shared<TreatyModel>(
-        id, std::move(members), c.TryResolve<Serialization::IPropertySerializationFactory<Superpowers::ISuperpower>>());
+        id, std::move(members),
+        c.TryResolve<Serialization::IPropertySerializationFactory<Superpowers::ISuperpower>>());
 }
 
 int DiplomacyTalksDuration(const Quor::DataManagement::IDataRepositoryReader* reader) {

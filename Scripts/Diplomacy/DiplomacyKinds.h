@@ -23,9 +23,8 @@ using WorldDiplomacyReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePres
 using TreatyReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<TreatyModel>;
 using TalksReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<TalksModel>;
 
-struct WorldDiplomacyKind
-    : Quor::MVRP::Installer::ModelKindDefinition<IWorldDiplomacy, WorldDiplomacyModel,
-                                                 WorldDiplomacyReactivePresenter> {
+struct WorldDiplomacyKind : Quor::MVRP::Installer::ModelKindDefinition<IWorldDiplomacy, WorldDiplomacyModel,
+                                                                       WorldDiplomacyReactivePresenter> {
     static std::shared_ptr<WorldDiplomacyModel> MakeModel(Quor::DI::Container& c, int id);
 };
 

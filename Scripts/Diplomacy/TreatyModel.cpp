@@ -9,8 +9,8 @@ namespace Quorvel::Diplomacy {
 TreatyModel::TreatyModel(int id, std::shared_ptr<PowerList> members,
                          const std::shared_ptr<PowerReferences>& references)
     : SerializableModel(id), members_(members ? std::move(members) : std::make_shared<PowerList>()) {
-    Save(Serialization::SavedReferenceList<Superpowers::ISuperpower>("ParticipatingPowers", references, members_,
-                                                                     Serialization::Presence::Required));
+    Save(Serialization::SavedReferenceList<Superpowers::ISuperpower>(
+        "ParticipatingPowers", references, members_, Serialization::Presence::Required));
 }
 
 TreatyModel::~TreatyModel() = default;

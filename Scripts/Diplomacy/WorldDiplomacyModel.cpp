@@ -50,7 +50,8 @@ bool WorldDiplomacyModel::IsTreatyViable(const PowerList& petitioningMembers,
     return false;
 }
 
-std::string WorldDiplomacyModel::RefusalReason(const PowerList& petitioners, const PowerList& receivers) const {
+std::string WorldDiplomacyModel::RefusalReason(const PowerList& petitioners,
+                                               const PowerList& receivers) const {
     PowerList joined(receivers);
     joined.insert(joined.end(), petitioners.begin(), petitioners.end());
     PowerList distinct;

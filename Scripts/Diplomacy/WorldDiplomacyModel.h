@@ -35,7 +35,8 @@ public:
     const TreatyList& Treaties() const override { return _treaties.Collection(); }
     TalksList& TalksInProgress() override { return _talksInProgress.Collection(); }
     const TalksList& TalksInProgress() const override { return _talksInProgress.Collection(); }
-    bool IsTreatyViable(const PowerList& petitioningMembers, const PowerList& receivingMembers) const override;
+    bool IsTreatyViable(const PowerList& petitioningMembers,
+                        const PowerList& receivingMembers) const override;
     std::shared_ptr<ITreaty> GetPowersTreaty(const Superpowers::ISuperpower& power) const override;
     std::shared_ptr<ITalks> GetPowersTalks(const Superpowers::ISuperpower& power) const override;
 

@@ -31,12 +31,15 @@ struct Announcements final : UiSystem::IAnnouncer<DiplomacyAnnouncementData> {
     std::vector<DiplomacyAnnouncementData> posted;
 };
 
-DiplomacyAnnouncementData Result(TalksResult result, int id) { return DiplomacyAnnouncementData{result, id}; }
+DiplomacyAnnouncementData Result(TalksResult result, int id) {
+    return DiplomacyAnnouncementData{result, id};
+}
 
 // A match on the octant globe (tile i borders i ^ 1, i ^ 2 and i ^ 4) with the bots and diplomacy:
 // pacts of up to 4, a receiver may hold 2 nations more, talks take 15 s. Power 1 is the player's.
 struct DiplomacyWorld : OffenceWorld {
-    explicit DiplomacyWorld(bool newMatch = true, std::shared_ptr<Announcements> heard = std::make_shared<Announcements>())
+    explicit DiplomacyWorld(bool newMatch = true,
+                            std::shared_ptr<Announcements> heard = std::make_shared<Announcements>())
         : OffenceWorld(OctantGlobe(), RegularRows(), TestRockets(), TestStaticData(), newMatch,
                        "> Diplomacy\nMaxTreatyMembers,4\nMaxNationDifference,2\nTalksDuration,15\n", 1,
                        [heard](Quor::DI::Container& c) {
@@ -52,7 +55,8 @@ struct DiplomacyWorld : OffenceWorld {
         auto power = AddSuperpower(id, countries);
         if (id != 1) {
             driver->AddBot(scene->Resolve<Bots::IBotFactory>()->Create(
-                id, Game::Session::RemotePlayerSetup(id, Rockets::WeaponType::Tsar, Rockets::WeaponType::Tsar, 0, 0)));
+                id, Game::Session::RemotePlayerSetup(id, Rockets::WeaponType::Tsar, Rockets::WeaponType::Tsar,
+                                                     0, 0)));
         }
         return power;
     }
@@ -90,9 +94,14 @@ struct ViabilityCase {
 TEST(WorldDiplomacy, IsTreatyViableRefusesWithTheFirstRuleThatFails) {
     const std::vector<ViabilityCase> cases{
         {"a receiver 2 nations larger",
-         [](DiplomacyWorld& w) { return std::pair(w.Join(2, {0, 1}), w.Join(3, {2, 3, 4, 5})); }, ""},
+         [](DiplomacyWorld& w) {
+             return std::pair(w.Join(2, {0, 1}), w.Join(3, {2, 3, 4, 5}));
+         },
+         ""},
         {"a receiver 3 nations larger",
-         [](DiplomacyWorld& w) { return std::pair(w.Join(2, {0, 1}), w.Join(3, {2, 3, 4, 5, 6})); },
+         [](DiplomacyWorld& w) {
+             return std::pair(w.Join(2, {0, 1}), w.Join(3, {2, 3, 4, 5, 6}));
+         },
          "Power2 too small for Power3"},
         {"a pact of three asking a fourth",
          [](DiplomacyWorld& w) {
@@ -139,7 +148,8 @@ TEST(WorldDiplomacy, IsTreatyViableRefusesWithTheFirstRuleThatFails) {
              // The player holds no grudges, so the launch meets the attack rule.
              const auto p = w.Join(2, {0});
              const auto r = w.Join(1, {7});
-             w.offence->Launch(p, w.Armed(*p, 1).front(), w.CountryPosition(7), w.RowOf(Rockets::WeaponType::Cruise));
+             w.offence->Launch(p, w.Armed(*p, 1).front(), w.CountryPosition(7),
+                               w.RowOf(Rockets::WeaponType::Cruise));
              return std::pair(p, r);
          },
          "Power2 attacking Power1"},
@@ -147,7 +157,8 @@ TEST(WorldDiplomacy, IsTreatyViableRefusesWithTheFirstRuleThatFails) {
          [](DiplomacyWorld& w) {
              const auto p = w.Join(2, {0});
              const auto r = w.Join(3, {7});
-             w.offence->Launch(r, w.Armed(*r, 1).front(), w.CountryPosition(0), w.RowOf(Rockets::WeaponType::Cruise));
+             w.offence->Launch(r, w.Armed(*r, 1).front(), w.CountryPosition(0),
+                               w.RowOf(Rockets::WeaponType::Cruise));
              return std::pair(p, r);
          },
          "Power3 attacking Power2"},
@@ -189,8 +200,9 @@ TEST(Diplomacy, AMemberOfAPactAskingFormsThePactOfTheReceiverSideFirstAndAnnounc
     world.Run(2.0f);
     EXPECT_EQ(world.Pacts(), (std::vector<std::vector<int>>{{3, 1, 2}}));
     EXPECT_EQ(world.World().TalksInProgress().Count(), 0u);
-    EXPECT_EQ(world.announcements->posted, (std::vector<DiplomacyAnnouncementData>{
-                                               Result(TalksResult::Completed, 3), Result(TalksResult::Cancelled, 1)}));
+    EXPECT_EQ(world.announcements->posted,
+              (std::vector<DiplomacyAnnouncementData>{Result(TalksResult::Completed, 3),
+                                                      Result(TalksResult::Cancelled, 1)}));
 }
 
 TEST(Diplomacy, TheLocalPlayersRequestInterruptsABusyReceiverWhoseTalksStayCancelledWhenItIsRefused) {
@@ -212,7 +224,8 @@ TEST(Diplomacy, TheLocalPlayersRequestInterruptsABusyReceiverWhoseTalksStayCance
     EXPECT_EQ(busyAction->State(), GameActions::GameActionState::Cancelled);
     EXPECT_TRUE(busy->IsDisposing());
     EXPECT_EQ(world.World().TalksInProgress().Count(), 0u);
-    EXPECT_EQ(world.announcements->posted, std::vector<DiplomacyAnnouncementData>{Result(TalksResult::Failed, 3)});
+    EXPECT_EQ(world.announcements->posted,
+              std::vector<DiplomacyAnnouncementData>{Result(TalksResult::Failed, 3)});
     world.Run(20.0f);
     EXPECT_EQ(world.Pacts(), std::vector<std::vector<int>>{});
 }
@@ -231,7 +244,8 @@ TEST(Diplomacy, NoTalksStartWhenTheLocalPlayerWouldHaveToConsentOrABotWithholdsI
     EXPECT_EQ(world.controller->StartTalks(b, d), nullptr) << "the receiver's bot refuses";
     EXPECT_EQ(world.controller->StartTalks(d, b), nullptr) << "the asker's bot refuses";
     EXPECT_EQ(world.World().TalksInProgress().Count(), 0u);
-    EXPECT_EQ(world.announcements->posted, std::vector<DiplomacyAnnouncementData>{}) << "only the player's refusals";
+    EXPECT_EQ(world.announcements->posted, std::vector<DiplomacyAnnouncementData>{})
+        << "only the player's refusals";
 
     world.BotOf(4).SetLastRememberedBestTargetOwner(-1);
     EXPECT_NE(world.controller->StartTalks(d, b), nullptr);
@@ -273,7 +287,8 @@ TEST(Diplomacy, ALaunchCoveringAPartnersNationBreaksThePactAndOneAimedElsewhereD
     world.Run(12.0f);
     world.offence->Launch(player, from, world.CountryPosition(7), world.RowOf(Rockets::WeaponType::Cruise));
     EXPECT_EQ(world.Pacts(), std::vector<std::vector<int>>{});
-    EXPECT_EQ(world.announcements->posted, std::vector<DiplomacyAnnouncementData>{Result(TalksResult::Cancelled, 1)});
+    EXPECT_EQ(world.announcements->posted,
+              std::vector<DiplomacyAnnouncementData>{Result(TalksResult::Cancelled, 1)});
 }
 
 TEST(Diplomacy, APowerThatDiesLeavesItsPactAndItsTalksEndForEveryone) {
