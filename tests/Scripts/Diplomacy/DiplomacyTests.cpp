@@ -38,10 +38,12 @@ DiplomacyAnnouncementData Result(TalksResult result, int id) {
 // A match on the octant globe (tile i borders i ^ 1, i ^ 2 and i ^ 4) with the bots and diplomacy:
 // pacts of up to 4, a receiver may hold 2 nations more, talks take 15 s. Power 1 is the player's.
 struct DiplomacyWorld : OffenceWorld {
-    explicit DiplomacyWorld(bool newMatch = true,
-                            std::shared_ptr<Announcements> heard = std::make_shared<Announcements>())
+    explicit DiplomacyWorld(
+        bool newMatch = true,
+        const std::string& table = "MaxTreatyMembers,4\nMaxNationDifference,2\nTalksDuration,15\n",
+        std::shared_ptr<Announcements> heard = std::make_shared<Announcements>())
         : OffenceWorld(OctantGlobe(), RegularRows(), TestRockets(), TestStaticData(), newMatch,
-                       "> Diplomacy\nMaxTreatyMembers,4\nMaxNationDifference,2\nTalksDuration,15\n", 1,
+                       "> Diplomacy\n" + table, 1,
                        [heard](Quor::DI::Container& c) {
                            c.Install(Bots::BotsInstaller{});
                            c.Bind<Announcements>().FromInstance(heard).As<DiplomacyController::Announcer>();
@@ -177,6 +179,19 @@ TEST(WorldDiplomacy, IsTreatyViableRefusesWithTheFirstRuleThatFails) {
             EXPECT_EQ(lines, std::vector<std::string>{"Treaty impossible due to " + c.refusal}) << c.name;
         }
     }
+}
+
+TEST(WorldDiplomacy, ALimitThatDoesNotParseIsLoggedAndCountsAsZeroSoEveryRequestIsRefused) {
+    DiplomacyWorld world(true, "MaxTreatyMembers,four\nMaxNationDifference,2\nTalksDuration,15\n");
+    CapturingLog log;
+    world.MakeWorld();
+    const auto errors = log.Messages(LogSeverity::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Data doesn't contain an integer"), std::string::npos) << errors[0];
+    log.Clear();
+    EXPECT_EQ(world.controller->StartTalks(world.Join(2, {0}), world.Join(3, {1})), nullptr);
+    EXPECT_EQ(log.Messages(LogSeverity::Debug),
+              std::vector<std::string>{"Treaty impossible due to treaty capacity reached"});
 }
 
 TEST(Diplomacy, AMemberOfAPactAskingFormsThePactOfTheReceiverSideFirstAndAnnouncesCompletedThenCancelled) {
