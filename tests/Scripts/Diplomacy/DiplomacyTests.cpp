@@ -14,6 +14,7 @@
 #include "Diplomacy/IWorldDiplomacy.h"
 #include "GameActions/GameActionState.h"
 #include "OffenceWorld.h"
+#include "ShippedWorld.h"
 #include "TestStaticData.h"
 #include "UiSystem/IAnnouncer.h"
 
@@ -35,14 +36,16 @@ DiplomacyAnnouncementData Result(TalksResult result, int id) {
     return DiplomacyAnnouncementData{result, id};
 }
 
-// A match on the octant globe (tile i borders i ^ 1, i ^ 2 and i ^ 4) with the bots and diplomacy:
+// A match on the octant globe (tile i borders i ^ 1, i ^ 2 and i ^ 4, unless another is given) with
+// the bots and diplomacy:
 // pacts of up to 4, a receiver may hold 2 nations more, talks take 15 s. Power 1 is the player's.
 struct DiplomacyWorld : OffenceWorld {
     explicit DiplomacyWorld(
         bool newMatch = true,
         const std::string& table = "MaxTreatyMembers,4\nMaxNationDifference,2\nTalksDuration,15\n",
+        const Globe::WorldAsset& asset = OctantGlobe(),
         std::shared_ptr<Announcements> heard = std::make_shared<Announcements>())
-        : OffenceWorld(OctantGlobe(), RegularRows(), TestRockets(), TestStaticData(), newMatch,
+        : OffenceWorld(asset, RegularRows(), TestRockets(), TestStaticData(), newMatch,
                        "> Diplomacy\n" + table, 1,
                        [heard](Quor::DI::Container& c) {
                            c.Install(Bots::BotsInstaller{});
@@ -91,20 +94,27 @@ struct ViabilityCase {
     std::function<std::pair<Power, Power>(DiplomacyWorld&)> setUp;
     // The Debug line, or empty when the pact is allowed.
     std::string refusal;
+    // Played on the shipped globe, which holds enough countries.
+    bool shipped = false;
 };
 
 TEST(WorldDiplomacy, IsTreatyViableRefusesWithTheFirstRuleThatFails) {
     const std::vector<ViabilityCase> cases{
-        {"a receiver 2 nations larger",
+        {"3 nations asking 5",
          [](DiplomacyWorld& w) {
-             return std::pair(w.Join(2, {0, 1}), w.Join(3, {2, 3, 4, 5}));
+             return std::pair(w.Join(2, {0, 1, 2}), w.Join(3, {3, 4, 5, 6, 7}));
          },
-         ""},
-        {"a receiver 3 nations larger",
+         "", true},
+        {"3 nations asking 6",
          [](DiplomacyWorld& w) {
-             return std::pair(w.Join(2, {0, 1}), w.Join(3, {2, 3, 4, 5, 6}));
+             return std::pair(w.Join(2, {0, 1, 2}), w.Join(3, {3, 4, 5, 6, 7, 8}));
          },
-         "Power2 too small for Power3"},
+         "Power2 too small for Power3", true},
+        {"6 nations asking 3",
+         [](DiplomacyWorld& w) {
+             return std::pair(w.Join(2, {3, 4, 5, 6, 7, 8}), w.Join(3, {0, 1, 2}));
+         },
+         "", true},
         {"a pact of three asking a fourth",
          [](DiplomacyWorld& w) {
              const auto a = w.Join(2, {0});
@@ -166,7 +176,8 @@ TEST(WorldDiplomacy, IsTreatyViableRefusesWithTheFirstRuleThatFails) {
          "Power3 attacking Power2"},
     };
     for (const auto& c : cases) {
-        DiplomacyWorld world;
+        DiplomacyWorld world(true, "MaxTreatyMembers,4\nMaxNationDifference,2\nTalksDuration,15\n",
+                             c.shipped ? Shipped().asset : OctantGlobe());
         world.MakeWorld();
         const auto [asker, receiver] = c.setUp(world);
         CapturingLog log;
