@@ -52,7 +52,7 @@ public:
         std::shared_ptr<Session::IGameSessionController> SessionController;
         std::shared_ptr<Countries::ICountryInitialization> Countries;
         std::shared_ptr<Factory<Session::IPlayer, std::shared_ptr<Superpowers::ISuperpower>>> Players;
-        std::shared_ptr<Diplomacy::IWorldDiplomacyFactory> Diplomacy;
+        std::shared_ptr<Factory<Diplomacy::IWorldDiplomacy>> Diplomacy;
         std::shared_ptr<Superpowers::ISuperpowersReader> Catalogue;
         std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Session::ISession>> Session;
         std::shared_ptr<Factory<Session::IGameSession>> Match;

@@ -6,7 +6,7 @@
 #include "Audio/Gameplay/GameplayAudioInstaller.h"
 #include "Bots/BotsController.h"
 #include "Bots/BotsInstaller.h"
-#include "Diplomacy/WorldDiplomacy.h"
+#include "Diplomacy/DiplomacyInstaller.h"
 #include "Game/MatchKinds/MatchKindsInstaller.h"
 #include "Game/Pause/GameplayPauseController.h"
 #include "Game/PlayTime/PlayTimeKind.h"
@@ -104,8 +104,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
     });
 
     container.Install(Bots::BotsInstaller{});
-    container.Bind<Diplomacy::WorldDiplomacy::Factory>().As<Diplomacy::IWorldDiplomacyFactory>().AsSingle(
-        [](Container&) { return std::make_shared<Diplomacy::WorldDiplomacy::Factory>(); });
+    container.Install(Diplomacy::DiplomacyInstaller{});
 
     // The whole match goes into the "GameSave" container, written before the save returns. The
     // set-up hands it the save requests once the match is whole. A load that is not a whole
@@ -120,6 +119,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
             whole.StatesOfWar = c.Resolve<Singleton<StateOfWar::IStateOfWar>>();
             whole.PlayTimes = c.Resolve<Singleton<PlayTime::IPlayTime>>();
             whole.HitHistories = c.Resolve<Singleton<Rockets::Offenders::IOffendersHitHistory>>();
+            whole.Diplomacies = c.Resolve<Singleton<Diplomacy::IWorldDiplomacy>>();
             whole.Powers = c.Resolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>();
             whole.NationStorage = c.Resolve<Quor::MVRP::Storage::IEntitiesStorage<Nations::INation>>();
             return std::make_shared<Serialization::ModelSerializer>(
@@ -144,7 +144,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
             s.Countries = c.Resolve<Countries::ICountryInitialization>();
             s.Players = c.Resolve<
                 GameDataSetup::Factory<Session::IPlayer, std::shared_ptr<Superpowers::ISuperpower>>>();
-            s.Diplomacy = c.Resolve<Diplomacy::IWorldDiplomacyFactory>();
+            s.Diplomacy = c.Resolve<GameDataSetup::Factory<Diplomacy::IWorldDiplomacy>>();
             s.Catalogue = c.Resolve<Superpowers::ISuperpowersReader>();
             s.Session = c.Resolve<Singleton<Session::ISession>>();
             s.Match = c.Resolve<GameDataSetup::Factory<Session::IGameSession>>();

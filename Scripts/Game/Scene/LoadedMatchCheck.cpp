@@ -41,6 +41,7 @@ void LoadedMatchCheck::operator()() const {
     RequireOne(StatesOfWar, "state of war");
     RequireOne(PlayTimes, "play time");
     RequireOne(HitHistories, "hit history");
+    RequireOne(Diplomacies, "world diplomacy");
     if (NationStorage && Powers) {
         for (const auto& nation : NationStorage->Entities()) {
             if (!Superpowers::SuperpowerExtensions::Find(*Powers, nation->Owner())) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Diplomacy/IWorldDiplomacy.h"
 #include "Game/Match/IGameSession.h"
 #include "Game/PlayTime/IPlayTime.h"
 #include "Game/Session/ISession.h"
@@ -30,6 +31,7 @@ struct LoadedMatchCheck {
     Singleton<StateOfWar::IStateOfWar> StatesOfWar;
     Singleton<PlayTime::IPlayTime> PlayTimes;
     Singleton<Rockets::Offenders::IOffendersHitHistory> HitHistories;
+    Singleton<Diplomacy::IWorldDiplomacy> Diplomacies;
     Entities<Superpowers::ISuperpower> Powers;
     Entities<Nations::INation> NationStorage;
 
