@@ -4,29 +4,6 @@
 
 namespace Quorvel::UiImplementation {
 
-namespace {
-
-// The operations every window offers its buttons: "Close", "PreviousWindow", and "GoToWindow"
-// and "OpenGroup" with the id as argument.
-template <class TWindow>
-bool InvokeWindowOperation(TWindow& window, const std::string& operation, const nlohmann::json& argument) {
-    const std::string id = argument.is_string() ? argument.get<std::string>() : std::string();
-    if (operation == "Close") {
-        window.Close();
-    } else if (operation == "PreviousWindow") {
-        window.PreviousWindow();
-    } else if (operation == "GoToWindow") {
-        window.GoToWindow(id);
-    } else if (operation == "OpenGroup") {
-        window.OpenGroup(id);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 IntroWindow::~IntroWindow() {
     if (loopManager_) {
         loopManager_->Detach(*this);

@@ -12,6 +12,10 @@
 #include "UiImplementation/ConfirmationGroup.h"
 #include "UiImplementation/IntroWindow.h"
 #include "UiImplementation/OptionsScreen.h"
+#include "UiImplementation/Widgets/DoomsdayClock.h"
+#include "UiImplementation/Windows/GamePauseWindow.h"
+#include "UiImplementation/Windows/GameWindow.h"
+#include "UiImplementation/Windows/ResearchWindow.h"
 #include "UiSystem/Framework/FadeTransition.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Canvas.h"
@@ -19,6 +23,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/Toggle.h"
 #include "logging/QuorLog.h"
 
 namespace Quorvel::UiImplementation {
@@ -176,6 +181,23 @@ void BuildContent(Engine::GameObject& object, const json& node, const std::strin
         }
     }
     BuildChildren(object, node, where, services, built);
+    if (const json* toggle = Member(node, "toggle", json::value_t::object, where)) {
+        auto& control = object.AddComponent<Engine::UI::Toggle>();
+        const auto colors = Text(*toggle, "colors", where + " toggle");
+        if (!colors.empty() && services.Palette) {
+            control.SetColors(services.Palette->GetColorBlock(colors));
+        }
+        const auto checkmark = Text(*toggle, "checkmark", where + " toggle");
+        if (!checkmark.empty()) {
+            auto* mark = built.Find(checkmark);
+            auto* graphic = mark ? mark->GetComponent<Engine::UI::Image>() : nullptr;
+            if (!graphic) {
+                throw TemplateError(where + "'s checkmark " + checkmark + " is no image below it");
+            }
+            control.SetCheckmark(graphic);
+        }
+        object.AddComponent<UITools::CommandToggle>();
+    }
     if (const json* label = Member(node, "label", json::value_t::object, where)) {
         auto& text = object.AddComponent<Engine::UI::Label>();
         if (services.Font && !services.Font->Empty()) {
@@ -250,6 +272,164 @@ std::weak_ptr<Engine::UI::Label> LabelOf(const Built& built, const std::string& 
     return Shared(*label);
 }
 
+// The component T on the node of that name.
+template <class T>
+std::weak_ptr<T> PartOf(const Built& built, const std::string& name) {
+    auto* object = built.Find(name);
+    auto* part = object ? object->GetComponent<T>() : nullptr;
+    if (!part) {
+        throw TemplateError("it has no node named " + name + " with the part its screen needs");
+    }
+    return Shared(*part);
+}
+
+std::weak_ptr<Engine::GameObject> NodeOf(const Built& built, const std::string& name) {
+    auto* object = built.Find(name);
+    if (!object) {
+        throw TemplateError("it has no node named " + name);
+    }
+    return object->shared_from_this();
+}
+
+// The HUD's ability button on the node `name`, with its "<name>Fill" bar and "<name>Text".
+template <class TButton, class... Extra>
+std::weak_ptr<TButton> AbilityButtonOn(const Built& built, const std::string& name, Extra&&... extra) {
+    auto* object = built.Find(name);
+    if (!object) {
+        throw TemplateError("it has no node named " + name);
+    }
+    auto& button = object->AddComponent<TButton>(
+        PartOf<Engine::UI::Button>(built, name), PartOf<Engine::UI::Image>(built, name + "Fill"),
+        PartOf<UITools::LocalizedText>(built, name + "Text"), std::forward<Extra>(extra)...);
+    return Shared(button);
+}
+
+GameWindow& MakeGameWindow(const json& settings, Engine::GameObject& root, const Built& built,
+                           const ScreenServices& services) {
+    GameWindow::Parts parts;
+    parts.NextWindowId = Text(settings, "nextWindow", "the values");
+    const auto colour = [&](const char* key, const char* fallback) {
+        const auto id = Text(settings, key, "the values");
+        return id.empty() ? std::string(fallback) : id;
+    };
+    auto dravel = AbilityButtonOn<DravelButton>(
+        built, "Dravel", PartOf<Engine::UI::Image>(built, "DravelLock"),
+        PartOf<Engine::UI::Image>(built, "DravelIcon"), colour("activeColor", "Hud.Active"),
+        colour("disabledColor", "Hud.Disabled"));
+    parts.Scan = AbilityButtonOn<AbilityButton>(built, "Scan");
+    const auto superweapon = [&](const std::string& name) {
+        auto button = AbilityButtonOn<SuperweaponButton>(
+            built, name, PartOf<Engine::UI::Image>(built, name + "Lock"),
+            PartOf<Engine::UI::Image>(built, name + "Icon"), colour("activeColor", "Hud.Active"),
+            colour("inactiveColor", "Hud.Inactive"));
+        if (services.Palette) {
+            button.lock()->Init(services.SuperweaponIcons, *services.Palette);
+        }
+        return button;
+    };
+    parts.Superweapon1 = superweapon("Superweapon1");
+    parts.Superweapon2 = superweapon("Superweapon2");
+    if (services.Palette) {
+        dravel.lock()->Init(*services.Palette);
+    }
+    parts.Dravel = dravel;
+    parts.Diplomacy = PartOf<Engine::UI::Button>(built, "Diplomacy");
+    parts.FastForward = PartOf<UITools::CommandToggle>(built, "FastForward");
+    parts.FastForwardPanel = NodeOf(built, "FastForwardPanel");
+    auto* summary = built.Find("Summary");
+    if (!summary) {
+        throw TemplateError("it has no node named Summary");
+    }
+    auto& widget = summary->AddComponent<DiplomacySummaryWidget>();
+    if (services.Palette) {
+        widget.Init(services.Palette->GetColor("Hud.NoTreaty"), services.Palette->GetColor("Hud.Dead"));
+    }
+    parts.Summary = Shared(widget);
+    return root.AddComponent<GameWindow>(std::move(parts));
+}
+
+GamePauseWindow& MakePauseWindow(const json& settings, Engine::GameObject& root, const Built& built,
+                                 const ScreenServices& services) {
+    auto* clock = built.Find("Clock");
+    if (!clock) {
+        throw TemplateError("it has no node named Clock");
+    }
+    DoomsdayClock::Authored authored;
+    authored.HandEulerRange = Vector(settings, "handEulerRange", {90.0f, 6.0f}, "the values");
+    const glm::vec2 minutes = Vector(settings, "minutesRange", {45.0f, 59.0f}, "the values");
+    authored.MinutesRange = {static_cast<int>(minutes.x), static_cast<int>(minutes.y)};
+    authored.TipRadius = Number(settings, "handRadius", 0.0f, "the values");
+    auto& widget =
+        clock->AddComponent<DoomsdayClock>(NodeOf(built, "ClockHand"), LabelOf(built, "ClockText"), authored);
+    widget.Init(services.ClockProxy);
+    return root.AddComponent<GamePauseWindow>();
+}
+
+// The research window over its buttons "Research<i>" (i from 0 to "buttonCount" - 1, the id the
+// research table's "ButtonId" names), each with "Research<i>Background", "Research<i>Icon",
+// "Research<i>Progress" (holding "Research<i>Fill" and "Research<i>Number"), below "Circle",
+// whose "Lines" the connectors are drawn on.
+ResearchWindow& MakeResearchWindow(const json& settings, Engine::GameObject& root, const Built& built,
+                                   const ScreenServices& services) {
+    ResearchWindow::Parts parts;
+    parts.Name = LabelOf(built, "ResearchName");
+    parts.Description = LabelOf(built, "ResearchDescription");
+    parts.Start = PartOf<Engine::UI::Button>(built, "Start");
+    auto* advert = built.Find("Advert");
+    if (!advert || !advert->GetComponent<Engine::UI::Button>()) {
+        throw TemplateError("it has no button named Advert");
+    }
+    parts.Advert = Shared(advert->AddComponent<UITools::CommandButton>());
+    parts.Circle = NodeOf(built, "Circle");
+    parts.Lines = NodeOf(built, "Lines");
+    const auto lineColour = PaletteColor(services, Text(settings, "lineColor", "the values"));
+    auto& window = root.AddComponent<ResearchWindow>(std::move(parts), services.Localization, lineColour);
+    ResearchButtonData data;
+    data.SuperweaponSize = Vector(settings, "superweaponSize", data.SuperweaponSize, "the values");
+    data.NonSuperweaponSize = Vector(settings, "nonSuperweaponSize", data.NonSuperweaponSize, "the values");
+    ResearchConnectorSettings connector;
+    if (const json* authored = Member(settings, "connector", json::value_t::object, "the values")) {
+        connector.ForwardConnectionAngleMargin =
+            Number(*authored, "forwardAngleMargin", connector.ForwardConnectionAngleMargin, "the connector");
+        connector.SideConnectionDistanceMargin =
+            Number(*authored, "sideDistanceMargin", connector.SideConnectionDistanceMargin, "the connector");
+        connector.SegmentLength =
+            Number(*authored, "segmentLength", connector.SegmentLength, "the connector");
+        connector.Width = Number(*authored, "width", connector.Width, "the connector");
+        connector.MinSideConnectorLength =
+            Number(*authored, "minSideLength", connector.MinSideConnectorLength, "the connector");
+    }
+    const float count = Number(settings, "buttonCount", 0.0f, "the values");
+    if (!(count >= 0.0f && count <= 256.0f)) {
+        throw TemplateError("the values' \"buttonCount\" is not between 0 and 256");
+    }
+    for (int i = 0; i < static_cast<int>(count); ++i) {
+        const auto name = "Research" + std::to_string(i);
+        auto* object = built.Find(name);
+        auto* progress = built.Find(name + "Progress");
+        if (!object || !progress) {
+            throw TemplateError("it has no research button " + name + " with its progress");
+        }
+        auto& group = progress->AddComponent<Engine::UI::CanvasGroup>();
+        group.SetBlocksRaycasts(false);
+        auto& view = progress->AddComponent<SharedResearchView>(
+            LabelOf(built, name + "Number"), PartOf<Engine::UI::Image>(built, name + "Fill"),
+            Vector(settings, "fillRange", {0.0f, 1.0f}, "the values"), Shared(group));
+        auto& lines = object->AddComponent<ResearchConnector>(connector);
+        ResearchButton::Parts buttonParts;
+        buttonParts.Id = i;
+        buttonParts.Button = PartOf<Engine::UI::Button>(built, name);
+        buttonParts.Outer = PartOf<Engine::UI::Image>(built, name);
+        buttonParts.Background = PartOf<Engine::UI::Image>(built, name + "Background");
+        buttonParts.Icon = PartOf<Engine::UI::Image>(built, name + "Icon");
+        buttonParts.View = Shared(view);
+        buttonParts.Connector = Shared(lines);
+        auto& button = object->AddComponent<ResearchButton>(std::move(buttonParts));
+        button.Init(window, services.Palette.get(), data);
+    }
+    return window;
+}
+
 // The controller the template names, on the screen object; nullptr for a name no screen has.
 std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind, const json& values,
                                                         Engine::GameObject& root, const Built& built,
@@ -273,6 +453,21 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
         auto& window = OptionsScreen::Build(root, settings, services.Palette.get(), services.OptionsWindow);
         window.SetAuthoredProperties(AuthoredProperties(values));
         return Created(window, id);
+    }
+    if (kind == "GameWindow") {
+        auto& typed = MakeGameWindow(settings, root, built, services);
+        typed.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(typed, id);
+    }
+    if (kind == "GamePauseWindow") {
+        auto& typed = MakePauseWindow(settings, root, built, services);
+        typed.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(typed, id);
+    }
+    if (kind == "ResearchWindow") {
+        auto& typed = MakeResearchWindow(settings, root, built, services);
+        typed.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(typed, id);
     }
     if (kind == "ConfirmationGroup") {
         return Created(root.AddComponent<ConfirmationGroup>(services.Localization, LabelOf(built, "MainText"),

@@ -23,6 +23,9 @@ class GameObject;
 
 namespace Quorvel::UiImplementation {
 
+class SuperweaponIconsRepository;
+class DoomsdayClockProxy;
+
 // What the screens' templates are built with.
 struct ScreenServices {
     std::shared_ptr<Engine::Localization::LocalizationManager> Localization;
@@ -33,6 +36,9 @@ struct ScreenServices {
     std::shared_ptr<const Engine::Input> Input;
     // The options window's services (without the options or the display it is left out).
     Options::OptionsWindowServices OptionsWindow;
+    // The in-game screens' services; either may be null (the widgets then show nothing of them).
+    std::shared_ptr<const SuperweaponIconsRepository> SuperweaponIcons;
+    std::shared_ptr<DoomsdayClockProxy> ClockProxy;
 };
 
 // Creates every screen of the build's screen list from its authored template: a screen
@@ -48,7 +54,7 @@ struct ScreenServices {
 // "enter": {"fade": 0.3}, "exit": {"fade": 0.2}, "values": {...}, "root": {node}}; a node:
 // {"name", "anchorMin", "anchorMax", "pivot", "position", "size", "image": {"color"},
 // "label": {"term", "size", "color", "align"}, "button": {"colors", "onClick", "argument"},
-// "children": [...]}.
+// "toggle": {"colors", "checkmark": "<child node's name>"}, "children": [...]}.
 class UiControllersInstaller {
 public:
     UiControllersInstaller(std::filesystem::path uiFolder, PlatformUtils::PreprocessorSymbols flags)

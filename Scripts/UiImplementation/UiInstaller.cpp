@@ -8,10 +8,16 @@
 #include "Audio/IVolumeController.h"
 #include "Data/ScriptableData/VersionInfo.h"
 #include "PersistentData/IOptionsContainer.h"
+#include "Research/Data/ResearchIconsMapping.h"
 #include "UITools/IconLibrary.h"
 #include "UiImplementation/UiControllersInstaller.h"
+#include "UiImplementation/Widgets/DoomsdayClock.h"
+#include "UiImplementation/Windows/GamePauseWindow.h"
+#include "UiImplementation/Windows/GameWindow.h"
+#include "UiImplementation/Windows/ResearchWindow.h"
 #include "UiSystem/Framework/UiManager.h"
 #include "UiSystem/Framework/WindowController.h"
+#include "UiSystem/Framework/WindowIDs.h"
 #include "di/Container.h"
 #include "engine-utilities/LanguageCodeExtensions.h"
 #include "engine/Frame/FrameLoop.h"
@@ -107,6 +113,49 @@ Options::OptionsWindowServices OptionsWindowServices(Container& c, const ScreenS
 }  // namespace
 
 void UiInstaller::InstallBindings(Container& container) {
+    for (const auto& step : Steps()) {
+        step.Bind(container);
+    }
+}
+
+namespace {
+
+// The screen of that id as T; when the screen list has none (logged), a stand-in that belongs to
+// no screen, shows nothing and still runs the commands it is handed, so the match goes on.
+template <class T, class... StandInArgs>
+std::shared_ptr<T> ScreenOf(Container& c, std::string_view id, StandInArgs&&... standIn) {
+    if (auto screen =
+            std::dynamic_pointer_cast<T>(c.Resolve<UiSystem::UiManager>()->GetWindow(std::string(id)))) {
+        return screen;
+    }
+    QuorLog::Error("The screen " + std::string(id) + " is not among the screens; the match goes without it");
+    auto missing = std::make_shared<T>(std::forward<StandInArgs>(standIn)...);
+    missing->SetId(std::string(id));
+    return missing;
+}
+
+}  // namespace
+
+std::vector<UiInstaller::Step> UiInstaller::Steps() const {
+    const auto step = [this](std::string_view name, void (UiInstaller::*bind)(Container&) const) {
+        return Step{name, [this, bind](Container& container) { (this->*bind)(container); }};
+    };
+    return {
+        step("Localization", &UiInstaller::BindLocalization),
+        step("LettersSFX", &UiInstaller::BindLettersSfx),
+        step("IconLibrary", &UiInstaller::BindIconLibrary),
+        step("Font", &UiInstaller::BindFont),
+        step("SuperweaponIconsRepository", &UiInstaller::BindSuperweaponIcons),
+        step("DoomsdayClockProxy", &UiInstaller::BindClockProxy),
+        step("UiManager", &UiInstaller::BindUiManager),
+        step("GameWindow", &UiInstaller::BindGameWindow),
+        step("GamePauseWindow", &UiInstaller::BindPauseWindow),
+        step("ResearchIconsMapping", &UiInstaller::BindResearchIcons),
+        step("ResearchWindow", &UiInstaller::BindResearchWindow),
+    };
+}
+
+void UiInstaller::BindLocalization(Container& container) const {
     container.Bind<Engine::Localization::LocalizationManager>().AsSingle([assets = assets_](Container& c) {
         auto localization = std::make_shared<Engine::Localization::LocalizationManager>();
         localization->AddSource(Engine::Localization::LanguageSource::LoadFolder(assets / "Localization"));
@@ -116,10 +165,19 @@ void UiInstaller::InstallBindings(Container& container) {
         }
         return localization;
     });
+}
+
+void UiInstaller::BindLettersSfx(Container& container) const {
     container.Bind<Audio::NullLettersSFXPlayer>().As<Audio::ILettersSFXPlayer>().AsSingle(
         [](Container&) { return std::make_shared<Audio::NullLettersSFXPlayer>(); });
+}
+
+void UiInstaller::BindIconLibrary(Container& container) const {
     container.Bind<UITools::IconLibrary>().AsSingle(
         [assets = assets_](Container&) { return std::make_shared<UITools::IconLibrary>(ReadIcons(assets)); });
+}
+
+void UiInstaller::BindFont(Container& container) const {
     container.Bind<Engine::UI::FontFamily>().AsSingle([assets = assets_](Container&) {
         const auto folder = assets / "Fonts";
         auto font = Engine::UI::FontFamily::FromAuthoredValues(ReadValues(folder / "Ui.json"), folder, "Ui");
@@ -128,6 +186,19 @@ void UiInstaller::InstallBindings(Container& container) {
         }
         return font ? font : std::make_shared<Engine::UI::FontFamily>();
     });
+}
+
+void UiInstaller::BindSuperweaponIcons(Container& container) const {
+    container.Bind<SuperweaponIconsRepository>().AsSingle(
+        [](Container&) { return std::make_shared<SuperweaponIconsRepository>(); });
+}
+
+void UiInstaller::BindClockProxy(Container& container) const {
+    container.Bind<DoomsdayClockProxy>().AsSingle(
+        [](Container&) { return std::make_shared<DoomsdayClockProxy>(); });
+}
+
+void UiInstaller::BindUiManager(Container& container) const {
     container.Bind<UiSystem::UiManager>()
         .As<UiSystem::IUiVisibilityManager>()
         .As<UiSystem::IWindowVisibilityManager>()
@@ -145,12 +216,14 @@ void UiInstaller::InstallBindings(Container& container) {
                 auto root = scene->CreateObject("UiRoot");
                 windows = root->CreateChild("Windows");
                 groups = root->CreateChild("Groups");
-                ScreenServices services{c.Resolve<Engine::Localization::LocalizationManager>(),
-                                        palette,
-                                        c.Resolve<Engine::UI::FontFamily>(),
-                                        c.Resolve<Quor::QuorTime::Update::ILoopManager>(),
-                                        input,
-                                        {}};
+                ScreenServices services;
+                services.Localization = c.Resolve<Engine::Localization::LocalizationManager>();
+                services.Palette = palette;
+                services.Font = c.Resolve<Engine::UI::FontFamily>();
+                services.Loop = c.Resolve<Quor::QuorTime::Update::ILoopManager>();
+                services.Input = input;
+                services.SuperweaponIcons = c.Resolve<SuperweaponIconsRepository>();
+                services.ClockProxy = c.Resolve<DoomsdayClockProxy>();
                 services.OptionsWindow = OptionsWindowServices(c, services);
                 screens = UiControllersInstaller(assets / "Ui", PlatformUtils::PreprocessorSymbols::Premium)
                               .CreateScreens(*root, services);
@@ -160,11 +233,43 @@ void UiInstaller::InstallBindings(Container& container) {
                 if (auto* window = dynamic_cast<UiSystem::WindowControllerBase*>(screen.get())) {
                     window->Init(manager, manager);
                 }
+                if (auto* pause = dynamic_cast<GamePauseWindow*>(screen.get())) {
+                    pause->Construct(manager, c.TryResolve<Analytics::IAnalyticsApi>());
+                }
             }
             manager->Init(std::move(screens));
             return manager;
         })
         .NonLazy();
+}
+
+void UiInstaller::BindGameWindow(Container& container) const {
+    container.Bind<GameWindow>()
+        .As<UiSystem::IGameWindow>()
+        .As<Superpowers::Abilities::ISuperpowerAbilitiesView>()
+        .As<UiSystem::IDiplomacyTrigger>()
+        .AsSingle([](Container& c) {
+            return ScreenOf<GameWindow>(c, UiSystem::WindowIDs::GAME, GameWindow::Parts{});
+        });
+}
+
+void UiInstaller::BindPauseWindow(Container& container) const {
+    container.Bind<GamePauseWindow>().As<UiSystem::IGamePauseWindow>().AsSingle(
+        [](Container& c) { return ScreenOf<GamePauseWindow>(c, UiSystem::WindowIDs::PAUSE); });
+}
+
+void UiInstaller::BindResearchIcons(Container& container) const {
+    container.Bind<Research::Data::ResearchIconsMapping>().AsSingle([assets = assets_](Container&) {
+        return std::make_shared<Research::Data::ResearchIconsMapping>(
+            Research::Data::ResearchIconsMapping::Load(assets / "Research" / "ResearchIcons.json"));
+    });
+}
+
+void UiInstaller::BindResearchWindow(Container& container) const {
+    container.Bind<ResearchWindow>().AsSingle([](Container& c) {
+        return ScreenOf<ResearchWindow>(c, UiSystem::WindowIDs::RESEARCH, ResearchWindow::Parts{}, nullptr,
+                                        glm::vec4(1.0f));
+    });
 }
 
 }  // namespace Quorvel::UiImplementation

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "ColorPalette/ColorPalettePreset.h"
 #include "di/IInstaller.h"
@@ -14,8 +17,10 @@ namespace Quorvel::UiImplementation {
 
 // The user interface of the application scope: the localization (the term tables of
 // Assets/Localization, the player's language kept in the preferences), the letters' typing sound (silent
-// until the game has sound), the icon library, the UI font, and the screen manager with every screen of the
-// screen list, built under a "UiRoot" object of `scene` with the UI's event system. Main thread only.
+// until the game has sound), the icon library, the UI font, the superweapon icons and the doomsday clock's
+// proxy, the screen manager with every screen of the screen list, built under a "UiRoot" object of `scene`
+// with the UI's event system, and the in-game windows under the contracts the match finds them by (none
+// when the screen list lacks them). Main thread only.
 class UiInstaller final : public Quor::DI::IInstaller {
 public:
     // The preference under which the localization keeps the player's language (its code).
@@ -25,9 +30,32 @@ public:
                 std::shared_ptr<const ColorPalette::ColorPalettePreset> palette, Engine::Scene* scene)
         : assets_(std::move(assetsPath)), palette_(std::move(palette)), scene_(scene) {}
 
+    // Runs the steps in their order.
     void InstallBindings(Quor::DI::Container& container) override;
 
+    // One binding of the user interface, by what it binds.
+    struct Step {
+        std::string_view Name;
+        std::function<void(Quor::DI::Container&)> Bind;
+    };
+    // The bindings in their order: what the screens are built with first, then the screen
+    // manager with the screens, then what the match takes of the screens. A new screen's
+    // bindings join as a row here.
+    std::vector<Step> Steps() const;
+
 private:
+    void BindLocalization(Quor::DI::Container& container) const;
+    void BindLettersSfx(Quor::DI::Container& container) const;
+    void BindIconLibrary(Quor::DI::Container& container) const;
+    void BindFont(Quor::DI::Container& container) const;
+    void BindSuperweaponIcons(Quor::DI::Container& container) const;
+    void BindClockProxy(Quor::DI::Container& container) const;
+    void BindUiManager(Quor::DI::Container& container) const;
+    void BindGameWindow(Quor::DI::Container& container) const;
+    void BindPauseWindow(Quor::DI::Container& container) const;
+    void BindResearchIcons(Quor::DI::Container& container) const;
+    void BindResearchWindow(Quor::DI::Container& container) const;
+
     std::filesystem::path assets_;
     std::shared_ptr<const ColorPalette::ColorPalettePreset> palette_;
     Engine::Scene* scene_;

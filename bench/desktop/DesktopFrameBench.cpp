@@ -14,9 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Application/EnvironmentScene.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Countries/Visuals/GlobeObject.h"
+#include "DesktopGlobe.h"
 #include "Nations/Visuals/NationView.h"
 #include "engine-desktop/BareTriangleDraw.h"
 #include "engine-desktop/DesktopPlatform.h"
@@ -51,36 +51,17 @@ namespace {
 
 using namespace Quorvel;
 
-const std::filesystem::path Assets = std::filesystem::path(QUORVEL_SOURCE_DIR) / "Assets";
-
-nlohmann::json Read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return nlohmann::json::parse(in);
-}
-
 // The window, the globe scene with every border shown and an arsenal view on every tile, and
 // the menu camera.
-struct Desktop {
+struct Desktop : Bench::DesktopGlobe {
     Desktop() {
-        Engine::Desktop::WindowSettings settings;
-        settings.ShaderFolder = Assets / "Shaders";
-        settings.VSync = false;
-        window = Engine::Desktop::DesktopPlatform::Open(settings, error);
         if (!window) {
             return;
         }
-        palette = ColorPalette::ColorPalettePreset::FromAuthoredValues(
-            Read(Assets / "Palette" / "ColorPalette.json"));
-        registry->Register("Environment", [this](Engine::Scene& scene, const nlohmann::json&) {
-            Application::BuildEnvironmentScene(scene, Read(Assets / "Scenes" / "Environment.json"), Assets,
-                                               palette);
-            Application::BuildMainMenuCamera(scene, Read(Assets / "Scenes" / "MainMenu.json"), palette,
-                                             QuorCamera::CameraSettingsAsset::Load(Assets));
-        });
-        auto scene = scenes.LoadFirstScene("Environment");
+        const auto& assets = Bench::AssetsFolder();
         auto* globe = scene->Find("Globe")->GetComponent<Globe::GlobeObject>();
-        auto font = Engine::UI::Font::FromAuthoredValues(Read(Assets / "Fonts" / "Icons.json"),
-                                                         Assets / "Fonts", "Icons");
+        auto font = Engine::UI::Font::FromAuthoredValues(Bench::ReadJson(assets / "Fonts" / "Icons.json"),
+                                                         assets / "Fonts", "Icons");
         auto arsenals = scene->CreateObject("Arsenals");
         const auto& tiles = globe->Info()->Tiles();
         for (std::size_t i = 0; i < tiles.size(); ++i) {
@@ -101,12 +82,6 @@ struct Desktop {
             arsenal.OnProgress(0.5f);
         }
     }
-
-    std::string error;
-    std::unique_ptr<Engine::Desktop::DesktopPlatform> window;
-    ColorPalette::ColorPalettePreset palette;
-    std::shared_ptr<Engine::SceneRegistry> registry = std::make_shared<Engine::SceneRegistry>();
-    Engine::SceneManager scenes{std::make_shared<Engine::FrameLoop>(), registry};
 };
 
 Desktop& Shared() {

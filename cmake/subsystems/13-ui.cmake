@@ -14,12 +14,15 @@ quorvel_add_library(quorvel_ui_tools
   DEPS quorvel_ui_framework quorvel_globe_view quorvel_mvrp quorvel_audio_contracts quorvel_time quorvel_engine
     glm::glm)
 file(GLOB _quorvel_ui_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/*.cpp
-  ${CMAKE_SOURCE_DIR}/Scripts/Options/*.cpp)
+  ${CMAKE_SOURCE_DIR}/Scripts/Options/*.cpp
+  ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Widgets/*.cpp ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Windows/*.cpp)
+list(SORT _quorvel_ui_sources)
 if(_quorvel_ui_sources)
   quorvel_add_library(quorvel_ui
     SOURCES ${_quorvel_ui_sources}
     INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
     DEPS quorvel_ui_tools quorvel_ui_framework quorvel_globe_view quorvel_di quorvel_time quorvel_engine
       nlohmann_json::nlohmann_json quorvel_persistence quorvel_audio_contracts quorvel_engine_utilities
-      quorvel_utilities fmt::fmt)
+      quorvel_utilities fmt::fmt
+      quorvel_abilities quorvel_superpowers quorvel_research quorvel_world quorvel_analytics_contracts)
 endif()

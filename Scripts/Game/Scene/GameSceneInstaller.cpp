@@ -23,6 +23,7 @@
 #include "Rockets/Offenders/OffendersHitHistoryKind.h"
 #include "Rockets/RocketsInstaller.h"
 #include "Superweapons/SuperweaponsInstaller.h"
+#include "UiImplementation/GameWidgetsInstaller.h"
 #include "persistent-data/IPersistentDataAccess.h"
 
 namespace Quorvel::Game {
@@ -182,6 +183,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
         })
         .As<Quor::DI::IInitializable>()
         .NonLazy();
+    container.Install(UiImplementation::GameWidgetsInstaller{});
 }
 
 }  // namespace Quorvel::Game
