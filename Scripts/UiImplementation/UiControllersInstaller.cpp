@@ -11,7 +11,9 @@
 #include "UITools/LocalizedText.h"
 #include "UiImplementation/ConfirmationGroup.h"
 #include "UiImplementation/IntroWindow.h"
+#include "UiImplementation/Announcements/AnnouncementView.h"
 #include "UiImplementation/OptionsScreen.h"
+#include "UITools/TextReveal.h"
 #include "UiImplementation/Widgets/DoomsdayClock.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"
@@ -304,6 +306,37 @@ std::weak_ptr<TButton> AbilityButtonOn(const Built& built, const std::string& na
     return Shared(button);
 }
 
+// The announcement banner on the node `name` (none when the template has no such node): its
+// "<name>Header" and "<name>Content" labels and "<name>Icon" image; the content is revealed
+// letter by letter in real time. The banner's node gets its own canvas group.
+std::weak_ptr<Announcements::AnnouncementView> BannerOn(const Built& built, const std::string& name,
+                                                        const json& settings, const ScreenServices& services) {
+    auto* object = built.Find(name);
+    if (!object) {
+        return {};
+    }
+    Announcements::AnnouncementView::Parts parts;
+    parts.Group = object->GetComponent<Engine::UI::CanvasGroup>();
+    if (!parts.Group) {
+        parts.Group = &object->AddComponent<Engine::UI::CanvasGroup>();
+    }
+    parts.Header = LabelOf(built, name + "Header").lock().get();
+    parts.Content = LabelOf(built, name + "Content").lock().get();
+    parts.Icon = PartOf<Engine::UI::Image>(built, name + "Icon").lock().get();
+    parts.PauseTime = Number(settings, "bannerPauseTime", parts.PauseTime, "the values");
+    parts.FadeTime = Number(settings, "bannerFadeTime", parts.FadeTime, "the values");
+    UITools::TextReveal::Settings reveal;
+    reveal.LetterChangeTime = 0.02f;
+    parts.Reveal = &built.Find(name + "Content")
+                        ->AddComponent<UITools::TextReveal>(
+                            reveal, UITools::TextReveal::Services{services.Dispatcher, services.Loop,
+                                                                  services.LettersSfx, services.Localization,
+                                                                  nullptr});
+    auto& banner = object->AddComponent<Announcements::AnnouncementView>(parts);
+    banner.Init(services.Loop, nullptr);
+    return Shared(banner);
+}
+
 GameWindow& MakeGameWindow(const json& settings, Engine::GameObject& root, const Built& built,
                            const ScreenServices& services) {
     GameWindow::Parts parts;
@@ -345,6 +378,8 @@ GameWindow& MakeGameWindow(const json& settings, Engine::GameObject& root, const
         widget.Init(services.Palette->GetColor("Hud.NoTreaty"), services.Palette->GetColor("Hud.Dead"));
     }
     parts.Summary = Shared(widget);
+    parts.RegularAnnouncement = BannerOn(built, "RegularAnnouncement", settings, services);
+    parts.MajorAnnouncement = BannerOn(built, "MajorAnnouncement", settings, services);
     return root.AddComponent<GameWindow>(std::move(parts));
 }
 

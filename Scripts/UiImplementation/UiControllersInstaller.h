@@ -15,7 +15,9 @@
 #include "engine/Input/Input.h"
 #include "engine/Localization/LocalizationManager.h"
 #include "engine/UI/Font.h"
+#include "time/Coroutines/ICoroutineDispatcher.h"
 #include "time/Update/ILoopManager.h"
+#include "Audio/ILettersSFXPlayer.h"
 
 namespace Quorvel::Engine {
 class GameObject;
@@ -39,6 +41,10 @@ struct ScreenServices {
     // The in-game screens' services; either may be null (the widgets then show nothing of them).
     std::shared_ptr<const SuperweaponIconsRepository> SuperweaponIcons;
     std::shared_ptr<DoomsdayClockProxy> ClockProxy;
+    // What the announcement banners reveal their texts with; either may be null (the text is
+    // then shown whole, silently).
+    std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> Dispatcher;
+    std::shared_ptr<Audio::ILettersSFXPlayer> LettersSfx;
 };
 
 // Creates every screen of the build's screen list from its authored template: a screen

@@ -225,6 +225,8 @@ void UiInstaller::BindUiManager(Container& container) const {
                 services.SuperweaponIcons = c.Resolve<SuperweaponIconsRepository>();
                 services.ClockProxy = c.Resolve<DoomsdayClockProxy>();
                 services.OptionsWindow = OptionsWindowServices(c, services);
+                services.Dispatcher = c.TryResolve<Quor::QuorTime::Coroutines::ICoroutineDispatcher>();
+                services.LettersSfx = c.TryResolve<Audio::ILettersSFXPlayer>();
                 screens = UiControllersInstaller(assets / "Ui", PlatformUtils::PreprocessorSymbols::Premium)
                               .CreateScreens(*root, services);
             }

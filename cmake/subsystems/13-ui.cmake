@@ -15,7 +15,8 @@ quorvel_add_library(quorvel_ui_tools
     glm::glm)
 file(GLOB _quorvel_ui_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/*.cpp
   ${CMAKE_SOURCE_DIR}/Scripts/Options/*.cpp
-  ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Widgets/*.cpp ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Windows/*.cpp)
+  ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Widgets/*.cpp ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Windows/*.cpp
+  ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Announcements/*.cpp)
 list(SORT _quorvel_ui_sources)
 if(_quorvel_ui_sources)
   quorvel_add_library(quorvel_ui

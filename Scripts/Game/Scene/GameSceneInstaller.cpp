@@ -23,6 +23,7 @@
 #include "Rockets/Offenders/OffendersHitHistoryKind.h"
 #include "Rockets/RocketsInstaller.h"
 #include "Superweapons/SuperweaponsInstaller.h"
+#include "UiImplementation/Announcements/AnnouncementsInstaller.h"
 #include "UiImplementation/GameWidgetsInstaller.h"
 #include "persistent-data/IPersistentDataAccess.h"
 
@@ -68,6 +69,8 @@ void GameSceneInstaller::InstallBindings(Container& container) {
     if (globe_.CityViews) {
         container.Bind<Cities::ICityViewRepository>().FromInstance(globe_.CityViews);
     }
+    // Before the features that post announcements.
+    container.Install(UiImplementation::Announcements::AnnouncementsInstaller(assetsFolder_));
     // Below the states that arm them, so they are disposed after them.
     container.Install(GlobeInput::InputInstaller(
         GlobeInput::InputInstaller::ReadSettings(assetsFolder_ / "Input" / "ContextualInputSettings.json"),
