@@ -35,7 +35,8 @@ void SuperpowerInstaller::InstallBindings(Container& container) {
                 services.createResearch = [research](int superpowerId) { research->Create(superpowerId); };
             }
             if (auto announcers = c.TryResolve<UiSystem::SuperpowerAnnouncers>()) {
-                services.destructionAnnouncer = announcers->Get(UiSystem::SuperpowerAnnouncementType::Destruction);
+                services.destructionAnnouncer =
+                    announcers->Get(UiSystem::SuperpowerAnnouncementType::Destruction);
             }
             return std::make_shared<SuperpowersController>(
                 c.Resolve<SuperpowersController::PowerFactory>(),

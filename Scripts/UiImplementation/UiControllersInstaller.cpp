@@ -9,11 +9,11 @@
 
 #include "UITools/ExtendableButton.h"
 #include "UITools/LocalizedText.h"
+#include "UITools/TextReveal.h"
+#include "UiImplementation/Announcements/AnnouncementView.h"
 #include "UiImplementation/ConfirmationGroup.h"
 #include "UiImplementation/IntroWindow.h"
-#include "UiImplementation/Announcements/AnnouncementView.h"
 #include "UiImplementation/OptionsScreen.h"
-#include "UITools/TextReveal.h"
 #include "UiImplementation/Widgets/DoomsdayClock.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"
@@ -310,7 +310,8 @@ std::weak_ptr<TButton> AbilityButtonOn(const Built& built, const std::string& na
 // "<name>Header" and "<name>Content" labels and "<name>Icon" image; the content is revealed
 // letter by letter in real time. The banner's node gets its own canvas group.
 std::weak_ptr<Announcements::AnnouncementView> BannerOn(const Built& built, const std::string& name,
-                                                        const json& settings, const ScreenServices& services) {
+                                                        const json& settings,
+                                                        const ScreenServices& services) {
     auto* object = built.Find(name);
     if (!object) {
         return {};
@@ -327,11 +328,11 @@ std::weak_ptr<Announcements::AnnouncementView> BannerOn(const Built& built, cons
     parts.FadeTime = Number(settings, "bannerFadeTime", parts.FadeTime, "the values");
     UITools::TextReveal::Settings reveal;
     reveal.LetterChangeTime = 0.02f;
-    parts.Reveal = &built.Find(name + "Content")
-                        ->AddComponent<UITools::TextReveal>(
-                            reveal, UITools::TextReveal::Services{services.Dispatcher, services.Loop,
-                                                                  services.LettersSfx, services.Localization,
-                                                                  nullptr});
+    parts.Reveal =
+        &built.Find(name + "Content")
+             ->AddComponent<UITools::TextReveal>(
+                 reveal, UITools::TextReveal::Services{services.Dispatcher, services.Loop,
+                                                       services.LettersSfx, services.Localization, nullptr});
     auto& banner = object->AddComponent<Announcements::AnnouncementView>(parts);
     banner.Init(services.Loop, nullptr);
     return Shared(banner);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Audio/ILettersSFXPlayer.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Options/OptionsWindow.h"
 #include "PlatformUtils/PreprocessorSymbols.h"
@@ -17,7 +18,6 @@
 #include "engine/UI/Font.h"
 #include "time/Coroutines/ICoroutineDispatcher.h"
 #include "time/Update/ILoopManager.h"
-#include "Audio/ILettersSFXPlayer.h"
 
 namespace Quorvel::Engine {
 class GameObject;

@@ -9,7 +9,13 @@
 namespace Quorvel::UiSystem {
 
 // What an announcement about a superpower tells: each kind has its own announcer.
-enum class SuperpowerAnnouncementType { Destruction = 0, Surrender = 1, Dravel = 2, Unlock = 3, ArsenalReduction = 4 };
+enum class SuperpowerAnnouncementType {
+    Destruction = 0,
+    Surrender = 1,
+    Dravel = 2,
+    Unlock = 3,
+    ArsenalReduction = 4
+};
 
 // The five announcers of superpower announcements, one per kind (the container binds a contract
 // once, so the kinds are told apart here). A kind without an announcer gives null.

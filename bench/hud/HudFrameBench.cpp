@@ -42,12 +42,13 @@ struct Match : Bench::DesktopGlobe {
         UiImplementation::ScreenServices services;
         services.Localization = localization;
         services.Palette = palette;
-        services.Font = Engine::UI::FontFamily::FromAuthoredValues(Bench::ReadJson(assets / "Fonts" / "Ui.json"),
-                                                                   assets / "Fonts", "Ui");
+        services.Font = Engine::UI::FontFamily::FromAuthoredValues(
+            Bench::ReadJson(assets / "Fonts" / "Ui.json"), assets / "Fonts", "Ui");
         services.Loop = loop;
         services.ClockProxy = std::make_shared<UiImplementation::DoomsdayClockProxy>();
         auto root = scene->CreateObject("UiRoot");
-        screens = UiImplementation::UiControllersInstaller(assets / "Ui", PlatformUtils::PreprocessorSymbols::Premium)
+        screens = UiImplementation::UiControllersInstaller(assets / "Ui",
+                                                           PlatformUtils::PreprocessorSymbols::Premium)
                       .CreateScreens(*root, services);
         for (const auto& screen : screens) {
             if (screen->Id() == "Game") {
@@ -61,8 +62,9 @@ struct Match : Bench::DesktopGlobe {
         }
     }
 
-    std::shared_ptr<Quor::QuorTime::Update::UpdateManager> loop = std::make_shared<Quor::QuorTime::Update::UpdateManager>(
-        std::make_shared<Quor::QuorTime::TimeControl::TimeManager>(), frames);
+    std::shared_ptr<Quor::QuorTime::Update::UpdateManager> loop =
+        std::make_shared<Quor::QuorTime::Update::UpdateManager>(
+            std::make_shared<Quor::QuorTime::TimeControl::TimeManager>(), frames);
     std::vector<std::shared_ptr<UiSystem::IUiController>> screens;
     Engine::GameObject* hud = nullptr;
 };
@@ -123,8 +125,8 @@ void BM_HudFrame(benchmark::State& state) {
     m.ShowHud(false);
     state.counters["allocations_per_frame"] = static_cast<double>(allocated);
     if (floorSeconds > 0.0) {
-        Bench::Budget("the HUD's addition to the in-match frame (1280 x 720)", 100.0 * (ours / floorSeconds - 1.0),
-                      20.0, "%");
+        Bench::Budget("the HUD's addition to the in-match frame (1280 x 720)",
+                      100.0 * (ours / floorSeconds - 1.0), 20.0, "%");
     }
 }
 BENCHMARK(BM_HudFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

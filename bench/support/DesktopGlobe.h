@@ -39,10 +39,11 @@ struct DesktopGlobe {
             return;
         }
         palette = std::make_shared<ColorPalette::ColorPalettePreset>(
-            ColorPalette::ColorPalettePreset::FromAuthoredValues(ReadJson(assets / "Palette" / "ColorPalette.json")));
+            ColorPalette::ColorPalettePreset::FromAuthoredValues(
+                ReadJson(assets / "Palette" / "ColorPalette.json")));
         registry->Register("Environment", [this, &assets](Engine::Scene& scene, const nlohmann::json&) {
-            Application::BuildEnvironmentScene(scene, ReadJson(assets / "Scenes" / "Environment.json"), assets,
-                                               *palette);
+            Application::BuildEnvironmentScene(scene, ReadJson(assets / "Scenes" / "Environment.json"),
+                                               assets, *palette);
             Application::BuildMainMenuCamera(scene, ReadJson(assets / "Scenes" / "MainMenu.json"), *palette,
                                              QuorCamera::CameraSettingsAsset::Load(assets));
         });

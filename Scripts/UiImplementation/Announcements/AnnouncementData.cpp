@@ -64,7 +64,8 @@ public:
 
 private:
     void Problem(const std::string& key) const {
-        QuorLog::Error("The announcements' " + key + " in " + file_ + " is missing or wrong; its default is used");
+        QuorLog::Error("The announcements' " + key + " in " + file_ +
+                       " is missing or wrong; its default is used");
     }
     const json& values_;
     std::string file_;
@@ -80,7 +81,8 @@ AnnouncementsVisualsRepository AnnouncementsVisualsRepository::Load(const std::f
         values = in ? json::parse(in, nullptr, false) : json();
     }
     if (!values.is_object()) {
-        QuorLog::Error("The announcements cannot be read from " + file.string() + "; their defaults are used");
+        QuorLog::Error("The announcements cannot be read from " + file.string() +
+                       "; their defaults are used");
         return repository;
     }
     const Reader read(values, file.filename().string());

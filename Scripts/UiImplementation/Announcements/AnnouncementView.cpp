@@ -15,7 +15,8 @@ AnnouncementView::~AnnouncementView() {
     }
 }
 
-void AnnouncementView::Init(std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager, SoundPlayer sound) {
+void AnnouncementView::Init(std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager,
+                            SoundPlayer sound) {
     LeaveLoop();
     loop_ = std::move(loopManager);
     sound_ = std::move(sound);
@@ -103,9 +104,8 @@ void AnnouncementView::OnUpdate(float deltaTime) {
         return;
     }
     if (currentTime_ > parts_.PauseTime && parts_.Group) {
-        parts_.Group->SetAlpha(parts_.FadeTime > 0.0f
-                                   ? 1.0f - (currentTime_ - parts_.PauseTime) / parts_.FadeTime
-                                   : 0.0f);
+        parts_.Group->SetAlpha(
+            parts_.FadeTime > 0.0f ? 1.0f - (currentTime_ - parts_.PauseTime) / parts_.FadeTime : 0.0f);
     }
     currentTime_ += deltaTime;
 }

@@ -48,9 +48,8 @@ void Prepare(Container& c, const std::weak_ptr<AnnouncementView>& banner) {
 }  // namespace
 
 void AnnouncementsInstaller::InstallBindings(Container& container) {
-    container.Bind<AnnouncementsPresenter>()
-        .As<UiSystem::IAnnouncementsPresenter>()
-        .AsSingle([](Container& c) {
+    container.Bind<AnnouncementsPresenter>().As<UiSystem::IAnnouncementsPresenter>().AsSingle(
+        [](Container& c) {
             std::weak_ptr<AnnouncementView> regular;
             std::weak_ptr<AnnouncementView> major;
             if (auto window = c.TryResolve<GameWindow>()) {
@@ -61,8 +60,9 @@ void AnnouncementsInstaller::InstallBindings(Container& container) {
             Prepare(c, major);
             return std::make_shared<AnnouncementsPresenter>(regular, major);
         });
-    container.Bind<AnnouncementsVisualsRepository>().FromInstance(std::make_shared<AnnouncementsVisualsRepository>(
-        AnnouncementsVisualsRepository::Load(assets_ / "Ui" / "Announcements.json")));
+    container.Bind<AnnouncementsVisualsRepository>().FromInstance(
+        std::make_shared<AnnouncementsVisualsRepository>(
+            AnnouncementsVisualsRepository::Load(assets_ / "Ui" / "Announcements.json")));
     const auto visuals = [](Container& c) { return c.Resolve<AnnouncementsVisualsRepository>(); };
 
     container.Bind<ResearchAnnouncer>()
@@ -92,20 +92,22 @@ void AnnouncementsInstaller::InstallBindings(Container& container) {
         .AsSingle([visuals](Container& c) {
             const auto v = visuals(c);
             return std::make_shared<BufferedAnnouncer<UiSystem::ImminentImpactAnnouncementData>>(
-                std::make_shared<ImminentImpactAnnouncer>(v->ImminentImpact, ServicesOf(c), v->ImminentImpactIcon),
+                std::make_shared<ImminentImpactAnnouncer>(v->ImminentImpact, ServicesOf(c),
+                                                          v->ImminentImpactIcon),
                 v->ImminentImpactBufferTime, c.Resolve<ILoopManager>());
         });
     container.Bind<UiSystem::SuperpowerAnnouncers>().AsSingle([visuals](Container& c) {
         using Type = UiSystem::SuperpowerAnnouncementType;
         const auto v = visuals(c);
         auto announcers = std::make_shared<UiSystem::SuperpowerAnnouncers>();
-        announcers->Set(Type::Destruction,
-                        std::make_shared<SuperpowerAnnihilationAnnouncer>(v->SuperpowerDestruction, ServicesOf(c)));
-        announcers->Set(Type::Surrender,
-                        std::make_shared<SuperpowerSurrenderAnnouncer>(v->SuperpowerSurrender, ServicesOf(c)));
+        announcers->Set(Type::Destruction, std::make_shared<SuperpowerAnnihilationAnnouncer>(
+                                               v->SuperpowerDestruction, ServicesOf(c)));
+        announcers->Set(Type::Surrender, std::make_shared<SuperpowerSurrenderAnnouncer>(
+                                             v->SuperpowerSurrender, ServicesOf(c)));
         announcers->Set(Type::Unlock,
                         std::make_shared<ConquerUnlocksAnnouncer>(v->SuperpowerUnlock, ServicesOf(c)));
-        announcers->Set(Type::Dravel, std::make_shared<DravelAnnouncer>(v->Dravel, ServicesOf(c), v->DravelIcon));
+        announcers->Set(Type::Dravel,
+                        std::make_shared<DravelAnnouncer>(v->Dravel, ServicesOf(c), v->DravelIcon));
         announcers->Set(Type::ArsenalReduction,
                         std::make_shared<ArsenalReductionAnnouncer>(v->ArsenalReduction, ServicesOf(c),
                                                                     v->ArsenalReductionIcon));

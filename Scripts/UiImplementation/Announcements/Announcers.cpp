@@ -15,7 +15,8 @@ namespace Quorvel::UiImplementation::Announcements {
 
 using Utilities::Logging::QuorLog;
 
-std::string AnnouncerServices::Text(const std::string& term, const std::vector<std::string>& arguments) const {
+std::string AnnouncerServices::Text(const std::string& term,
+                                    const std::vector<std::string>& arguments) const {
     std::string text = Localization ? Localization->GetTranslation(term) : term;
     if (arguments.empty()) {
         return text;
@@ -51,14 +52,16 @@ std::shared_ptr<const Engine::Sprite> AnnouncerServices::Icon(const std::string&
 
 TextAndIcon CityDestroyedAnnouncementReporter::GetTextAndIcon(const Cities::CityData& data) const {
     const auto& s = Services();
-    return {s.Text("Tabellenblatt1/14_Alert_city"),
-            s.Text("Tabellenblatt1/14_Alert_cityHit", {s.Name(data.LocName), std::to_string(data.Population)}),
-            s.Icon(icon_)};
+    return {
+        s.Text("Tabellenblatt1/14_Alert_city"),
+        s.Text("Tabellenblatt1/14_Alert_cityHit", {s.Name(data.LocName), std::to_string(data.Population)}),
+        s.Icon(icon_)};
 }
 
 TextAndIcon ImminentImpactAnnouncer::GetTextAndIcon(const UiSystem::ImminentImpactAnnouncementData&) const {
     const auto& s = Services();
-    return {s.Text("Tabellenblatt1/14_Alert_warning"), s.Text("Tabellenblatt1/14_AleMes_rocket"), s.Icon(icon_)};
+    return {s.Text("Tabellenblatt1/14_Alert_warning"), s.Text("Tabellenblatt1/14_AleMes_rocket"),
+            s.Icon(icon_)};
 }
 
 TextAndIcon ResearchAnnouncer::GetTextAndIcon(const Research::ResearchAnnouncementData& data) const {
@@ -132,7 +135,8 @@ WinUnlocksAnnouncer::~WinUnlocksAnnouncer() {
 void WinUnlocksAnnouncer::Post(const std::string& superpowerName) {
     const auto& s = services_;
     const auto superpower =
-        s.Superpowers ? Superpowers::SuperpowerReaderExtensions::GetByName(*s.Superpowers, superpowerName) : nullptr;
+        s.Superpowers ? Superpowers::SuperpowerReaderExtensions::GetByName(*s.Superpowers, superpowerName)
+                      : nullptr;
     AnnouncementPresentationData banner;
     banner.Header = s.Text(INFORMATION_HEADER);
     banner.Message = s.Text("Tabellenblatt1/11_TM_UnlockMessage", {s.SuperpowerName(superpower.get())});

@@ -71,9 +71,9 @@ public:
         const glm::vec4 colour = services_.Palette && !visualData_.ColorId.empty()
                                      ? services_.Palette->GetColor(visualData_.ColorId)
                                      : glm::vec4(1.0f);
-        services_.Presenter->PostAnnouncement(
-            visualData_.Priority, visualData_.IsMajor,
-            {std::move(texts.Header), std::move(texts.Message), std::move(texts.Icon), colour, visualData_.Sound});
+        services_.Presenter->PostAnnouncement(visualData_.Priority, visualData_.IsMajor,
+                                              {std::move(texts.Header), std::move(texts.Message),
+                                               std::move(texts.Icon), colour, visualData_.Sound});
     }
 
 protected:
@@ -89,7 +89,8 @@ inline constexpr const char* INFORMATION_HEADER = "Tabellenblatt1/14_Alert_infor
 
 class CityDestroyedAnnouncementReporter final : public Announcer<Cities::CityData> {
 public:
-    CityDestroyedAnnouncementReporter(AnnouncementData visualData, AnnouncerServices services, std::string icon)
+    CityDestroyedAnnouncementReporter(AnnouncementData visualData, AnnouncerServices services,
+                                      std::string icon)
         : Announcer(std::move(visualData), std::move(services)), icon_(std::move(icon)) {}
 
 protected:
@@ -128,7 +129,8 @@ class SuperweaponResearchAnnouncer final : public Announcer<Research::Superweapo
 public:
     SuperweaponResearchAnnouncer(AnnouncementData visualData, AnnouncerServices services,
                                  std::shared_ptr<const SuperweaponIconsRepository> superweaponIcons)
-        : Announcer(std::move(visualData), std::move(services)), superweaponIcons_(std::move(superweaponIcons)) {}
+        : Announcer(std::move(visualData), std::move(services)),
+          superweaponIcons_(std::move(superweaponIcons)) {}
 
 protected:
     TextAndIcon GetTextAndIcon(const Research::SuperweaponResearchAnnouncementData& data) const override;
@@ -174,18 +176,21 @@ public:
 class DravelAnnouncer final : public SuperpowerAnnouncer {
 public:
     DravelAnnouncer(AnnouncementData v, AnnouncerServices s, std::string icon)
-        : SuperpowerAnnouncer(std::move(v), std::move(s), "Tabellenblatt1/14_Alert_Dravel", std::move(icon)) {}
+        : SuperpowerAnnouncer(std::move(v), std::move(s), "Tabellenblatt1/14_Alert_Dravel", std::move(icon)) {
+    }
 };
 class ArsenalReductionAnnouncer final : public SuperpowerAnnouncer {
 public:
     ArsenalReductionAnnouncer(AnnouncementData v, AnnouncerServices s, std::string icon)
-        : SuperpowerAnnouncer(std::move(v), std::move(s), "Tabellenblatt1/14_Alert_debuild", std::move(icon)) {}
+        : SuperpowerAnnouncer(std::move(v), std::move(s), "Tabellenblatt1/14_Alert_debuild",
+                              std::move(icon)) {}
 };
 
 // Drops the posts that arrive within the buffer time after an accepted one. The buffer runs in
 // real time, so it also runs out while the match is paused.
 template <class TData>
-class BufferedAnnouncer final : public UiSystem::IAnnouncer<TData>, public Quor::QuorTime::Update::IUpdateable {
+class BufferedAnnouncer final : public UiSystem::IAnnouncer<TData>,
+                                public Quor::QuorTime::Update::IUpdateable {
 public:
     BufferedAnnouncer(std::shared_ptr<UiSystem::IAnnouncer<TData>> reporter, float bufferTime,
                       std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager)

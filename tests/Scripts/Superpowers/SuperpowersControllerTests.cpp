@@ -18,8 +18,8 @@
 #include "Superpowers/Abilities/ISuperpowerAbilities.h"
 #include "Superpowers/SuperpowersController.h"
 #include "Superpowers/SuperpowersInfo.h"
-#include "UiSystem/SuperpowerAnnouncementType.h"
 #include "TestAssets.h"
+#include "UiSystem/SuperpowerAnnouncementType.h"
 #include "mvrp/Command/Command.h"
 
 namespace {
