@@ -15,6 +15,7 @@
 #include "UiImplementation/IntroWindow.h"
 #include "UiImplementation/OptionsScreen.h"
 #include "UiImplementation/Widgets/DoomsdayClock.h"
+#include "UiImplementation/Windows/GameEndingWindow.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"
 #include "UiImplementation/Windows/ResearchWindow.h"
@@ -338,6 +339,70 @@ std::weak_ptr<Announcements::AnnouncementView> BannerOn(const Built& built, cons
     return Shared(banner);
 }
 
+Engine::UI::Label* OptionalLabel(const Built& built, const std::string& name) {
+    auto* object = built.Find(name);
+    return object ? object->GetComponent<Engine::UI::Label>() : nullptr;
+}
+
+Engine::UI::Image* OptionalImage(const Built& built, const std::string& name) {
+    auto* object = built.Find(name);
+    return object ? object->GetComponent<Engine::UI::Image>() : nullptr;
+}
+
+std::weak_ptr<Engine::GameObject> OptionalNode(const Built& built, const std::string& name) {
+    auto* object = built.Find(name);
+    return object ? object->weak_from_this() : std::weak_ptr<Engine::GameObject>();
+}
+
+GameEndingWindow& MakeEndingWindow(const json& settings, Engine::GameObject& root, const Built& built,
+                                   const ScreenServices& services) {
+    GameEndingWindow::Parts parts;
+    parts.CountryIcon = OptionalImage(built, "CountryIcon");
+    parts.Superpower = LabelOf(built, "Superpower").lock().get();
+    parts.EnemyCount = LabelOf(built, "EnemyCount").lock().get();
+    parts.ResultText = LabelOf(built, "ResultText").lock().get();
+    const auto row = [&](const std::string& name) {
+        return TextSliderPair{LabelOf(built, name + "Text").lock().get(),
+                              PartOf<Engine::UI::Image>(built, name + "Fill").lock().get()};
+    };
+    parts.NationsDestroyed = row("NationsDestroyed");
+    parts.Casualties = row("Casualties");
+    parts.MegatonsUsed = row("MegatonsUsed");
+    parts.TimePlayedText = LabelOf(built, "TimePlayedText").lock().get();
+    parts.UnlockText = LabelOf(built, "UnlockText").lock().get();
+    parts.HardcoreBadge = OptionalNode(built, "HardcoreBadge");
+    parts.UnlockedString = Text(settings, "unlockedString", "the values");
+    parts.WinText = Text(settings, "winText", "the values");
+    parts.LoseText = Text(settings, "loseText", "the values");
+    if (auto* ads = built.Find("WatchAds")) {
+        parts.WatchAdsButton = Shared(ads->AddComponent<UITools::CommandButton>());
+    }
+    parts.HiddenMessage =
+        HiddenMessageWidget({OptionalNode(built, "UnlockMessage"), OptionalLabel(built, "LetterText"),
+                             OptionalLabel(built, "MessageText")});
+    parts.Banner = BannerOn(built, "Banner", settings, services);
+    parts.MenuParent = OptionalNode(built, "Menu");
+    parts.WhiteoutImage = OptionalNode(built, "Whiteout");
+    return root.AddComponent<GameEndingWindow>(std::move(parts), services.Localization, services.Icons);
+}
+
+TrueEndingWindow& MakeTrueEndingWindow(const json& settings, Engine::GameObject& root, const Built& built,
+                                       const ScreenServices& services) {
+    TrueEndingWindow::Parts parts;
+    parts.BackButton = NodeOf(built, "Back");
+    auto* text = built.Find("Text");
+    if (!text || !text->GetComponent<Engine::UI::Label>()) {
+        throw TemplateError("it has no label named Text");
+    }
+    UITools::TextReveal::Settings reveal;
+    reveal.LetterChangeTime = Number(settings, "letterChangeTime", 0.03f, "the values");
+    parts.Text = &text->AddComponent<UITools::TextReveal>(
+        reveal, UITools::TextReveal::Services{services.Dispatcher, services.Loop, services.LettersSfx,
+                                              services.Localization, nullptr});
+    parts.Banner = BannerOn(built, "Banner", settings, services);
+    return root.AddComponent<TrueEndingWindow>(std::move(parts));
+}
+
 GameWindow& MakeGameWindow(const json& settings, Engine::GameObject& root, const Built& built,
                            const ScreenServices& services) {
     GameWindow::Parts parts;
@@ -497,6 +562,21 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
     }
     if (kind == "GamePauseWindow") {
         auto& typed = MakePauseWindow(settings, root, built, services);
+        typed.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(typed, id);
+    }
+    if (kind == "GameEndingWindow") {
+        auto& typed = MakeEndingWindow(settings, root, built, services);
+        const auto base = AuthoredProperties(values);
+        Game::Ending::GameEndingProperties authored(Progression::MatchResult{});
+        authored.SetWindowQueueShowBehaviour(base.WindowQueueShowBehaviour());
+        authored.SetHideOnForegroundLost(base.HideOnForegroundLost());
+        authored.SetIsPopup(base.IsPopup());
+        typed.SetAuthoredProperties(authored);
+        return Created(typed, id);
+    }
+    if (kind == "TrueEndingWindow") {
+        auto& typed = MakeTrueEndingWindow(settings, root, built, services);
         typed.SetAuthoredProperties(AuthoredProperties(values));
         return Created(typed, id);
     }

@@ -23,6 +23,10 @@ namespace Quorvel::Engine {
 class GameObject;
 }
 
+namespace Quorvel::UITools {
+class IconLibrary;
+}
+
 namespace Quorvel::UiImplementation {
 
 class SuperweaponIconsRepository;
@@ -45,6 +49,8 @@ struct ScreenServices {
     // then shown whole, silently).
     std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> Dispatcher;
     std::shared_ptr<Audio::ILettersSFXPlayer> LettersSfx;
+    // The ending window's superpower emblem comes from it; may be null.
+    std::shared_ptr<const UITools::IconLibrary> Icons;
 };
 
 // Creates every screen of the build's screen list from its authored template: a screen

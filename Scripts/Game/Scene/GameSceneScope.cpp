@@ -84,9 +84,11 @@ void GameSceneScope::Awake() {
     }
     container_ = root->CreateChild(std::string(SceneSystem::Scenes::GAME));
     try {
-        container_->Install(
-            GameSceneInstaller(GlobeOfTheMatch(*scenes, *content_->World), content_->AssetsPath, nullptr,
-                               window_ ? window_->OverUi : GlobeInput::CustomInputModule::OverlayTest{}));
+        GameSceneInstaller installer(
+            GlobeOfTheMatch(*scenes, *content_->World), content_->AssetsPath, nullptr,
+            window_ ? window_->OverUi : GlobeInput::CustomInputModule::OverlayTest{});
+        installer.SetImpactMarkersParent(GetGameObject().weak_from_this());
+        container_->Install(installer);
         container_->Start();
         BuildCamera(*container_);
     } catch (...) {

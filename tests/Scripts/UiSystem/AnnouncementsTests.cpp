@@ -64,8 +64,8 @@ struct Announcements : testing::Test {
         while (queue.CurrentAnnouncementPriority() != -1) {
             shown.push_back(banner.Header());
             const std::string current = banner.Header();
-            for (int frame = 0; frame < 100 && banner.Header() == current &&
-                                queue.CurrentAnnouncementPriority() != -1;
+            for (int frame = 0;
+                 frame < 100 && banner.Header() == current && queue.CurrentAnnouncementPriority() != -1;
                  ++frame) {
                 ui.loop->NotifySubscribers(0.1f);
             }
@@ -233,7 +233,8 @@ struct WinUnlocks : Announcements {
         AnnouncerServices services;
         services.Localization = localization;
         services.Superpowers = catalogue;
-        return WinUnlocksAnnouncer(services, {{ending, endingBanner.view}, {trueEnding, trueEndingBanner.view}});
+        return WinUnlocksAnnouncer(services,
+                                   {{ending, endingBanner.view}, {trueEnding, trueEndingBanner.view}});
     }
 
     std::shared_ptr<EndingWindow> ending = Window("Ending");
