@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
-#include <utility>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <string>
-
+#include <utility>
 
 namespace Quorvel::UiSystem {
 
@@ -46,7 +45,8 @@ inline std::array<int, HiddenMessage::NUMBERS_TO_UNLOCK> HiddenMessage::Decoding
         return state;
     };
     const auto below = [&next](std::uint32_t bound) {
-        const std::uint32_t limit = std::numeric_limits<std::uint32_t>::max() - std::numeric_limits<std::uint32_t>::max() % bound;
+        const std::uint32_t limit =
+            std::numeric_limits<std::uint32_t>::max() - std::numeric_limits<std::uint32_t>::max() % bound;
         std::uint32_t draw = next();
         while (draw >= limit) {
             draw = next();

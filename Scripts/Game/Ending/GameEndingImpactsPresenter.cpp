@@ -25,7 +25,8 @@ bool GameEndingImpactsPresenter::Presenting() const {
     return routineId_ != 0 && routines_ && !routines_->IsDone(routineId_);
 }
 
-Quorvel::Engine::Routine GameEndingImpactsPresenter::Present(std::vector<Rockets::Offenders::HitHistoryEntry> impacts) {
+Quorvel::Engine::Routine GameEndingImpactsPresenter::Present(
+    std::vector<Rockets::Offenders::HitHistoryEntry> impacts) {
     for (const auto& impact : impacts) {
         if (!impact.SpawnImpactSphere) {
             continue;

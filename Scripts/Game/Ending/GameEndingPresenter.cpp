@@ -44,7 +44,8 @@ UiSystem::EndingStatistics GameEndingPresenter::Statistics() const {
             if (index >= list.size()) {
                 break;
             }
-            const auto population = static_cast<std::uint64_t>(list[index].Population > 0 ? list[index].Population : 0);
+            const auto population =
+                static_cast<std::uint64_t>(list[index].Population > 0 ? list[index].Population : 0);
             total += population;
             lost += city->IsDestroyed() ? population : 0;
             ++index;
@@ -60,13 +61,14 @@ UiSystem::EndingStatistics GameEndingPresenter::Statistics() const {
 
     const auto playTime = services_.PlayTime ? services_.PlayTime->Value() : nullptr;
     statistics.TimePlayed = MatchStatistics::TimePlayed(playTime ? playTime->PlayTime() : 0.0f);
-    statistics.UnlockPercentage =
-        MatchStatistics::UnlockPercentage(services_.AchievementsProgress ? services_.AchievementsProgress() : 0.0f);
+    statistics.UnlockPercentage = MatchStatistics::UnlockPercentage(
+        services_.AchievementsProgress ? services_.AchievementsProgress() : 0.0f);
 
     const auto match = services_.Matches ? services_.Matches->Value() : nullptr;
     if (const auto description = match ? match->Description() : nullptr) {
-        if (const auto superpower =
-                services_.Superpowers ? services_.Superpowers->GetById(description->SelectedSuperpower()) : nullptr) {
+        if (const auto superpower = services_.Superpowers
+                                        ? services_.Superpowers->GetById(description->SelectedSuperpower())
+                                        : nullptr) {
             statistics.SuperpowerTerm = "Tabellenblatt1/" + superpower->Name();
             statistics.SuperpowerIcon = superpower->Icon();
         }

@@ -19,7 +19,8 @@ HiddenMessagePresenter::HiddenMessagePresenter(std::shared_ptr<ProgressionAccess
     Ads::AdsCallbacks callbacks;
     callbacks.AdsReward = [this] { OnAdsWatched(); };
     unlockCharactersCommand_ = std::make_shared<UnlockCharacterCommand>(
-        ads->Create(Analytics::AnalyticsEventID::AdsHiddenMessageCharacter, std::move(callbacks)), persistentData_);
+        ads->Create(Analytics::AnalyticsEventID::AdsHiddenMessageCharacter, std::move(callbacks)),
+        persistentData_);
     if (window_) {
         window_->SetWatchAdsCommand(unlockCharactersCommand_);
     }

@@ -21,7 +21,8 @@ UiSystem::StatisticsRow MatchStatistics::NationsDestroyed(int destroyed, int cou
 }
 
 UiSystem::StatisticsRow MatchStatistics::Casualties(std::uint64_t destroyedPopulation,
-                                                    std::uint64_t totalPopulation, std::uint64_t worldPopulation) {
+                                                    std::uint64_t totalPopulation,
+                                                    std::uint64_t worldPopulation) {
     if (totalPopulation == 0) {
         return {0, 0.0f};
     }
@@ -36,7 +37,8 @@ UiSystem::StatisticsRow MatchStatistics::Megatons(int impacts, int countries) {
 }
 
 std::string MatchStatistics::TimePlayed(float seconds) {
-    const double whole = seconds > 0.0f && std::isfinite(seconds) ? std::floor(static_cast<double>(seconds)) : 0.0;
+    const double whole =
+        seconds > 0.0f && std::isfinite(seconds) ? std::floor(static_cast<double>(seconds)) : 0.0;
     const auto total = static_cast<std::uint64_t>(whole);
     return fmt::format("{:02}:{:02}:{:02}", (total / 3600) % 24, (total / 60) % 60, total % 60);
 }

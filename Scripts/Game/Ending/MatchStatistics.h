@@ -16,8 +16,8 @@ struct MatchStatistics {
     static UiSystem::StatisticsRow NationsDestroyed(int destroyed, int countries);
     // The share of the cities' population that was destroyed, of the world population, shown in
     // millions; the bar is that share. Cities without any population give no casualties.
-    static UiSystem::StatisticsRow Casualties(std::uint64_t destroyedPopulation, std::uint64_t totalPopulation,
-                                              std::uint64_t worldPopulation);
+    static UiSystem::StatisticsRow Casualties(std::uint64_t destroyedPopulation,
+                                              std::uint64_t totalPopulation, std::uint64_t worldPopulation);
     // 15 megatons per recorded impact; the bar is impacts of twice the countries.
     static UiSystem::StatisticsRow Megatons(int impacts, int countries);
     // "hh:mm:ss" of the hours within a day (whole days are not shown); below 0 counts as 0.

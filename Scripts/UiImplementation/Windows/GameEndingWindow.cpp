@@ -52,8 +52,10 @@ std::string GameEndingWindow::Translate(const std::string& term) const {
 }
 
 void GameEndingWindow::AddListeners() {
-    enterFinished_ = NotifyEnterTransitionFinished().Subscribe([this](UiSystem::IUiController&) { entered_.Raise(); });
-    exitFinished_ = NotifyExitTransitionFinished().Subscribe([this](UiSystem::IUiController&) { exited_.Raise(); });
+    enterFinished_ =
+        NotifyEnterTransitionFinished().Subscribe([this](UiSystem::IUiController&) { entered_.Raise(); });
+    exitFinished_ =
+        NotifyExitTransitionFinished().Subscribe([this](UiSystem::IUiController&) { exited_.Raise(); });
 }
 
 void GameEndingWindow::RemoveListeners() {
@@ -64,8 +66,8 @@ void GameEndingWindow::RemoveListeners() {
 void GameEndingWindow::OnPropertiesSet() {
     const auto& result = Properties().Result();
     if (parts_.ResultText) {
-        parts_.ResultText->SetText(Translate(result.Result == Progression::GameResult::Win ? parts_.WinText
-                                                                                           : parts_.LoseText));
+        parts_.ResultText->SetText(
+            Translate(result.Result == Progression::GameResult::Win ? parts_.WinText : parts_.LoseText));
     }
     if (auto badge = parts_.HardcoreBadge.lock()) {
         badge->SetActive(result.IsHardcore);
@@ -85,7 +87,8 @@ void GameEndingWindow::ShowStatistics(const UiSystem::EndingStatistics& statisti
         try {
             text = fmt::format(fmt::runtime(format), statistics.UnlockPercentage);
         } catch (const fmt::format_error&) {
-            Utilities::Logging::QuorLog::Error("The unlock text " + parts_.UnlockedString + " is no valid format");
+            Utilities::Logging::QuorLog::Error("The unlock text " + parts_.UnlockedString +
+                                               " is no valid format");
             text = format;
         }
         parts_.UnlockText->SetText(text);
@@ -96,8 +99,10 @@ void GameEndingWindow::ShowStatistics(const UiSystem::EndingStatistics& statisti
                                           : nullptr);
     }
     if (parts_.Superpower) {
-        const auto name = localization_ ? localization_->TryGetTranslation(statistics.SuperpowerTerm) : std::nullopt;
-        parts_.Superpower->SetText(name ? *name : statistics.SuperpowerTerm.substr(statistics.SuperpowerTerm.rfind('/') + 1));
+        const auto name =
+            localization_ ? localization_->TryGetTranslation(statistics.SuperpowerTerm) : std::nullopt;
+        parts_.Superpower->SetText(
+            name ? *name : statistics.SuperpowerTerm.substr(statistics.SuperpowerTerm.rfind('/') + 1));
     }
     if (parts_.EnemyCount) {
         parts_.EnemyCount->SetText(std::to_string(statistics.EnemyCount));
@@ -135,7 +140,8 @@ bool GameEndingWindow::Invoke(const std::string& operation, const nlohmann::json
 }
 
 void TrueEndingWindow::AddListeners() {
-    enterFinished_ = NotifyEnterTransitionFinished().Subscribe([this](UiSystem::IUiController&) { OnEntered(); });
+    enterFinished_ =
+        NotifyEnterTransitionFinished().Subscribe([this](UiSystem::IUiController&) { OnEntered(); });
 }
 
 void TrueEndingWindow::RemoveListeners() {

@@ -104,7 +104,9 @@ public:
     Quor::Reactive::Event<>& Entered() override { return entered_; }
     Quor::Reactive::Event<>& Exited() override { return exited_; }
 
-    std::weak_ptr<Announcements::AnnouncementView> AnnouncementBanner() const override { return parts_.Banner; }
+    std::weak_ptr<Announcements::AnnouncementView> AnnouncementBanner() const override {
+        return parts_.Banner;
+    }
     const Parts& Widgets() const { return parts_; }
 
     // The exit button runs the exit command; the restart button closes the window, then restarts.
@@ -151,7 +153,9 @@ public:
     void SetExitCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command) override {
         exitCommand_ = std::move(command);
     }
-    std::weak_ptr<Announcements::AnnouncementView> AnnouncementBanner() const override { return parts_.Banner; }
+    std::weak_ptr<Announcements::AnnouncementView> AnnouncementBanner() const override {
+        return parts_.Banner;
+    }
 
     // A click anywhere on the window.
     void ForceFinish();
