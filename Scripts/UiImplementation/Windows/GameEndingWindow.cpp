@@ -94,9 +94,11 @@ void GameEndingWindow::ShowStatistics(const UiSystem::EndingStatistics& statisti
         parts_.UnlockText->SetText(text);
     }
     if (parts_.CountryIcon) {
-        parts_.CountryIcon->SetSprite(icons_ && !statistics.SuperpowerIcon.empty()
-                                          ? icons_->GetIcon(statistics.SuperpowerIcon)
-                                          : nullptr);
+        auto icon = icons_ && !statistics.SuperpowerIcon.empty() ? icons_->GetIcon(statistics.SuperpowerIcon)
+                                                                 : nullptr;
+        // Without an emblem the spot stays empty rather than a blank square.
+        parts_.CountryIcon->GetGameObject().SetActive(icon != nullptr);
+        parts_.CountryIcon->SetSprite(std::move(icon));
     }
     if (parts_.Superpower) {
         const auto name =

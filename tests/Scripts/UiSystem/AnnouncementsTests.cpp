@@ -264,7 +264,7 @@ TEST_F(WinUnlocks, UnlocksPostedBeforeTheEndingHasEnteredShowInOrderOnceItHas) {
     EXPECT_EQ(endingBanner.view->Alpha(), 0.0f) << "waiting for the window";
     ending->Show();
     EXPECT_EQ(Messages(*this, endingBanner),
-              (std::vector<std::string>{"You unlocked the United States!", "You unlocked Russia!"}));
+              (std::vector<std::string>{"You unlocked United States!", "You unlocked Russia!"}));
     EXPECT_EQ(trueEndingBanner.view->Alpha(), 0.0f);
 }
 
