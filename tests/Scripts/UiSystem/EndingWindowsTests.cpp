@@ -41,7 +41,8 @@ struct EndingScreens {
         container->Bind<Quor::QuorTime::Coroutines::CoroutineDispatcher>()
             .As<Quor::QuorTime::Coroutines::ICoroutineDispatcher>()
             .FromInstance(world.dispatcher);
-        container->Install(UiImplementation::UiInstaller(Testing::AssetsFolder(), palette, world.scene.get()));
+        container->Install(
+            UiImplementation::UiInstaller(Testing::AssetsFolder(), palette, world.scene.get()));
         container->Start();
         manager = container->Resolve<UiSystem::UiManager>();
         ending = container->Resolve<UiImplementation::GameEndingWindow>();
@@ -126,7 +127,8 @@ TEST(GameEndingWindow, RestartClosesTheWindowBeforeRestartingAndExitOnlyExits) {
     std::vector<std::string> calls;
     ui.ending->SetRestartCommand(std::make_shared<Trail>(calls, "restart"));
     ui.ending->SetExitCommand(std::make_shared<Trail>(calls, "exit"));
-    auto closed = ui.ending->NotifyClose().Subscribe([&](UiSystem::IUiController&) { calls.push_back("close"); });
+    auto closed =
+        ui.ending->NotifyClose().Subscribe([&](UiSystem::IUiController&) { calls.push_back("close"); });
     ui.Open(GameResult::Lose, false);
     ui.ending->Invoke("Restart", {});
     ui.ending->Invoke("Exit", {});

@@ -83,10 +83,10 @@ int main(int argc, char** argv) {
         [&matchWindow](std::weak_ptr<Engine::SceneManager> scenes, std::filesystem::path path) {
             return Game::GameSceneScope::Builder(std::move(scenes), std::move(path), matchWindow);
         },
-        Game::WindowControllers::MenuSceneScope::Builder, std::shared_ptr<Engine::IDisplay>(window->Display()));
-    std::optional<Game::WindowControllers::HeadlessMatch> start =
-        Game::WindowControllers::HeadlessMatch{Game::WindowControllers::HeadlessMatch::Kind::New, 5u,
-                                               std::string("1"), 1};
+        Game::WindowControllers::MenuSceneScope::Builder,
+        std::shared_ptr<Engine::IDisplay>(window->Display()));
+    std::optional<Game::WindowControllers::HeadlessMatch> start = Game::WindowControllers::HeadlessMatch{
+        Game::WindowControllers::HeadlessMatch::Kind::New, 5u, std::string("1"), 1};
     bool scripted = false;
     bool shown = false;
     long long framesSinceOrders = 0;
