@@ -113,8 +113,10 @@ struct OptionsUi {
     }
 
     UiImplementation::OptionsScreen& Create(nlohmann::json values = ShippedTemplate()) {
-        UiImplementation::ScreenServices services{localization, ShippedPalette(), nullptr,
-                                                  world.loop,   nullptr,          {}};
+        UiImplementation::ScreenServices services;
+        services.Localization = localization;
+        services.Palette = ShippedPalette();
+        services.Loop = world.loop;
         services.OptionsWindow.Options = options;
         services.OptionsWindow.Volume = volume;
         services.OptionsWindow.Coroutines = world.dispatcher;

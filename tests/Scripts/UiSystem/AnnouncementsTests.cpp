@@ -219,6 +219,10 @@ struct WinUnlocks : Announcements {
         return std::static_pointer_cast<EndingWindow>(window.shared_from_this());
     }
     WinUnlocksAnnouncer Announcer() {
+        return WinUnlocksAnnouncer(Services(),
+                                   {{ending, endingBanner.view}, {trueEnding, trueEndingBanner.view}});
+    }
+    AnnouncerServices Services() {
         auto localization = std::make_shared<Engine::Localization::LocalizationManager>();
         localization->AddSource(
             Engine::Localization::LanguageSource::LoadFolder(Testing::AssetsFolder() / "Localization"));
@@ -233,8 +237,7 @@ struct WinUnlocks : Announcements {
         AnnouncerServices services;
         services.Localization = localization;
         services.Superpowers = catalogue;
-        return WinUnlocksAnnouncer(services,
-                                   {{ending, endingBanner.view}, {trueEnding, trueEndingBanner.view}});
+        return services;
     }
 
     std::shared_ptr<EndingWindow> ending = Window("Ending");
@@ -283,6 +286,42 @@ TEST_F(WinUnlocks, AnUnlockPostedWhileTheWindowIsShownStartsAtOnceAndOneDuringTh
     announcer.Post("Israel");
     EXPECT_EQ(Messages(*this, endingBanner),
               (std::vector<std::string>{"You unlocked Iran!", "You unlocked Israel!"}));
+}
+
+TEST_F(WinUnlocks, EachAnnouncerWritesItsTermsWithItsPayloadAndTheDiplomacyResultsAreChecked) {
+    auto services = Services();
+    Banner regular(ui, "Regular");
+    Banner major(ui, "Major");
+    services.Presenter = std::make_shared<AnnouncementsPresenter>(regular.view, major.view);
+    AnnouncementData city{1, false, "", "Boom"};
+    CityDestroyedAnnouncementReporter cities(city, services, "");
+    cities.Post(Cities::CityData{"Tabellenblatt1/Paris", 2100000, {}});
+    EXPECT_EQ(regular.Header(), "City destroyed");
+    EXPECT_EQ(regular.view->Widgets().Content->GetText(), "Paris was wiped out: 2100000 people lost.")
+        << "an untranslated city goes by the name in its term";
+    EXPECT_EQ(regular.sounds, std::vector<std::string>{"Boom"});
+    SuperpowerAnnihilationAnnouncer destroyed({9, true, "", ""}, services);
+    destroyed.Post({2});
+    EXPECT_EQ(major.view->Widgets().Content->GetText(), "Russia has been annihilated.");
+
+    Banner diplomacyBanner(ui, "Diplomacy");
+    DiplomacyAnnouncer diplomacy(services, diplomacyBanner.view);
+    struct Case {
+        UiSystem::TalksResult result;
+        const char* header;
+        const char* message;
+    };
+    for (const auto& c : std::vector<Case>{
+             {UiSystem::TalksResult::Completed, "Pact signed", "China has joined a pact with you."},
+             {UiSystem::TalksResult::Failed, "Talks failed", "China refused to talk."},
+             {UiSystem::TalksResult::Cancelled, "Talks cancelled", "The talks were called off."}}) {
+        diplomacyBanner.view->Clear();
+        DiplomacyAnnouncer fresh(services, diplomacyBanner.view);
+        fresh.Post({c.result, 3});
+        EXPECT_EQ(diplomacyBanner.Header(), c.header);
+        EXPECT_EQ(diplomacyBanner.view->Widgets().Content->GetText(), c.message);
+    }
+    EXPECT_THROW(diplomacy.Post({static_cast<UiSystem::TalksResult>(3), 3}), std::out_of_range);
 }
 
 }  // namespace
