@@ -837,3 +837,33 @@ TEST(UiInstaller, WithoutTheInGameScreensTheMatchGetsStandInsThatStillRunItsComm
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SuperweaponButton, InAMatchTheSlotShowsItsOwnWeaponOnceResearched) {
+    Testing::AbilityWorld world;
+    world.Join(2);
+    world.Join(1);
+    auto plus = std::make_shared<Engine::Sprite>();
+    auto empty = std::make_shared<Engine::Sprite>();
+    const auto icons = std::make_shared<UiImplementation::SuperweaponIconsRepository>(
+        std::map<Rockets::WeaponType, UiImplementation::SuperweaponIconsRepository::Icons>{
+            {Rockets::WeaponType::Tsar, {nullptr, plus}}},
+        empty);
+    ButtonFixture<UiImplementation::SuperweaponButton> f;
+    f.widget->Init(icons, *Palette());
+    f.widget->Init(world.AbilitiesOf(1)->Superweapon1());
+    EXPECT_EQ(f.widget->WeaponType(), Rockets::WeaponType::Tsar);
+    EXPECT_TRUE(f.Shown(f.lock)) << "not researched yet";
+    EXPECT_EQ(f.icon->GetSprite(), empty);
+    EXPECT_FALSE(f.button->IsInteractable());
+
+    world.scene->Resolve<Research::ResearchController>()->FinishResearch(1, "SUPERWEAPON_1");
+    EXPECT_EQ(world.AbilitiesOf(1)->Superweapon1()->State(), AbilityState::Researched);
+    EXPECT_FALSE(f.Shown(f.lock));
+    EXPECT_EQ(f.icon->GetSprite(), plus);
+    EXPECT_TRUE(f.button->IsInteractable());
+    EXPECT_EQ(f.description->Term(), "Tabellenblatt1/14_SW_ReadyBuild");
+}
+
+}  // namespace
