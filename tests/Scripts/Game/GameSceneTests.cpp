@@ -21,6 +21,7 @@
 #include "Bots/IBotOverrides.h"
 #include "Bots/IdleBot.h"
 #include "CapturingLog.h"
+#include "Cities/CityData.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Countries/ICountryController.h"
 #include "Countries/Visuals/CountryShaderKeywords.h"
@@ -40,6 +41,7 @@
 #include "Hotkeys/IHotkeyMonitor.h"
 #include "MatchWorld.h"
 #include "Nations/INation.h"
+#include "Research/ResearchAnnouncements.h"
 #include "Research/ResearchCommand.h"
 #include "Rockets/Defenders/IDefenseService.h"
 #include "Rockets/Defenders/IDefensiveRocketsController.h"
@@ -56,10 +58,13 @@
 #include "Superpowers/SuperpowerExtensions.h"
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
+#include "UiSystem/DiplomacyAnnouncementData.h"
 #include "UiSystem/IEndingWindows.h"
 #include "UiSystem/IGameEndingView.h"
 #include "UiSystem/IGameWindow.h"
 #include "UiSystem/IWindowVisibilityManager.h"
+#include "UiSystem/ImminentImpactAnnouncementData.h"
+#include "UiSystem/SuperpowerAnnouncementType.h"
 #include "analytics/IAnalyticsApi.h"
 #include "engine/Math/Rotations.h"
 #include "engine/Random/RandomSource.h"
@@ -755,6 +760,20 @@ TEST(GameScene, AMatchPlayedToItsEndThroughTheNationsCommandsIsWonOrLost) {
         EXPECT_EQ(view->statistics.EnemyCount, 1);
         EXPECT_EQ(view->statistics.SuperpowerTerm, "Tabellenblatt1/" + local->StaticData()->Name());
         EXPECT_NE(view->statistics.TimePlayed, "00:00:00");
+        // Every poster of the match finds its announcer.
+        EXPECT_NE(match.scene->TryResolve<UiSystem::IAnnouncer<Cities::CityData>>(), nullptr);
+        EXPECT_NE(match.scene->TryResolve<UiSystem::IAnnouncer<UiSystem::ImminentImpactAnnouncementData>>(),
+                  nullptr);
+        EXPECT_NE(match.scene->TryResolve<UiSystem::IAnnouncer<Research::ResearchAnnouncementData>>(),
+                  nullptr);
+        EXPECT_NE(match.scene->TryResolve<UiSystem::IAnnouncer<std::string>>(), nullptr);
+        EXPECT_NE(match.scene->TryResolve<UiSystem::IAnnouncer<UiSystem::DiplomacyAnnouncementData>>(),
+                  nullptr);
+        const auto announcers = match.scene->Resolve<UiSystem::SuperpowerAnnouncers>();
+        for (int type = 0; type < UiSystem::SuperpowerAnnouncers::COUNT; ++type) {
+            EXPECT_NE(announcers->Get(static_cast<UiSystem::SuperpowerAnnouncementType>(type)), nullptr)
+                << type;
+        }
         EXPECT_FALSE(match.gameSave->Read().HasSavedMatch()) << "the ended match is no longer saved";
         match.root->Resolve<Serialization::SerializationRequest>()->Notify();
         EXPECT_FALSE(match.gameSave->Read().HasSavedMatch()) << "nor saved again";

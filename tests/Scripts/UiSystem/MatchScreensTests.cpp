@@ -38,7 +38,8 @@ struct MatchOnScreen {
             auto scene = run.Scenes().GetSceneByName("GameScene");
             auto* object = scene ? scene->Find("GameScene") : nullptr;
             auto* scope = object ? object->GetComponent<Game::GameSceneScope>() : nullptr;
-            if (scope && scope->Container() && scope->Container()->Resolve<Game::GameDataSetup>()->IsFinished()) {
+            if (scope && scope->Container() &&
+                scope->Container()->Resolve<Game::GameDataSetup>()->IsFinished()) {
                 match = scope->Container();
             }
         }
@@ -61,11 +62,12 @@ struct MatchOnScreen {
     }
 
     Testing::TemporaryFolder folder;
-    Application::ApplicationRun run{folder.Path(), Testing::AssetsFolder(), 1.0f / 60.0f,
-                                    [](std::weak_ptr<Engine::SceneManager> scenes, std::filesystem::path assets) {
-                                        return Game::GameSceneScope::Builder(std::move(scenes), std::move(assets));
-                                    },
-                                    Game::WindowControllers::MenuSceneScope::Builder};
+    Application::ApplicationRun run{
+        folder.Path(), Testing::AssetsFolder(), 1.0f / 60.0f,
+        [](std::weak_ptr<Engine::SceneManager> scenes, std::filesystem::path assets) {
+            return Game::GameSceneScope::Builder(std::move(scenes), std::move(assets));
+        },
+        Game::WindowControllers::MenuSceneScope::Builder};
     std::shared_ptr<Quor::DI::Container> match;
     std::shared_ptr<UiSystem::UiManager> ui;
 };
@@ -80,13 +82,15 @@ TEST(MatchScreens, AMatchShowsItsHudWhoseButtonsPauseAndResumeItAndItsResearchIs
     ASSERT_NE(dravel->Ability(), nullptr) << "the local superpower's Dravel strike";
     EXPECT_EQ(dravel->Ability()->Owner(), 3);
 
-    const auto pause = m.match->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Pause::IGameplayPause>>();
+    const auto pause =
+        m.match->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Pause::IGameplayPause>>();
     m.Part<Engine::UI::Button>(*game, "Pause")->Click();
     m.Frames(30);
     EXPECT_TRUE(pause->Value()->IsPaused());
     EXPECT_EQ(m.Current(), "Pause");
     const auto pauseWindow = m.run.RootContainer()->Resolve<UiImplementation::GamePauseWindow>();
-    EXPECT_EQ(m.Part<Engine::UI::Label>(*pauseWindow, "ClockText")->GetText(), "23:45") << "nothing destroyed yet";
+    EXPECT_EQ(m.Part<Engine::UI::Label>(*pauseWindow, "ClockText")->GetText(), "23:45")
+        << "nothing destroyed yet";
 
     m.Part<Engine::UI::Button>(*pauseWindow, "Resume")->Click();
     m.Frames(30);
