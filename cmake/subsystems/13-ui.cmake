@@ -31,5 +31,5 @@ file(GLOB _quorvel_radial_ui_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scrip
 quorvel_add_library(quorvel_radial_ui
   SOURCES ${_quorvel_radial_ui_sources}
   INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
-  DEPS quorvel_ui quorvel_ui_tools quorvel_match quorvel_globe_view quorvel_di quorvel_time quorvel_engine
+  DEPS quorvel_ui quorvel_audio quorvel_ui_tools quorvel_match quorvel_globe_view quorvel_di quorvel_time quorvel_engine
     quorvel_logging nlohmann_json::nlohmann_json glm::glm)
