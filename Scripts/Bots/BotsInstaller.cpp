@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Bots/Actions/BotPossibleActionFactory.h"
 #include "Bots/BotsController.h"
 #include "Bots/Grudges/GrudgeKind.h"
 #include "Bots/IdleBot.h"
@@ -79,6 +80,21 @@ void BotsInstaller::InstallBindings(Container& container) {
             c.Resolve<Storage<Nations::INation>>(),
             c.Resolve<Perception::CountryImaginaryState::Repository>(),
             c.Resolve<Storage<Superpowers::ISuperpower>>(), c.Resolve<Data::StaticData>());
+    });
+
+    container.Bind<Actions::PossibleExpansionsFactory>().AsSingle([](Container& c) {
+        return std::make_shared<Actions::PossibleExpansionsFactory>(c.Resolve<Globe::IGlobeInfo>(),
+                                                                    c.Resolve<Data::StaticData>());
+    });
+    container.Bind<Actions::PossibleConstructionFactory>().AsSingle([](Container& c) {
+        return std::make_shared<Actions::PossibleConstructionFactory>(
+            c.Resolve<Perception::INationValuePerceptionFactory>(), c.Resolve<Rockets::IRocketsRepository>(),
+            c.Resolve<Perception::NationImaginaryState::Repository>());
+    });
+    container.Bind<Actions::BotPossibleActionFactory>().AsSingle([](Container& c) {
+        return std::make_shared<Actions::BotPossibleActionFactory>(
+            c.Resolve<Actions::PossibleExpansionsFactory>(),
+            c.Resolve<Actions::PossibleConstructionFactory>());
     });
 
     // The roll of a bot's set-up picks among these, in this order.

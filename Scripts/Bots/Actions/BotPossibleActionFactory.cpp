@@ -1,0 +1,70 @@
+#include "Bots/Actions/BotPossibleActionFactory.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "Superpowers/ISuperpower.h"
+
+namespace Quorvel::Bots::Actions {
+
+namespace {
+
+std::string_view ActionTypeName(GameActions::GameActionType type) {
+    for (const auto& entry : GameActions::GameActionTypeNames) {
+        if (entry.value == type) {
+            return entry.name;
+        }
+    }
+    return "Unknown";
+}
+
+bool CanBuild(Superpowers::ISuperpower& power, std::string_view key) {
+    const auto& effects = power.Effects();
+    return effects.Contains<std::int32_t>(key) && effects.Get<std::int32_t>(key) > 0;
+}
+
+}  // namespace
+
+BotPossibleActionFactory::BotPossibleActionFactory(std::shared_ptr<PossibleExpansionsFactory> expansions,
+                                                   std::shared_ptr<PossibleConstructionFactory> constructions)
+    : expansions_(std::move(expansions)), constructions_(std::move(constructions)) {
+    availableRockets_.reserve(3);
+}
+
+ActionList BotPossibleActionFactory::Create(GameActions::GameActionType type, IBot& self,
+                                            const std::shared_ptr<Nations::INation>& nation) {
+    switch (type) {
+    case GameActions::GameActionType::Expand:
+        return expansions_->Create(self, nation);
+    case GameActions::GameActionType::Construct: {
+        RefreshAvailableRockets(self);
+        if (!nation) {
+            throw std::invalid_argument("Construction candidates need a nation");
+        }
+        const auto& current = self.NationsPerception().At(nation->GraphId());
+        return constructions_->Create(self, *nation, *current, availableRockets_);
+    }
+    default:
+        throw std::invalid_argument("Failed to create possible actions of type: " + std::string(ActionTypeName(type)));
+    }
+}
+
+void BotPossibleActionFactory::RefreshAvailableRockets(IBot& self) {
+    availableRockets_.clear();
+    availableRockets_.push_back(Rockets::WeaponType::Cruise);
+    const auto power = self.Superpower();
+    if (!power) {
+        return;
+    }
+    if (CanBuild(*power, "IRBM")) {
+        availableRockets_.push_back(Rockets::WeaponType::IRBM);
+    }
+    if (CanBuild(*power, "ICBM")) {
+        availableRockets_.push_back(Rockets::WeaponType::ICBM);
+    }
+}
+
+}  // namespace Quorvel::Bots::Actions
