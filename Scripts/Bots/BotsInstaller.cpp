@@ -12,7 +12,9 @@
 #include "Bots/Perception/NationValuePerceptionFactory.h"
 #include "Bots/Personalities/BotPersonalities.h"
 #include "Bots/SuperweaponsPerception.h"
+#include "Countries/DamageSystem/IDamageDealer.h"
 #include "Data/StaticData.h"
+#include "Rockets/Offenders/IOffensiveRocketsController.h"
 #include "di/Container.h"
 
 namespace Quorvel::Bots {
@@ -91,10 +93,18 @@ void BotsInstaller::InstallBindings(Container& container) {
             c.Resolve<Perception::INationValuePerceptionFactory>(), c.Resolve<Rockets::IRocketsRepository>(),
             c.Resolve<Perception::NationImaginaryState::Repository>());
     });
+    container.Bind<Actions::PossibleAttackFactory>().AsSingle([](Container& c) {
+        return std::make_shared<Actions::PossibleAttackFactory>(
+            c.Resolve<Rockets::IOffendersRepository>(), c.Resolve<Storage<Nations::INation>>(),
+            c.Resolve<Perception::INationValuePerceptionFactory>(),
+            c.Resolve<Countries::DamageSystem::IDamageDealer>(),
+            c.Resolve<Rockets::Offenders::IOffensiveRocketsController>(),
+            c.Resolve<Perception::CountryImaginaryState::Repository>());
+    });
     container.Bind<Actions::BotPossibleActionFactory>().AsSingle([](Container& c) {
         return std::make_shared<Actions::BotPossibleActionFactory>(
             c.Resolve<Actions::PossibleExpansionsFactory>(),
-            c.Resolve<Actions::PossibleConstructionFactory>());
+            c.Resolve<Actions::PossibleConstructionFactory>(), c.Resolve<Actions::PossibleAttackFactory>());
     });
 
     // The roll of a bot's set-up picks among these, in this order.

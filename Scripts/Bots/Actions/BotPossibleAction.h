@@ -22,9 +22,13 @@ class BotPossibleAction : public TBase {
 public:
     using Command = Quor::MVRP::Command::ICommandOf<TParam>;
 
-    BotPossibleAction(float defense, float offense, float production, std::shared_ptr<Nations::INation> origin,
-                      GameActions::GameActionType type)
-        : defense_(defense), offense_(offense), production_(production), type_(type), origin_(std::move(origin)) {}
+    BotPossibleAction(float defense, float offense, float production,
+                      std::shared_ptr<Nations::INation> origin, GameActions::GameActionType type)
+        : defense_(defense),
+          offense_(offense),
+          production_(production),
+          type_(type),
+          origin_(std::move(origin)) {}
 
     GameActions::GameActionType Type() const override { return type_; }
     const std::shared_ptr<Nations::INation>& Origin() const override { return origin_; }
@@ -62,8 +66,8 @@ public:
           targetSuperpowerId_(targetSuperpowerId),
           targetGraphId_(targetGraphId) {}
     // Fired by a given command, from no nation (a superweapon's use).
-    PossibleAttack(const Perception::IValuePerception& value, std::shared_ptr<Command> command, glm::vec3 aimPoint,
-                   int targetSuperpowerId, int targetGraphId)
+    PossibleAttack(const Perception::IValuePerception& value, std::shared_ptr<Command> command,
+                   glm::vec3 aimPoint, int targetSuperpowerId, int targetGraphId)
         : BotPossibleAction(value.Defense(), value.Offense(), value.Production(), nullptr,
                             GameActions::GameActionType::Attack),
           command_(std::move(command)),
@@ -126,8 +130,8 @@ private:
 // The origin taking a neighbouring country; worth the country's value per second of the expansion.
 class PossibleExpansion final : public BotPossibleAction<int> {
 public:
-    PossibleExpansion(float defense, float offense, float production, std::shared_ptr<Nations::INation> origin,
-                      int targetGraphId, float expansionTime)
+    PossibleExpansion(float defense, float offense, float production,
+                      std::shared_ptr<Nations::INation> origin, int targetGraphId, float expansionTime)
         : BotPossibleAction(defense, offense, production, origin, GameActions::GameActionType::Expand),
           command_(origin ? origin->ExpandCommand() : nullptr),
           targetGraphId_(targetGraphId),
@@ -146,8 +150,8 @@ private:
 // One more rocket of a type at the origin (a nation's image, whose build command is the nation's).
 class PossibleConstruction final : public BotPossibleAction<Rockets::WeaponType> {
 public:
-    PossibleConstruction(float defense, float offense, float production, std::shared_ptr<Nations::INation> origin,
-                         Rockets::WeaponType type)
+    PossibleConstruction(float defense, float offense, float production,
+                         std::shared_ptr<Nations::INation> origin, Rockets::WeaponType type)
         : BotPossibleAction(defense, offense, production, origin, GameActions::GameActionType::Construct),
           command_(origin ? origin->BuildCommand() : nullptr),
           type_(type) {}
@@ -165,7 +169,8 @@ class PossibleResearch final : public BotPossibleAction<std::string> {
 public:
     PossibleResearch(float defense, float offense, float production, std::shared_ptr<Nations::INation> origin,
                      std::shared_ptr<Command> command, std::string researchId)
-        : BotPossibleAction(defense, offense, production, std::move(origin), GameActions::GameActionType::Research),
+        : BotPossibleAction(defense, offense, production, std::move(origin),
+                            GameActions::GameActionType::Research),
           command_(std::move(command)),
           researchId_(std::move(researchId)) {}
 

@@ -1,5 +1,6 @@
 #include "Bots/Actions/BotPossibleActionFactory.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -29,27 +30,46 @@ bool CanBuild(Superpowers::ISuperpower& power, std::string_view key) {
 }  // namespace
 
 BotPossibleActionFactory::BotPossibleActionFactory(std::shared_ptr<PossibleExpansionsFactory> expansions,
-                                                   std::shared_ptr<PossibleConstructionFactory> constructions)
-    : expansions_(std::move(expansions)), constructions_(std::move(constructions)) {
+                                                   std::shared_ptr<PossibleConstructionFactory> constructions,
+                                                   std::shared_ptr<PossibleAttackFactory> attacks)
+    : expansions_(std::move(expansions)),
+      constructions_(std::move(constructions)),
+      attacks_(std::move(attacks)) {
     availableRockets_.reserve(3);
 }
 
 ActionList BotPossibleActionFactory::Create(GameActions::GameActionType type, IBot& self,
                                             const std::shared_ptr<Nations::INation>& nation) {
     switch (type) {
-    case GameActions::GameActionType::Expand:
-        return expansions_->Create(self, nation);
-    case GameActions::GameActionType::Construct: {
-        RefreshAvailableRockets(self);
-        if (!nation) {
-            throw std::invalid_argument("Construction candidates need a nation");
+        case GameActions::GameActionType::Attack: {
+            const auto attacks = attacks_->Create(self, nation, 1.0f);
+            return ActionList(attacks.begin(), attacks.end());
         }
-        const auto& current = self.NationsPerception().At(nation->GraphId());
-        return constructions_->Create(self, *nation, *current, availableRockets_);
+        case GameActions::GameActionType::Expand:
+            return expansions_->Create(self, nation);
+        case GameActions::GameActionType::Construct: {
+            RefreshAvailableRockets(self);
+            if (!nation) {
+                throw std::invalid_argument("Construction candidates need a nation");
+            }
+            const auto& current = self.NationsPerception().At(nation->GraphId());
+            return constructions_->Create(self, *nation, *current, availableRockets_);
+        }
+        default:
+            throw std::invalid_argument("Failed to create possible actions of type: " +
+                                        std::string(ActionTypeName(type)));
     }
-    default:
-        throw std::invalid_argument("Failed to create possible actions of type: " + std::string(ActionTypeName(type)));
-    }
+}
+
+AggressiveList BotPossibleActionFactory::CreateAttacks(IBot& self,
+                                                       const std::shared_ptr<Nations::INation>& target,
+                                                       float mercy) {
+    return attacks_->Create(self, target, 1.0f - std::clamp(mercy, 0.0f, 1.0f));
+}
+
+std::shared_ptr<PossibleDravel> BotPossibleActionFactory::CreateDravel(IBot& self,
+                                                                       const Nations::INation& target) {
+    return attacks_->CreateDravel(self, target);
 }
 
 void BotPossibleActionFactory::RefreshAvailableRockets(IBot& self) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Bots/Actions/PossibleActionFactories.h"
+#include "Bots/Actions/PossibleAttackFactory.h"
 
 namespace Quorvel::Bots::Actions {
 
@@ -11,12 +12,18 @@ namespace Quorvel::Bots::Actions {
 class BotPossibleActionFactory {
 public:
     BotPossibleActionFactory(std::shared_ptr<PossibleExpansionsFactory> expansions,
-                             std::shared_ptr<PossibleConstructionFactory> constructions);
+                             std::shared_ptr<PossibleConstructionFactory> constructions,
+                             std::shared_ptr<PossibleAttackFactory> attacks);
 
     // Candidates of `type` for the bot from `nation`. Construct needs the nation in the bot's
     // NationsPerception (std::out_of_range otherwise); a kind without candidates of its own is
     // std::invalid_argument.
-    ActionList Create(GameActions::GameActionType type, IBot& self, const std::shared_ptr<Nations::INation>& nation);
+    ActionList Create(GameActions::GameActionType type, IBot& self,
+                      const std::shared_ptr<Nations::INation>& nation);
+
+    // Attacks on `target` with bias 1 - mercy, mercy taken within 0..1.
+    AggressiveList CreateAttacks(IBot& self, const std::shared_ptr<Nations::INation>& target, float mercy);
+    std::shared_ptr<PossibleDravel> CreateDravel(IBot& self, const Nations::INation& target);
 
     // Empties the list, then Cruise, IRBM and ICBM as far as the superpower's research allows.
     void RefreshAvailableRockets(IBot& self);
@@ -25,6 +32,7 @@ public:
 private:
     std::shared_ptr<PossibleExpansionsFactory> expansions_;
     std::shared_ptr<PossibleConstructionFactory> constructions_;
+    std::shared_ptr<PossibleAttackFactory> attacks_;
     std::vector<Rockets::WeaponType> availableRockets_;
 };
 

@@ -10,7 +10,8 @@ PossibleExpansionsFactory::PossibleExpansionsFactory(std::shared_ptr<Globe::IGlo
                                                      std::shared_ptr<const Data::StaticData> data)
     : globe_(std::move(globe)), data_(std::move(data)) {}
 
-ActionList PossibleExpansionsFactory::Create(IBot& self, const std::shared_ptr<Nations::INation>& origin) const {
+ActionList PossibleExpansionsFactory::Create(IBot& self,
+                                             const std::shared_ptr<Nations::INation>& origin) const {
     ActionList result;
     if (!origin || origin->Activity() || !origin->ExpandCommand()) {
         return result;
@@ -26,8 +27,9 @@ ActionList PossibleExpansionsFactory::Create(IBot& self, const std::shared_ptr<N
                 result.reserve(8);
             }
             const auto& value = **entry;
-            result.push_back(std::make_shared<PossibleExpansion>(value.Defense(), value.Offense(), value.Production(),
-                                                                 origin, graphId, data_->ExpansionTime()));
+            result.push_back(std::make_shared<PossibleExpansion>(value.Defense(), value.Offense(),
+                                                                 value.Production(), origin, graphId,
+                                                                 data_->ExpansionTime()));
         }
     }
     return result;
@@ -39,9 +41,9 @@ PossibleConstructionFactory::PossibleConstructionFactory(
     std::shared_ptr<Perception::NationImaginaryState::Repository> images)
     : perceptions_(std::move(perceptions)), rockets_(std::move(rockets)), images_(std::move(images)) {}
 
-ActionList PossibleConstructionFactory::Create(IBot& self, const Nations::INation& nation,
-                                               const Perception::INationValuePerception& current,
-                                               const std::vector<Rockets::WeaponType>& availableRockets) const {
+ActionList PossibleConstructionFactory::Create(
+    IBot& self, const Nations::INation& nation, const Perception::INationValuePerception& current,
+    const std::vector<Rockets::WeaponType>& availableRockets) const {
     ActionList result;
     const auto& image = images_->Create(nation);
     if (nation.Activity() || image->Silos()->Count() == image->SiloCapacity()) {
@@ -58,7 +60,8 @@ ActionList PossibleConstructionFactory::Create(IBot& self, const Nations::INatio
         images_->Create(nation)->Silos()->GetRockets(type).ModifyReadyCount(1);
         const auto seen = perceptions_->Create(self.SuperpowerId(), *image, self.Personality());
         result.push_back(std::make_shared<PossibleConstruction>(
-            (seen->Defense() - current.Defense()) / buildTime, (seen->Offense() - current.Offense()) / buildTime,
+            (seen->Defense() - current.Defense()) / buildTime,
+            (seen->Offense() - current.Offense()) / buildTime,
             (seen->Production() - current.Production()) / buildTime, image, type));
     }
     return result;

@@ -18,7 +18,8 @@ using ActionList = std::vector<std::shared_ptr<IActionValuePerception>>;
 // Taking a neighbouring country, valued as the bot perceived that country, per second of expanding.
 class PossibleExpansionsFactory {
 public:
-    PossibleExpansionsFactory(std::shared_ptr<Globe::IGlobeInfo> globe, std::shared_ptr<const Data::StaticData> data);
+    PossibleExpansionsFactory(std::shared_ptr<Globe::IGlobeInfo> globe,
+                              std::shared_ptr<const Data::StaticData> data);
 
     // Nothing for a busy origin; otherwise one candidate per neighbour, in adjacency order, that
     // the origin may expand into now and the bot has perceived.
@@ -39,7 +40,8 @@ public:
 
     // Nothing for a busy nation or one whose silos are full. `current` is the nation as the bot
     // saw it at its last perception tick.
-    ActionList Create(IBot& self, const Nations::INation& nation, const Perception::INationValuePerception& current,
+    ActionList Create(IBot& self, const Nations::INation& nation,
+                      const Perception::INationValuePerception& current,
                       const std::vector<Rockets::WeaponType>& availableRockets) const;
 
 private:

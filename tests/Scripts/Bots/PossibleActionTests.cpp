@@ -36,7 +36,8 @@ public:
     bool CanExecute(int) override { return executable; }
     void Execute() override {}
     bool CanExecute() override { return executable; }
-    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(Quor::MVRP::Command::CommandChangeNotification) override {
+    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(
+        Quor::MVRP::Command::CommandChangeNotification) override {
         return 0;
     }
     void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId) override {}
@@ -111,7 +112,8 @@ TEST(PossibleExpansions, OfferThePerceivedNeighboursAnIdleNationMayTake) {
         EXPECT_EQ(expansion.Origin(), world.home);
         const auto& seen = *world.bot->CountriesPerception().At(expansion.CommandParam());
         EXPECT_EQ(expansion.Defense(), seen.Defense());
-        EXPECT_FLOAT_EQ(expansion.Overall(), seen.Overall() / world.scene->Resolve<Data::StaticData>()->ExpansionTime());
+        EXPECT_FLOAT_EQ(expansion.Overall(),
+                        seen.Overall() / world.scene->Resolve<Data::StaticData>()->ExpansionTime());
     }
     // Tile 7 borders 3, 5 and 6, each free.
     EXPECT_EQ(targets, (std::vector<int>{3, 5, 6}));
@@ -133,11 +135,12 @@ TEST(PossibleConstructions, FollowTheResearchedRocketsInOrder) {
         int irbm, icbm;
         std::vector<WeaponType> types;
     };
-    for (const auto& c : {Case{0, 2, {WeaponType::Cruise, WeaponType::ICBM}},
-                          Case{1, 0, {WeaponType::Cruise, WeaponType::IRBM}},
-                          Case{0, 0, {WeaponType::Cruise}}}) {
+    for (const auto& c :
+         {Case{0, 2, {WeaponType::Cruise, WeaponType::ICBM}},
+          Case{1, 0, {WeaponType::Cruise, WeaponType::IRBM}}, Case{0, 0, {WeaponType::Cruise}}}) {
         Candidates world(c.irbm, c.icbm);
-        EXPECT_EQ(world.Types(world.actions->Create(GameActionType::Construct, *world.bot, world.home)), c.types)
+        EXPECT_EQ(world.Types(world.actions->Create(GameActionType::Construct, *world.bot, world.home)),
+                  c.types)
             << c.irbm << " " << c.icbm;
     }
 }
@@ -148,7 +151,8 @@ TEST(PossibleConstructions, ValueOneMoreRocketAloneAgainstTheLastPerception) {
     world.bot->PerceiveSelf();
     const auto& before = *world.bot->NationsPerception().At(7);
     const auto list = world.actions->Create(GameActionType::Construct, *world.bot, world.home);
-    ASSERT_EQ(world.Types(list), (std::vector<WeaponType>{WeaponType::Cruise, WeaponType::IRBM, WeaponType::ICBM}));
+    ASSERT_EQ(world.Types(list),
+              (std::vector<WeaponType>{WeaponType::Cruise, WeaponType::IRBM, WeaponType::ICBM}));
 
     // The ICBM's gain is that of one ICBM next to the real silos, not after the others.
     auto alone = world.imaginedNations->Create(*world.home);
@@ -163,7 +167,8 @@ TEST(PossibleConstructions, ValueOneMoreRocketAloneAgainstTheLastPerception) {
     EXPECT_GT(icbm.Offense(), 0.0f);
     EXPECT_EQ(icbm.Type(), GameActionType::Construct);
     EXPECT_EQ(icbm.Origin()->BuildCommand(), world.home->BuildCommand()) << "the image builds at the nation";
-    EXPECT_EQ(world.home->Silos()->GetRockets(WeaponType::ICBM).Ready(), 0) << "the real silos stay as they were";
+    EXPECT_EQ(world.home->Silos()->GetRockets(WeaponType::ICBM).Ready(), 0)
+        << "the real silos stay as they were";
 
     list[2]->Perform();
     EXPECT_NE(world.home->Activity(), nullptr) << "performing builds at the real nation";
@@ -180,7 +185,8 @@ TEST(PossibleConstructions, NoneForAFullOrBusyNationAndAnUnperceivedOneIsAnError
 
     Candidates unseen;
     unseen.bot->NationsPerception().Clear();
-    EXPECT_THROW(unseen.actions->Create(GameActionType::Construct, *unseen.bot, unseen.home), std::out_of_range);
+    EXPECT_THROW(unseen.actions->Create(GameActionType::Construct, *unseen.bot, unseen.home),
+                 std::out_of_range);
     try {
         unseen.actions->Create(GameActionType::Stun, *unseen.bot, unseen.home);
         FAIL() << "a kind without candidates";
