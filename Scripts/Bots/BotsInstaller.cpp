@@ -101,10 +101,17 @@ void BotsInstaller::InstallBindings(Container& container) {
             c.Resolve<Rockets::Offenders::IOffensiveRocketsController>(),
             c.Resolve<Perception::CountryImaginaryState::Repository>());
     });
+    container.Bind<Actions::PossibleDefendFactory>().AsSingle([](Container& c) {
+        return std::make_shared<Actions::PossibleDefendFactory>(
+            c.Resolve<Storage<Rockets::Offenders::IOffender>>(), c.Resolve<Storage<Nations::INation>>(),
+            c.Resolve<Perception::INationValuePerceptionFactory>(),
+            c.Resolve<Perception::CountryImaginaryState::Repository>());
+    });
     container.Bind<Actions::BotPossibleActionFactory>().AsSingle([](Container& c) {
         return std::make_shared<Actions::BotPossibleActionFactory>(
             c.Resolve<Actions::PossibleExpansionsFactory>(),
-            c.Resolve<Actions::PossibleConstructionFactory>(), c.Resolve<Actions::PossibleAttackFactory>());
+            c.Resolve<Actions::PossibleConstructionFactory>(), c.Resolve<Actions::PossibleAttackFactory>(),
+            c.Resolve<Actions::PossibleDefendFactory>());
     });
 
     // The roll of a bot's set-up picks among these, in this order.

@@ -31,10 +31,12 @@ bool CanBuild(Superpowers::ISuperpower& power, std::string_view key) {
 
 BotPossibleActionFactory::BotPossibleActionFactory(std::shared_ptr<PossibleExpansionsFactory> expansions,
                                                    std::shared_ptr<PossibleConstructionFactory> constructions,
-                                                   std::shared_ptr<PossibleAttackFactory> attacks)
+                                                   std::shared_ptr<PossibleAttackFactory> attacks,
+                                                   std::shared_ptr<PossibleDefendFactory> defences)
     : expansions_(std::move(expansions)),
       constructions_(std::move(constructions)),
-      attacks_(std::move(attacks)) {
+      attacks_(std::move(attacks)),
+      defences_(std::move(defences)) {
     availableRockets_.reserve(3);
 }
 
@@ -45,6 +47,8 @@ ActionList BotPossibleActionFactory::Create(GameActions::GameActionType type, IB
             const auto attacks = attacks_->Create(self, nation, 1.0f);
             return ActionList(attacks.begin(), attacks.end());
         }
+        case GameActions::GameActionType::Defend:
+            return defences_->Create(self);
         case GameActions::GameActionType::Expand:
             return expansions_->Create(self, nation);
         case GameActions::GameActionType::Construct: {
@@ -70,6 +74,10 @@ AggressiveList BotPossibleActionFactory::CreateAttacks(IBot& self,
 std::shared_ptr<PossibleDravel> BotPossibleActionFactory::CreateDravel(IBot& self,
                                                                        const Nations::INation& target) {
     return attacks_->CreateDravel(self, target);
+}
+
+ActionList BotPossibleActionFactory::CreateDefenses(IBot& self) {
+    return defences_->Create(self);
 }
 
 void BotPossibleActionFactory::RefreshAvailableRockets(IBot& self) {

@@ -12,9 +12,9 @@ namespace Quorvel::Bots::Actions {
 
 using Perception::GeneralValuePerception;
 
-PossibleAttackFactory::DravelCommand::DravelCommand(std::shared_ptr<Superpowers::Abilities::IAbility> ability,
-                                                    Launch launch,
-                                                    std::shared_ptr<Rockets::Offenders::AttackCollection> targets)
+PossibleAttackFactory::DravelCommand::DravelCommand(
+    std::shared_ptr<Superpowers::Abilities::IAbility> ability, Launch launch,
+    std::shared_ptr<Rockets::Offenders::AttackCollection> targets)
     : ability_(std::move(ability)), launch_(std::move(launch)), targets_(std::move(targets)) {}
 
 bool PossibleAttackFactory::DravelCommand::CanExecute() {
@@ -31,12 +31,12 @@ void PossibleAttackFactory::DravelCommand::ExecuteImpl() {
     }
 }
 
-PossibleAttackFactory::PossibleAttackFactory(std::shared_ptr<Rockets::IOffendersRepository> offenders,
-                                             std::shared_ptr<NationStorage> nations,
-                                             std::shared_ptr<Perception::INationValuePerceptionFactory> perceptions,
-                                             std::shared_ptr<Countries::DamageSystem::IDamageDealer> damageDealer,
-                                             std::shared_ptr<Rockets::Offenders::IOffensiveRocketsController> rockets,
-                                             std::shared_ptr<Perception::CountryImaginaryState::Repository> countries)
+PossibleAttackFactory::PossibleAttackFactory(
+    std::shared_ptr<Rockets::IOffendersRepository> offenders, std::shared_ptr<NationStorage> nations,
+    std::shared_ptr<Perception::INationValuePerceptionFactory> perceptions,
+    std::shared_ptr<Countries::DamageSystem::IDamageDealer> damageDealer,
+    std::shared_ptr<Rockets::Offenders::IOffensiveRocketsController> rockets,
+    std::shared_ptr<Perception::CountryImaginaryState::Repository> countries)
     : offenders_(std::move(offenders)),
       nations_(std::move(nations)),
       perceptions_(std::move(perceptions)),
@@ -102,13 +102,14 @@ AggressiveList PossibleAttackFactory::Create(IBot& self, const std::shared_ptr<N
         if (result.empty()) {
             result.reserve(3);
         }
-        result.push_back(std::make_shared<PossibleAttack>(loss.Abs() * bias, nation, aimPoint, target->Owner(),
-                                                          target->GraphId()));
+        result.push_back(std::make_shared<PossibleAttack>(loss.Abs() * bias, nation, aimPoint,
+                                                          target->Owner(), target->GraphId()));
     }
     return result;
 }
 
-std::shared_ptr<PossibleDravel> PossibleAttackFactory::CreateDravel(IBot& self, const Nations::INation& target) {
+std::shared_ptr<PossibleDravel> PossibleAttackFactory::CreateDravel(IBot& self,
+                                                                    const Nations::INation& target) {
     const auto power = self.Superpower();
     const glm::vec3 aimPoint = target.Country()->Position();
     auto plan = std::make_shared<Rockets::Offenders::AttackCollection>();
@@ -118,7 +119,9 @@ std::shared_ptr<PossibleDravel> PossibleAttackFactory::CreateDravel(IBot& self, 
     const auto abilities = power ? power->Abilities() : nullptr;
     auto command = std::make_shared<DravelCommand>(
         abilities ? abilities->Dravel() : nullptr,
-        [rockets = rockets_](const Rockets::Offenders::AttackCollection& targets) { rockets->PerformDravel(targets); },
+        [rockets = rockets_](const Rockets::Offenders::AttackCollection& targets) {
+            rockets->PerformDravel(targets);
+        },
         std::move(plan));
     return std::make_shared<PossibleDravel>(std::move(command), aimPoint, rocketsUsed,
                                             worth * static_cast<float>(rocketsUsed));

@@ -24,10 +24,13 @@ public:
     bool IsAvailable() override { return true; }
     void Execute(glm::vec3) override { ++launches; }
     bool CanExecute(glm::vec3) override { return true; }
-    const Rockets::OffenderData* SelectedOffenderData() const override { return &rows_->GetOffenderData(type_); }
+    const Rockets::OffenderData* SelectedOffenderData() const override {
+        return &rows_->GetOffenderData(type_);
+    }
     void Execute() override {}
     bool CanExecute() override { return true; }
-    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(Quor::MVRP::Command::CommandChangeNotification) override {
+    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(
+        Quor::MVRP::Command::CommandChangeNotification) override {
         return 0;
     }
     void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId) override {}
@@ -45,7 +48,8 @@ struct Attacks : BotsWorld {
         one = AddSuperpower(1, {4});
         two = AddSuperpower(2, {7, 6});
         target = nations->GetNationByCountryId(4);
-        bot = bots->Create(2, Game::Session::RemotePlayerSetup(0, WeaponType::Tsar, WeaponType::Trident, 2, 0));
+        bot =
+            bots->Create(2, Game::Session::RemotePlayerSetup(0, WeaponType::Tsar, WeaponType::Trident, 2, 0));
     }
     std::shared_ptr<TypedAttack> Fire(int graphId, WeaponType type) {
         const auto nation = nations->GetNationByCountryId(graphId);
@@ -65,9 +69,9 @@ struct Attacks : BotsWorld {
         return (GeneralValuePerception(*perceptions->Create(2, *copy, bot->Personality())) - before).Abs();
     }
     int PointsOn(int graphId, WeaponType type) {
-        for (const auto& [id, points] : scene->Resolve<Countries::DamageSystem::IDamageDealer>()
-                                             ->ForecastDamageDistribution(CountryPosition(4),
-                                                                          RowOf(type).ImpactRadius())) {
+        for (const auto& [id, points] :
+             scene->Resolve<Countries::DamageSystem::IDamageDealer>()->ForecastDamageDistribution(
+                 CountryPosition(4), RowOf(type).ImpactRadius())) {
             if (id == graphId) {
                 return points;
             }
@@ -108,7 +112,8 @@ TEST(PossibleAttacks, OnePerTypeFromTheFirstNationScaledByMercy) {
         EXPECT_FLOAT_EQ(attack.Offense(), full.Offense() * c.bias) << c.mercy;
         EXPECT_FLOAT_EQ(attack.Production(), full.Production() * c.bias) << c.mercy;
     }
-    EXPECT_EQ(world.actions->Create(GameActions::GameActionType::Attack, *world.bot, world.target).size(), 1u);
+    EXPECT_EQ(world.actions->Create(GameActions::GameActionType::Attack, *world.bot, world.target).size(),
+              1u);
     EXPECT_TRUE(world.actions->CreateAttacks(*world.bot, nullptr, 0.0f).empty());
     EXPECT_EQ(world.target->Country()->HitPoints(), 30.0f) << "valuing damages nothing";
 }
@@ -146,7 +151,8 @@ TEST(PossibleAttacks, AnOwnNationInTheBlastRemovesThatTypeOnly) {
     ASSERT_GT(world.PointsOn(6, WeaponType::IRBM), 0) << "the wide blast reaches the bot's tile 6";
     const auto list = world.actions->CreateAttacks(*world.bot, world.target, 0.0f);
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0]->Origin(), world.nations->GetNationByCountryId(6)) << "the cruise rocket's narrow blast";
+    EXPECT_EQ(list[0]->Origin(), world.nations->GetNationByCountryId(6))
+        << "the cruise rocket's narrow blast";
 }
 
 TEST(PossibleDravel, IsWorthTheTargetTimesTheRocketsThatReachIt) {
