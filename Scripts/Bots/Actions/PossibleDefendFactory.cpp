@@ -9,16 +9,17 @@ namespace Quorvel::Bots::Actions {
 
 using Perception::GeneralValuePerception;
 
-PossibleDefendFactory::PossibleDefendFactory(std::shared_ptr<OffenderStorage> offenders,
-                                             std::shared_ptr<NationStorage> nations,
-                                             std::shared_ptr<Perception::INationValuePerceptionFactory> perceptions,
-                                             std::shared_ptr<Perception::CountryImaginaryState::Repository> countries)
+PossibleDefendFactory::PossibleDefendFactory(
+    std::shared_ptr<OffenderStorage> offenders, std::shared_ptr<NationStorage> nations,
+    std::shared_ptr<Perception::INationValuePerceptionFactory> perceptions,
+    std::shared_ptr<Perception::CountryImaginaryState::Repository> countries)
     : countries_(std::move(countries)),
       offenders_(std::move(offenders)),
       nations_(std::move(nations)),
       perceptions_(std::move(perceptions)) {}
 
-GeneralValuePerception& PossibleDefendFactory::ImpactOf(const std::shared_ptr<Rockets::Offenders::IOffender>& rocket) {
+GeneralValuePerception& PossibleDefendFactory::ImpactOf(
+    const std::shared_ptr<Rockets::Offenders::IOffender>& rocket) {
     for (auto& [known, impact] : perceivedImpact_) {
         if (known == rocket) {
             return impact;

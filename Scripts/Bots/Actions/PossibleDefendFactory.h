@@ -33,7 +33,8 @@ public:
     const Superweapons::PerceivedImpact& PerceivedImpact() const { return perceivedImpact_; }
 
 private:
-    Perception::GeneralValuePerception& ImpactOf(const std::shared_ptr<Rockets::Offenders::IOffender>& rocket);
+    Perception::GeneralValuePerception& ImpactOf(
+        const std::shared_ptr<Rockets::Offenders::IOffender>& rocket);
 
     std::shared_ptr<Perception::CountryImaginaryState::Repository> countries_;
     std::shared_ptr<OffenderStorage> offenders_;

@@ -12,8 +12,8 @@ namespace Quorvel::Bots::Superweapons {
 
 // Hostile rocket -> the harm the bot imagines it doing to the bot's nations, in the order the
 // rockets were first valued.
-using PerceivedImpact =
-    std::vector<std::pair<std::shared_ptr<Rockets::Offenders::IOffender>, Perception::GeneralValuePerception>>;
+using PerceivedImpact = std::vector<
+    std::pair<std::shared_ptr<Rockets::Offenders::IOffender>, Perception::GeneralValuePerception>>;
 
 // A bot's candidates for firing its ready superweapons. Each answer is valid until the next call
 // of the same operation.

@@ -11,8 +11,8 @@ namespace Quorvel::Testing {
 namespace {
 
 using Bots::Actions::PossibleDefend;
-using Rockets::Offenders::IOffender;
 using Rockets::WeaponType;
+using Rockets::Offenders::IOffender;
 
 // A nation's interception as told: able or not, counting what it launched at.
 class Interception final : public Rockets::IManualDefendCommand {
@@ -26,7 +26,8 @@ public:
     bool CanExecute(std::shared_ptr<IOffender>) override { return able_; }
     void Execute() override {}
     bool CanExecute() override { return able_; }
-    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(Quor::MVRP::Command::CommandChangeNotification) override {
+    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(
+        Quor::MVRP::Command::CommandChangeNotification) override {
         return 0;
     }
     void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId) override {}
@@ -43,9 +44,11 @@ struct Defences : BotsWorld {
         two = AddSuperpower(2, {7, 6});
         Armed(*one, 3);
         Armed(*two, 1);
-        bot = bots->Create(2, Game::Session::RemotePlayerSetup(0, WeaponType::Tsar, WeaponType::Trident, 2, 0));
+        bot =
+            bots->Create(2, Game::Session::RemotePlayerSetup(0, WeaponType::Tsar, WeaponType::Trident, 2, 0));
         for (const int graphId : {7, 6}) {
-            nations->GetNationByCountryId(graphId)->SetManualDefendCommand(std::make_shared<Interception>(true));
+            nations->GetNationByCountryId(graphId)->SetManualDefendCommand(
+                std::make_shared<Interception>(true));
         }
     }
     // A hostile cruise rocket whose forecast is `forecast`.
@@ -95,7 +98,8 @@ TEST(PossibleDefences, OnlyNationsThatCanInterceptAndHarmlessHitsStillOffered) {
     EXPECT_EQ(list[0]->Origin(), world.nations->GetNationByCountryId(6));
     EXPECT_EQ(list[0]->Overall(), 0.0f) << "a hit that leaves the capital above the cap costs nothing";
     list[0]->Perform();
-    const auto& second = dynamic_cast<Interception&>(*world.nations->GetNationByCountryId(6)->ManualDefendCommand());
+    const auto& second =
+        dynamic_cast<Interception&>(*world.nations->GetNationByCountryId(6)->ManualDefendCommand());
     EXPECT_EQ(second.launchedAt, (std::vector<std::shared_ptr<IOffender>>{rocket}));
 
     Defences calm;

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Ability/State/AbilityState.h"
+#include "Bots/Superweapons/SuperweaponActionsProvider.h"
+#include "Bots/Superweapons/SuperweaponUseCommand.h"
+#include "BotsWorld.h"
+#include "Countries/DamageSystem/IDamageDealer.h"
+#include "Game/Session/RemotePlayerSetup.h"
+#include "Superpowers/Abilities/ISuperpowerAbilities.h"
+
+namespace Quorvel::Testing {
+namespace {
+
+using Bots::Superweapons::PerceivedImpact;
+using Rockets::Offenders::IOffender;
+using Rockets::WeaponType;
+
+// A controller that lets every use through and counts them.
+class CountingController final : public Superweapons::ISuperweaponController {
+public:
+    explicit CountingController(WeaponType weapon) : weapon_(weapon) {}
+    float EffectRange() const override { return 0.0f; }
+    UsedEvent& Used() override { return used_; }
+    WeaponType Superweapon() const override { return weapon_; }
+    std::shared_ptr<GameActions::IGameAction> Use(const std::shared_ptr<Superpowers::ISuperpower>&,
+                                                  const glm::vec3& target,
+                                                  const std::shared_ptr<Engine::GameObject>&) override {
+        uses.push_back(target);
+        return nullptr;
+    }
+    bool IsAvailable(const std::shared_ptr<Superpowers::ISuperpower>&, const glm::vec3&) override { return true; }
+    void NotifyUsed(const std::shared_ptr<GameActions::IGameAction>&) override {}
+    std::shared_ptr<Ability::State::IAbilityStateMachine> MakeStateMachine(
+        const std::shared_ptr<Superpowers::Abilities::IAbility>&, const std::string&) override {
+        return nullptr;
+    }
+    std::vector<glm::vec3> uses;
+
+private:
+    WeaponType weapon_;
+    UsedEvent used_;
+};
+
+// Superpower 1 on tiles 0 and 4; the bot, superpower 2, on tiles 7 and 6.
+struct Weapons : BotsWorld {
+    Weapons() {
+        one = AddSuperpower(1, {0, 4});
+        two = superpowers->AddSuperpower(Entry(2, {7, 6}), {WeaponType::Tsar, WeaponType::IronDome});
+        Armed(*one, 1);
+        bot = bots->Create(2, Game::Session::RemotePlayerSetup(0, WeaponType::Tsar, WeaponType::Trident, 2, 0));
+    }
+    std::shared_ptr<IOffender> Hostile(Rockets::Offenders::DamageDictionary forecast) {
+        offence->Launch(one, nations->GetNationByCountryId(0), CountryPosition(7), RowOf(WeaponType::Cruise));
+        const auto rocket = offenders->Entities().back();
+        rocket->SetDamageDistribution(std::move(forecast));
+        return rocket;
+    }
+    std::shared_ptr<Superpowers::ISuperpower> one;
+    std::shared_ptr<Superpowers::ISuperpower> two;
+    std::shared_ptr<Bots::IBot> bot;
+};
+
+TEST(IronDomeStrategy, CoversTheOwnNationMostRocketsWouldHitOnceFourAreOnTheirWay) {
+    Weapons world;
+    Bots::Superweapons::IronDomeSuperweaponUseStrategy dome(world.nationStorage);
+    const auto controller = std::make_shared<CountingController>(WeaponType::IronDome);
+    const auto command = std::make_shared<Bots::Superweapons::SuperweaponUseCommand>(controller, world.two);
+    PerceivedImpact impact;
+    for (int i = 0; i < 3; ++i) {
+        impact.emplace_back(world.Hostile({{6, 5}, {7, 5}}), Bots::Perception::GeneralValuePerception());
+    }
+    std::vector<std::shared_ptr<Bots::Actions::IActionValuePerception>> actions;
+    dome.Evaluate(*world.bot, impact, command, actions);
+    EXPECT_TRUE(actions.empty()) << "three rockets are not enough";
+
+    impact.emplace_back(world.Hostile({{6, 5}, {0, 5}}), Bots::Perception::GeneralValuePerception());
+    dome.Evaluate(*world.bot, impact, command, actions);
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_FLOAT_EQ(actions[0]->Defense(), 4 * 1.7f) << "four hits on tile 6";
+    EXPECT_EQ(actions[0]->Origin(), world.nations->GetNationByCountryId(6));
+    EXPECT_EQ(actions[0]->Type(), GameActions::GameActionType::Defend);
+    actions[0]->Perform();
+    EXPECT_EQ(controller->uses, (std::vector<glm::vec3>{world.CountryPosition(6)}));
+
+    PerceivedImpact spread;
+    for (const int tile : {6, 7, 6, 7}) {
+        spread.emplace_back(world.Hostile({{tile, 5}}), Bots::Perception::GeneralValuePerception());
+    }
+    actions.clear();
+    dome.Evaluate(*world.bot, spread, command, actions);
+    EXPECT_TRUE(actions.empty()) << "two hits each are too few";
+}
+
+TEST(AntiRocketStrategy, ScoresRocketsAndCapitalsUnderTheBlast) {
+    struct Case {
+        int rockets;
+        bool proposed;
+    };
+    for (const auto c : {Case{2, false}, Case{3, true}}) {
+        Weapons world;
+        const auto capital = world.nations->GetNationByCountryId(0);
+        capital->Silos()->GetRockets(WeaponType::Cruise).ModifyReadyCount(c.rockets - 1);
+        ASSERT_TRUE(capital->IsCapital());
+        Bots::Superweapons::AntiRocketSuperweaponStrategy strategy(
+            WeaponType::KaliStorm, 0.3f, world.scene->Resolve<Countries::DamageSystem::IDamageDealer>(),
+            world.nationStorage);
+        std::vector<std::shared_ptr<Bots::Actions::IAggressiveActionValuePerception>> actions;
+        strategy.Evaluate(*world.bot, nullptr, actions);
+        std::vector<int> targets;
+        for (const auto& action : actions) {
+            targets.push_back(action->TargetGraphId());
+            if (action->TargetGraphId() == 0) {
+                EXPECT_EQ(action->Offense(), 5.0f);
+                EXPECT_EQ(action->Defense(), 2.5f);
+                EXPECT_EQ(action->TargetSuperpowerId(), 1);
+            }
+        }
+        // Tile 4 holds one rocket and is no capital: score 2.
+        EXPECT_EQ(targets, c.proposed ? std::vector<int>{0} : std::vector<int>{}) << c.rockets;
+    }
+}
+
+TEST(SuperweaponActionsProvider, OffersOnlyReadyWeaponsOfASuperpowerWithACapital) {
+    Weapons world;
+    const auto dome = std::make_shared<Bots::Superweapons::IronDomeSuperweaponUseStrategy>(world.nationStorage);
+    const auto& weapons = world.two->Superweapons();
+    ASSERT_EQ(weapons.size(), 2u);
+    std::vector<std::shared_ptr<Superweapons::ISuperweaponController>> controllers;
+    for (const auto weapon : weapons) {
+        controllers.push_back(std::make_shared<CountingController>(weapon));
+    }
+    ASSERT_EQ(weapons[1], WeaponType::IronDome);
+    Superweapons::SuperweaponControllerProvider provider(controllers);
+    Bots::Superweapons::SuperweaponActionsProvider actions(*world.bot, provider, {{}, {}, dome});
+    PerceivedImpact impact;
+    for (int i = 0; i < 4; ++i) {
+        impact.emplace_back(world.Hostile({{7, 5}}), Bots::Perception::GeneralValuePerception());
+    }
+    const auto abilities = world.two->Abilities();
+    const auto slot = abilities->Superweapon2();
+    abilities->Superweapon1()->SetState(Ability::State::AbilityState::Ready);
+    slot->SetState(Ability::State::AbilityState::Building);
+    EXPECT_TRUE(actions.GetDefensiveActions(impact).empty()) << "building is not ready";
+    slot->SetState(Ability::State::AbilityState::Ready);
+    EXPECT_EQ(actions.GetDefensiveActions(impact).size(), 1u);
+    world.two->SetCapital(nullptr);
+    EXPECT_TRUE(actions.GetDefensiveActions(impact).empty()) << "no capital, no superweapon";
+}
+
+}  // namespace
+}  // namespace Quorvel::Testing
