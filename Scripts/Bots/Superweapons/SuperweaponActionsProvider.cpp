@@ -21,7 +21,8 @@ SuperweaponActionsProvider::SuperweaponActionsProvider(
         abilities_[1] = abilities->Superweapon2();
     }
     for (const auto weapon : power->Superweapons()) {
-        useCommands_.push_back({weapon, std::make_shared<SuperweaponUseCommand>(controllers.Get(weapon), power)});
+        useCommands_.push_back(
+            {weapon, std::make_shared<SuperweaponUseCommand>(controllers.Get(weapon), power)});
     }
 }
 

@@ -20,7 +20,8 @@ public:
     };
 
     // `bot` owns the provider and outlives it.
-    SuperweaponActionsProvider(IBot& bot, const Quorvel::Superweapons::SuperweaponControllerProvider& controllers,
+    SuperweaponActionsProvider(IBot& bot,
+                               const Quorvel::Superweapons::SuperweaponControllerProvider& controllers,
                                Strategies strategies);
 
     const AggressiveList& GetAggressiveActions() override;

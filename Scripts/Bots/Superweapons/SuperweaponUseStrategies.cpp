@@ -22,8 +22,8 @@ void AggressiveSuperweaponStrategy::UpdateNationLookups(IBot& bot) {
     }
 }
 
-bool AggressiveSuperweaponStrategy::WillHarmItself(float radius, const glm::vec3& position,
-                                                   Countries::DamageSystem::DamageDistribution& forecast) const {
+bool AggressiveSuperweaponStrategy::WillHarmItself(
+    float radius, const glm::vec3& position, Countries::DamageSystem::DamageDistribution& forecast) const {
     forecast = damageDealer_->ForecastDamageDistribution(position, radius);
     return std::any_of(forecast.begin(), forecast.end(),
                        [this](const auto& entry) { return OwnNationsLookup.count(entry.first) != 0; });
@@ -63,9 +63,9 @@ void AntiRocketSuperweaponStrategy::Evaluate(
     }
 }
 
-void IronDomeSuperweaponUseStrategy::Evaluate(IBot& bot, const PerceivedImpact& impactMap,
-                                              const UseCommand& command,
-                                              std::vector<std::shared_ptr<Actions::IActionValuePerception>>& actions) {
+void IronDomeSuperweaponUseStrategy::Evaluate(
+    IBot& bot, const PerceivedImpact& impactMap, const UseCommand& command,
+    std::vector<std::shared_ptr<Actions::IActionValuePerception>>& actions) {
     if (impactMap.size() < MinOffendersThreshold) {
         return;
     }
@@ -88,8 +88,9 @@ void IronDomeSuperweaponUseStrategy::Evaluate(IBot& bot, const PerceivedImpact& 
             if (!known->second) {
                 continue;
             }
-            const auto entry = std::find_if(impactLookup_.begin(), impactLookup_.end(),
-                                            [&](const auto& counted) { return counted.first == known->second; });
+            const auto entry =
+                std::find_if(impactLookup_.begin(), impactLookup_.end(),
+                             [&](const auto& counted) { return counted.first == known->second; });
             if (entry == impactLookup_.end()) {
                 impactLookup_.emplace_back(known->second, 1);
             } else {
@@ -111,8 +112,8 @@ void IronDomeSuperweaponUseStrategy::Evaluate(IBot& bot, const PerceivedImpact& 
     }
     if (kept && keptCount > 3) {
         actions.push_back(std::make_shared<PossibleIronDomePlacement>(
-            static_cast<float>(keptCount) * BaseDefenseValue, 0.0f, 0.0f, kept, GameActions::GameActionType::Defend,
-            command));
+            static_cast<float>(keptCount) * BaseDefenseValue, 0.0f, 0.0f, kept,
+            GameActions::GameActionType::Defend, command));
     }
 }
 

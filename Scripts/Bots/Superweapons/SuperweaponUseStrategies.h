@@ -32,7 +32,8 @@ public:
     virtual void Evaluate(IBot& bot, const UseCommand& useCommand,
                           std::vector<std::shared_ptr<TPerception>>& possibleActions) = 0;
 };
-using IAggressiveSuperweaponUseStrategy = IGeneralSuperweaponUseStrategy<Actions::IAggressiveActionValuePerception>;
+using IAggressiveSuperweaponUseStrategy =
+    IGeneralSuperweaponUseStrategy<Actions::IAggressiveActionValuePerception>;
 using IExpansiveSuperweaponUseStrategy = IGeneralSuperweaponUseStrategy<Actions::IActionValuePerception>;
 
 class IDefensiveSuperweaponUseStrategy : public ISuperweaponUseStrategy {
@@ -79,9 +80,11 @@ public:
     AntiRocketSuperweaponStrategy(Rockets::WeaponType weapon, float aoeRange,
                                   std::shared_ptr<Countries::DamageSystem::IDamageDealer> damageDealer,
                                   std::shared_ptr<NationStorage> nations)
-        : AggressiveSuperweaponStrategy(weapon, std::move(damageDealer), std::move(nations)), aoeRange_(aoeRange) {}
-    void Evaluate(IBot& bot, const UseCommand& useCommand,
-                  std::vector<std::shared_ptr<Actions::IAggressiveActionValuePerception>>& possibleActions) override;
+        : AggressiveSuperweaponStrategy(weapon, std::move(damageDealer), std::move(nations)),
+          aoeRange_(aoeRange) {}
+    void Evaluate(
+        IBot& bot, const UseCommand& useCommand,
+        std::vector<std::shared_ptr<Actions::IAggressiveActionValuePerception>>& possibleActions) override;
 
 private:
     float aoeRange_;
@@ -100,7 +103,8 @@ public:
         PossibleIronDomePlacement(float defense, float offense, float production,
                                   std::shared_ptr<Nations::INation> origin, GameActions::GameActionType type,
                                   UseCommand command)
-            : BotPossibleAction(defense, offense, production, std::move(origin), type), command_(std::move(command)) {}
+            : BotPossibleAction(defense, offense, production, std::move(origin), type),
+              command_(std::move(command)) {}
         UseCommand UnderlyingCommand() const override { return command_; }
         glm::vec3 CommandParam() const override {
             return Origin() && Origin()->Country() ? Origin()->Country()->Position() : glm::vec3(0.0f);
@@ -110,7 +114,8 @@ public:
         UseCommand command_;
     };
 
-    explicit IronDomeSuperweaponUseStrategy(std::shared_ptr<NationStorage> nations) : nations_(std::move(nations)) {}
+    explicit IronDomeSuperweaponUseStrategy(std::shared_ptr<NationStorage> nations)
+        : nations_(std::move(nations)) {}
     Rockets::WeaponType Weapon() const override { return Rockets::WeaponType::IronDome; }
     void Evaluate(IBot& bot, const PerceivedImpact& impactMap, const UseCommand& command,
                   std::vector<std::shared_ptr<Actions::IActionValuePerception>>& actions) override;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Ability/State/AbilityState.h"
+#include "Bots/Perception/NationValuePerception.h"
+#include "Bots/Superweapons/MoreUseStrategies.h"
 #include "Bots/Superweapons/SuperweaponActionsProvider.h"
 #include "Bots/Superweapons/SuperweaponUseCommand.h"
 #include "BotsWorld.h"
@@ -15,8 +17,8 @@ namespace Quorvel::Testing {
 namespace {
 
 using Bots::Superweapons::PerceivedImpact;
-using Rockets::Offenders::IOffender;
 using Rockets::WeaponType;
+using Rockets::Offenders::IOffender;
 
 // A controller that lets every use through and counts them.
 class CountingController final : public Superweapons::ISuperweaponController {
@@ -31,7 +33,9 @@ public:
         uses.push_back(target);
         return nullptr;
     }
-    bool IsAvailable(const std::shared_ptr<Superpowers::ISuperpower>&, const glm::vec3&) override { return true; }
+    bool IsAvailable(const std::shared_ptr<Superpowers::ISuperpower>&, const glm::vec3&) override {
+        return true;
+    }
     void NotifyUsed(const std::shared_ptr<GameActions::IGameAction>&) override {}
     std::shared_ptr<Ability::State::IAbilityStateMachine> MakeStateMachine(
         const std::shared_ptr<Superpowers::Abilities::IAbility>&, const std::string&) override {
@@ -50,7 +54,8 @@ struct Weapons : BotsWorld {
         one = AddSuperpower(1, {0, 4});
         two = superpowers->AddSuperpower(Entry(2, {7, 6}), {WeaponType::Tsar, WeaponType::IronDome});
         Armed(*one, 1);
-        bot = bots->Create(2, Game::Session::RemotePlayerSetup(0, WeaponType::Tsar, WeaponType::Trident, 2, 0));
+        bot =
+            bots->Create(2, Game::Session::RemotePlayerSetup(0, WeaponType::Tsar, WeaponType::Trident, 2, 0));
     }
     std::shared_ptr<IOffender> Hostile(Rockets::Offenders::DamageDictionary forecast) {
         offence->Launch(one, nations->GetNationByCountryId(0), CountryPosition(7), RowOf(WeaponType::Cruise));
@@ -125,7 +130,8 @@ TEST(AntiRocketStrategy, ScoresRocketsAndCapitalsUnderTheBlast) {
 
 TEST(SuperweaponActionsProvider, OffersOnlyReadyWeaponsOfASuperpowerWithACapital) {
     Weapons world;
-    const auto dome = std::make_shared<Bots::Superweapons::IronDomeSuperweaponUseStrategy>(world.nationStorage);
+    const auto dome =
+        std::make_shared<Bots::Superweapons::IronDomeSuperweaponUseStrategy>(world.nationStorage);
     const auto& weapons = world.two->Superweapons();
     ASSERT_EQ(weapons.size(), 2u);
     std::vector<std::shared_ptr<Superweapons::ISuperweaponController>> controllers;
@@ -148,6 +154,68 @@ TEST(SuperweaponActionsProvider, OffersOnlyReadyWeaponsOfASuperpowerWithACapital
     EXPECT_EQ(actions.GetDefensiveActions(impact).size(), 1u);
     world.two->SetCapital(nullptr);
     EXPECT_TRUE(actions.GetDefensiveActions(impact).empty()) << "no capital, no superweapon";
+}
+
+}  // namespace
+}  // namespace Quorvel::Testing
+
+namespace Quorvel::Testing {
+namespace {
+
+std::shared_ptr<Bots::Perception::NationValuePerception> Seen(int graphId, float offense, int selfAdjacency) {
+    auto seen = std::make_shared<Bots::Perception::NationValuePerception>(graphId, 1);
+    seen->SetOffense(offense);
+    seen->SetSelfAdjacency(selfAdjacency);
+    return seen;
+}
+
+TEST(InfiltratorsStrategy, TargetsNationsWorthFifteenCountingFiveForOnesAwayFromTheBot) {
+    Weapons world;
+    auto& seen = world.bot->NationsPerception();
+    seen.Set(0, Seen(0, 10.0f, 0));  // 10 + 5: taken
+    seen.Set(4, Seen(4, 14.9f, 1));  // next to the bot: short of 15
+    seen.Set(7, Seen(7, 15.0f, 2));  // the bot's own tile counts too
+    seen.Set(1, Seen(1, 9.9f, 0));
+    Bots::Superweapons::InfiltratorsUseStrategy strategy(world.scene->Resolve<Globe::IGlobeInfo>());
+    const auto controller = std::make_shared<CountingController>(WeaponType::Infiltrators);
+    const auto command = std::make_shared<Bots::Superweapons::SuperweaponUseCommand>(controller, world.two);
+    std::vector<std::shared_ptr<Bots::Actions::IActionValuePerception>> actions;
+    strategy.Evaluate(*world.bot, command, actions);
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[0]->Defense(), 15.0f);
+    EXPECT_EQ(actions[0]->Overall(), 45.0f);
+    EXPECT_EQ(actions[0]->Type(), GameActions::GameActionType::Expand);
+    EXPECT_EQ(actions[0]->Origin(), world.two->Capital());
+    actions[1]->Perform();
+    ASSERT_EQ(controller->uses.size(), 1u);
+    EXPECT_NEAR(glm::distance(controller->uses[0], world.CountryPosition(7)), 0.0f, 1e-3f);
+}
+
+TEST(SolarLaserStrategy, SkipsAShotWhoseFarSideWouldHitTheBot) {
+    Weapons world;
+    // Superpower 1 holds tile 0, opposite the bot's capital on 7, and tile 4; tile 6 is the bot's.
+    Bots::Superweapons::DumbSolarLaserStrategy strategy(
+        0.1f, world.scene->Resolve<Countries::DamageSystem::IDamageDealer>(), world.nationStorage);
+    std::vector<std::shared_ptr<Bots::Actions::IAggressiveActionValuePerception>> actions;
+    strategy.Evaluate(*world.bot, nullptr, actions);
+    std::vector<int> targets;
+    for (const auto& action : actions) {
+        targets.push_back(action->TargetGraphId());
+        EXPECT_EQ(action->Offense(), 0.0f) << "not perceived yet";
+    }
+    EXPECT_EQ(targets, (std::vector<int>{4})) << "the shot at 0 has its far side on the bot's capital";
+}
+
+TEST(DefaultSuperweaponStrategy, NeedsFourEnemyNeighbours) {
+    Weapons world;
+    world.AddSuperpower(3, {1, 2, 3, 5});
+    world.rows->Add(Row(WeaponType::Tsar, 1.0f, 0.1f, 10.0f));
+    Bots::Superweapons::DefaultAggressiveSuperweaponStrategy strategy(
+        WeaponType::Tsar, WeaponType::Tsar, world.rows, world.scene->Resolve<Globe::IGlobeInfo>(),
+        world.scene->Resolve<Countries::DamageSystem::IDamageDealer>(), world.nationStorage);
+    std::vector<std::shared_ptr<Bots::Actions::IAggressiveActionValuePerception>> actions;
+    strategy.Evaluate(*world.bot, nullptr, actions);
+    EXPECT_TRUE(actions.empty()) << "no tile of this globe has more than three neighbours";
 }
 
 }  // namespace
