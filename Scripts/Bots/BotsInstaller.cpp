@@ -11,6 +11,8 @@
 #include "Bots/Perception/NationImaginaryState.h"
 #include "Bots/Perception/NationValuePerceptionFactory.h"
 #include "Bots/Personalities/BotPersonalities.h"
+#include "Bots/Superweapons/MoreUseStrategies.h"
+#include "Bots/Superweapons/SuperweaponActionsProvider.h"
 #include "Bots/SuperweaponsPerception.h"
 #include "Countries/DamageSystem/IDamageDealer.h"
 #include "Data/StaticData.h"
@@ -112,6 +114,42 @@ void BotsInstaller::InstallBindings(Container& container) {
             c.Resolve<Actions::PossibleExpansionsFactory>(),
             c.Resolve<Actions::PossibleConstructionFactory>(), c.Resolve<Actions::PossibleAttackFactory>(),
             c.Resolve<Actions::PossibleDefendFactory>());
+    });
+
+    // The use strategies are shared by every bot; a bot uses those of its own two superweapons.
+    container.Bind<Superweapons::SuperweaponActionsProvider::Factory>().AsSingle([](Container& c) {
+        const auto& data = *c.Resolve<Quor::DataManagement::IDataRepositoryReader>();
+        const float solarRange = data.Read(" SolarLaser", "DamageRadius").GetFloat(0.0f) / 180.0f;
+        const float kaliRange = data.Read(" KaliStorm", "Radius").GetFloat(0.0f) / 180.0f;
+        const auto offenders = c.Resolve<Rockets::IOffendersRepository>();
+        const float damascusRange =
+            offenders->IsOffender(Rockets::WeaponType::Damascus_CHILD)
+                ? offenders->GetOffenderData(Rockets::WeaponType::Damascus_CHILD).ImpactRadius()
+                : 0.0f;
+        const auto globe = c.Resolve<Globe::IGlobeInfo>();
+        const auto damage = c.Resolve<Countries::DamageSystem::IDamageDealer>();
+        const auto nations = c.Resolve<Storage<Nations::INation>>();
+        Superweapons::SuperweaponActionsProvider::Strategies strategies;
+        for (const auto weapon :
+             {Rockets::WeaponType::Tsar, Rockets::WeaponType::Trident, Rockets::WeaponType::DirtyBomb,
+              Rockets::WeaponType::CobaltBomb, Rockets::WeaponType::StealthBomber,
+              Rockets::WeaponType::HypersonicMissile}) {
+            strategies.Aggressive.push_back(
+                std::make_shared<Superweapons::DefaultAggressiveSuperweaponStrategy>(
+                    weapon, weapon, offenders, globe, damage, nations));
+        }
+        strategies.Aggressive.push_back(std::make_shared<Superweapons::AntiRocketSuperweaponStrategy>(
+            Rockets::WeaponType::KaliStorm, kaliRange, damage, nations));
+        strategies.Aggressive.push_back(std::make_shared<Superweapons::AntiRocketSuperweaponStrategy>(
+            Rockets::WeaponType::Damascus, damascusRange, damage, nations));
+        strategies.Aggressive.push_back(
+            std::make_shared<Superweapons::SemeyLauncherStrategy>(offenders, globe, damage, nations));
+        strategies.Aggressive.push_back(
+            std::make_shared<Superweapons::DumbSolarLaserStrategy>(solarRange, damage, nations));
+        strategies.Defensive = std::make_shared<Superweapons::IronDomeSuperweaponUseStrategy>(nations);
+        strategies.Expansive.push_back(std::make_shared<Superweapons::InfiltratorsUseStrategy>(globe));
+        return std::make_shared<Superweapons::SuperweaponActionsProvider::Factory>(
+            c.Resolve<Quorvel::Superweapons::SuperweaponControllerProvider>(), std::move(strategies));
     });
 
     // The roll of a bot's set-up picks among these, in this order.

@@ -57,9 +57,9 @@ void DefaultAggressiveSuperweaponStrategy::Evaluate(
         if (WillHarmItself(radius, aim)) {
             continue;
         }
-        possibleActions.push_back(std::make_shared<Actions::PossibleAttack>(
-            Perception::GeneralValuePerception(1.0f, 10.0f, 1.0f), useCommand, aim, nation->Owner(),
-            nation->GraphId()));
+        possibleActions.push_back(
+            std::make_shared<Actions::PossibleAttack>(Perception::GeneralValuePerception(1.0f, 10.0f, 1.0f),
+                                                      useCommand, aim, nation->Owner(), nation->GraphId()));
     }
 }
 
@@ -83,13 +83,15 @@ void DumbSolarLaserStrategy::Evaluate(
         }
         const auto* seen = bot.NationsPerception().Find(graphId);
         const float worth = seen ? (*seen)->Overall() : 0.0f;
-        possibleActions.push_back(std::make_shared<Actions::PossibleAttack>(
-            Perception::GeneralValuePerception(0.0f, worth, 0.0f), useCommand, aim, nation->Owner(), graphId));
+        possibleActions.push_back(
+            std::make_shared<Actions::PossibleAttack>(Perception::GeneralValuePerception(0.0f, worth, 0.0f),
+                                                      useCommand, aim, nation->Owner(), graphId));
     }
 }
 
-void InfiltratorsUseStrategy::Evaluate(IBot& bot, const UseCommand& useCommand,
-                                       std::vector<std::shared_ptr<Actions::IActionValuePerception>>& possibleActions) {
+void InfiltratorsUseStrategy::Evaluate(
+    IBot& bot, const UseCommand& useCommand,
+    std::vector<std::shared_ptr<Actions::IActionValuePerception>>& possibleActions) {
     const auto power = bot.Superpower();
     const auto capital = power ? power->Capital() : nullptr;
     const auto& tiles = globe_->Tiles();

@@ -25,8 +25,9 @@ public:
           missile_(missile),
           offenders_(std::move(offenders)),
           globe_(std::move(globe)) {}
-    void Evaluate(IBot& bot, const UseCommand& useCommand,
-                  std::vector<std::shared_ptr<Actions::IAggressiveActionValuePerception>>& possibleActions) override;
+    void Evaluate(
+        IBot& bot, const UseCommand& useCommand,
+        std::vector<std::shared_ptr<Actions::IAggressiveActionValuePerception>>& possibleActions) override;
 
 private:
     Rockets::WeaponType missile_;
@@ -42,21 +43,24 @@ public:
                           std::shared_ptr<Globe::IGlobeInfo> globe,
                           std::shared_ptr<Countries::DamageSystem::IDamageDealer> damageDealer,
                           std::shared_ptr<NationStorage> nations)
-        : DefaultAggressiveSuperweaponStrategy(Rockets::WeaponType::SemeyLauncher, Rockets::WeaponType::Semey_CHILD,
-                                               std::move(offenders), std::move(globe), std::move(damageDealer),
-                                               std::move(nations)) {}
+        : DefaultAggressiveSuperweaponStrategy(
+              Rockets::WeaponType::SemeyLauncher, Rockets::WeaponType::Semey_CHILD, std::move(offenders),
+              std::move(globe), std::move(damageDealer), std::move(nations)) {}
 };
 
 // The solar laser aimed nine tenths of the way from the bot's capital to each enemy nation, worth
 // the nation as the bot perceived it; never where the beam or its far side would touch the bot.
 class DumbSolarLaserStrategy final : public AggressiveSuperweaponStrategy {
 public:
-    DumbSolarLaserStrategy(float damageRadius, std::shared_ptr<Countries::DamageSystem::IDamageDealer> damageDealer,
+    DumbSolarLaserStrategy(float damageRadius,
+                           std::shared_ptr<Countries::DamageSystem::IDamageDealer> damageDealer,
                            std::shared_ptr<NationStorage> nations)
-        : AggressiveSuperweaponStrategy(Rockets::WeaponType::SolarLaser, std::move(damageDealer), std::move(nations)),
+        : AggressiveSuperweaponStrategy(Rockets::WeaponType::SolarLaser, std::move(damageDealer),
+                                        std::move(nations)),
           damageRadius_(damageRadius) {}
-    void Evaluate(IBot& bot, const UseCommand& useCommand,
-                  std::vector<std::shared_ptr<Actions::IAggressiveActionValuePerception>>& possibleActions) override;
+    void Evaluate(
+        IBot& bot, const UseCommand& useCommand,
+        std::vector<std::shared_ptr<Actions::IAggressiveActionValuePerception>>& possibleActions) override;
 
 private:
     float damageRadius_;
@@ -69,8 +73,9 @@ public:
 
     class PossibleInfiltration final : public Actions::BotPossibleAction<glm::vec3> {
     public:
-        PossibleInfiltration(float defense, float offense, float production, std::shared_ptr<Nations::INation> origin,
-                             GameActions::GameActionType type, UseCommand command, glm::vec3 target)
+        PossibleInfiltration(float defense, float offense, float production,
+                             std::shared_ptr<Nations::INation> origin, GameActions::GameActionType type,
+                             UseCommand command, glm::vec3 target)
             : BotPossibleAction(defense, offense, production, std::move(origin), type),
               command_(std::move(command)),
               target_(target) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Bots/Superweapons/SuperweaponUseStrategies.h"
@@ -23,6 +24,21 @@ public:
     SuperweaponActionsProvider(IBot& bot,
                                const Quorvel::Superweapons::SuperweaponControllerProvider& controllers,
                                Strategies strategies);
+
+    // Makes each bot's provider with the strategies shared by every bot.
+    class Factory {
+    public:
+        Factory(std::shared_ptr<const Quorvel::Superweapons::SuperweaponControllerProvider> controllers,
+                Strategies strategies)
+            : controllers_(std::move(controllers)), strategies_(std::move(strategies)) {}
+        std::shared_ptr<SuperweaponActionsProvider> Create(IBot& bot) const {
+            return std::make_shared<SuperweaponActionsProvider>(bot, *controllers_, strategies_);
+        }
+
+    private:
+        std::shared_ptr<const Quorvel::Superweapons::SuperweaponControllerProvider> controllers_;
+        Strategies strategies_;
+    };
 
     const AggressiveList& GetAggressiveActions() override;
     const ActionList& GetDefensiveActions(const PerceivedImpact& perceivedImpact) override;

@@ -220,3 +220,51 @@ TEST(DefaultSuperweaponStrategy, NeedsFourEnemyNeighbours) {
 
 }  // namespace
 }  // namespace Quorvel::Testing
+
+namespace Quorvel::Testing {
+namespace {
+
+// The bots installed beside two superweapon controllers; superpower 2 carries Tsar and Iron dome.
+struct Wired : OffenceWorld {
+    Wired()
+        : OffenceWorld(OctantGlobe(), RegularRows(), TestRockets(), TestStaticData(), true, "", 0,
+                       [](Quor::DI::Container& c) {
+                           c.Bind<Superweapons::SuperweaponControllerProvider>().FromInstance(
+                               std::make_shared<Superweapons::SuperweaponControllerProvider>(
+                                   Superweapons::SuperweaponControllerProvider::ControllerList{
+                                       std::make_shared<CountingController>(WeaponType::Tsar),
+                                       std::make_shared<CountingController>(WeaponType::IronDome)}));
+                           c.Install(Bots::BotsInstaller{});
+                       }) {
+        one = AddSuperpower(1, {0});
+        Armed(*one, 1);
+        two = superpowers->AddSuperpower(Entry(2, {7, 6}), {WeaponType::Tsar, WeaponType::IronDome});
+        bot = scene->Resolve<Bots::IBotFactory>()->Create(
+            2, Game::Session::RemotePlayerSetup(0, WeaponType::Tsar, WeaponType::IronDome, 2, 0));
+    }
+    std::shared_ptr<Superpowers::ISuperpower> one;
+    std::shared_ptr<Superpowers::ISuperpower> two;
+    std::shared_ptr<Bots::IBot> bot;
+};
+
+TEST(SuperweaponActionsProvider, TheBoundStrategiesServeABotsOwnWeapons) {
+    Wired world;
+    const auto provider =
+        world.scene->Resolve<Bots::Superweapons::SuperweaponActionsProvider::Factory>()->Create(*world.bot);
+    world.two->Abilities()->Superweapon2()->SetState(Ability::State::AbilityState::Ready);
+    PerceivedImpact impact;
+    for (int i = 0; i < 5; ++i) {
+        world.offence->Launch(world.one, world.nations->GetNationByCountryId(0), world.CountryPosition(7),
+                              world.RowOf(WeaponType::Cruise));
+        const auto rocket = world.offenders->Entities().back();
+        rocket->SetDamageDistribution({{7, 5}});
+        impact.emplace_back(rocket, Bots::Perception::GeneralValuePerception());
+    }
+    const auto& defences = provider->GetDefensiveActions(impact);
+    ASSERT_EQ(defences.size(), 1u);
+    EXPECT_FLOAT_EQ(defences[0]->Defense(), 5 * 1.7f);
+    EXPECT_TRUE(provider->GetAggressiveActions().empty()) << "the Tsar slot is not ready";
+}
+
+}  // namespace
+}  // namespace Quorvel::Testing
