@@ -72,14 +72,19 @@ def shot(work, name):
     return path, at
 
 
-def spot_colour(at):
-    """The mean colour of a 5 x 5 square round the spot."""
+def mean(at, spot):
+    """The mean colour of the 5 x 5 pixels around the spot."""
     total = [0, 0, 0]
     for dy in range(-2, 3):
         for dx in range(-2, 3):
-            for c, v in enumerate(at(SPOT[0] + dx, SPOT[1] + dy)):
+            for c, v in enumerate(at(spot[0] + dx, spot[1] + dy)):
                 total[c] += v
     return tuple(v / 25.0 for v in total)
+
+
+def spot_colour(at):
+    """The mean colour of a 5 x 5 square round the spot."""
+    return mean(at, SPOT)
 
 
 def distance(a, b):
