@@ -36,7 +36,7 @@ std::shared_ptr<T> FromBusyMatch() {
 
 // What every tile's perception reads of its place, gathered once, in flat arrays.
 struct TileFacts {
-    std::vector<int> owner;  // of the first nation on the tile, -1 for a country
+    std::vector<int> owner;           // of the first nation on the tile, -1 for a country
     std::vector<int> adjacencyStart;  // one more than the tiles: where each tile's neighbours start
     std::vector<int> adjacency;
     std::vector<float> hitPoints;
@@ -64,7 +64,8 @@ TileFacts GatherTiles() {
     }
     f.adjacencyStart.push_back(static_cast<int>(f.adjacency.size()));
     for (const auto& country :
-         FromBusyMatch<Quor::MVRP::Storage::IEntitiesStorage<Countries::ICountry>, RestSeconds>()->Entities()) {
+         FromBusyMatch<Quor::MVRP::Storage::IEntitiesStorage<Countries::ICountry>, RestSeconds>()
+             ->Entities()) {
         f.hitPoints[static_cast<std::size_t>(country->GraphId())] = country->HitPoints();
     }
     const auto& nations =
