@@ -122,6 +122,19 @@ function(quorvel_add_window_test_program name)
   add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x720x24" $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;SDL_AUDIODRIVER=dummy;LIBGL_ALWAYS_SOFTWARE=1;QUORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  quorvel_slow_window_test(${name})
+endfunction()
+
+# In the sanitize build a window test's game draws several times slower (instrumented, with
+# software OpenGL, beside the other tests): its time limit and its own waits
+# (QUORVEL_TEST_SLOWDOWN) grow threefold.
+function(quorvel_slow_window_test name)
+  if(QUORVEL_SANITIZE)
+    get_test_property(${name} TIMEOUT timeout)
+    math(EXPR timeout "${timeout} * 3")
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout})
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QUORVEL_TEST_SLOWDOWN=3")
+  endif()
 endfunction()
 
 # quorvel_add_bench(<name> SOURCES ... DEPS ...)

@@ -10,8 +10,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "quorvel"))
-from select_nation import mean  # noqa: E402
-from select_nation import distance, fail, shot, start_game, stop_game  # noqa: E402
+from select_nation import SLOWDOWN, distance, fail, mean, shot, start_game, stop_game  # noqa: E402
 import subprocess  # noqa: E402
 
 # Window pixels from the top-left corner of the 1280 x 720 screen.
@@ -26,7 +25,7 @@ def run(game, keep, work):
     process = start_game(game, [], work)
     marker = os.path.join(work, "data", "ending-shown")
     try:
-        deadline = time.time() + 240
+        deadline = time.time() + 240 * SLOWDOWN
         while not os.path.exists(marker):
             if process.poll() is not None:
                 fail("the game exited with %s: %s" % (process.returncode,
@@ -37,7 +36,7 @@ def run(game, keep, work):
         print(open(os.path.join(work, "game.log")).read().strip())
         # The window fades in and fills its figures once it has entered.
         last = None
-        deadline = time.time() + 30
+        deadline = time.time() + 30 * SLOWDOWN
         while time.time() < deadline:
             time.sleep(0.5)
             taken = shot(work, "ending")

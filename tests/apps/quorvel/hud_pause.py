@@ -12,7 +12,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from select_nation import Pointer, distance, fail, mean, shot, start_game, stop_game  # noqa: E402
+from select_nation import (  # noqa: E402
+    Pointer, SLOWDOWN, distance, fail, mean, shot, start_game, stop_game)
 
 # Window pixels from the top-left corner of the 1280 x 720 screen.
 PAUSE_BUTTON = (1208, 38)
@@ -27,7 +28,7 @@ BUTTON_COLOUR = (41, 61, 92)
 
 
 def wait_for(work, name, timeout, spots, condition):
-    deadline = time.time() + timeout
+    deadline = time.time() + timeout * SLOWDOWN
     last = None
     while time.time() < deadline:
         time.sleep(0.4)

@@ -11,7 +11,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from select_nation import Pointer, distance, fail, main, mean, shot, start_game, stop_game  # noqa: E402
+from select_nation import (  # noqa: E402
+    Pointer, SLOWDOWN, distance, fail, main, mean, shot, start_game, stop_game)
 
 # Window pixels from the top-left corner of the 1280 x 720 screen: a point of the Continue
 # button beside its label (over the globe), and a point of the panel beside the globe.
@@ -26,7 +27,7 @@ BACKGROUND = (3, 4, 9)
 
 
 def wait_for(work, name, timeout, condition):
-    deadline = time.time() + timeout
+    deadline = time.time() + timeout * SLOWDOWN
     last = None
     while time.time() < deadline:
         time.sleep(0.4)

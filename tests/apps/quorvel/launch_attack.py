@@ -88,7 +88,7 @@ def attack_button(work, name, centre):
 
 
 def wait_for_button(work, name, centre, timeout=15):
-    deadline = time.time() + timeout
+    deadline = time.time() + timeout * play.SLOWDOWN
     while time.time() < deadline:
         time.sleep(0.4)
         found = attack_button(work, name, centre)

@@ -18,7 +18,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from select_nation import Pointer, distance, fail, main, mean, shot, start_game, stop_game  # noqa: E402
+from select_nation import (  # noqa: E402
+    Pointer, SLOWDOWN, distance, fail, main, mean, shot, start_game, stop_game)
 
 # The palette's "UiButton" normal colour.
 BUTTON = (41, 61, 92)
@@ -49,7 +50,7 @@ def click(pointer, spot):
 
 def wait_for(process, work, name, spot, shown=True, timeout=60):
     """Waits until the spot shows a button's face (or, with `shown` False, no longer does)."""
-    deadline = time.time() + timeout
+    deadline = time.time() + timeout * SLOWDOWN
     last = None
     while time.time() < deadline:
         if process.poll() is not None:
@@ -68,10 +69,10 @@ def wait_for(process, work, name, spot, shown=True, timeout=60):
     fail("%s: never seen; the spot %s was %s at last" % (name, spot, last))
 
 
-def play_until_exit(process, work, pointer, timeout=240):
+def play_until_exit(process, work, pointer, timeout=420):
     """Lets the match run until the game's frames are over, closing the tutorial pages that pause
     it as they come up, as a player reading them does; the game must exit cleanly."""
-    deadline = time.time() + timeout
+    deadline = time.time() + timeout * SLOWDOWN
     while process.poll() is None and time.time() < deadline:
         time.sleep(1.0)
         taken = shot(work, "playing")

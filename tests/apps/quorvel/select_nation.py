@@ -24,6 +24,11 @@ from check_globe_screenshot import read_ppm  # noqa: E402
 SPOT = (585, 265)
 
 
+# How much longer every wait may take: the sanitize build's window tests run several times
+# slower than the game (set by the tests' CMake).
+SLOWDOWN = float(os.environ.get("QUORVEL_TEST_SLOWDOWN", "1"))
+
+
 def fail(message):
     print("FAIL: " + message)
     sys.exit(1)
@@ -94,7 +99,7 @@ def distance(a, b):
 def settled(work, name, timeout, accept=lambda colour: True):
     """The spot's colour once two captures half a second apart agree (and `accept` it), with the
     later capture."""
-    deadline = time.time() + timeout
+    deadline = time.time() + timeout * SLOWDOWN
     previous = None
     while time.time() < deadline:
         time.sleep(0.5)
