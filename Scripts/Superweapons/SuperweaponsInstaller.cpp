@@ -6,6 +6,8 @@
 #include "BakedData/IWeaponBakedDataProvider.h"
 #include "Expanding/ExpansionController.h"
 #include "SpatialTargetActions/SpatialTargetActionKind.h"
+#include "Superweapons/KaliStorm/KaliStormController.h"
+#include "Superweapons/KaliStorm/KaliStormKind.h"
 #include "Superweapons/NationFire/INationsFireController.h"
 #include "Superweapons/Planes/InfiltratorController.h"
 #include "Superweapons/Planes/InfiltratorReactivePresenter.h"
@@ -120,6 +122,21 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
             }
         }
         return std::make_shared<InfiltratorController>(PlaneServices(c), ValuesOf(c), std::move(world));
+    });
+
+    container.Install(KaliStorm::Generated::KaliStormInstallerBase{});
+    BindController<KaliStorm::KaliStormController>(container, [](Container& c) {
+        using K = KaliStorm::KaliStormController;
+        K::World world;
+        world.Offenders = c.Resolve<OffenderStorage>();
+        world.Storms = c.Resolve<K::StormStorage>();
+        world.Factory = c.Resolve<K::StormFactory>();
+        world.Areas = c.Resolve<K::AreaFactory>();
+        world.AreaHandlers = c.Resolve<K::AreaHandlerFactory>();
+        world.Actions = c.Resolve<GameActions::GameActionFactory>();
+        world.Damage = c.Resolve<Countries::DamageSystem::IDamageDealer>();
+        world.Globe = c.Resolve<Globe::IGlobeInfo>();
+        return std::make_shared<K>(RocketServices(c), ValuesOf(c), std::move(world));
     });
 
     container.BindFactory<StealthBomberPresenter, std::shared_ptr<Rockets::Offenders::IOffender>,

@@ -34,7 +34,7 @@ using HitHistory = Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IO
 TEST(SuperweaponFrame, EverySlotRunsTheMatchControllersAndAMissingOneFallsBackToTheTsar) {
     SuperweaponWorld world;
     CapturingLog log;
-    const auto power = world.Join(1, {10, 11}, {WeaponType::StealthBomber, WeaponType::KaliStorm});
+    const auto power = world.Join(1, {10, 11}, {WeaponType::StealthBomber, WeaponType::IronDome});
     const auto other = world.Join(2, {40, 41}, {WeaponType::Damascus, WeaponType::Tsar});
     for (const auto& p : {power, other}) {
         for (const auto& slot : {p->Abilities()->Superweapon1(), p->Abilities()->Superweapon2()}) {
@@ -44,7 +44,7 @@ TEST(SuperweaponFrame, EverySlotRunsTheMatchControllersAndAMissingOneFallsBackTo
     EXPECT_EQ(
         log.Messages(LogSeverity::Warning),
         std::vector<std::string>{"Specified superweapon is not implemented yet. Instead have this one: Tsar"})
-        << "the Kali storm slot";
+        << "the Iron dome slot";
     EXPECT_EQ(world.Weapon(WeaponType::Cruise)->Superweapon(), WeaponType::Tsar);
     // Each weapon builds for its own table's time, in the machine its row names.
     const struct {

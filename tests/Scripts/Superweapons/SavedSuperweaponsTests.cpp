@@ -16,6 +16,7 @@
 #include "Serialization/Base64.h"
 #include "Serialization/SerializationRequest.h"
 #include "SpatialTargetActions/ISpatialTargetAction.h"
+#include "Superweapons/KaliStorm/IKaliStorm.h"
 #include "Superweapons/NationFire/INationFire.h"
 #include "Superweapons/NationFire/INationsFireController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
@@ -73,6 +74,9 @@ struct Played : GameSceneWorld {
     std::size_t Fires() {
         return scene->Resolve<Storage<Superweapons::NationFire::INationFire>>()->Entities().size();
     }
+    std::size_t Storms() {
+        return scene->Resolve<Storage<Superweapons::KaliStorm::IKaliStorm>>()->Entities().size();
+    }
     void Run(float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0f + 0.5f); ++frame) {
             Step();
@@ -121,9 +125,10 @@ TEST(SavedSuperweapons, EachSaveDuringTheirUseContinuesAndSavesTheSameBytes) {
     }
     match.Fire(WeaponType::Damascus, 0, second);
     match.Fire(WeaponType::Infiltrators, 0, taken->Country()->Position());
+    match.Fire(WeaponType::KaliStorm, 0, match.Power(3)->Capital()->Country()->Position());
 
     struct Seen {
-        bool children = false, pod = false, fire = false, bomber = false;
+        bool children = false, pod = false, fire = false, bomber = false, storm = false;
     } seen;
     std::vector<std::string> faults;
     for (int second = 2; second <= 44; second += 2) {
@@ -137,11 +142,12 @@ TEST(SavedSuperweapons, EachSaveDuringTheirUseContinuesAndSavesTheSameBytes) {
         seen.pod |= match.Pods() > 0;
         seen.fire |= match.Fires() > 0;
         seen.bomber |= match.Flying(WeaponType::StealthBomber) > 0;
+        seen.storm |= match.Storms() > 0;
     }
     faults.resize(std::min<std::size_t>(faults.size(), 3));
     EXPECT_EQ(faults, std::vector<std::string>{});
-    EXPECT_TRUE(seen.children && seen.pod && seen.fire && seen.bomber)
-        << seen.children << seen.pod << seen.fire << seen.bomber;
+    EXPECT_TRUE(seen.children && seen.pod && seen.fire && seen.bomber && seen.storm)
+        << seen.children << seen.pod << seen.fire << seen.bomber << seen.storm;
 }
 
 // A busy match in which, every few seconds, a drawn superpower uses a drawn weapon of this kind

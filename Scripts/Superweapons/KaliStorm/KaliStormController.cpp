@@ -1,0 +1,109 @@
+#include "Superweapons/KaliStorm/KaliStormController.h"
+
+#include <functional>
+#include <utility>
+
+#include "GameActions/GameActionExtensions.h"
+#include "data-management/Generated/Tables.h"
+#include "mvrp/Command/Command.h"
+
+namespace Quorvel::Superweapons::KaliStorm {
+
+using GameActions::GameActionState;
+using GameActions::GameActionType;
+using Rockets::Offenders::IOffender;
+using Headers = Quor::DataManagement::Generated::Tables::KaliStorm::Headers;
+constexpr auto KALI = Quor::DataManagement::Generated::Tables::KALI_STORM;
+
+namespace {
+
+// The storm zone's enter command.
+class StormEnterCommand final
+    : public Quor::MVRP::Command::CommandOf<std::shared_ptr<IOffender>, Rockets::AreaOfEffect::OffenderCommand> {
+public:
+    explicit StormEnterCommand(std::function<void(const std::shared_ptr<IOffender>&)> run) : run_(std::move(run)) {}
+
+protected:
+    void ExecuteImpl() override { run_(Value); }
+
+private:
+    std::function<void(const std::shared_ptr<IOffender>&)> run_;
+};
+
+}  // namespace
+
+KaliStormController::KaliStormController(const Services& services, const SuperweaponValues& values, World world)
+    : RocketSuperweaponController(Rockets::WeaponType::KaliStorm, services, values),
+      w_(std::move(world)),
+      radius_(values.NotNegative(KALI, Headers::RADIUS)),
+      duration_(values.NotNegative(KALI, Headers::DURATION)),
+      exitStates_{GameActionState::Cancelled, GameActionState::Completed} {
+    stormAdded_ = w_.Storms->Added().Subscribe([this](const std::shared_ptr<IKaliStorm>& s) { OnStormAdded(s); });
+    stormRemoved_ = w_.Storms->Removed().Subscribe([this](const std::shared_ptr<IKaliStorm>& s) {
+        // By the storm's id: a disposed storm no longer holds its zone.
+        if (s) {
+            storms_.erase(s->Id());
+        }
+    });
+    offenderAdded_ =
+        w_.Offenders->Added().Subscribe([this](const std::shared_ptr<IOffender>& o) { OnOffenderAdded(o); });
+}
+
+void KaliStormController::OnOffenderAdded(const std::shared_ptr<IOffender>& offender) {
+    if (!offender || offender->OffenderData().Type() != Rockets::WeaponType::KaliStorm) {
+        return;
+    }
+    const auto action = offender->Action();
+    if (!action || action->State() == GameActionState::Completed || action->State() == GameActionState::Cancelled) {
+        return;
+    }
+    const int key = action->Id();
+    std::weak_ptr<IOffender> weak = offender;
+    auto& watch = rockets_.Renew(key);
+    watch += GameActions::GameActionExtensions::SubscribeToState(
+        *action, GameActionState::Completed, [this, weak](GameActions::IGameAction& rocket) {
+            // Read when it lands: a rocket that fell in another storm lands beneath its entry.
+            if (const auto o = weak.lock()) {
+                OpenStorm(rocket, o->Destination());
+            }
+        });
+    watch += GameActions::GameActionExtensions::SubscribeToState(
+        *action, GameActionState::Cancelled, [this, key](GameActions::IGameAction&) { rockets_.End(key); });
+}
+
+void KaliStormController::OpenStorm(GameActions::IGameAction& rocket, const glm::vec3& center) {
+    const int owner = rocket.Owner();
+    rockets_.End(rocket.Id());
+    const auto action = w_.Actions->Create(owner, duration_, GameActionType::Spawn, false);
+    const auto aoe = w_.Areas->Create(owner, Rockets::AreaOfEffect::AreaOfEffectType::KaliStorm, center, radius_, action);
+    w_.Factory->Create(aoe);
+}
+
+void KaliStormController::OnStormAdded(const std::shared_ptr<IKaliStorm>& storm) {
+    const auto aoe = storm ? storm->Aoe() : nullptr;
+    if (!aoe) {
+        return;
+    }
+    KaliStormHandler::Services services{w_.Damage, w_.Actions, w_.Globe, falls_};
+    // A storm opens at progress 0; one further on comes from a saved match.
+    const bool restored = aoe->Action() && aoe->Action()->Progress() > 0.0f;
+    auto handler =
+        std::make_unique<KaliStormHandler>(KaliStormHandler::InitData{storm, exitStates_, restored}, services);
+    KaliStormHandler* raw = handler.get();
+    storms_[storm->Id()] = std::move(handler);
+    const auto areaHandler = w_.AreaHandlers->Create(aoe->Owner(), aoe->Type());
+    areaHandler->SetEnterHandler(
+        std::make_shared<StormEnterCommand>([raw](const std::shared_ptr<IOffender>& o) { raw->OnOffenderEnter(o); }));
+    aoe->Handlers().Add(areaHandler);
+}
+
+void KaliStormController::Dispose() {
+    offenderAdded_ = {};
+    stormAdded_ = {};
+    stormRemoved_ = {};
+    storms_.clear();
+    rockets_.Clear();
+    falls_->Clear();
+}
+
+}  // namespace Quorvel::Superweapons::KaliStorm

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "Superweapons/KaliStorm/KaliStormModel.h"
+#include "mvrp/Installer/ModelKind.h"
+#include "mvrp/Presenter/ReactivePresenter.h"
+
+namespace Quorvel::Superweapons::KaliStorm {
+
+// The storm's dome is drawn with the globe's battlefield views; headless, nothing to present.
+using KaliStormReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<KaliStormModel>;
+
+// Created with its zone.
+struct KaliStormKind
+    : Quor::MVRP::Installer::ModelKindDefinition<IKaliStorm, KaliStormModel, KaliStormReactivePresenter,
+                                                 std::shared_ptr<Rockets::AreaOfEffect::IAreaOfEffect>> {
+    static std::shared_ptr<KaliStormModel> MakeModel(Quor::DI::Container& c, int id,
+                                                     std::shared_ptr<Rockets::AreaOfEffect::IAreaOfEffect> aoe) {
+        return std::make_shared<KaliStormModel>(id, std::move(aoe),
+                                                c.TryResolve<KaliStormModel::AreaReferences>());
+    }
+};
+
+namespace Generated {
+using KaliStormFactory = Quor::MVRP::Installer::ModelKind<KaliStormKind>::Factory;
+using KaliStormStorage = Quor::MVRP::Installer::ModelKind<KaliStormKind>::Storage;
+using KaliStormReactivePresenterFactory = Quor::MVRP::Installer::ModelKind<KaliStormKind>::PresenterFactory;
+// Binds the storms' factory, presenter factory and saved storage.
+using KaliStormInstallerBase = Quor::MVRP::Installer::ModelKind<KaliStormKind>::Installer;
+}  // namespace Generated
+
+}  // namespace Quorvel::Superweapons::KaliStorm
+
+// Instantiated once, in KaliStormModel.cpp.
+QUOR_EXTERN_KIND_INSTALLER(Quorvel::Superweapons::KaliStorm::KaliStormKind);
