@@ -19,9 +19,11 @@ namespace {
 
 // The storm zone's enter command.
 class StormEnterCommand final
-    : public Quor::MVRP::Command::CommandOf<std::shared_ptr<IOffender>, Rockets::AreaOfEffect::OffenderCommand> {
+    : public Quor::MVRP::Command::CommandOf<std::shared_ptr<IOffender>,
+                                            Rockets::AreaOfEffect::OffenderCommand> {
 public:
-    explicit StormEnterCommand(std::function<void(const std::shared_ptr<IOffender>&)> run) : run_(std::move(run)) {}
+    explicit StormEnterCommand(std::function<void(const std::shared_ptr<IOffender>&)> run)
+        : run_(std::move(run)) {}
 
 protected:
     void ExecuteImpl() override { run_(Value); }
@@ -32,13 +34,15 @@ private:
 
 }  // namespace
 
-KaliStormController::KaliStormController(const Services& services, const SuperweaponValues& values, World world)
+KaliStormController::KaliStormController(const Services& services, const SuperweaponValues& values,
+                                         World world)
     : RocketSuperweaponController(Rockets::WeaponType::KaliStorm, services, values),
       w_(std::move(world)),
       radius_(values.NotNegative(KALI, Headers::RADIUS)),
       duration_(values.NotNegative(KALI, Headers::DURATION)),
       exitStates_{GameActionState::Cancelled, GameActionState::Completed} {
-    stormAdded_ = w_.Storms->Added().Subscribe([this](const std::shared_ptr<IKaliStorm>& s) { OnStormAdded(s); });
+    stormAdded_ =
+        w_.Storms->Added().Subscribe([this](const std::shared_ptr<IKaliStorm>& s) { OnStormAdded(s); });
     stormRemoved_ = w_.Storms->Removed().Subscribe([this](const std::shared_ptr<IKaliStorm>& s) {
         // By the storm's id: a disposed storm no longer holds its zone.
         if (s) {
@@ -54,7 +58,8 @@ void KaliStormController::OnOffenderAdded(const std::shared_ptr<IOffender>& offe
         return;
     }
     const auto action = offender->Action();
-    if (!action || action->State() == GameActionState::Completed || action->State() == GameActionState::Cancelled) {
+    if (!action || action->State() == GameActionState::Completed ||
+        action->State() == GameActionState::Cancelled) {
         return;
     }
     const int key = action->Id();
@@ -75,7 +80,8 @@ void KaliStormController::OpenStorm(GameActions::IGameAction& rocket, const glm:
     const int owner = rocket.Owner();
     rockets_.End(rocket.Id());
     const auto action = w_.Actions->Create(owner, duration_, GameActionType::Spawn, false);
-    const auto aoe = w_.Areas->Create(owner, Rockets::AreaOfEffect::AreaOfEffectType::KaliStorm, center, radius_, action);
+    const auto aoe =
+        w_.Areas->Create(owner, Rockets::AreaOfEffect::AreaOfEffectType::KaliStorm, center, radius_, action);
     w_.Factory->Create(aoe);
 }
 
@@ -87,13 +93,13 @@ void KaliStormController::OnStormAdded(const std::shared_ptr<IKaliStorm>& storm)
     KaliStormHandler::Services services{w_.Damage, w_.Actions, w_.Globe, falls_};
     // A storm opens at progress 0; one further on comes from a saved match.
     const bool restored = aoe->Action() && aoe->Action()->Progress() > 0.0f;
-    auto handler =
-        std::make_unique<KaliStormHandler>(KaliStormHandler::InitData{storm, exitStates_, restored}, services);
+    auto handler = std::make_unique<KaliStormHandler>(
+        KaliStormHandler::InitData{storm, exitStates_, restored}, services);
     KaliStormHandler* raw = handler.get();
     storms_[storm->Id()] = std::move(handler);
     const auto areaHandler = w_.AreaHandlers->Create(aoe->Owner(), aoe->Type());
-    areaHandler->SetEnterHandler(
-        std::make_shared<StormEnterCommand>([raw](const std::shared_ptr<IOffender>& o) { raw->OnOffenderEnter(o); }));
+    areaHandler->SetEnterHandler(std::make_shared<StormEnterCommand>(
+        [raw](const std::shared_ptr<IOffender>& o) { raw->OnOffenderEnter(o); }));
     aoe->Handlers().Add(areaHandler);
 }
 

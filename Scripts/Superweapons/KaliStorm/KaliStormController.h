@@ -24,10 +24,10 @@ public:
         Quor::MVRP::Model::IModelFactory<IKaliStorm, std::shared_ptr<Rockets::AreaOfEffect::IAreaOfEffect>>;
 
     using AreaFactory = Quor::MVRP::Model::IModelFactory<Rockets::AreaOfEffect::IAreaOfEffect, int,
-                                                         Rockets::AreaOfEffect::AreaOfEffectType, glm::vec3, float,
-                                                         std::shared_ptr<GameActions::IGameAction>>;
-    using AreaHandlerFactory = Quor::MVRP::Model::IModelFactory<Rockets::AreaOfEffect::IAreaOfEffectHandler, int,
-                                                                Rockets::AreaOfEffect::AreaOfEffectType>;
+                                                         Rockets::AreaOfEffect::AreaOfEffectType, glm::vec3,
+                                                         float, std::shared_ptr<GameActions::IGameAction>>;
+    using AreaHandlerFactory = Quor::MVRP::Model::IModelFactory<Rockets::AreaOfEffect::IAreaOfEffectHandler,
+                                                                int, Rockets::AreaOfEffect::AreaOfEffectType>;
 
     struct World {
         std::shared_ptr<OffenderStorage> Offenders;

@@ -20,7 +20,8 @@ void KaliStormHandler::Link(Falls& falls, const std::vector<GameActionState>& ex
     const int key = fall->Id();
     auto& group = falls.Renew(key);
     group += GameActions::GameActionExtensions::SubscribeToState(
-        *fall, GameActionState::Completed, [flight, crash](GameActions::IGameAction&) { flight->SetState(crash); });
+        *fall, GameActionState::Completed,
+        [flight, crash](GameActions::IGameAction&) { flight->SetState(crash); });
     group += GameActions::GameActionExtensions::SubscribeToState(
         *fall, GameActionState::Cancelled, [flight](GameActions::IGameAction&) { flight->Interrupt(); });
     group += GameActions::GameActionExtensions::SubscribeToState(

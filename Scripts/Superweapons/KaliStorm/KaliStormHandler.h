@@ -48,7 +48,8 @@ public:
     // when it is cancelled. Also used to link a fall rebuilt from a saved match.
     static void Link(Falls& falls, const std::vector<GameActions::GameActionState>& exitStates,
                      const std::shared_ptr<GameActions::IGameAction>& fall,
-                     const std::shared_ptr<GameActions::IGameAction>& flight, GameActions::GameActionState crash);
+                     const std::shared_ptr<GameActions::IGameAction>& flight,
+                     GameActions::GameActionState crash);
 
 private:
     InitData data_;

@@ -15,8 +15,8 @@ using KaliStormReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter
 struct KaliStormKind
     : Quor::MVRP::Installer::ModelKindDefinition<IKaliStorm, KaliStormModel, KaliStormReactivePresenter,
                                                  std::shared_ptr<Rockets::AreaOfEffect::IAreaOfEffect>> {
-    static std::shared_ptr<KaliStormModel> MakeModel(Quor::DI::Container& c, int id,
-                                                     std::shared_ptr<Rockets::AreaOfEffect::IAreaOfEffect> aoe) {
+    static std::shared_ptr<KaliStormModel> MakeModel(
+        Quor::DI::Container& c, int id, std::shared_ptr<Rockets::AreaOfEffect::IAreaOfEffect> aoe) {
         return std::make_shared<KaliStormModel>(id, std::move(aoe),
                                                 c.TryResolve<KaliStormModel::AreaReferences>());
     }

@@ -14,8 +14,8 @@ KaliStormModel::KaliStormModel(int id, std::shared_ptr<Rockets::AreaOfEffect::IA
     : SerializableModel(id) {
     _aoe.SetValue(std::move(aoe));
     Cascade(_aoe, Quor::MVRP::Attributes::CascadeDirection::Both);
-    Save(Serialization::SavedReference<Rockets::AreaOfEffect::IAreaOfEffect>("Aoe", references, _aoe,
-                                                                            Serialization::Presence::Required));
+    Save(Serialization::SavedReference<Rockets::AreaOfEffect::IAreaOfEffect>(
+        "Aoe", references, _aoe, Serialization::Presence::Required));
     RegisterDataStreams({Quor::MVRP::Model::Single("_aoe", &_aoe)});
 }
 

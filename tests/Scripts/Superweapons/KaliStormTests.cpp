@@ -1,8 +1,8 @@
 #include <memory>
 #include <vector>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "Countries/DamageSystem/IDamageDealer.h"
 #include "GameActions/GameActionFactory.h"
@@ -30,12 +30,15 @@ struct StormWorld : SuperweaponWorld {
         enemy = Join(2, {40, 41});
     }
     std::size_t Storms() { return scene->Resolve<KaliStormController::StormStorage>()->Entities().size(); }
-    std::shared_ptr<IKaliStorm> LastStorm() { return scene->Resolve<KaliStormController::StormStorage>()->Entities().back(); }
+    std::shared_ptr<IKaliStorm> LastStorm() {
+        return scene->Resolve<KaliStormController::StormStorage>()->Entities().back();
+    }
     // A storm of power 1, 10 degrees wide, lasting `duration` seconds.
     std::shared_ptr<IKaliStorm> Open(const glm::vec3& center, float duration = 30.0f) {
-        const auto action = scene->Resolve<GameActions::GameActionFactory>()->Create(1, duration, GameActionType::Spawn, false);
-        const auto aoe = scene->Resolve<KaliStormController::AreaFactory>()->Create(1, AreaOfEffectType::KaliStorm,
-                                                                                   center, 10.0f, action);
+        const auto action = scene->Resolve<GameActions::GameActionFactory>()->Create(
+            1, duration, GameActionType::Spawn, false);
+        const auto aoe = scene->Resolve<KaliStormController::AreaFactory>()->Create(
+            1, AreaOfEffectType::KaliStorm, center, 10.0f, action);
         return scene->Resolve<KaliStormController::StormFactory>()->Create(aoe);
     }
     // A Tsar-row rocket of `owner` flying 60 degrees in 10 s, through `through` at its middle.
@@ -45,13 +48,15 @@ struct StormWorld : SuperweaponWorld {
         launch.Start = Turned(through, -30.0f);
         launch.Destination = Turned(through, 30.0f);
         launch.SuperpowerId = owner;
-        launch.OffenderData = &scene->Resolve<Rockets::IOffendersRepository>()->GetOffenderData(WeaponType::Tsar);
+        launch.OffenderData =
+            &scene->Resolve<Rockets::IOffendersRepository>()->GetOffenderData(WeaponType::Tsar);
         launch.CrashState = crash;
         launch.Actions = {{owner, 10.0f, GameActionType::Attack}};
         return scene->Resolve<Rockets::Offenders::OffensiveRocketLauncher>()->Launch(launch);
     }
     // Runs until `offender` falls; its flight then.
-    std::shared_ptr<GameActions::IGameAction> UntilFalling(const OffenderPointer& offender, float most = 10.0f) {
+    std::shared_ptr<GameActions::IGameAction> UntilFalling(const OffenderPointer& offender,
+                                                           float most = 10.0f) {
         const auto flight = offender->Action();
         for (float t = 0.0f; t < most && offender->Action() == flight; t += 0.25f) {
             Run(0.25f);
@@ -103,7 +108,8 @@ TEST(KaliStorm, AnyOffenderEnteringFallsToTheGroundBeneathAndEndsWithItsCrashSta
     const struct {
         int owner;
         GameActionState crash;
-    } cases[] = {{1, GameActionState::Completed}, {2, GameActionState::Completed}, {2, GameActionState::Cancelled}};
+    } cases[] = {
+        {1, GameActionState::Completed}, {2, GameActionState::Completed}, {2, GameActionState::Cancelled}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "owner " << c.owner << ", crash " << static_cast<int>(c.crash));
         StormWorld world;

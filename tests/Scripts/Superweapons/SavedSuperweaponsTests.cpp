@@ -196,6 +196,35 @@ TEST(SavedSuperweapons, ABusyMatchFullOfThemSavesWholeEveryTime) {
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
+// Continued with a rocket falling in a storm: the storm, rebuilt, starts no second fall for it.
+TEST(SavedSuperweapons, AContinuedStormDoesNotStopAFallingRocketAgain) {
+    std::string text;
+    int fall = -1;
+    {
+        Played match(NewMatchDescription(1, 2));
+        const auto target = match.Power(1)->Capital()->Country()->Position();
+        match.Fire(WeaponType::Tsar, 0, target);
+        match.Fire(WeaponType::KaliStorm, 0, target);
+        match.Run(20.5f);
+        ASSERT_EQ(match.Storms(), 1u);
+        for (int frame = 0; frame < 12 * 60 && fall < 0; ++frame) {
+            match.Step();
+            for (const auto& o : match.scene->Resolve<Storage<Rockets::Offenders::IOffender>>()->Entities()) {
+                if (o->Action() && o->Action()->Type() == GameActions::GameActionType::Stun) {
+                    fall = o->Action()->Id();
+                }
+            }
+        }
+        ASSERT_GE(fall, 0) << "the Tsar fell in the storm";
+        text = match.Save();
+    }
+    Played continued(ContinueDescription(text), text);
+    continued.Run(0.5f);
+    const auto& offenders = continued.scene->Resolve<Storage<Rockets::Offenders::IOffender>>()->Entities();
+    ASSERT_EQ(offenders.size(), 1u);
+    EXPECT_EQ(offenders.front()->Action()->Id(), fall);
+}
+
 // Continued with the infiltrator on its way home and its pod on the ground: no second pod is
 // dropped, and the pod still takes its country.
 TEST(SavedSuperweapons, AContinuedPodStillConquersAndTheAircraftHomeDropsNoOther) {
