@@ -7,6 +7,7 @@
 #include "Expanding/ExpansionController.h"
 #include "SpatialTargetActions/SpatialTargetActionKind.h"
 #include "Superweapons/KaliStorm/KaliStormController.h"
+#include "Superweapons/KaliStorm/KaliStormFall.h"
 #include "Superweapons/KaliStorm/KaliStormKind.h"
 #include "Superweapons/NationFire/INationsFireController.h"
 #include "Superweapons/Planes/InfiltratorController.h"
@@ -125,6 +126,7 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
     });
 
     container.Install(KaliStorm::Generated::KaliStormInstallerBase{});
+    container.Install(KaliStorm::Generated::KaliStormFallInstallerBase{});
     BindController<KaliStorm::KaliStormController>(container, [](Container& c) {
         using K = KaliStorm::KaliStormController;
         K::World world;
@@ -136,6 +138,9 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
         world.Actions = c.Resolve<GameActions::GameActionFactory>();
         world.Damage = c.Resolve<Countries::DamageSystem::IDamageDealer>();
         world.Globe = c.Resolve<Globe::IGlobeInfo>();
+        world.FallsSaved = c.Resolve<K::FallStorage>();
+        world.FallsMade = c.Resolve<K::FallFactory>();
+        world.Hits = c.TryResolve<Rockets::Offenders::IRocketHitReporter>();
         return std::make_shared<K>(RocketServices(c), ValuesOf(c), std::move(world));
     });
 

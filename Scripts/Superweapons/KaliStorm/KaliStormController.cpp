@@ -6,6 +6,7 @@
 #include "GameActions/GameActionExtensions.h"
 #include "data-management/Generated/Tables.h"
 #include "mvrp/Command/Command.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::Superweapons::KaliStorm {
 
@@ -49,6 +50,10 @@ KaliStormController::KaliStormController(const Services& services, const Superwe
             storms_.erase(s->Id());
         }
     });
+    if (w_.FallsSaved) {
+        fallAdded_ = w_.FallsSaved->Added().Subscribe(
+            [this](const std::shared_ptr<IKaliStormFall>& f) { OnFallAdded(f); });
+    }
     offenderAdded_ =
         w_.Offenders->Added().Subscribe([this](const std::shared_ptr<IOffender>& o) { OnOffenderAdded(o); });
 }
@@ -90,7 +95,17 @@ void KaliStormController::OnStormAdded(const std::shared_ptr<IKaliStorm>& storm)
     if (!aoe) {
         return;
     }
-    KaliStormHandler::Services services{w_.Damage, w_.Actions, w_.Globe, falls_};
+    KaliStormHandler::Services services{
+        w_.Damage, w_.Actions, w_.Globe,
+        [this](const std::shared_ptr<IOffender>& o, const std::shared_ptr<GameActions::IGameAction>& flight) {
+            if (!w_.FallsMade) {
+                KaliStormHandler::Link(*falls_, exitStates_, o->Action(), flight, o->CrashState());
+                return;
+            }
+            falling_ = true;
+            w_.FallsMade->Create(o, flight, o->CrashState());
+            falling_ = false;
+        }};
     // A storm opens at progress 0; one further on comes from a saved match.
     const bool restored = aoe->Action() && aoe->Action()->Progress() > 0.0f;
     auto handler = std::make_unique<KaliStormHandler>(
@@ -103,7 +118,39 @@ void KaliStormController::OnStormAdded(const std::shared_ptr<IKaliStorm>& storm)
     aoe->Handlers().Add(areaHandler);
 }
 
+void KaliStormController::OnFallAdded(const std::shared_ptr<IKaliStormFall>& model) {
+    const auto offender = model ? model->Offender() : nullptr;
+    const auto fall = offender ? offender->Action() : nullptr;
+    const auto flight = model ? model->Flight() : nullptr;
+    if (!fall || !flight || fall->Type() != GameActionType::Stun) {
+        return;
+    }
+    const auto crash = model->CrashState();
+    std::function<void()> landed;
+    if (!falling_ && crash == GameActionState::Completed && w_.Hits && w_.Damage) {
+        // Continued: the offender came back with its fall as its action, so no resolution
+        // watches the flight; the fall's completion deals the hit beneath it.
+        std::weak_ptr<IOffender> weak = offender;
+        landed = [this, weak] {
+            if (const auto o = weak.lock()) {
+                w_.Hits->RocketHit(*o, o->Destination());
+                w_.Damage->DistributeDamage(o->OffenderData().CountryDamage(), o->DamageDistribution());
+            }
+        };
+    }
+    std::weak_ptr<IKaliStormFall> weakModel = model;
+    KaliStormHandler::Link(*falls_, exitStates_, fall, flight, crash, std::move(landed), [weakModel] {
+        if (const auto m = weakModel.lock()) {
+            m->Dispose();
+        }
+    });
+}
+
 void KaliStormController::Dispose() {
+    if (w_.FallsSaved) {
+        fallAdded_ = w_.FallsSaved->Added().Subscribe(
+            [this](const std::shared_ptr<IKaliStormFall>& f) { OnFallAdded(f); });
+    }
     offenderAdded_ = {};
     stormAdded_ = {};
     stormRemoved_ = {};

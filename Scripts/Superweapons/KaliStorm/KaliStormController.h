@@ -4,6 +4,8 @@
 #include <unordered_map>
 
 #include "Rockets/AreaOfEffect/IAreaOfEffect.h"
+#include "Rockets/Offenders/RocketHitReporter.h"
+#include "Superweapons/KaliStorm/KaliStormFall.h"
 #include "Superweapons/KaliStorm/KaliStormHandler.h"
 #include "Superweapons/RocketWeapons/RocketSuperweaponController.h"
 #include "mvrp/Model/ModelFactory.h"
@@ -29,6 +31,12 @@ public:
     using AreaHandlerFactory = Quor::MVRP::Model::IModelFactory<Rockets::AreaOfEffect::IAreaOfEffectHandler,
                                                                 int, Rockets::AreaOfEffect::AreaOfEffectType>;
 
+    using FallStorage = Quor::MVRP::Storage::IEntitiesStorage<IKaliStormFall>;
+    using FallFactory =
+        Quor::MVRP::Model::IModelFactory<IKaliStormFall, std::shared_ptr<Rockets::Offenders::IOffender>,
+                                         std::shared_ptr<GameActions::IGameAction>,
+                                         GameActions::GameActionState>;
+
     struct World {
         std::shared_ptr<OffenderStorage> Offenders;
         std::shared_ptr<StormStorage> Storms;
@@ -38,6 +46,10 @@ public:
         std::shared_ptr<GameActions::GameActionFactory> Actions;
         std::shared_ptr<Countries::DamageSystem::IDamageDealer> Damage;
         std::shared_ptr<Globe::IGlobeInfo> Globe;
+        std::shared_ptr<FallStorage> FallsSaved;
+        std::shared_ptr<FallFactory> FallsMade;
+        // Deals the hit of a fall continued from a saved match, whose flight no resolution watches.
+        std::shared_ptr<Rockets::Offenders::IRocketHitReporter> Hits;
     };
 
     KaliStormController(const Services& services, const SuperweaponValues& values, World world);
@@ -53,6 +65,7 @@ private:
     void OnOffenderAdded(const std::shared_ptr<Rockets::Offenders::IOffender>& offender);
     void OpenStorm(GameActions::IGameAction& rocket, const glm::vec3& center);
     void OnStormAdded(const std::shared_ptr<IKaliStorm>& storm);
+    void OnFallAdded(const std::shared_ptr<IKaliStormFall>& fall);
 
     World w_;
     float radius_;
@@ -66,6 +79,8 @@ private:
     Quor::Reactive::Subscription offenderAdded_;
     Quor::Reactive::Subscription stormAdded_;
     Quor::Reactive::Subscription stormRemoved_;
+    Quor::Reactive::Subscription fallAdded_;
+    bool falling_ = false;
 };
 
 }  // namespace Quorvel::Superweapons::KaliStorm

@@ -16,21 +16,31 @@ KaliStormHandler::KaliStormHandler(InitData data, Services services)
 
 void KaliStormHandler::Link(Falls& falls, const std::vector<GameActionState>& exitStates,
                             const std::shared_ptr<GameActions::IGameAction>& fall,
-                            const std::shared_ptr<GameActions::IGameAction>& flight, GameActionState crash) {
+                            const std::shared_ptr<GameActions::IGameAction>& flight, GameActionState crash,
+                            std::function<void()> landed, std::function<void()> ended) {
     const int key = fall->Id();
     auto& group = falls.Renew(key);
     group += GameActions::GameActionExtensions::SubscribeToState(
-        *fall, GameActionState::Completed,
-        [flight, crash](GameActions::IGameAction&) { flight->SetState(crash); });
+        *fall, GameActionState::Completed, [flight, crash, landed](GameActions::IGameAction&) {
+            if (landed) {
+                landed();
+            }
+            flight->SetState(crash);
+        });
     group += GameActions::GameActionExtensions::SubscribeToState(
         *fall, GameActionState::Cancelled, [flight](GameActions::IGameAction&) { flight->Interrupt(); });
     group += GameActions::GameActionExtensions::SubscribeToState(
-        *fall, exitStates, [&falls, key](GameActions::IGameAction&) { falls.End(key); });
+        *fall, exitStates, [&falls, key, ended](GameActions::IGameAction&) {
+            if (ended) {
+                ended();
+            }
+            falls.End(key);
+        });
 }
 
 void KaliStormHandler::OnOffenderEnter(const std::shared_ptr<Rockets::Offenders::IOffender>& offender) {
     const auto flight = offender ? offender->Action() : nullptr;
-    if (!flight || !s_.Actions || !s_.Ending) {
+    if (!flight || !s_.Actions || !s_.Fallen) {
         return;
     }
     // Falls are straight down, so a falling offender is only ever inside a storm that opened
@@ -53,7 +63,7 @@ void KaliStormHandler::OnOffenderEnter(const std::shared_ptr<Rockets::Offenders:
     flight->Pause(true);
     auto fall = s_.Actions->Create(-1, OFFENDER_FALL_TIME, GameActions::GameActionType::Stun, false);
     offender->SetAction(fall);
-    Link(*s_.Ending, data_.ExitStates, fall, flight, offender->CrashState());
+    s_.Fallen(offender, flight);
 }
 
 void KaliStormHandler::Dispose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,10 @@ public:
         std::shared_ptr<Countries::DamageSystem::IDamageDealer> Damage;
         std::shared_ptr<GameActions::GameActionFactory> Actions;
         std::shared_ptr<Globe::IGlobeInfo> Globe;
-        std::shared_ptr<Falls> Ending;
+        // Takes over the offender's fall and the flight it ends.
+        std::function<void(const std::shared_ptr<Rockets::Offenders::IOffender>&,
+                           const std::shared_ptr<GameActions::IGameAction>&)>
+            Fallen;
     };
 
     KaliStormHandler(InitData data, Services services);
@@ -44,12 +48,13 @@ public:
     // Disposes the storm; falls already under way go on.
     void Dispose() override;
 
-    // Ends `fall` with its flight: the crash state when the fall completes, an interruption
-    // when it is cancelled. Also used to link a fall rebuilt from a saved match.
+    // Ends `fall` with its flight: the crash state when the fall completes (after `landed`),
+    // an interruption when it is cancelled; `ended` runs once either is over.
     static void Link(Falls& falls, const std::vector<GameActions::GameActionState>& exitStates,
                      const std::shared_ptr<GameActions::IGameAction>& fall,
                      const std::shared_ptr<GameActions::IGameAction>& flight,
-                     GameActions::GameActionState crash);
+                     GameActions::GameActionState crash, std::function<void()> landed = nullptr,
+                     std::function<void()> ended = nullptr);
 
 private:
     InitData data_;

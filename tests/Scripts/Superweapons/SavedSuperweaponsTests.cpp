@@ -196,7 +196,8 @@ TEST(SavedSuperweapons, ABusyMatchFullOfThemSavesWholeEveryTime) {
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
-// Continued with a rocket falling in a storm: the storm, rebuilt, starts no second fall for it.
+// Continued with a rocket falling in a storm: the storm, rebuilt, starts no second fall for it,
+// and the fall still ends its flight.
 TEST(SavedSuperweapons, AContinuedStormDoesNotStopAFallingRocketAgain) {
     std::string text;
     int fall = -1;
@@ -214,15 +215,24 @@ TEST(SavedSuperweapons, AContinuedStormDoesNotStopAFallingRocketAgain) {
                     fall = o->Action()->Id();
                 }
             }
+            if (fall >= 0) {
+                match.Run(0.5f);
+            }
         }
         ASSERT_GE(fall, 0) << "the Tsar fell in the storm";
         text = match.Save();
     }
+    EXPECT_EQ(ContinueFault(text), "");
     Played continued(ContinueDescription(text), text);
     continued.Run(0.5f);
     const auto& offenders = continued.scene->Resolve<Storage<Rockets::Offenders::IOffender>>()->Entities();
     ASSERT_EQ(offenders.size(), 1u);
     EXPECT_EQ(offenders.front()->Action()->Id(), fall);
+    continued.Run(2.0f);
+    EXPECT_TRUE(offenders.empty()) << "the fall has ended";
+    for (const auto& action : continued.scene->Resolve<Storage<GameActions::IGameAction>>()->Entities()) {
+        EXPECT_NE(action->State(), GameActions::GameActionState::Paused) << "a flight left paused";
+    }
 }
 
 // Continued with the infiltrator on its way home and its pod on the ground: no second pod is
