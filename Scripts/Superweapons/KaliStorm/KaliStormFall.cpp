@@ -4,7 +4,8 @@
 
 #include "Serialization/SavedReference.h"
 
-template class Quor::MVRP::Installer::ModelKind<Quorvel::Superweapons::KaliStorm::KaliStormFallKind>::Installer;
+template class Quor::MVRP::Installer::ModelKind<
+    Quorvel::Superweapons::KaliStorm::KaliStormFallKind>::Installer;
 
 namespace Quorvel::Superweapons::KaliStorm {
 
@@ -22,8 +23,8 @@ KaliStormFallModel::KaliStormFallModel(int id, std::shared_ptr<Rockets::Offender
     Save(Serialization::SavedReference<GameActions::IGameAction>("Flight", actions, _flight,
                                                                  Serialization::Presence::Required));
     Save("CrashState", crash_);
-    RegisterDataStreams({Quor::MVRP::Model::Single("_offender", &_offender),
-                         Quor::MVRP::Model::Single("_flight", &_flight)});
+    RegisterDataStreams(
+        {Quor::MVRP::Model::Single("_offender", &_offender), Quor::MVRP::Model::Single("_flight", &_flight)});
 }
 
 }  // namespace Quorvel::Superweapons::KaliStorm

@@ -47,15 +47,14 @@ private:
     GameActions::GameActionState crash_;
 };
 
-struct KaliStormFallKind
-    : Quor::MVRP::Installer::ModelKindDefinition<
-          IKaliStormFall, KaliStormFallModel, Quor::MVRP::Presenter::EmptyReactivePresenter<KaliStormFallModel>,
-          std::shared_ptr<Rockets::Offenders::IOffender>, std::shared_ptr<GameActions::IGameAction>,
-          GameActions::GameActionState> {
-    static std::shared_ptr<KaliStormFallModel> MakeModel(Quor::DI::Container& c, int id,
-                                                         std::shared_ptr<Rockets::Offenders::IOffender> offender,
-                                                         std::shared_ptr<GameActions::IGameAction> flight,
-                                                         GameActions::GameActionState crash) {
+struct KaliStormFallKind : Quor::MVRP::Installer::ModelKindDefinition<
+                               IKaliStormFall, KaliStormFallModel,
+                               Quor::MVRP::Presenter::EmptyReactivePresenter<KaliStormFallModel>,
+                               std::shared_ptr<Rockets::Offenders::IOffender>,
+                               std::shared_ptr<GameActions::IGameAction>, GameActions::GameActionState> {
+    static std::shared_ptr<KaliStormFallModel> MakeModel(
+        Quor::DI::Container& c, int id, std::shared_ptr<Rockets::Offenders::IOffender> offender,
+        std::shared_ptr<GameActions::IGameAction> flight, GameActions::GameActionState crash) {
         return std::make_shared<KaliStormFallModel>(id, std::move(offender), std::move(flight), crash,
                                                     c.TryResolve<KaliStormFallModel::OffenderReferences>(),
                                                     c.TryResolve<KaliStormFallModel::ActionReferences>());

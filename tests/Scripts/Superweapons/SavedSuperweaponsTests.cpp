@@ -13,6 +13,7 @@
 #include "Game/Scene/GameDataSetup.h"
 #include "GameSceneWorld.h"
 #include "Rockets/Offenders/IOffender.h"
+#include "Rockets/Offenders/IOffendersHitHistory.h"
 #include "Serialization/Base64.h"
 #include "Serialization/SerializationRequest.h"
 #include "SpatialTargetActions/ISpatialTargetAction.h"
@@ -198,7 +199,7 @@ TEST(SavedSuperweapons, ABusyMatchFullOfThemSavesWholeEveryTime) {
 
 // Continued with a rocket falling in a storm: the storm, rebuilt, starts no second fall for it,
 // and the fall still ends its flight.
-TEST(SavedSuperweapons, AContinuedStormDoesNotStopAFallingRocketAgain) {
+TEST(SavedSuperweapons, AFallContinuedFromASaveIsNotStartedAgainAndEndsItsFlightWithItsHit) {
     std::string text;
     int fall = -1;
     {
@@ -228,8 +229,17 @@ TEST(SavedSuperweapons, AContinuedStormDoesNotStopAFallingRocketAgain) {
     const auto& offenders = continued.scene->Resolve<Storage<Rockets::Offenders::IOffender>>()->Entities();
     ASSERT_EQ(offenders.size(), 1u);
     EXPECT_EQ(offenders.front()->Action()->Id(), fall);
+    const glm::vec3 ground = offenders.front()->Destination();
+    auto& hits =
+        continued.scene
+            ->Resolve<Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>>()
+            ->Value()
+            ->HitHistory();
+    const std::size_t before = hits.Count();
     continued.Run(2.0f);
     EXPECT_TRUE(offenders.empty()) << "the fall has ended";
+    ASSERT_EQ(hits.Count(), before + 1) << "it hit where it fell";
+    EXPECT_LT(glm::distance(hits[hits.Count() - 1].Point, ground), 1e-3f);
     for (const auto& action : continued.scene->Resolve<Storage<GameActions::IGameAction>>()->Entities()) {
         EXPECT_NE(action->State(), GameActions::GameActionState::Paused) << "a flight left paused";
     }
