@@ -6,6 +6,8 @@
 #include "BakedData/IWeaponBakedDataProvider.h"
 #include "Expanding/ExpansionController.h"
 #include "SpatialTargetActions/SpatialTargetActionKind.h"
+#include "Superweapons/IronDome/IronDomeController.h"
+#include "Superweapons/IronDome/IronDomeKind.h"
 #include "Superweapons/KaliStorm/KaliStormController.h"
 #include "Superweapons/KaliStorm/KaliStormFall.h"
 #include "Superweapons/KaliStorm/KaliStormKind.h"
@@ -74,6 +76,7 @@ SuperweaponsInstaller::SuperweaponsInstaller(Data::ScriptableData::AnimationCurv
     : dirtyBombScale_(std::move(dirtyBombScale)) {}
 
 void SuperweaponsInstaller::InstallBindings(Container& container) {
+    container.Install(IronDome::Generated::IronDomeInstallerBase{});
     container.Bind<SuperweaponControllerProvider>()
         .AsSingle([](Container& c) {
             return std::make_shared<SuperweaponControllerProvider>(c.ResolveAll<ISuperweaponController>());
@@ -123,6 +126,30 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
             }
         }
         return std::make_shared<InfiltratorController>(PlaneServices(c), ValuesOf(c), std::move(world));
+    });
+
+    container.Bind<IronDome::IronDomeShootCommand::Factory>().AsSingle([](Container& c) {
+        return std::make_shared<IronDome::IronDomeShootCommand::Factory>(
+            c.Resolve<Rockets::Defenders::IDefenseService>(), c.Resolve<Rockets::IDefendersRepository>());
+    });
+    container.Bind<IronDome::IronDomeHandler::Factory>().AsSingle([](Container& c) {
+        return std::make_shared<IronDome::IronDomeHandler::Factory>(
+            c.Resolve<Quor::QuorTime::Update::ILoopManager>(),
+            c.Resolve<IronDome::IronDomeShootCommand::Factory>(),
+            ValuesOf(c).NotNegative(
+                Quor::DataManagement::Generated::Tables::IRON_DOME,
+                Quor::DataManagement::Generated::Tables::IronDome::Headers::SHOT_COOLDOWN));
+    });
+    BindController<IronDome::IronDomeController>(container, [](Container& c) {
+        using D = IronDome::IronDomeController;
+        D::World world;
+        world.Domes = c.Resolve<D::DomeStorage>();
+        world.Factory = c.Resolve<D::DomeFactory>();
+        world.Actions = c.Resolve<GameActions::GameActionFactory>();
+        world.Areas = c.Resolve<D::AreaFactory>();
+        world.AreaHandlers = c.Resolve<D::AreaHandlerFactory>();
+        world.Handlers = c.Resolve<IronDome::IronDomeHandler::Factory>();
+        return std::make_shared<D>(SlotsOf(c), ValuesOf(c), std::move(world));
     });
 
     container.Install(KaliStorm::Generated::KaliStormInstallerBase{});

@@ -34,7 +34,7 @@ using HitHistory = Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IO
 TEST(SuperweaponFrame, EverySlotRunsTheMatchControllersAndAMissingOneFallsBackToTheTsar) {
     SuperweaponWorld world;
     CapturingLog log;
-    const auto power = world.Join(1, {10, 11}, {WeaponType::StealthBomber, WeaponType::IronDome});
+    const auto power = world.Join(1, {10, 11}, {WeaponType::StealthBomber, WeaponType::SolarLaser});
     const auto other = world.Join(2, {40, 41}, {WeaponType::Damascus, WeaponType::Tsar});
     for (const auto& p : {power, other}) {
         for (const auto& slot : {p->Abilities()->Superweapon1(), p->Abilities()->Superweapon2()}) {
@@ -44,17 +44,17 @@ TEST(SuperweaponFrame, EverySlotRunsTheMatchControllersAndAMissingOneFallsBackTo
     EXPECT_EQ(
         log.Messages(LogSeverity::Warning),
         std::vector<std::string>{"Specified superweapon is not implemented yet. Instead have this one: Tsar"})
-        << "the Iron dome slot";
+        << "the solar laser slot";
     EXPECT_EQ(world.Weapon(WeaponType::Cruise)->Superweapon(), WeaponType::Tsar);
     // Each weapon builds for its own table's time, in the machine its row names.
     const struct {
         WeaponType weapon;
         float buildTime;
         bool aircraft;
-    } rows[] = {{WeaponType::Tsar, 180.0f, false},       {WeaponType::HypersonicMissile, 120.0f, false},
-                {WeaponType::CobaltBomb, 150.0f, false}, {WeaponType::DirtyBomb, 120.0f, false},
-                {WeaponType::Damascus, 150.0f, false},   {WeaponType::StealthBomber, 140.0f, true},
-                {WeaponType::Infiltrators, 150.0f, true}};
+    } rows[] = {{WeaponType::Tsar, 180.0f, false},        {WeaponType::HypersonicMissile, 120.0f, false},
+                {WeaponType::CobaltBomb, 150.0f, false},  {WeaponType::DirtyBomb, 120.0f, false},
+                {WeaponType::Damascus, 150.0f, false},    {WeaponType::StealthBomber, 140.0f, true},
+                {WeaponType::Infiltrators, 150.0f, true}, {WeaponType::IronDome, 120.0f, false}};
     for (const auto& row : rows) {
         const auto weapon =
             std::dynamic_pointer_cast<Superweapons::TableSuperweaponController>(world.Weapon(row.weapon));
