@@ -18,10 +18,11 @@ constexpr auto DOME = Quor::DataManagement::Generated::Tables::IRON_DOME;
 namespace {
 
 // An enter or leave command of a dome's zone.
-class DomeZoneCommand final
-    : public Quor::MVRP::Command::CommandOf<std::shared_ptr<IOffender>, Rockets::AreaOfEffect::OffenderCommand> {
+class DomeZoneCommand final : public Quor::MVRP::Command::CommandOf<std::shared_ptr<IOffender>,
+                                                                    Rockets::AreaOfEffect::OffenderCommand> {
 public:
-    explicit DomeZoneCommand(std::function<void(const std::shared_ptr<IOffender>&)> run) : run_(std::move(run)) {}
+    explicit DomeZoneCommand(std::function<void(const std::shared_ptr<IOffender>&)> run)
+        : run_(std::move(run)) {}
 
 protected:
     void ExecuteImpl() override { run_(Value); }
@@ -69,16 +70,18 @@ void IronDomeController::OnDomeAdded(const std::shared_ptr<IIronDome>& dome) {
     std::shared_ptr<IronDomeHandler> handler = w_.Handlers->Create(dome);
     std::weak_ptr<IronDomeHandler> weak = handler;
     const auto areaHandler = w_.AreaHandlers->Create(aoe->Owner(), aoe->Type());
-    areaHandler->SetEnterHandler(std::make_shared<DomeZoneCommand>([weak](const std::shared_ptr<IOffender>& o) {
-        if (const auto h = weak.lock()) {
-            h->OnOffenderEnter(o);
-        }
-    }));
-    areaHandler->SetLeaveHandler(std::make_shared<DomeZoneCommand>([weak](const std::shared_ptr<IOffender>& o) {
-        if (const auto h = weak.lock()) {
-            h->OnOffenderLeave(o);
-        }
-    }));
+    areaHandler->SetEnterHandler(
+        std::make_shared<DomeZoneCommand>([weak](const std::shared_ptr<IOffender>& o) {
+            if (const auto h = weak.lock()) {
+                h->OnOffenderEnter(o);
+            }
+        }));
+    areaHandler->SetLeaveHandler(
+        std::make_shared<DomeZoneCommand>([weak](const std::shared_ptr<IOffender>& o) {
+            if (const auto h = weak.lock()) {
+                h->OnOffenderLeave(o);
+            }
+        }));
     aoe->Handlers().Add(areaHandler);
     handlers_[dome->Id()] = std::move(handler);
 }

@@ -22,8 +22,9 @@ public:
     static constexpr float ANIMATION_TIME = 1.5f;
 
     using DomeStorage = Quor::MVRP::Storage::IEntitiesStorage<IIronDome>;
-    using DomeFactory = Quor::MVRP::Model::IModelFactory<IIronDome, int,
-                                                         std::shared_ptr<Rockets::AreaOfEffect::IAreaOfEffect>>;
+    using DomeFactory =
+        Quor::MVRP::Model::IModelFactory<IIronDome, int,
+                                         std::shared_ptr<Rockets::AreaOfEffect::IAreaOfEffect>>;
     using AreaFactory = Quor::MVRP::Model::IModelFactory<Rockets::AreaOfEffect::IAreaOfEffect, int,
                                                          Rockets::AreaOfEffect::AreaOfEffectType, glm::vec3,
                                                          float, std::shared_ptr<GameActions::IGameAction>>;
@@ -51,9 +52,9 @@ public:
     IronDomeHandler* HandlerOf(int domeId) const;
 
 protected:
-    std::shared_ptr<GameActions::IGameAction> UseImpl(const std::shared_ptr<Superpowers::ISuperpower>& superpower,
-                                                      const glm::vec3& target,
-                                                      const std::shared_ptr<Engine::GameObject>& targetObject) override;
+    std::shared_ptr<GameActions::IGameAction> UseImpl(
+        const std::shared_ptr<Superpowers::ISuperpower>& superpower, const glm::vec3& target,
+        const std::shared_ptr<Engine::GameObject>& targetObject) override;
 
 private:
     void OnDomeAdded(const std::shared_ptr<IIronDome>& dome);

@@ -7,7 +7,21 @@
 
 namespace Quorvel::Superweapons::IronDome {
 
-std::unique_ptr<IronDomeHandler> IronDomeHandler::Factory::Create(const std::shared_ptr<IIronDome>& dome) const {
+std::shared_ptr<GameActions::IGameAction> StepOf(GameActions::IGameAction& action,
+                                                 GameActions::GameActionType type) {
+    if (!action.IsParent()) {
+        return action.Type() == type ? action.WhenType(type) : nullptr;
+    }
+    for (const auto& step : action.InnerActions()) {
+        if (step && step->Type() == type) {
+            return step;
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<IronDomeHandler> IronDomeHandler::Factory::Create(
+    const std::shared_ptr<IIronDome>& dome) const {
     return std::make_unique<IronDomeHandler>(dome, loop_, shots_ ? shots_->Create() : nullptr, shotCooldown_);
 }
 
@@ -22,16 +36,15 @@ IronDomeHandler::IronDomeHandler(std::shared_ptr<IIronDome> dome,
     }
     dome_->SetShootCommand(std::move(shoot));
     const auto action = aoe ? aoe->Action() : nullptr;
-    const auto spawn = action ? action->WhenType(GameActions::GameActionType::Spawn) : nullptr;
+    const auto spawn = action ? StepOf(*action, GameActions::GameActionType::Spawn) : nullptr;
     if (!spawn || !loop_) {
         return;
     }
+    // The value replayed on subscribing is false for a new dome (still unfolding) and true for
+    // one continued during its Spawn step; either way every later false is the step's end.
     subscriptions_.Add(spawn->GetProperty<bool>("IsActive").Subscribe([this](const bool& active) {
         if (active) {
             Join();
-        } else if (!firstFalseSeen_) {
-            // The step is inactive while the dome unfolds.
-            firstFalseSeen_ = true;
         } else {
             Leave();
         }

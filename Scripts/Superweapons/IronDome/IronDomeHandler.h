@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "GameActions/IGameAction.h"
 #include "Rockets/Offenders/IOffender.h"
 #include "Superweapons/IronDome/IIronDome.h"
 #include "Superweapons/IronDome/IronDomeShootCommand.h"
@@ -11,6 +12,11 @@
 #include "time/Update/ILoopManager.h"
 
 namespace Quorvel::Superweapons::IronDome {
+
+// The step of `type` among a composite's children (the action itself when it has none). Not
+// `WhenType`: a composite takes its running step's type, so that would give the composite.
+std::shared_ptr<GameActions::IGameAction> StepOf(GameActions::IGameAction& action,
+                                                 GameActions::GameActionType type);
 
 // One per dome: keeps the enemy offenders inside its zone in the order they came, and while the
 // zone's Spawn step runs picks a volley every shot cooldown, after the zones' own update.
@@ -31,7 +37,8 @@ public:
         float shotCooldown_;
     };
 
-    IronDomeHandler(std::shared_ptr<IIronDome> dome, std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop,
+    IronDomeHandler(std::shared_ptr<IIronDome> dome,
+                    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop,
                     std::shared_ptr<IronDomeShoot> shoot, float shotCooldown);
     ~IronDomeHandler() override { Dispose(); }
     IronDomeHandler(const IronDomeHandler&) = delete;
@@ -59,7 +66,6 @@ private:
     std::vector<std::shared_ptr<Rockets::Offenders::IOffender>> inRange_;
     Quor::Reactive::CompositeDisposable subscriptions_;
     bool updating_ = false;
-    bool firstFalseSeen_ = false;
     bool disposed_ = false;
 };
 

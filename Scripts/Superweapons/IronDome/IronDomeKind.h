@@ -13,13 +13,14 @@ namespace Quorvel::Superweapons::IronDome {
 struct IronDomeKind
     : Quor::MVRP::Installer::ModelKindDefinition<IIronDome, IronDomeModel, IronDomeReactivePresenter, int,
                                                  std::shared_ptr<Rockets::AreaOfEffect::IAreaOfEffect>> {
-    static std::shared_ptr<IronDomeModel> MakeModel(Quor::DI::Container& c, int id, int samsCount,
-                                                    std::shared_ptr<Rockets::AreaOfEffect::IAreaOfEffect> aoe) {
+    static std::shared_ptr<IronDomeModel> MakeModel(
+        Quor::DI::Container& c, int id, int samsCount,
+        std::shared_ptr<Rockets::AreaOfEffect::IAreaOfEffect> aoe) {
         return std::make_shared<IronDomeModel>(id, samsCount, std::move(aoe),
                                                c.TryResolve<IronDomeModel::AreaReferences>());
     }
-    static std::shared_ptr<IronDomeReactivePresenter> MakePresenter(Quor::DI::Container& c,
-                                                                    const std::shared_ptr<IronDomeModel>& model) {
+    static std::shared_ptr<IronDomeReactivePresenter> MakePresenter(
+        Quor::DI::Container& c, const std::shared_ptr<IronDomeModel>& model) {
         return std::make_shared<IronDomeReactivePresenter>(model, c.TryResolve<IIronDomeViewFactory>());
     }
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "GameActions/GameActionType.h"
+#include "Superweapons/IronDome/IronDomeHandler.h"
 #include "logging/QuorLog.h"
 
 namespace Quorvel::Superweapons::IronDome {
@@ -73,23 +74,24 @@ void IronDomeReactivePresenter::ShowView(IronDomeModel& model) {
         return;
     }
     view_->Place(aoe->Center());
-    if (const auto unfold = action->WhenType(GameActionType::Construct); unfold && unfold->IsActive()) {
+    if (const auto unfold = StepOf(*action, GameActionType::Construct); unfold && unfold->IsActive()) {
         view_->PlaySpawnAnimation(unfold->Duration());
     }
-    if (const auto fold = action->WhenType(GameActionType::Deconstruct)) {
+    if (const auto fold = StepOf(*action, GameActionType::Deconstruct)) {
         const float duration = fold->Duration();
-        Subscriptions().Add(fold->GetProperty<bool>("IsActive").Subscribe([this, duration](const bool& active) {
-            if (!active || folding_ || !view_) {
-                return;
-            }
-            folding_ = true;
-            std::weak_ptr<IIronDomeView> weak = view_;
-            view_->PlayDespawnAnimation(duration, [weak] {
-                if (const auto v = weak.lock()) {
-                    v->Release();
+        Subscriptions().Add(
+            fold->GetProperty<bool>("IsActive").Subscribe([this, duration](const bool& active) {
+                if (!active || folding_ || !view_) {
+                    return;
                 }
-            });
-        }));
+                folding_ = true;
+                std::weak_ptr<IIronDomeView> weak = view_;
+                view_->PlayDespawnAnimation(duration, [weak] {
+                    if (const auto v = weak.lock()) {
+                        v->Release();
+                    }
+                });
+            }));
     }
 }
 

@@ -25,7 +25,9 @@ IronDomeShootCommand::IronDomeShootCommand(std::shared_ptr<Rockets::Defenders::I
                                            const Rockets::DefenderData* row)
     : defense_(std::move(defense)), row_(row) {}
 
-bool IronDomeShootCommand::CanExecute() { return Value.Target && row_ != nullptr && defense_; }
+bool IronDomeShootCommand::CanExecute() {
+    return Value.Target && row_ != nullptr && defense_;
+}
 
 void IronDomeShootCommand::ExecuteImpl() {
     Rockets::Defenders::DefenseInfo info;

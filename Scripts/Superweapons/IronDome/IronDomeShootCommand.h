@@ -12,7 +12,8 @@ namespace Quorvel::Superweapons::IronDome {
 
 // One dome shot: an ordinary interception of the payload's target with the dome's own
 // interceptor row ("IronDome_CHILD"), launched from the muzzle.
-class IronDomeShootCommand final : public Quor::MVRP::Command::CommandOf<IronDomeShootPayload, IronDomeShoot> {
+class IronDomeShootCommand final
+    : public Quor::MVRP::Command::CommandOf<IronDomeShootPayload, IronDomeShoot> {
 public:
     // Makes the one command every dome of the match shares.
     class Factory {

@@ -137,7 +137,8 @@ TEST(IronDome, StandsOnTheAimPointAndFiresOnlyWhileItsSpawnStepRuns) {
     const struct {
         GameActionType type;
         float duration;
-    } steps[] = {{GameActionType::Construct, 1.5f}, {GameActionType::Spawn, 6.0f},
+    } steps[] = {{GameActionType::Construct, 1.5f},
+                 {GameActionType::Spawn, 6.0f},
                  {GameActionType::Deconstruct, 1.5f}};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(action->InnerActions()[i]->Type(), steps[i].type);
@@ -198,8 +199,9 @@ TEST(IronDome, AVolleyGivesEachLauncherTheOffendersInTheOrderTheyCame) {
             EXPECT_EQ(world.TargetsAt(3.25f), expected) << "the sixth waits";
             rockets[1]->Action()->Interrupt();
             world.Tick(1.5f);
-            EXPECT_EQ(world.TargetsAt(4.75f),
-                      (std::vector<OffenderPointer>{rockets[0], rockets[2], rockets[3], rockets[4], rockets[5]}));
+            EXPECT_EQ(
+                world.TargetsAt(4.75f),
+                (std::vector<OffenderPointer>{rockets[0], rockets[2], rockets[3], rockets[4], rockets[5]}));
         }
     }
 }
@@ -250,8 +252,8 @@ TEST(IronDome, AViewAimsEachLauncherAtItsTargetAndFiresFromItsMuzzle) {
 // A target handed to a dome that has no shoot command is logged and skipped.
 TEST(IronDome, ATargetBeforeTheShootCommandIsLoggedAndSkipped) {
     DomeWorld world;
-    const auto action = world.scene->Resolve<GameActions::GameActionFactory>()->Create(1, 5.0f,
-                                                                                      GameActionType::Spawn, false);
+    const auto action =
+        world.scene->Resolve<GameActions::GameActionFactory>()->Create(1, 5.0f, GameActionType::Spawn, false);
     const auto aoe = world.scene->Resolve<IronDomeController::AreaFactory>()->Create(
         1, AreaOfEffectType::IronDome, world.center, 12.0f, action);
     const auto model = std::make_shared<Superweapons::IronDome::IronDomeModel>(900, 5, aoe);

@@ -6,17 +6,22 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "CapturingLog.h"
 #include "DrivenMatch.h"
 #include "Game/Match/IGameSession.h"
 #include "Game/Scene/GameDataSetup.h"
 #include "GameSceneWorld.h"
+#include "Rockets/Defenders/IDefender.h"
+#include "Rockets/IRocketsRepository.h"
 #include "Rockets/Offenders/IOffender.h"
 #include "Rockets/Offenders/IOffendersHitHistory.h"
+#include "Rockets/Offenders/OffensiveRocketLauncher.h"
 #include "Serialization/Base64.h"
 #include "Serialization/SerializationRequest.h"
 #include "SpatialTargetActions/ISpatialTargetAction.h"
+#include "Superweapons/IronDome/IIronDome.h"
 #include "Superweapons/KaliStorm/IKaliStorm.h"
 #include "Superweapons/NationFire/INationFire.h"
 #include "Superweapons/NationFire/INationsFireController.h"
@@ -156,8 +161,9 @@ TEST(SavedSuperweapons, EachSaveDuringTheirUseContinuesAndSavesTheSameBytes) {
 TEST(SavedSuperweapons, ABusyMatchFullOfThemSavesWholeEveryTime) {
     constexpr int FramesPerSecond = 60;
     constexpr WeaponType Weapons[] = {
-        WeaponType::Tsar,     WeaponType::HypersonicMissile, WeaponType::CobaltBomb,  WeaponType::DirtyBomb,
-        WeaponType::Damascus, WeaponType::StealthBomber,     WeaponType::Infiltrators};
+        WeaponType::Tsar,     WeaponType::HypersonicMissile, WeaponType::CobaltBomb,   WeaponType::DirtyBomb,
+        WeaponType::Damascus, WeaponType::StealthBomber,     WeaponType::Infiltrators, WeaponType::IronDome};
+    // DOME
     DrivenMatch match(17, 6);
     const auto provider = match.world.scene->Resolve<Superweapons::SuperweaponControllerProvider>();
     const auto powers = match.world.scene->Resolve<Storage<Superpowers::ISuperpower>>();
@@ -176,7 +182,8 @@ TEST(SavedSuperweapons, ABusyMatchFullOfThemSavesWholeEveryTime) {
                 }
             }
             if (!targets.empty()) {
-                const auto weapon = provider->Get(Weapons[draw.Range(0, 7)]);
+                const auto weapon =
+                    provider->Get(Weapons[draw.Range(0, static_cast<int>(std::size(Weapons)))]);
                 const auto& target =
                     targets[static_cast<std::size_t>(draw.Range(0, static_cast<int>(targets.size())))];
                 if (const auto action = weapon->Use(user, target->Country()->Position(), nullptr)) {
@@ -326,6 +333,100 @@ TEST(SavedSuperweapons, AFireOfANationTheSaveDoesNotHoldRefusesTheLoad) {
     Played continued(ContinueDescription(text), text);
     EXPECT_EQ(continued.files->keptAside, std::vector<std::string>{"GameSave"});
     EXPECT_EQ(continued.Fires(), 0u);
+}
+
+// The local superpower's dome over player 1's capital, with a rocket of player 1 sent through it
+// now and then; only the dome's own interceptors are counted.
+struct DomeMatch {
+    explicit DomeMatch(Played& played) : match(played) {
+        center = match.Power(1)->Capital()->Country()->Position();
+        watch = match.scene->Resolve<Storage<Rockets::Defenders::IDefender>>()->Added().Subscribe(
+            [this](const std::shared_ptr<Rockets::Defenders::IDefender>& d) {
+                shots += d->StaticData().Type() == WeaponType::IronDome_CHILD ? 1 : 0;
+            });
+    }
+    std::size_t Domes() {
+        return match.scene->Resolve<Storage<Superweapons::IronDome::IIronDome>>()->Entities().size();
+    }
+    // From 3 degrees before the dome's centre, 60 degrees on in 20 s.
+    void SendRocket() {
+        const glm::vec3 axis = glm::normalize(glm::cross(center, glm::vec3(0.0f, 1.0f, 0.0f)));
+        Rockets::Offenders::LaunchData launch;
+        launch.Start = glm::angleAxis(glm::radians(-3.0f), axis) * center;
+        launch.Destination = glm::angleAxis(glm::radians(60.0f), axis) * center;
+        launch.SuperpowerId = match.Power(1)->StaticData()->SuperpowerId();
+        launch.OffenderData =
+            &match.scene->Resolve<Rockets::IOffendersRepository>()->GetOffenderData(WeaponType::Tsar);
+        launch.CrashState = GameActions::GameActionState::Completed;
+        launch.Actions = {{launch.SuperpowerId, 20.0f, GameActions::GameActionType::Attack}};
+        match.scene->Resolve<Rockets::Offenders::OffensiveRocketLauncher>()->Launch(launch);
+    }
+
+    Played& match;
+    glm::vec3 center{0.0f};
+    int shots = 0;
+    Quor::Reactive::Subscription watch;
+};
+
+// A dome saved while it unfolds, fires and folds continues and saves the same bytes each time.
+TEST(SavedSuperweapons, ADomeSavedInEachOfItsStepsContinuesWithTheSameBytes) {
+    Played match(NewMatchDescription(1, 2));
+    DomeMatch dome(match);
+    match.Fire(WeaponType::IronDome, 0, dome.center);
+    dome.SendRocket();
+    const auto action = match.scene->Resolve<Storage<Superweapons::IronDome::IIronDome>>()
+                            ->Entities()
+                            .front()
+                            ->AreaOfEffect()
+                            ->Action();
+    const struct {
+        float at;
+        std::size_t step;
+    } saves[] = {{1.0f, 0}, {20.0f, 1}, {47.0f, 2}};
+    float clock = 0.0f;
+    for (const auto& save : saves) {
+        match.Run(save.at - clock);
+        clock = save.at;
+        SCOPED_TRACE(save.at);
+        ASSERT_EQ(dome.Domes(), 1u);
+        ASSERT_TRUE(action->InnerActions()[save.step]->IsActive());
+        EXPECT_EQ(ContinueFault(match.Save()), "");
+    }
+    EXPECT_GT(dome.shots, 0);
+}
+
+// Continued during its Spawn step, a dome fires as before and stops when the step ends: a
+// rocket coming in while it folds is not shot at.
+TEST(SavedSuperweapons, ADomeContinuedDuringItsSpawnStepStopsFiringWhenTheStepEnds) {
+    std::string text;
+    {
+        Played match(NewMatchDescription(1, 2));
+        DomeMatch dome(match);
+        match.Fire(WeaponType::IronDome, 0, dome.center);
+        match.Run(30.0f);
+        text = match.Save();
+    }
+    Played continued(ContinueDescription(text), text);
+    DomeMatch dome(continued);
+    ASSERT_EQ(dome.Domes(), 1u);
+    dome.SendRocket();
+    continued.Run(1.0f);
+    EXPECT_GT(dome.shots, 0) << "the continued dome fires";
+    const auto fold = continued.scene->Resolve<Storage<Superweapons::IronDome::IIronDome>>()
+                          ->Entities()
+                          .front()
+                          ->AreaOfEffect()
+                          ->Action()
+                          ->WhenType(GameActions::GameActionType::Deconstruct);
+    ASSERT_TRUE(fold);
+    for (int frame = 0; frame < 30 * 60 && !fold->IsActive(); ++frame) {
+        continued.Step();
+    }
+    ASSERT_TRUE(fold->IsActive());
+    dome.shots = 0;
+    dome.SendRocket();
+    continued.Run(1.0f);
+    EXPECT_EQ(dome.shots, 0) << "fired while folding";
 }
 
 }  // namespace
