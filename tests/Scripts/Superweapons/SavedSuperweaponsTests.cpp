@@ -12,6 +12,7 @@
 #include "DrivenMatch.h"
 #include "Game/Match/IGameSession.h"
 #include "Game/Scene/GameDataSetup.h"
+#include "GameActions/GameActionFactory.h"
 #include "GameSceneWorld.h"
 #include "Rockets/Defenders/IDefender.h"
 #include "Rockets/IRocketsRepository.h"
@@ -23,6 +24,7 @@
 #include "SpatialTargetActions/ISpatialTargetAction.h"
 #include "Superweapons/IronDome/IIronDome.h"
 #include "Superweapons/KaliStorm/IKaliStorm.h"
+#include "Superweapons/KaliStorm/KaliStormController.h"
 #include "Superweapons/NationFire/INationFire.h"
 #include "Superweapons/NationFire/INationsFireController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
@@ -161,8 +163,9 @@ TEST(SavedSuperweapons, EachSaveDuringTheirUseContinuesAndSavesTheSameBytes) {
 TEST(SavedSuperweapons, ABusyMatchFullOfThemSavesWholeEveryTime) {
     constexpr int FramesPerSecond = 60;
     constexpr WeaponType Weapons[] = {
-        WeaponType::Tsar,     WeaponType::HypersonicMissile, WeaponType::CobaltBomb,   WeaponType::DirtyBomb,
-        WeaponType::Damascus, WeaponType::StealthBomber,     WeaponType::Infiltrators, WeaponType::IronDome};
+        WeaponType::Tsar,         WeaponType::HypersonicMissile, WeaponType::CobaltBomb,
+        WeaponType::DirtyBomb,    WeaponType::Damascus,          WeaponType::StealthBomber,
+        WeaponType::Infiltrators, WeaponType::IronDome,          WeaponType::KaliStorm};
     // DOME
     DrivenMatch match(17, 6);
     const auto provider = match.world.scene->Resolve<Superweapons::SuperweaponControllerProvider>();
@@ -250,6 +253,47 @@ TEST(SavedSuperweapons, AFallContinuedFromASaveIsNotStartedAgainAndEndsItsFlight
     for (const auto& action : continued.scene->Resolve<Storage<GameActions::IGameAction>>()->Entities()) {
         EXPECT_NE(action->State(), GameActions::GameActionState::Paused) << "a flight left paused";
     }
+}
+
+// Continued with an IRBM falling in a storm, it falls on to the ground and never splits.
+TEST(SavedSuperweapons, AnIrbmFallingInAStormWhenSavedNeverSplitsWhenContinued) {
+    using Storm = Superweapons::KaliStorm::KaliStormController;
+    std::string text;
+    {
+        Played match(NewMatchDescription(1, 2));
+        const auto& irbm =
+            match.scene->Resolve<Rockets::IOffendersRepository>()->GetOffenderData(WeaponType::IRBM);
+        const auto rocket = match.scene->Resolve<Rockets::Offenders::OffensiveRocketLauncher>()->LaunchAttack(
+            match.Power(0)->Capital()->Country()->Position(),
+            match.Power(1)->Capital()->Country()->Position(), match.Power(0)->StaticData()->SuperpowerId(),
+            irbm, 1);
+        const glm::vec3 ahead = rocket->Trajectory().Sample(0.2f);
+        const auto action = match.scene->Resolve<GameActions::GameActionFactory>()->Create(
+            2, 30.0f, GameActions::GameActionType::Spawn, false);
+        const auto aoe = match.scene->Resolve<Storm::AreaFactory>()->Create(
+            2, Rockets::AreaOfEffect::AreaOfEffectType::KaliStorm,
+            glm::normalize(ahead) * glm::length(match.Power(1)->Capital()->Country()->Position()), 10.0f,
+            action);
+        match.scene->Resolve<Storm::StormFactory>()->Create(aoe);
+        for (int frame = 0; frame < 20 * 60 && rocket->Action()->Type() != GameActions::GameActionType::Stun;
+             ++frame) {
+            match.Step();
+        }
+        ASSERT_EQ(rocket->Action()->Type(), GameActions::GameActionType::Stun) << "it fell in the storm";
+        match.Run(0.25f);
+        text = match.Save();
+    }
+    Played continued(ContinueDescription(text), text);
+    int children = 0;
+    const auto watch = continued.scene->Resolve<Storage<Rockets::Offenders::IOffender>>()->Added().Subscribe(
+        [&](const std::shared_ptr<Rockets::Offenders::IOffender>& o) {
+            children += o->OffenderData().Type() == WeaponType::IRBM_CHILD ? 1 : 0;
+        });
+    ASSERT_EQ(continued.Flying(WeaponType::IRBM), 1u);
+    continued.Run(2.5f);
+    EXPECT_EQ(continued.Flying(WeaponType::IRBM), 0u) << "it has fallen";
+    EXPECT_EQ(children, 0);
+    EXPECT_EQ(continued.Flying(WeaponType::IRBM_CHILD), 0u);
 }
 
 // Continued with the infiltrator on its way home and its pod on the ground: no second pod is
