@@ -85,9 +85,9 @@ void IronDomeReactivePresenter::ShowView(IronDomeModel& model) {
                     return;
                 }
                 folding_ = true;
-                std::weak_ptr<IIronDomeView> weak = view_;
-                view_->PlayDespawnAnimation(duration, [weak] {
-                    if (const auto v = weak.lock()) {
+                // The fold holds the view until it ends, also past the dome.
+                view_->PlayDespawnAnimation(duration, [held = view_]() mutable {
+                    if (const auto v = std::exchange(held, nullptr)) {
                         v->Release();
                     }
                 });

@@ -147,10 +147,7 @@ void KaliStormController::OnFallAdded(const std::shared_ptr<IKaliStormFall>& mod
 }
 
 void KaliStormController::Dispose() {
-    if (w_.FallsSaved) {
-        fallAdded_ = w_.FallsSaved->Added().Subscribe(
-            [this](const std::shared_ptr<IKaliStormFall>& f) { OnFallAdded(f); });
-    }
+    fallAdded_ = {};
     offenderAdded_ = {};
     stormAdded_ = {};
     stormRemoved_ = {};

@@ -3,13 +3,11 @@
 #include <memory>
 
 #include "Superweapons/KaliStorm/KaliStormModel.h"
+#include "Superweapons/KaliStorm/KaliStormReactivePresenter.h"
+#include "di/Container.h"
 #include "mvrp/Installer/ModelKind.h"
-#include "mvrp/Presenter/ReactivePresenter.h"
 
 namespace Quorvel::Superweapons::KaliStorm {
-
-// The storm's dome is drawn with the globe's battlefield views; headless, nothing to present.
-using KaliStormReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<KaliStormModel>;
 
 // Created with its zone.
 struct KaliStormKind
@@ -19,6 +17,11 @@ struct KaliStormKind
         Quor::DI::Container& c, int id, std::shared_ptr<Rockets::AreaOfEffect::IAreaOfEffect> aoe) {
         return std::make_shared<KaliStormModel>(id, std::move(aoe),
                                                 c.TryResolve<KaliStormModel::AreaReferences>());
+    }
+    static std::shared_ptr<KaliStormReactivePresenter> MakePresenter(
+        Quor::DI::Container& c, const std::shared_ptr<KaliStormModel>& model) {
+        return std::make_shared<KaliStormReactivePresenter>(
+            model, c.TryResolve<IKaliStormViewFactory>(), c.TryResolve<GameActions::IActionCallbacksInput>());
     }
 };
 

@@ -223,7 +223,8 @@ TEST(IronDome, TheCooldownFallsWhileTheRangeIsEmptySoANewcomerIsShotAtOnceAndThe
 }
 
 // With a view, each launcher turns to where its target is and fires from its own muzzle; the
-// dome unfolds over the Construct step and folds over the Deconstruct step, then goes back.
+// dome unfolds over the Construct step and folds over the Deconstruct step, and goes back to its
+// pool when the fold ends, past the dome itself.
 TEST(IronDome, AViewAimsEachLauncherAtItsTargetAndFiresFromItsMuzzle) {
     const auto views = std::make_shared<RecordingDomeViews>();
     DomeWorld world(views);
@@ -243,8 +244,10 @@ TEST(IronDome, AViewAimsEachLauncherAtItsTargetAndFiresFromItsMuzzle) {
     world.Tick(6.0f);
     EXPECT_EQ(view->log, (std::vector<std::string>{"unfold 1.500000", "fold 1.500000"}));
     ASSERT_TRUE(view->folded);
-    view->folded();
     world.Tick(1.5f);
+    ASSERT_TRUE(world.scene->Resolve<IronDomeController::DomeStorage>()->Entities().empty());
+    EXPECT_EQ(view->log.back(), "fold 1.500000") << "back to the pool only when the fold ends";
+    view->folded();
     EXPECT_EQ(view->log.back(), "release");
     EXPECT_EQ(std::count(view->log.begin(), view->log.end(), "release"), 1);
 }

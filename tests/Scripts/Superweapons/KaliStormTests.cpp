@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "Globe/IGlobeInfo.h"
 #include "Rockets/Offenders/OffensiveRocketLauncher.h"
 #include "SuperweaponWorld.h"
+#include "Superweapons/KaliStorm/IKaliStormView.h"
 #include "Superweapons/KaliStorm/KaliStormController.h"
 
 namespace Quorvel::Testing {
@@ -23,9 +25,31 @@ using Superweapons::KaliStorm::IKaliStorm;
 using Superweapons::KaliStorm::KaliStormController;
 using OffenderPointer = std::shared_ptr<Rockets::Offenders::IOffender>;
 
+// Stands in for the storm's dome on the globe and records what it is asked.
+struct RecordingStormViews final : Superweapons::KaliStorm::IKaliStormViewFactory {
+    struct View final : Superweapons::KaliStorm::IKaliStormView {
+        void Place(const glm::vec3& at) override { center = at; }
+        void PlaySpawnAnimation(float time) override { log.push_back("grow " + std::to_string(time)); }
+        void PlayDespawnAnimation(float time) override { log.push_back("shrink " + std::to_string(time)); }
+        void Release() override { log.push_back("release"); }
+        glm::vec3 center{0.0f};
+        std::vector<std::string> log;
+    };
+    std::shared_ptr<Superweapons::KaliStorm::IKaliStormView> Create() override {
+        made.push_back(std::make_shared<View>());
+        return made.back();
+    }
+    std::vector<std::shared_ptr<View>> made;
+};
+
 // Two powers far apart, storms opened by hand or by the weapon, and rockets flown through them.
 struct StormWorld : SuperweaponWorld {
-    StormWorld() {
+    explicit StormWorld(std::shared_ptr<RecordingStormViews> views = nullptr)
+        : SuperweaponWorld(SuperweaponTables::Edited({}), [views](Quor::DI::Container& c) {
+              if (views) {
+                  c.Bind<Superweapons::KaliStorm::IKaliStormViewFactory>().FromInstance(views);
+              }
+          }) {
         owner = Join(1, {10, 11}, {WeaponType::KaliStorm, WeaponType::Tsar});
         enemy = Join(2, {40, 41});
     }
@@ -200,6 +224,25 @@ TEST(KaliStorm, AFallOutlivingItsStormStillEndsItsFlight) {
     world.Run(1.5f);
     EXPECT_EQ(flight->State(), GameActionState::Completed);
     EXPECT_FALSE(world.Flying(rocket));
+}
+
+// The dome stands at the storm's centre, grows over its first tenth, shrinks over its last and
+// goes back to its pool when the storm ends.
+TEST(KaliStorm, ItsDomeGrowsOverTheFirstTenthAndShrinksOverTheLast) {
+    const auto views = std::make_shared<RecordingStormViews>();
+    StormWorld world(views);
+    const auto center = world.PositionOf(40);
+    world.Open(center, 30.0f);
+    ASSERT_EQ(views->made.size(), 1u);
+    const auto view = views->made.front();
+    EXPECT_LT(glm::distance(view->center, center), 1e-4f);
+    EXPECT_EQ(view->log, std::vector<std::string>{"grow 3.000000"});
+    world.Run(26.75f);
+    EXPECT_EQ(view->log.size(), 1u);
+    world.Run(0.5f);
+    EXPECT_EQ(view->log, (std::vector<std::string>{"grow 3.000000", "shrink 3.000000"}));
+    world.Run(3.0f);
+    EXPECT_EQ(view->log, (std::vector<std::string>{"grow 3.000000", "shrink 3.000000", "release"}));
 }
 
 }  // namespace
