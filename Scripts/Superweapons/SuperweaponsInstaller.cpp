@@ -17,7 +17,10 @@
 #include "Superweapons/RocketWeapons/HypersonicController.h"
 #include "Superweapons/RocketWeapons/TsarController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
+#include "Superweapons/Trident/TridentController.h"
 #include "di/Container.h"
+#include "logging/QuorLog.h"
+#include "time/Update/ILoopManager.h"
 
 namespace Quorvel::Superweapons {
 
@@ -62,6 +65,45 @@ void BindController(Container& container, F make) {
 
 using OffenderStorage = Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>;
 
+const Rockets::OffenderData* RowOrNone(const Rockets::IOffendersRepository& rows, Rockets::WeaponType type) {
+    return rows.IsOffender(type) ? &rows.GetOffenderData(type) : nullptr;
+}
+
+Trident::TridentHandler::Factory TridentHandlers(Container& c) {
+    Trident::TridentHandler::Services s;
+    s.Launcher = c.Resolve<Rockets::Offenders::OffensiveRocketLauncher>();
+    s.Actions = c.Resolve<GameActions::GameActionFactory>();
+    s.Loop = c.Resolve<Quor::QuorTime::Update::ILoopManager>();
+    const auto rows = c.Resolve<Rockets::IOffendersRepository>();
+    s.Rocket = RowOrNone(*rows, Rockets::WeaponType::Trident);
+    s.TrueStrike = RowOrNone(*rows, Rockets::WeaponType::Trident_CHILD);
+    s.Decoy = RowOrNone(*rows, Rockets::WeaponType::Trident_DECOY);
+    s.Values = Trident::TridentController::ReadValues(ValuesOf(c));
+    if (const auto baked = c.TryResolve<BakedData::IWeaponBakedDataProvider>()) {
+        s.Baked = baked->GetData(Rockets::WeaponType::Trident);
+        const int missiles = s.Values.AttacksCount + s.Values.DecoysCount;
+        if (s.Baked.SpawnPoints().size() < static_cast<std::size_t>(missiles)) {
+            Utilities::Logging::QuorLog::Error(
+                "The Trident has " + std::to_string(s.Baked.SpawnPoints().size()) + " spawn points for " +
+                std::to_string(missiles) + " missiles: the others leave from its centre");
+        }
+    }
+    Trident::TridentStrikeSitesSelector::World world;
+    world.Mesh = c.Resolve<Countries::DamageSystem::IDamagePointMesh>();
+    world.Nations = c.Resolve<Trident::TridentStrikeSitesSelector::NationStorage>();
+    world.Countries = c.Resolve<Countries::ICountryController>();
+    // The world's diplomacy is asked for when a carrier attacks: its installer may come later.
+    world.Allies = [scope = c.weak_from_this()](const Superpowers::ISuperpower& power) {
+        const auto scene = scope.lock();
+        return Trident::TridentStrikeSitesSelector::PactMembers(
+            scene ? scene->TryResolve<Trident::TridentStrikeSitesSelector::DiplomacyStorage>()
+                  : nullptr)(power);
+    };
+    world.Random = c.Resolve<Engine::IRandomSource>();
+    s.Sites = std::make_shared<Trident::TridentStrikeSitesSelector>(std::move(world));
+    return Trident::TridentHandler::Factory(std::move(s));
+}
+
 }  // namespace
 
 SuperweaponsInstaller::SuperweaponsInstaller()
@@ -71,6 +113,8 @@ SuperweaponsInstaller::SuperweaponsInstaller(Data::ScriptableData::AnimationCurv
     : dirtyBombScale_(std::move(dirtyBombScale)) {}
 
 void SuperweaponsInstaller::InstallBindings(Container& container) {
+    // The weapons' own saved kinds, ahead of the controllers that watch them.
+    container.Install(Trident::Generated::TridentInstallerBase{});
     container.Bind<SuperweaponControllerProvider>()
         .AsSingle([](Container& c) {
             return std::make_shared<SuperweaponControllerProvider>(c.ResolveAll<ISuperweaponController>());
@@ -120,6 +164,12 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
             }
         }
         return std::make_shared<InfiltratorController>(PlaneServices(c), ValuesOf(c), std::move(world));
+    });
+
+    BindController<Trident::TridentController>(container, [](Container& c) {
+        return std::make_shared<Trident::TridentController>(
+            SlotsOf(c), ValuesOf(c), c.Resolve<Trident::TridentController::Factory>(),
+            c.Resolve<Trident::TridentController::Storage>(), TridentHandlers(c));
     });
 
     container.BindFactory<StealthBomberPresenter, std::shared_ptr<Rockets::Offenders::IOffender>,

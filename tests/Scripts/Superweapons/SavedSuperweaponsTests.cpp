@@ -19,6 +19,7 @@
 #include "Superweapons/NationFire/INationFire.h"
 #include "Superweapons/NationFire/INationsFireController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
+#include "Superweapons/Trident/ITrident.h"
 #include "engine/Random/RandomSource.h"
 #include "mvrp/Serialization/Bytes.h"
 
@@ -144,13 +145,59 @@ TEST(SavedSuperweapons, EachSaveDuringTheirUseContinuesAndSavesTheSameBytes) {
         << seen.children << seen.pod << seen.fire << seen.bomber;
 }
 
+// A Trident saved in its flight, its setup and its attack continues where it was and saves the
+// same bytes; continued in its attack, it fires only the missiles it has left.
+TEST(SavedSuperweapons, ATridentSavedInEveryStageContinuesWhereItWas) {
+    using Superweapons::Trident::ITrident;
+    using Superweapons::Trident::OrbitalWeaponStage;
+    Played match(NewMatchDescription(1, 2));
+    match.Fire(WeaponType::Trident, 0, match.Power(1)->Capital()->Country()->Position());
+    const auto carriers = match.scene->Resolve<Storage<ITrident>>();
+    std::vector<std::string> faults;
+    std::vector<OrbitalWeaponStage> stages;
+    std::string attacking;
+    int leftWhenSaved = 0;
+    float now = 0.0f;
+    for (const float at : {5.0f, 14.5f, 16.0f, 18.5f, 19.7f}) {
+        match.Run(at - now);
+        now = at;
+        const std::string text = match.Save();
+        ASSERT_EQ(carriers->Entities().size(), 1u) << at;
+        const auto carrier = carriers->Entities().front();
+        stages.push_back(carrier->Stage());
+        if (const auto fault = ContinueFault(text); !fault.empty()) {
+            faults.push_back(fmt::format("the save at {} s: {}", at, fault));
+        }
+        if (carrier->Stage() == OrbitalWeaponStage::Attack) {
+            attacking = text;
+            leftWhenSaved = carrier->MissilesLeft();
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(stages, (std::vector<OrbitalWeaponStage>{OrbitalWeaponStage::Flight, OrbitalWeaponStage::Flight,
+                                                       OrbitalWeaponStage::Setup, OrbitalWeaponStage::Setup,
+                                                       OrbitalWeaponStage::Attack}));
+    ASSERT_FALSE(attacking.empty());
+    ASSERT_GT(leftWhenSaved, 0);
+    ASSERT_LT(leftWhenSaved, 5);
+
+    Played continued(ContinueDescription(attacking), attacking);
+    const auto strikes = [&continued] {
+        return continued.Flying(WeaponType::Trident_CHILD) + continued.Flying(WeaponType::Trident_DECOY);
+    };
+    const std::size_t before = strikes();
+    continued.Run(4.0f);
+    EXPECT_EQ(strikes() - before, static_cast<std::size_t>(leftWhenSaved));
+    EXPECT_TRUE(continued.scene->Resolve<Storage<ITrident>>()->Entities().empty());
+}
+
 // A busy match in which, every few seconds, a drawn superpower uses a drawn weapon of this kind
 // at a drawn enemy nation: every save of it continues whole and saves the same bytes.
 TEST(SavedSuperweapons, ABusyMatchFullOfThemSavesWholeEveryTime) {
     constexpr int FramesPerSecond = 60;
     constexpr WeaponType Weapons[] = {
-        WeaponType::Tsar,     WeaponType::HypersonicMissile, WeaponType::CobaltBomb,  WeaponType::DirtyBomb,
-        WeaponType::Damascus, WeaponType::StealthBomber,     WeaponType::Infiltrators};
+        WeaponType::Tsar,     WeaponType::HypersonicMissile, WeaponType::CobaltBomb,   WeaponType::DirtyBomb,
+        WeaponType::Damascus, WeaponType::StealthBomber,     WeaponType::Infiltrators, WeaponType::Trident};
     DrivenMatch match(17, 6);
     const auto provider = match.world.scene->Resolve<Superweapons::SuperweaponControllerProvider>();
     const auto powers = match.world.scene->Resolve<Storage<Superpowers::ISuperpower>>();
@@ -169,7 +216,8 @@ TEST(SavedSuperweapons, ABusyMatchFullOfThemSavesWholeEveryTime) {
                 }
             }
             if (!targets.empty()) {
-                const auto weapon = provider->Get(Weapons[draw.Range(0, 7)]);
+                const auto weapon =
+                    provider->Get(Weapons[draw.Range(0, static_cast<int>(std::size(Weapons)))]);
                 const auto& target =
                     targets[static_cast<std::size_t>(draw.Range(0, static_cast<int>(targets.size())))];
                 if (const auto action = weapon->Use(user, target->Country()->Position(), nullptr)) {
