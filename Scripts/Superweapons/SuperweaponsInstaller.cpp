@@ -16,6 +16,7 @@
 #include "Superweapons/RocketWeapons/DirtyBombController.h"
 #include "Superweapons/RocketWeapons/HypersonicController.h"
 #include "Superweapons/RocketWeapons/TsarController.h"
+#include "Superweapons/SemeyLauncher/SemeyLauncherController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
 #include "Superweapons/Trident/TridentController.h"
 #include "di/Container.h"
@@ -115,6 +116,7 @@ SuperweaponsInstaller::SuperweaponsInstaller(Data::ScriptableData::AnimationCurv
 void SuperweaponsInstaller::InstallBindings(Container& container) {
     // The weapons' own saved kinds, ahead of the controllers that watch them.
     container.Install(Trident::Generated::TridentInstallerBase{});
+    container.Install(SemeyLauncher::Generated::SemeyInstallerBase{});
     container.Bind<SuperweaponControllerProvider>()
         .AsSingle([](Container& c) {
             return std::make_shared<SuperweaponControllerProvider>(c.ResolveAll<ISuperweaponController>());
@@ -170,6 +172,21 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
         return std::make_shared<Trident::TridentController>(
             SlotsOf(c), ValuesOf(c), c.Resolve<Trident::TridentController::Factory>(),
             c.Resolve<Trident::TridentController::Storage>(), TridentHandlers(c));
+    });
+    BindController<SemeyLauncher::SemeyLauncherController>(container, [](Container& c) {
+        SemeyLauncher::SemeyLauncherController::Services s;
+        s.Machines = SlotsOf(c);
+        s.Launcher = c.Resolve<Rockets::Offenders::OffensiveRocketLauncher>();
+        s.Rows = c.Resolve<Rockets::IOffendersRepository>();
+        s.Actions = c.Resolve<GameActions::GameActionFactory>();
+        s.Callbacks = c.TryResolve<GameActions::IActionCallbacksInput>();
+        s.Launchers = c.Resolve<SemeyLauncher::SemeyLauncherController::Factory>();
+        s.Launched = c.Resolve<SemeyLauncher::SemeyLauncherController::Storage>();
+        s.Random = c.Resolve<Engine::IRandomSource>();
+        if (const auto baked = c.TryResolve<BakedData::IWeaponBakedDataProvider>()) {
+            s.Baked = baked->GetData(Rockets::WeaponType::SemeyLauncher);
+        }
+        return std::make_shared<SemeyLauncher::SemeyLauncherController>(std::move(s), ValuesOf(c));
     });
 
     container.BindFactory<StealthBomberPresenter, std::shared_ptr<Rockets::Offenders::IOffender>,

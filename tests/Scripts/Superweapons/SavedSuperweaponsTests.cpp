@@ -18,6 +18,7 @@
 #include "SpatialTargetActions/ISpatialTargetAction.h"
 #include "Superweapons/NationFire/INationFire.h"
 #include "Superweapons/NationFire/INationsFireController.h"
+#include "Superweapons/SemeyLauncher/ISemey.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
 #include "Superweapons/Trident/ITrident.h"
 #include "engine/Random/RandomSource.h"
@@ -191,13 +192,50 @@ TEST(SavedSuperweapons, ATridentSavedInEveryStageContinuesWhereItWas) {
     EXPECT_TRUE(continued.scene->Resolve<Storage<ITrident>>()->Entities().empty());
 }
 
+// A Semey launcher saved while it unfolds, fires and folds continues with the same bytes;
+// continued with two of its six children fired, it fires the other four only.
+TEST(SavedSuperweapons, ASemeyLauncherContinuedMidSalvoFiresOnlyTheChildrenItHasLeft) {
+    using Superweapons::SemeyLauncher::ISemey;
+    Played match(NewMatchDescription(1, 2));
+    match.Fire(WeaponType::SemeyLauncher, 0, match.Power(1)->Capital()->Country()->Position());
+    const auto launchers = match.scene->Resolve<Storage<ISemey>>();
+    std::vector<std::string> faults;
+    std::vector<int> launched;
+    std::string midSalvo;
+    float now = 0.0f;
+    for (const float at : {1.0f, 5.5f, 10.5f}) {
+        match.Run(at - now);
+        now = at;
+        const std::string text = match.Save();
+        ASSERT_EQ(launchers->Entities().size(), 1u) << at;
+        launched.push_back(launchers->Entities().front()->ChildrenLaunched());
+        if (const auto fault = ContinueFault(text); !fault.empty()) {
+            faults.push_back(fmt::format("the save at {} s: {}", at, fault));
+        }
+        if (at == 5.5f) {
+            midSalvo = text;
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(launched, (std::vector<int>{0, 2, 6}));
+
+    Played continued(ContinueDescription(midSalvo), midSalvo);
+    EXPECT_EQ(continued.Flying(WeaponType::Semey_CHILD), 2u);
+    continued.Run(5.0f);
+    EXPECT_EQ(continued.Flying(WeaponType::Semey_CHILD), 6u);
+    const auto& left = continued.scene->Resolve<Storage<ISemey>>()->Entities();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.front()->ChildrenLaunched(), 6);
+}
+
 // A busy match in which, every few seconds, a drawn superpower uses a drawn weapon of this kind
 // at a drawn enemy nation: every save of it continues whole and saves the same bytes.
 TEST(SavedSuperweapons, ABusyMatchFullOfThemSavesWholeEveryTime) {
     constexpr int FramesPerSecond = 60;
     constexpr WeaponType Weapons[] = {
-        WeaponType::Tsar,     WeaponType::HypersonicMissile, WeaponType::CobaltBomb,   WeaponType::DirtyBomb,
-        WeaponType::Damascus, WeaponType::StealthBomber,     WeaponType::Infiltrators, WeaponType::Trident};
+        WeaponType::Tsar,         WeaponType::HypersonicMissile, WeaponType::CobaltBomb,
+        WeaponType::DirtyBomb,    WeaponType::Damascus,          WeaponType::StealthBomber,
+        WeaponType::Infiltrators, WeaponType::Trident,           WeaponType::SemeyLauncher};
     DrivenMatch match(17, 6);
     const auto provider = match.world.scene->Resolve<Superweapons::SuperweaponControllerProvider>();
     const auto powers = match.world.scene->Resolve<Storage<Superpowers::ISuperpower>>();
