@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Bots/Actions/BotPossibleActionFactory.h"
 #include "Bots/BotsController.h"
 #include "Bots/Grudges/GrudgeKind.h"
 #include "Bots/IdleBot.h"
@@ -10,8 +11,12 @@
 #include "Bots/Perception/NationImaginaryState.h"
 #include "Bots/Perception/NationValuePerceptionFactory.h"
 #include "Bots/Personalities/BotPersonalities.h"
+#include "Bots/Superweapons/MoreUseStrategies.h"
+#include "Bots/Superweapons/SuperweaponActionsProvider.h"
 #include "Bots/SuperweaponsPerception.h"
+#include "Countries/DamageSystem/IDamageDealer.h"
 #include "Data/StaticData.h"
+#include "Rockets/Offenders/IOffensiveRocketsController.h"
 #include "di/Container.h"
 
 namespace Quorvel::Bots {
@@ -79,6 +84,72 @@ void BotsInstaller::InstallBindings(Container& container) {
             c.Resolve<Storage<Nations::INation>>(),
             c.Resolve<Perception::CountryImaginaryState::Repository>(),
             c.Resolve<Storage<Superpowers::ISuperpower>>(), c.Resolve<Data::StaticData>());
+    });
+
+    container.Bind<Actions::PossibleExpansionsFactory>().AsSingle([](Container& c) {
+        return std::make_shared<Actions::PossibleExpansionsFactory>(c.Resolve<Globe::IGlobeInfo>(),
+                                                                    c.Resolve<Data::StaticData>());
+    });
+    container.Bind<Actions::PossibleConstructionFactory>().AsSingle([](Container& c) {
+        return std::make_shared<Actions::PossibleConstructionFactory>(
+            c.Resolve<Perception::INationValuePerceptionFactory>(), c.Resolve<Rockets::IRocketsRepository>(),
+            c.Resolve<Perception::NationImaginaryState::Repository>());
+    });
+    container.Bind<Actions::PossibleAttackFactory>().AsSingle([](Container& c) {
+        return std::make_shared<Actions::PossibleAttackFactory>(
+            c.Resolve<Rockets::IOffendersRepository>(), c.Resolve<Storage<Nations::INation>>(),
+            c.Resolve<Perception::INationValuePerceptionFactory>(),
+            c.Resolve<Countries::DamageSystem::IDamageDealer>(),
+            c.Resolve<Rockets::Offenders::IOffensiveRocketsController>(),
+            c.Resolve<Perception::CountryImaginaryState::Repository>());
+    });
+    container.Bind<Actions::PossibleDefendFactory>().AsSingle([](Container& c) {
+        return std::make_shared<Actions::PossibleDefendFactory>(
+            c.Resolve<Storage<Rockets::Offenders::IOffender>>(), c.Resolve<Storage<Nations::INation>>(),
+            c.Resolve<Perception::INationValuePerceptionFactory>(),
+            c.Resolve<Perception::CountryImaginaryState::Repository>());
+    });
+    container.Bind<Actions::BotPossibleActionFactory>().AsSingle([](Container& c) {
+        return std::make_shared<Actions::BotPossibleActionFactory>(
+            c.Resolve<Actions::PossibleExpansionsFactory>(),
+            c.Resolve<Actions::PossibleConstructionFactory>(), c.Resolve<Actions::PossibleAttackFactory>(),
+            c.Resolve<Actions::PossibleDefendFactory>());
+    });
+
+    // The use strategies are shared by every bot; a bot uses those of its own two superweapons.
+    container.Bind<Superweapons::SuperweaponActionsProvider::Factory>().AsSingle([](Container& c) {
+        const auto& data = *c.Resolve<Quor::DataManagement::IDataRepositoryReader>();
+        const float solarRange = data.Read(" SolarLaser", "DamageRadius").GetFloat(0.0f) / 180.0f;
+        const float kaliRange = data.Read(" KaliStorm", "Radius").GetFloat(0.0f) / 180.0f;
+        const auto offenders = c.Resolve<Rockets::IOffendersRepository>();
+        const float damascusRange =
+            offenders->IsOffender(Rockets::WeaponType::Damascus_CHILD)
+                ? offenders->GetOffenderData(Rockets::WeaponType::Damascus_CHILD).ImpactRadius()
+                : 0.0f;
+        const auto globe = c.Resolve<Globe::IGlobeInfo>();
+        const auto damage = c.Resolve<Countries::DamageSystem::IDamageDealer>();
+        const auto nations = c.Resolve<Storage<Nations::INation>>();
+        Superweapons::SuperweaponActionsProvider::Strategies strategies;
+        for (const auto weapon :
+             {Rockets::WeaponType::Tsar, Rockets::WeaponType::Trident, Rockets::WeaponType::DirtyBomb,
+              Rockets::WeaponType::CobaltBomb, Rockets::WeaponType::StealthBomber,
+              Rockets::WeaponType::HypersonicMissile}) {
+            strategies.Aggressive.push_back(
+                std::make_shared<Superweapons::DefaultAggressiveSuperweaponStrategy>(
+                    weapon, weapon, offenders, globe, damage, nations));
+        }
+        strategies.Aggressive.push_back(std::make_shared<Superweapons::AntiRocketSuperweaponStrategy>(
+            Rockets::WeaponType::KaliStorm, kaliRange, damage, nations));
+        strategies.Aggressive.push_back(std::make_shared<Superweapons::AntiRocketSuperweaponStrategy>(
+            Rockets::WeaponType::Damascus, damascusRange, damage, nations));
+        strategies.Aggressive.push_back(
+            std::make_shared<Superweapons::SemeyLauncherStrategy>(offenders, globe, damage, nations));
+        strategies.Aggressive.push_back(
+            std::make_shared<Superweapons::DumbSolarLaserStrategy>(solarRange, damage, nations));
+        strategies.Defensive = std::make_shared<Superweapons::IronDomeSuperweaponUseStrategy>(nations);
+        strategies.Expansive.push_back(std::make_shared<Superweapons::InfiltratorsUseStrategy>(globe));
+        return std::make_shared<Superweapons::SuperweaponActionsProvider::Factory>(
+            c.Resolve<Quorvel::Superweapons::SuperweaponControllerProvider>(), std::move(strategies));
     });
 
     // The roll of a bot's set-up picks among these, in this order.

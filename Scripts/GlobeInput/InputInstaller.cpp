@@ -153,11 +153,11 @@ void InputInstaller::InstallBindings(Container& container) {
         }
         return std::make_shared<Rockets::View::UnseenAttackIndicator>();
     };
-    container.Bind<Rockets::View::TemporaryAttackIndicator>().AsSingle([make,
-                                                                        markers = markers_](Container& c) {
-        return std::make_shared<Rockets::View::TemporaryAttackIndicator>(
-            make(markers.OutOfRange, c), c.TryResolve<Quor::QuorTime::Coroutines::ICoroutineDispatcher>());
-    });
+    container.Bind<Rockets::View::TemporaryAttackIndicator>().AsSingle(
+        [make, markers = markers_](Container& c) {
+            return std::make_shared<Rockets::View::TemporaryAttackIndicator>(
+                make(markers.OutOfRange, c), c.TryResolve<Quor::QuorTime::Update::ILoopManager>());
+        });
     container.Bind<Rockets::View::AttackMarkers>().AsSingle([make, markers = markers_](Container& c) {
         return std::make_shared<Rockets::View::AttackMarkers>(
             Rockets::View::AttackMarkers{make(markers.Attack, c), make(markers.Dravel, c),

@@ -50,6 +50,8 @@ void HotkeyMonitor::Dispose() {
         disposed_ = true;
         loopManager_->Detach(*this);
     }
+    // The commands hold what registered them, which may hold this monitor.
+    commands_.clear();
 }
 
 }  // namespace Quorvel::Hotkeys

@@ -7,6 +7,7 @@
 #include "Superpowers/SuperpowerKind.h"
 #include "Superpowers/SuperpowerSiloWatcher.h"
 #include "Superpowers/SuperpowersController.h"
+#include "UiSystem/SuperpowerAnnouncementType.h"
 
 namespace Quorvel::Superpowers {
 
@@ -33,7 +34,10 @@ void SuperpowerInstaller::InstallBindings(Container& container) {
                     c.TryResolve<Quor::MVRP::Model::IModelFactory<Research::ISuperpowerResearch, int>>()) {
                 services.createResearch = [research](int superpowerId) { research->Create(superpowerId); };
             }
-            services.destructionAnnouncer = c.TryResolve<SuperpowersController::Announcer>();
+            if (auto announcers = c.TryResolve<UiSystem::SuperpowerAnnouncers>()) {
+                services.destructionAnnouncer =
+                    announcers->Get(UiSystem::SuperpowerAnnouncementType::Destruction);
+            }
             return std::make_shared<SuperpowersController>(
                 c.Resolve<SuperpowersController::PowerFactory>(),
                 c.Resolve<SuperpowersController::AbilitiesFactory>(),

@@ -10,6 +10,8 @@
 #include "Hotkeys/HotkeyAction.h"
 #include "UITools/ExtendableButton.h"
 #include "UITools/LocalizedText.h"
+#include "UITools/TextReveal.h"
+#include "UiImplementation/Announcements/AnnouncementView.h"
 #include "UiImplementation/ConfirmationGroup.h"
 #include "UiImplementation/HotkeyRebindWindow.h"
 #include "UiImplementation/IntroWindow.h"
@@ -19,6 +21,7 @@
 #include "UiImplementation/SuperweaponSelectionWindow.h"
 #include "UiImplementation/TutorialWindow.h"
 #include "UiImplementation/Widgets/DoomsdayClock.h"
+#include "UiImplementation/Windows/GameEndingWindow.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"
 #include "UiImplementation/Windows/ResearchWindow.h"
@@ -344,6 +347,102 @@ std::weak_ptr<TButton> AbilityButtonOn(const Built& built, const std::string& na
     return Shared(button);
 }
 
+// The announcement banner on the node `name` (none when the template has no such node): its
+// "<name>Header" and "<name>Content" labels and "<name>Icon" image; the content is revealed
+// letter by letter in real time. The banner's node gets its own canvas group.
+std::weak_ptr<Announcements::AnnouncementView> BannerOn(const Built& built, const std::string& name,
+                                                        const json& settings,
+                                                        const ScreenServices& services) {
+    auto* object = built.Find(name);
+    if (!object) {
+        return {};
+    }
+    Announcements::AnnouncementView::Parts parts;
+    parts.Group = object->GetComponent<Engine::UI::CanvasGroup>();
+    if (!parts.Group) {
+        parts.Group = &object->AddComponent<Engine::UI::CanvasGroup>();
+    }
+    parts.Header = LabelOf(built, name + "Header").lock().get();
+    parts.Content = LabelOf(built, name + "Content").lock().get();
+    parts.Icon = PartOf<Engine::UI::Image>(built, name + "Icon").lock().get();
+    parts.PauseTime = Number(settings, "bannerPauseTime", parts.PauseTime, "the values");
+    parts.FadeTime = Number(settings, "bannerFadeTime", parts.FadeTime, "the values");
+    UITools::TextReveal::Settings reveal;
+    reveal.LetterChangeTime = 0.02f;
+    parts.Reveal =
+        &built.Find(name + "Content")
+             ->AddComponent<UITools::TextReveal>(
+                 reveal, UITools::TextReveal::Services{services.Dispatcher, services.Loop,
+                                                       services.LettersSfx, services.Localization, nullptr});
+    auto& banner = object->AddComponent<Announcements::AnnouncementView>(parts);
+    banner.Init(services.Loop, nullptr);
+    return Shared(banner);
+}
+
+Engine::UI::Label* OptionalLabel(const Built& built, const std::string& name) {
+    auto* object = built.Find(name);
+    return object ? object->GetComponent<Engine::UI::Label>() : nullptr;
+}
+
+Engine::UI::Image* OptionalImage(const Built& built, const std::string& name) {
+    auto* object = built.Find(name);
+    return object ? object->GetComponent<Engine::UI::Image>() : nullptr;
+}
+
+std::weak_ptr<Engine::GameObject> OptionalNode(const Built& built, const std::string& name) {
+    auto* object = built.Find(name);
+    return object ? object->weak_from_this() : std::weak_ptr<Engine::GameObject>();
+}
+
+GameEndingWindow& MakeEndingWindow(const json& settings, Engine::GameObject& root, const Built& built,
+                                   const ScreenServices& services) {
+    GameEndingWindow::Parts parts;
+    parts.CountryIcon = OptionalImage(built, "CountryIcon");
+    parts.Superpower = LabelOf(built, "Superpower").lock().get();
+    parts.EnemyCount = LabelOf(built, "EnemyCount").lock().get();
+    parts.ResultText = LabelOf(built, "ResultText").lock().get();
+    const auto row = [&](const std::string& name) {
+        return TextSliderPair{LabelOf(built, name + "Text").lock().get(),
+                              PartOf<Engine::UI::Image>(built, name + "Fill").lock().get()};
+    };
+    parts.NationsDestroyed = row("NationsDestroyed");
+    parts.Casualties = row("Casualties");
+    parts.MegatonsUsed = row("MegatonsUsed");
+    parts.TimePlayedText = LabelOf(built, "TimePlayedText").lock().get();
+    parts.UnlockText = LabelOf(built, "UnlockText").lock().get();
+    parts.HardcoreBadge = OptionalNode(built, "HardcoreBadge");
+    parts.UnlockedString = Text(settings, "unlockedString", "the values");
+    parts.WinText = Text(settings, "winText", "the values");
+    parts.LoseText = Text(settings, "loseText", "the values");
+    if (auto* ads = built.Find("WatchAds")) {
+        parts.WatchAdsButton = Shared(ads->AddComponent<UITools::CommandButton>());
+    }
+    parts.HiddenMessage =
+        HiddenMessageWidget({OptionalNode(built, "UnlockMessage"), OptionalLabel(built, "LetterText"),
+                             OptionalLabel(built, "MessageText")});
+    parts.Banner = BannerOn(built, "Banner", settings, services);
+    parts.MenuParent = OptionalNode(built, "Menu");
+    parts.WhiteoutImage = OptionalNode(built, "Whiteout");
+    return root.AddComponent<GameEndingWindow>(std::move(parts), services.Localization, services.Icons);
+}
+
+TrueEndingWindow& MakeTrueEndingWindow(const json& settings, Engine::GameObject& root, const Built& built,
+                                       const ScreenServices& services) {
+    TrueEndingWindow::Parts parts;
+    parts.BackButton = NodeOf(built, "Back");
+    auto* text = built.Find("Text");
+    if (!text || !text->GetComponent<Engine::UI::Label>()) {
+        throw TemplateError("it has no label named Text");
+    }
+    UITools::TextReveal::Settings reveal;
+    reveal.LetterChangeTime = Number(settings, "letterChangeTime", 0.03f, "the values");
+    parts.Text = &text->AddComponent<UITools::TextReveal>(
+        reveal, UITools::TextReveal::Services{services.Dispatcher, services.Loop, services.LettersSfx,
+                                              services.Localization, nullptr});
+    parts.Banner = BannerOn(built, "Banner", settings, services);
+    return root.AddComponent<TrueEndingWindow>(std::move(parts));
+}
+
 GameWindow& MakeGameWindow(const json& settings, Engine::GameObject& root, const Built& built,
                            const ScreenServices& services) {
     GameWindow::Parts parts;
@@ -385,6 +484,8 @@ GameWindow& MakeGameWindow(const json& settings, Engine::GameObject& root, const
         widget.Init(services.Palette->GetColor("Hud.NoTreaty"), services.Palette->GetColor("Hud.Dead"));
     }
     parts.Summary = Shared(widget);
+    parts.RegularAnnouncement = BannerOn(built, "RegularAnnouncement", settings, services);
+    parts.MajorAnnouncement = BannerOn(built, "MajorAnnouncement", settings, services);
     return root.AddComponent<GameWindow>(std::move(parts));
 }
 
@@ -599,6 +700,21 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
     }
     if (kind == "GamePauseWindow") {
         auto& typed = MakePauseWindow(settings, root, built, services);
+        typed.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(typed, id);
+    }
+    if (kind == "GameEndingWindow") {
+        auto& typed = MakeEndingWindow(settings, root, built, services);
+        const auto base = AuthoredProperties(values);
+        Game::Ending::GameEndingProperties authored(Progression::MatchResult{});
+        authored.SetWindowQueueShowBehaviour(base.WindowQueueShowBehaviour());
+        authored.SetHideOnForegroundLost(base.HideOnForegroundLost());
+        authored.SetIsPopup(base.IsPopup());
+        typed.SetAuthoredProperties(authored);
+        return Created(typed, id);
+    }
+    if (kind == "TrueEndingWindow") {
+        auto& typed = MakeTrueEndingWindow(settings, root, built, services);
         typed.SetAuthoredProperties(AuthoredProperties(values));
         return Created(typed, id);
     }

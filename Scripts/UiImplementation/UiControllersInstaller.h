@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Audio/ILettersSFXPlayer.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Options/OptionsWindow.h"
 #include "PlatformUtils/PreprocessorSymbols.h"
@@ -33,6 +34,9 @@ class EventSystem;
 }
 namespace Quorvel::Game::PersistentData {
 class IOptionsContainer;
+}
+namespace Quorvel::UITools {
+class IconLibrary;
 }
 
 namespace Quorvel::UiImplementation {
@@ -64,6 +68,9 @@ struct ScreenServices {
     std::function<void(Tutorial::TutorialStepId)> TriggerTutorial{};
     std::shared_ptr<const Tutorial::TutorialStepsRepository> TutorialSteps{};
     std::function<void()> Quit{};
+    std::shared_ptr<Audio::ILettersSFXPlayer> LettersSfx;
+    // The ending window's superpower emblem comes from it; may be null.
+    std::shared_ptr<const UITools::IconLibrary> Icons;
 };
 
 // Creates every screen of the build's screen list from its authored template: a screen

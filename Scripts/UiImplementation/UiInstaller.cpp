@@ -18,6 +18,7 @@
 #include "UiImplementation/UiControllersInstaller.h"
 #include "UiImplementation/UiCurrentWindow.h"
 #include "UiImplementation/Widgets/DoomsdayClock.h"
+#include "UiImplementation/Windows/GameEndingWindow.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"
 #include "UiImplementation/Windows/ResearchWindow.h"
@@ -200,6 +201,7 @@ std::vector<UiInstaller::Step> UiInstaller::Steps() const {
         step("GamePauseWindow", &UiInstaller::BindPauseWindow),
         step("ResearchIconsMapping", &UiInstaller::BindResearchIcons),
         step("ResearchWindow", &UiInstaller::BindResearchWindow),
+        step("EndingWindows", &UiInstaller::BindEndingWindows),
     };
 }
 
@@ -320,6 +322,8 @@ void UiInstaller::BindUiManager(Container& container) const {
                         trigger->TriggerTutorialSequence(step);
                     }
                 };
+                services.LettersSfx = c.TryResolve<Audio::ILettersSFXPlayer>();
+                services.Icons = c.TryResolve<UITools::IconLibrary>();
                 screens = UiControllersInstaller(assets / "Ui", PlatformUtils::PreprocessorSymbols::Premium)
                               .CreateScreens(*root, services);
             }
@@ -371,6 +375,17 @@ void UiInstaller::BindResearchWindow(Container& container) const {
     container.Bind<ResearchWindow>().AsSingle([](Container& c) {
         return ScreenOf<ResearchWindow>(c, UiSystem::WindowIDs::RESEARCH, ResearchWindow::Parts{}, nullptr,
                                         glm::vec4(1.0f));
+    });
+}
+
+void UiInstaller::BindEndingWindows(Container& container) const {
+    container.Bind<GameEndingWindow>().As<UiSystem::IEndingWindow>().As<UiSystem::IGameEndingView>().AsSingle(
+        [](Container& c) {
+            return ScreenOf<GameEndingWindow>(c, UiSystem::WindowIDs::ENDING, GameEndingWindow::Parts{},
+                                              nullptr, nullptr);
+        });
+    container.Bind<TrueEndingWindow>().As<UiSystem::ITrueEndingWindow>().AsSingle([](Container& c) {
+        return ScreenOf<TrueEndingWindow>(c, UiSystem::WindowIDs::TRUE_ENDING, TrueEndingWindow::Parts{});
     });
 }
 

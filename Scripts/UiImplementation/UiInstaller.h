@@ -20,8 +20,8 @@ namespace Quorvel::UiImplementation {
 // letters' typing sound (silent until the game has sound), the icon library, the UI font, the
 // superweapon icons and the doomsday clock's proxy, the run's one UI event system, the screen
 // manager with every screen of the screen list, built under a "UiRoot" object of `scene` with that
-// event system, the current window the hotkeys follow, and the in-game windows under the contracts
-// the match finds them by (none when the screen list lacks them). Main thread only.
+// event system, the current window the hotkeys follow, the in-game windows under the contracts
+// the match finds them by (none when the screen list lacks them), and the ending windows. Main thread only.
 class UiInstaller final : public Quor::DI::IInstaller {
 public:
     // The preference under which the localization keeps the player's language (its code).
@@ -59,6 +59,7 @@ private:
     void BindPauseWindow(Quor::DI::Container& container) const;
     void BindResearchIcons(Quor::DI::Container& container) const;
     void BindResearchWindow(Quor::DI::Container& container) const;
+    void BindEndingWindows(Quor::DI::Container& container) const;
 
     std::filesystem::path assets_;
     std::shared_ptr<const ColorPalette::ColorPalettePreset> palette_;

@@ -14,7 +14,8 @@ quorvel_add_library(quorvel_ui_tools
   DEPS quorvel_ui_framework quorvel_globe_view quorvel_mvrp quorvel_audio_contracts quorvel_time quorvel_engine
     glm::glm)
 file(GLOB _quorvel_ui_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/*.cpp
-  ${CMAKE_SOURCE_DIR}/Scripts/Options/*.cpp ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Widgets/*.cpp ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Windows/*.cpp)
+  ${CMAKE_SOURCE_DIR}/Scripts/Options/*.cpp ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Widgets/*.cpp ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Windows/*.cpp
+  ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Announcements/*.cpp)
 list(SORT _quorvel_ui_sources)
 if(_quorvel_ui_sources)
   quorvel_add_library(quorvel_ui
@@ -23,12 +24,12 @@ if(_quorvel_ui_sources)
     DEPS quorvel_ui_tools quorvel_ui_framework quorvel_ui_contracts quorvel_globe_view quorvel_di quorvel_time quorvel_engine
       nlohmann_json::nlohmann_json quorvel_persistence quorvel_audio_contracts quorvel_engine_utilities
       quorvel_utilities
-      quorvel_abilities quorvel_superpowers quorvel_research quorvel_world quorvel_analytics_contracts fmt::fmt)
+      quorvel_abilities quorvel_superpowers quorvel_research quorvel_world quorvel_analytics_contracts quorvel_diplomacy_contracts fmt::fmt)
 endif()
 # The radial action menu of a match, above the screens and the match flow it serves.
 file(GLOB _quorvel_radial_ui_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/RadialUi/*.cpp)
 quorvel_add_library(quorvel_radial_ui
   SOURCES ${_quorvel_radial_ui_sources}
   INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
-  DEPS quorvel_ui quorvel_ui_tools quorvel_match quorvel_globe_view quorvel_di quorvel_time quorvel_engine
+  DEPS quorvel_ui quorvel_audio quorvel_ui_tools quorvel_match quorvel_globe_view quorvel_di quorvel_time quorvel_engine
     quorvel_logging nlohmann_json::nlohmann_json glm::glm)

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "reactive/Event.h"
+
 namespace Quorvel::Bots::Perception {
 
 CountryImaginaryState::CountryImaginaryState(std::shared_ptr<Countries::ICountry> imagined)

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "reactive/Event.h"
+
 namespace Quorvel::Bots::Perception {
 
 using Rockets::WeaponType;

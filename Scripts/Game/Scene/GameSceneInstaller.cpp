@@ -7,6 +7,7 @@
 #include "Bots/BotsController.h"
 #include "Bots/BotsInstaller.h"
 #include "Diplomacy/DiplomacyInstaller.h"
+#include "Game/Ending/GameEndingImpactsPresenter.h"
 #include "Game/MatchKinds/MatchKindsInstaller.h"
 #include "Game/Pause/GameplayPauseController.h"
 #include "Game/PlayTime/PlayTimeKind.h"
@@ -26,8 +27,14 @@
 #include "Rockets/RocketsInstaller.h"
 #include "Superweapons/NationFire/NationFireInstaller.h"
 #include "Superweapons/SuperweaponsInstaller.h"
+#include "UiImplementation/Announcements/AnnouncementsInstaller.h"
 #include "UiImplementation/GameWidgetsInstaller.h"
+#include "engine/Render/LineRenderer.h"
+#include "engine/Render/Material.h"
 #include "persistent-data/IPersistentDataAccess.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
 
 namespace Quorvel::Game {
 
@@ -37,6 +44,27 @@ using Quor::DI::Container;
 template <class T>
 using Singleton = Quor::MVRP::Storage::ISingletonStorage<T>;
 using GameSaveAccess = Quorvel::PersistentData::IPersistentDataAccess<PersistentData::PersistentGameSave>;
+
+// Seconds between two replayed impacts behind the ending window.
+constexpr float IMPACT_REPLAY_INTERVAL = 0.15f;
+
+// A ring on the globe's surface around an impact, as wide as its area.
+std::vector<glm::vec3> ImpactRing(const Rockets::Offenders::HitHistoryEntry& impact, float globeRadius) {
+    constexpr int POINTS = 24;
+    const glm::vec3 up = glm::length(impact.Point) > 0.0f ? glm::normalize(impact.Point) : glm::vec3(0, 1, 0);
+    const glm::vec3 side =
+        glm::normalize(glm::cross(up, std::abs(up.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0)));
+    const glm::vec3 other = glm::cross(up, side);
+    const float angle = std::max(impact.Radius, 0.01f);
+    std::vector<glm::vec3> ring;
+    for (int i = 0; i < POINTS; ++i) {
+        const float around = 6.2831853f * static_cast<float>(i) / POINTS;
+        const glm::vec3 direction =
+            std::cos(angle) * up + std::sin(angle) * (std::cos(around) * side + std::sin(around) * other);
+        ring.push_back(direction * globeRadius * 1.004f);
+    }
+    return ring;
+}
 
 }  // namespace
 
@@ -86,6 +114,8 @@ void GameSceneInstaller::InstallBindings(Container& container) {
     if (globe_.CityViews) {
         container.Bind<Cities::ICityViewRepository>().FromInstance(globe_.CityViews);
     }
+    // Before the features that post announcements.
+    container.Install(UiImplementation::Announcements::AnnouncementsInstaller(assetsFolder_));
     // Below the states that arm them, so they are disposed after them.
     container.Install(GlobeInput::InputInstaller(
         GlobeInput::InputInstaller::ReadSettings(assetsFolder_ / "Input" / "ContextualInputSettings.json"),
@@ -203,6 +233,28 @@ void GameSceneInstaller::InstallBindings(Container& container) {
         .As<Quor::DI::IInitializable>()
         .NonLazy();
     container.Install(UiImplementation::GameWidgetsInstaller{});
+    container.Bind<Ending::GameEndingImpactsPresenter>().As<Quor::Reactive::IDisposable>().AsSingle(
+        [parent = markersParent_](Container& c) {
+            auto material = std::make_shared<Engine::Material>("ImpactMarker", "Line");
+            material->SetColor(glm::vec4(1.0f, 0.35f, 0.15f, 0.9f));
+            const float radius = c.Resolve<Globe::IGlobeInfo>()->Radius();
+            auto spawn = [parent, material, radius](const Rockets::Offenders::HitHistoryEntry& impact) {
+                auto under = parent.lock();
+                if (!under) {
+                    return;
+                }
+                auto marker = under->CreateChild("ImpactMarker");
+                auto& ring = marker->AddComponent<Engine::LineRenderer>();
+                ring.SetUseWorldSpace(true);
+                ring.SetLoop(true);
+                ring.SetWidth(0.01f * radius);
+                ring.SetSharedMaterial(material);
+                ring.SetPositions(ImpactRing(impact, radius));
+            };
+            return std::make_shared<Ending::GameEndingImpactsPresenter>(
+                std::move(spawn), IMPACT_REPLAY_INTERVAL,
+                c.Resolve<Quor::QuorTime::Coroutines::ICoroutineDispatcher>());
+        });
 }
 
 }  // namespace Quorvel::Game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Scene/GameObject.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -44,6 +46,10 @@ public:
                        GlobeInput::InputInstaller::MarkerTemplates markers = {});
 
     void InstallBindings(Quor::DI::Container& container) override;
+    // The object the ending's replayed impact markers are made under (none: no markers are made).
+    void SetImpactMarkersParent(std::weak_ptr<Engine::GameObject> parent) {
+        markersParent_ = std::move(parent);
+    }
 
     // The authored music values of a match (the countdown's start delay among them); a value
     // that is missing or out of range is logged and falls back to 0.
@@ -55,6 +61,7 @@ private:
     std::shared_ptr<Rockets::RocketsRepository> rockets_;
     GlobeInput::CustomInputModule::OverlayTest overlay_;
     GlobeInput::InputInstaller::MarkerTemplates markers_;
+    std::weak_ptr<Engine::GameObject> markersParent_;
 };
 
 }  // namespace Quorvel::Game

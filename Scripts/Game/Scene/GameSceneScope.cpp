@@ -87,10 +87,12 @@ void GameSceneScope::Awake() {
     container_ = root->CreateChild(std::string(SceneSystem::Scenes::GAME));
     try {
         const auto aim = Rockets::View::RocketViewsInstaller::AimMarkers(GetGameObject().weak_from_this());
-        container_->Install(GameSceneInstaller(
+        GameSceneInstaller installer(
             GlobeOfTheMatch(*scenes, *content_->World), content_->AssetsPath, nullptr,
             window_ ? window_->OverUi : GlobeInput::CustomInputModule::OverlayTest{},
-            GlobeInput::InputInstaller::MarkerTemplates{aim.Attack, aim.Dravel, aim.OutOfRange}));
+            GlobeInput::InputInstaller::MarkerTemplates{aim.Attack, aim.Dravel, aim.OutOfRange});
+        installer.SetImpactMarkersParent(GetGameObject().weak_from_this());
+        container_->Install(installer);
         // The ring opens over the selected nation; it grows with the camera's distance.
         const float radius = content_->World->Radius;
         container_->Install(UiImplementation::RadialUi::RadialUiInstaller(

@@ -65,7 +65,10 @@ void EffectsTriggerBase::SubscribeToActionProgress(const std::shared_ptr<IGameAc
             continue;
         }
         // Placed where the path is at that progress, not where the body is when it fires.
-        const auto [position, orientation] = PoseAt(listener->Progress());
+        // Copied out of the pose: a lambda may not capture a structured binding on every compiler.
+        const auto pose = PoseAt(listener->Progress());
+        const auto position = std::get<0>(pose);
+        const auto orientation = std::get<1>(pose);
         std::weak_ptr<Engine::Component> handle = listener->weak_from_this();
         callbacksInput_->AddCallback(*part, listener->Progress(),
                                      [alive, handle, listener, position, orientation] {

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "Rockets/View/IAttackIndicator.h"
-#include "time/Coroutines/ICoroutineDispatcher.h"
+#include "time/Update/ILoopManager.h"
+#include "time/Update/IUpdateable.h"
 
 namespace Quorvel::Rockets::View {
 
-// A marker that hides itself when its shown time is up (the out-of-range marker). Showing
-// again before then restarts the wait; Hide hides at once.
-class TemporaryAttackIndicator final : public IAttackIndicator {
+// A marker that hides itself when its shown time (game time) is up (the out-of-range marker).
+// Showing again before then restarts the wait; Hide hides at once.
+class TemporaryAttackIndicator final : public IAttackIndicator, public Quor::QuorTime::Update::IUpdateable {
 public:
     TemporaryAttackIndicator(std::shared_ptr<IAttackIndicator> indicator,
-                             std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> routines)
-        : indicator_(std::move(indicator)), routines_(std::move(routines)) {}
+                             std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop)
+        : indicator_(std::move(indicator)), loop_(std::move(loop)) {}
     ~TemporaryAttackIndicator() override {
-        if (routines_ && hideJob_ != 0) {
-            routines_->Stop(hideJob_);
+        if (loop_ && waiting_) {
+            loop_->UnsubscribeTimeDependant(*this);
         }
     }
 
@@ -26,31 +26,31 @@ public:
             return;
         }
         indicator_->Show(position, time);
-        if (!routines_) {
-            return;
+        remaining_ = time;
+        if (!waiting_ && loop_) {
+            waiting_ = loop_->SubscribeTimeDependant(*this);
         }
-        if (hideJob_ != 0) {
-            routines_->Stop(hideJob_);
-        }
-        hideJob_ = routines_->Run(HideAfter(indicator_, time));
     }
     void Hide() override {
         if (indicator_) {
             indicator_->Hide();
         }
     }
-
+    void OnUpdate(float deltaTime) override {
+        remaining_ -= deltaTime;
+        if (remaining_ <= 0.0f) {
+            waiting_ = false;
+            loop_->UnsubscribeTimeDependant(*this);
+            indicator_->Hide();
+        }
+    }
     const std::shared_ptr<IAttackIndicator>& Wrapped() const { return indicator_; }
 
 private:
-    static Engine::Routine HideAfter(std::shared_ptr<IAttackIndicator> indicator, float time) {
-        co_yield Engine::WaitForSeconds{time};
-        indicator->Hide();
-    }
-
     std::shared_ptr<IAttackIndicator> indicator_;
-    std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> routines_;
-    std::int64_t hideJob_ = 0;
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop_;
+    float remaining_ = 0.0f;
+    bool waiting_ = false;
 };
 
 // A marker that only keeps where it is shown: what a match without the markers' scene
@@ -63,7 +63,6 @@ public:
         time_ = time;
     }
     void Hide() override { shown_ = false; }
-
     bool Shown() const { return shown_; }
     const glm::vec3& Position() const { return position_; }
     float Time() const { return time_; }

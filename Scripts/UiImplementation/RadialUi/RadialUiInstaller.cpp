@@ -1,4 +1,6 @@
 #include "UiImplementation/RadialUi/RadialUiInstaller.h"
+#include "Audio/Components/AudioLibrary.h"
+#include "UiImplementation/RadialUi/RadialUiSfx.h"
 
 #include <fstream>
 
@@ -52,6 +54,14 @@ RadialUiView::Colors ColorsOf(const ColorPalette::ColorPalettePreset* palette) {
 }  // namespace
 
 void RadialUiInstaller::InstallBindings(Container& container) {
+    // The ring is heard through the interface's sound units once the run has sound.
+    if (!container.HasBinding<IRadialUiSounds>()) {
+        container.Bind<RadialUiSfx>().As<IRadialUiSounds>().AsSingle([](Container& c) {
+            auto library = c.TryResolve<Audio::AudioLibrary>();
+            return std::make_shared<RadialUiSfx>(c.TryResolve<Audio::ISFXFactory>(),
+                                                 library ? library->Clip("UiClick") : nullptr);
+        });
+    }
     container.Bind<RadialUiView>().AsSingle([assets = assets_, parent = parent_, palette = palette_,
                                              range = cameraDistanceRange_](
                                                 Container& c) -> std::shared_ptr<RadialUiView> {

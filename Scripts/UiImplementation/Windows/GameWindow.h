@@ -5,6 +5,7 @@
 
 #include "Superpowers/Abilities/ISuperpowerAbilitiesView.h"
 #include "UITools/CommandSelectable.h"
+#include "UiImplementation/Announcements/AnnouncementView.h"
 #include "UiImplementation/ScreenOperations.h"
 #include "UiImplementation/Widgets/AbilityButton.h"
 #include "UiImplementation/Widgets/DiplomacyWidgets.h"
@@ -34,6 +35,9 @@ public:
         std::weak_ptr<UITools::CommandToggle> FastForward;
         std::weak_ptr<Engine::GameObject> FastForwardPanel;
         std::weak_ptr<DiplomacySummaryWidget> Summary;
+        // The two announcement banners (none when the template has no such node).
+        std::weak_ptr<Announcements::AnnouncementView> RegularAnnouncement;
+        std::weak_ptr<Announcements::AnnouncementView> MajorAnnouncement;
     };
     explicit GameWindow(Parts parts) : parts_(std::move(parts)) {}
 

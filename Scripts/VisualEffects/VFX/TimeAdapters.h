@@ -7,6 +7,7 @@
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Render/TrailRenderer.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/GameObject.h"
 #include "time/TimeControl/ITimeManager.h"
 
 namespace Quorvel::VisualEffects {

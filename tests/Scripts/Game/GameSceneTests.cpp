@@ -21,11 +21,13 @@
 #include "Bots/IBotOverrides.h"
 #include "Bots/IdleBot.h"
 #include "CapturingLog.h"
+#include "Cities/CityData.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Countries/ICountryController.h"
 #include "Countries/Visuals/CountryShaderKeywords.h"
 #include "Countries/Visuals/GlobeObject.h"
 #include "Countries/Visuals/TileView.h"
+#include "Diplomacy/TalksResult.h"
 #include "Game/Ending/GameEndingProperties.h"
 #include "Game/Match/IGameSession.h"
 #include "Game/Match/IGameSessionController.h"
@@ -40,14 +42,17 @@
 #include "Hotkeys/HotkeyMonitor.h"
 #include "MatchWorld.h"
 #include "Nations/INation.h"
+#include "Research/ResearchAnnouncements.h"
 #include "Research/ResearchCommand.h"
 #include "Rockets/Defenders/IDefenseService.h"
 #include "Rockets/Defenders/IDefensiveRocketsController.h"
 #include "Rockets/IRocketsRepository.h"
 #include "Rockets/ImminentImpactReactionService.h"
 #include "Rockets/Offenders/IOffender.h"
+#include "Rockets/Offenders/IOffendersHitHistory.h"
 #include "Rockets/Offenders/IOffensiveRocketsController.h"
 #include "SceneSystem/Scenes.h"
+#include "ScriptedOrders.h"
 #include "Serialization/Base64.h"
 #include "Serialization/SerializationRequest.h"
 #include "ShippedWorld.h"
@@ -55,8 +60,11 @@
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
 #include "UiSystem/IEndingWindows.h"
+#include "UiSystem/IGameEndingView.h"
 #include "UiSystem/IGameWindow.h"
 #include "UiSystem/IWindowVisibilityManager.h"
+#include "UiSystem/ImminentImpactAnnouncementData.h"
+#include "UiSystem/SuperpowerAnnouncementType.h"
 #include "analytics/IAnalyticsApi.h"
 #include "engine/Math/Rotations.h"
 #include "engine/Random/RandomSource.h"
@@ -692,55 +700,26 @@ struct EndingRecord final : UiSystem::IWindowVisibilityManager {
     std::vector<std::string> opened;
 };
 
-// The orders of one side: each nation of `attacker` fires at a nation of `loser` in its reach;
-// one with none in reach expands to the neighbour nearest to one; then it builds a Cruise rocket.
-void Order(Match& match, Superpowers::ISuperpower& attacker, Superpowers::ISuperpower& loser) {
-    const auto globe = match.scene->Resolve<Globe::IGlobeInfo>();
-    const auto countries = match.scene->Resolve<Countries::ICountryController>();
-    const auto targets = MatchWorld::NationsOf(loser);
-    const auto distance = [&](int country) {
-        float nearest = 180.0f;
-        for (const auto& target : targets) {
-            nearest =
-                std::min(nearest, globe->GetAngleBetweenPoints(countries->GetCountry(country)->Position(),
-                                                               target->Country()->Position()));
-        }
-        return nearest;
-    };
-    for (const auto& nation : MatchWorld::NationsOf(attacker)) {
-        bool inReach = false;
-        const auto& attack = nation->AttackCommand();
-        for (const auto& target : targets) {
-            const glm::vec3 at = target->Country()->Position();
-            if (attack && attack->CanExecute(at)) {
-                inReach = true;
-                attack->Execute(at);
-            }
-        }
-        const auto& expand = nation->ExpandCommand();
-        int nearest = nation->GraphId();
-        for (const int neighbour : globe->Graph()[nation->GraphId()]) {
-            if (!inReach && expand && expand->CanExecute(neighbour) &&
-                distance(neighbour) < distance(nearest)) {
-                nearest = neighbour;
-            }
-        }
-        if (nearest != nation->GraphId()) {
-            expand->Execute(nearest);
-        }
-        if (const auto& build = nation->BuildCommand();
-            build && build->CanExecute(Rockets::WeaponType::Cruise)) {
-            build->Execute(Rockets::WeaponType::Cruise);
-        }
-    }
-}
+// The ending window as its presenter fills it.
+struct EndingView final : UiSystem::IGameEndingView {
+    void ShowStatistics(const UiSystem::EndingStatistics& s) override { statistics = s; }
+    void SetWatchAdsCommand(std::shared_ptr<Quor::MVRP::Command::ICommand>) override {}
+    UiSystem::IHiddenMessageView* HiddenMessage() override { return nullptr; }
+    Quor::Reactive::Event<>& Entered() override { return entered; }
+    Quor::Reactive::Event<>& Exited() override { return exited; }
+    UiSystem::EndingStatistics statistics;
+    Quor::Reactive::Event<> entered;
+    Quor::Reactive::Event<> exited;
+};
 
 TEST(GameScene, AMatchPlayedToItsEndThroughTheNationsCommandsIsWonOrLost) {
     for (const bool win : {true, false}) {
         SCOPED_TRACE(win ? "win" : "lose");
         auto ending = std::make_shared<EndingRecord>();
-        Match match(NewMatchDescription(5, 1), std::nullopt, [ending](Quor::DI::Container& c) {
+        auto view = std::make_shared<EndingView>();
+        Match match(NewMatchDescription(5, 1), std::nullopt, [ending, view](Quor::DI::Container& c) {
             c.Bind<EndingRecord>().FromInstance(ending).As<UiSystem::IWindowVisibilityManager>();
+            c.Bind<EndingView>().FromInstance(view).As<UiSystem::IGameEndingView>();
         });
         match.RunSetUp();
         ASSERT_TRUE(match.scene->Resolve<Game::GameDataSetup>()->IsFinished());
@@ -753,7 +732,7 @@ TEST(GameScene, AMatchPlayedToItsEndThroughTheNationsCommandsIsWonOrLost) {
         auto& loser = win ? *opponent : *local;
         // Orders once a second of game time, for at most half an hour.
         for (int second = 0; second < 1800 && loser.IsAlive(); ++second) {
-            Order(match, attacker, loser);
+            Testing::ScriptedOrders(*match.scene, attacker, loser);
             for (int frame = 0; frame < 10; ++frame) {
                 match.Step(0.1f);
             }
@@ -761,6 +740,35 @@ TEST(GameScene, AMatchPlayedToItsEndThroughTheNationsCommandsIsWonOrLost) {
         ASSERT_FALSE(loser.IsAlive());
         EXPECT_TRUE(attacker.IsAlive());
         EXPECT_EQ(ending->opened, (std::vector<std::string>{win ? "Ending Win" : "Ending Lose"}));
+        // The window has entered: the presenter fills it from the match.
+        view->entered.Raise();
+        const auto hits = static_cast<long long>(
+            match.scene
+                ->Resolve<Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>>()
+                ->Value()
+                ->HitHistory()
+                .Count());
+        ASSERT_GT(hits, 0);
+        EXPECT_EQ(view->statistics.Megatons.Value, 15 * hits);
+        EXPECT_GE(view->statistics.NationsDestroyed.Value, 1);
+        EXPECT_GT(view->statistics.NationsDestroyed.Fraction, 0.0f);
+        EXPECT_EQ(view->statistics.EnemyCount, 1);
+        EXPECT_EQ(view->statistics.SuperpowerTerm, "Tabellenblatt1/" + local->StaticData()->Name());
+        EXPECT_NE(view->statistics.TimePlayed, "00:00:00");
+        // Every poster of the match finds its announcer.
+        EXPECT_NE(match.scene->TryResolve<UiSystem::IAnnouncer<Cities::CityData>>(), nullptr);
+        EXPECT_NE(match.scene->TryResolve<UiSystem::IAnnouncer<UiSystem::ImminentImpactAnnouncementData>>(),
+                  nullptr);
+        EXPECT_NE(match.scene->TryResolve<UiSystem::IAnnouncer<Research::ResearchAnnouncementData>>(),
+                  nullptr);
+        EXPECT_NE(match.scene->TryResolve<UiSystem::IAnnouncer<std::string>>(), nullptr);
+        EXPECT_NE(match.scene->TryResolve<UiSystem::IAnnouncer<Diplomacy::DiplomacyAnnouncementData>>(),
+                  nullptr);
+        const auto announcers = match.scene->Resolve<UiSystem::SuperpowerAnnouncers>();
+        for (int type = 0; type < UiSystem::SuperpowerAnnouncers::COUNT; ++type) {
+            EXPECT_NE(announcers->Get(static_cast<UiSystem::SuperpowerAnnouncementType>(type)), nullptr)
+                << type;
+        }
         EXPECT_FALSE(match.gameSave->Read().HasSavedMatch()) << "the ended match is no longer saved";
         match.root->Resolve<Serialization::SerializationRequest>()->Notify();
         EXPECT_FALSE(match.gameSave->Read().HasSavedMatch()) << "nor saved again";
@@ -774,8 +782,8 @@ TEST(GameScene, ALiveMatchWithRocketsInFlightContinuedForNoTimeSavesTheSameBytes
         match.RunSetUp();
         ASSERT_TRUE(match.scene->Resolve<Game::GameDataSetup>()->IsFinished());
         auto& players = match.Session()->Players();
-        Order(match, *players[1]->Superpower(), *players[0]->Superpower());
-        Order(match, *players[0]->Superpower(), *players[2]->Superpower());
+        Testing::ScriptedOrders(*match.scene, *players[1]->Superpower(), *players[0]->Superpower());
+        Testing::ScriptedOrders(*match.scene, *players[0]->Superpower(), *players[2]->Superpower());
         for (int frame = 0; frame < 60; ++frame) {  // a second into the orders
             match.Step();
         }

@@ -6,16 +6,22 @@
 #include <vector>
 
 #include "Constructions/IConstructionController.h"
+#include "Game/Ending/GameEndingImpactsPresenter.h"
 #include "Game/Ending/GameEndingProperties.h"
+#include "Game/Ending/HiddenMessagePresenter.h"
 #include "Game/Ending/MatchEndTracker.h"
 #include "Game/Ending/MatchResultReporter.h"
+#include "Game/Ending/MatchStatistics.h"
 #include "Game/Match/IGameSession.h"
 #include "Game/Match/IPlayer.h"
 #include "Game/Session/GameSessionDescription.h"
 #include "Game/Session/ISession.h"
 #include "MatchWorld.h"
 #include "Superpowers/SuperpowerData.h"
+#include "UiSystem/HiddenMessage.h"
+#include "engine/Frame/FrameLoop.h"
 #include "mvrp/Command/Command.h"
+#include "time/Coroutines/CoroutineDispatcher.h"
 
 namespace {
 
@@ -395,6 +401,164 @@ TEST(MatchResultReporter, StopsTheMatchThenEndsItInOrderAfterAnyReadyAdvertiseme
             EXPECT_EQ(w.progressionData->writes, 1) << "the progression is submitted once";
         }
     }
+}
+
+using Game::Ending::MatchStatistics;
+using UiSystem::HiddenMessage;
+using UiSystem::StatisticsRow;
+
+TEST(MatchStatistics, RowsFromTheMatchsCounts) {
+    struct Case {
+        const char* what;
+        StatisticsRow row;
+        StatisticsRow expected;
+    };
+    const std::vector<Case> cases{
+        {"3 impacts on 150 countries", MatchStatistics::Megatons(3, 150), {45, 0.01f}},
+        {"no impact", MatchStatistics::Megatons(0, 150), {0, 0.0f}},
+        {"12.5 million casualties", MatchStatistics::Casualties(1, 4, 50'000'000), {12, 0.25f}},
+        {"13.5 million casualties", MatchStatistics::Casualties(1, 1, 13'500'000), {14, 1.0f}},
+        {"a destroyed half of 8 billion",
+         MatchStatistics::Casualties(50, 100, 8'000'000'000ull),
+         {4000, 0.5f}},
+        {"cities without population", MatchStatistics::Casualties(0, 0, 8'000'000'000ull), {0, 0.0f}},
+        {"2 of 8 nations destroyed", MatchStatistics::NationsDestroyed(2, 8), {2, 0.25f}},
+        {"no countries", MatchStatistics::NationsDestroyed(0, 0), {0, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.row.Value, c.expected.Value);
+        EXPECT_FLOAT_EQ(c.row.Fraction, c.expected.Fraction);
+    }
+}
+
+TEST(MatchStatistics, TimePlayedShowsTheHoursOfTheDayAndTheUnlockShareRoundsHalvesToEven) {
+    EXPECT_EQ(MatchStatistics::TimePlayed(90'061.0f), "01:01:01") << "the day is not shown";
+    EXPECT_EQ(MatchStatistics::TimePlayed(0.0f), "00:00:00");
+    EXPECT_EQ(MatchStatistics::TimePlayed(3599.9f), "00:59:59");
+    EXPECT_EQ(MatchStatistics::TimePlayed(-5.0f), "00:00:00");
+    EXPECT_EQ(MatchStatistics::UnlockPercentage(0.125f), 12);
+    EXPECT_EQ(MatchStatistics::UnlockPercentage(0.375f), 38);
+    EXPECT_EQ(MatchStatistics::UnlockPercentage(1.0f), 100);
+}
+
+TEST(HiddenMessage, TheDecodingOrderIsOneFixedPermutationAndEachCountShowsThatManyLettersInClear) {
+    const auto order = HiddenMessage::DecodingOrder();
+    auto sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < HiddenMessage::NUMBERS_TO_UNLOCK; ++i) {
+        EXPECT_EQ(sorted[static_cast<std::size_t>(i)], i);
+    }
+    EXPECT_EQ(HiddenMessage::DecodingOrder(), order) << "the same order every time";
+    // Pinned, so a change of the generator (which would scramble every player's message) shows.
+    EXPECT_EQ(order, (std::array<int, 16>{4, 7, 5, 3, 11, 12, 0, 1, 13, 14, 8, 6, 2, 15, 9, 10}));
+
+    const auto inClear = [](const std::string& text) {
+        std::string letters;
+        for (const char letter : HiddenMessage::LETTERS) {
+            if (text.find(letter) != std::string::npos) {
+                letters += letter;
+            }
+        }
+        return letters;
+    };
+    EXPECT_EQ(inClear(HiddenMessage::Text(0)), "");
+    const char first = HiddenMessage::LETTERS[static_cast<std::size_t>(order[0])];
+    EXPECT_EQ(HiddenMessage::LetterRevealedBy(1), first);
+    EXPECT_EQ(inClear(HiddenMessage::Text(1)), std::string(1, first)) << "exactly the first letter";
+    EXPECT_EQ(inClear(HiddenMessage::Text(15)).size(), 15u);
+    EXPECT_EQ(HiddenMessage::Text(16), HiddenMessage::MESSAGE);
+    EXPECT_EQ(HiddenMessage::Text(17), HiddenMessage::MESSAGE);
+    EXPECT_EQ(HiddenMessage::LetterRevealedBy(17), '\0');
+}
+
+// What the ending window's hidden message was told.
+struct HiddenMessageRecord final : UiSystem::IGameEndingView, UiSystem::IHiddenMessageView {
+    void ShowStatistics(const UiSystem::EndingStatistics& s) override { statistics = s; }
+    void SetWatchAdsCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command) override {
+        watchAds = std::move(command);
+    }
+    UiSystem::IHiddenMessageView* HiddenMessage() override { return this; }
+    Quor::Reactive::Event<>& Entered() override { return entered; }
+    Quor::Reactive::Event<>& Exited() override { return exited; }
+    void ShowLetterUnlocked(int count) override { calls.push_back("reveal " + std::to_string(count)); }
+    void HideUnlockMessage(int count) override { calls.push_back("show " + std::to_string(count)); }
+
+    UiSystem::EndingStatistics statistics;
+    std::shared_ptr<Quor::MVRP::Command::ICommand> watchAds;
+    Quor::Reactive::Event<> entered;
+    Quor::Reactive::Event<> exited;
+    std::vector<std::string> calls;
+};
+
+struct HiddenMessageWorld {
+    explicit HiddenMessageWorld(int revealed) {
+        progression->data.CharactersUnlocked = revealed;
+        ads->ad->ready = true;
+        ads->ad->trail = &trail;
+    }
+    Trail trail;
+    std::shared_ptr<MemoryAccess<Game::PersistentData::PersistentProgressionData>> progression =
+        std::make_shared<MemoryAccess<Game::PersistentData::PersistentProgressionData>>();
+    std::shared_ptr<FakeAdsFactory> ads = std::make_shared<FakeAdsFactory>();
+    std::shared_ptr<HiddenMessageRecord> window = std::make_shared<HiddenMessageRecord>();
+    Game::Ending::HiddenMessagePresenter presenter{progression, window, ads};
+};
+
+TEST(HiddenMessagePresenter, AWinAnnouncesItsLetterUpToTheSixteenthAndALossOrLaterWinsOnlyShowTheMessage) {
+    struct Case {
+        GameResult result;
+        int revealed;
+        const char* shown;
+    };
+    for (const auto& c : std::vector<Case>{{GameResult::Win, 1, "reveal 1"},
+                                           {GameResult::Lose, 5, "show 5"},
+                                           {GameResult::Win, 16, "reveal 16"},
+                                           {GameResult::Win, 17, "show 17"}}) {
+        HiddenMessageWorld w(c.revealed);
+        w.presenter.OnGameFinished(MatchResult{c.result, "Power1", false, 1});
+        EXPECT_EQ(w.window->calls, std::vector<std::string>{c.shown});
+    }
+}
+
+TEST(HiddenMessagePresenter, TheAdvertisementRevealsOneMoreLetterUntilAllSixteenAre) {
+    HiddenMessageWorld w(15);
+    ASSERT_EQ(w.window->watchAds, w.presenter.UnlockCommand());
+    ASSERT_TRUE(w.window->watchAds->CanExecute());
+    w.window->watchAds->Execute();
+    EXPECT_EQ(w.trail.calls, std::vector<std::string>{"ad"});
+    w.ads->ad->callbacks.AdsReward();
+    EXPECT_EQ(w.progression->Read().CharactersUnlocked, 16);
+    EXPECT_EQ(w.window->calls, std::vector<std::string>{"reveal 16"});
+    EXPECT_FALSE(w.window->watchAds->CanExecute()) << "nothing is left to reveal";
+
+    HiddenMessageWorld all(16);
+    EXPECT_FALSE(all.window->watchAds->CanExecute());
+    HiddenMessageWorld noAd(3);
+    noAd.ads->ad->ready = false;
+    EXPECT_FALSE(noAd.window->watchAds->CanExecute());
+}
+
+TEST(GameEndingImpactsPresenter, ReplaysTheImpactsWithASphereInOrderOneEveryIntervalAndStopsWhenAsked) {
+    auto frames = std::make_shared<Engine::FrameLoop>();
+    auto routines = std::make_shared<Quor::QuorTime::Coroutines::CoroutineDispatcher>(frames);
+    std::vector<float> spawned;
+    Game::Ending::GameEndingImpactsPresenter impacts(
+        [&](const Rockets::Offenders::HitHistoryEntry& impact) { spawned.push_back(impact.Point.x); }, 1.0f,
+        routines);
+    impacts.PresentImpacts({});
+    frames->StepFrames(5, 0.5f);
+    EXPECT_TRUE(spawned.empty()) << "no hits replay nothing";
+    impacts.PresentImpacts({{glm::vec3(1, 0, 0), 0.1f, true},
+                            {glm::vec3(2, 0, 0), 0.1f, false},
+                            {glm::vec3(3, 0, 0), 0.1f, true},
+                            {glm::vec3(4, 0, 0), 0.1f, true}});
+    EXPECT_EQ(spawned, std::vector<float>{1.0f});
+    frames->StepFrames(3, 0.5f);
+    EXPECT_EQ(spawned, (std::vector<float>{1.0f, 3.0f})) << "the impact without a sphere is skipped";
+    impacts.StopPresentingImpacts();
+    frames->StepFrames(10, 0.5f);
+    EXPECT_EQ(spawned, (std::vector<float>{1.0f, 3.0f}));
 }
 
 }  // namespace

@@ -203,6 +203,21 @@ TEST(HotkeyMonitor, ActionsOnOneKeyAllFireInActionOrderOnlyInTheCurrentGroup) {
     EXPECT_EQ(fired, std::vector<std::string>{"attack"});
 }
 
+// A command that holds what registered it, which holds the monitor: the match's end (the
+// monitor's Dispose) lets both go.
+TEST(HotkeyMonitor, DisposingLetsGoOfTheCommandsThatHoldIt) {
+    Keys keys;
+    auto monitor =
+        std::make_shared<HotkeyMonitor>(std::make_shared<HotkeyConfig>(nullptr), keys.input, keys.loop);
+    monitor->RegisterCommand(
+        HotkeyAction::Pause, HotkeyGroup::Game,
+        std::make_shared<ConfigurableCommand>([held = monitor] { held->SetGroup(HotkeyGroup::None); }));
+    std::weak_ptr<HotkeyMonitor> watched = monitor;
+    monitor->Dispose();
+    monitor.reset();
+    EXPECT_TRUE(watched.expired());
+}
+
 struct Windows final : ICurrentWindow {
     std::string id;
     Quor::Reactive::Event<> changed;

@@ -19,6 +19,7 @@
 #include "Superpowers/SuperpowersController.h"
 #include "Superpowers/SuperpowersInfo.h"
 #include "TestAssets.h"
+#include "UiSystem/SuperpowerAnnouncementType.h"
 #include "mvrp/Command/Command.h"
 
 namespace {
@@ -71,9 +72,9 @@ struct ControllerMatch : MatchWorld {
                          c.Bind<Quor::DataManagement::DataRepository>()
                              .FromInstance(ResearchTables())
                              .As<Quor::DataManagement::IDataRepositoryReader>();
-                         c.Bind<CapturingAnnouncer>()
-                             .FromInstance(a)
-                             .As<UiSystem::IAnnouncer<SuperpowerAnnouncementData>>();
+                         auto announcers = std::make_shared<UiSystem::SuperpowerAnnouncers>();
+                         announcers->Set(UiSystem::SuperpowerAnnouncementType::Destruction, a);
+                         c.Bind<UiSystem::SuperpowerAnnouncers>().FromInstance(announcers);
                          c.BindFactory<Quor::MVRP::Command::ICommandOf<int>, int>(
                              [](Quor::DI::Container&, int ownId) {
                                  return std::make_shared<NegotiateCommand>(ownId);

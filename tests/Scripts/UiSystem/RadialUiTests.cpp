@@ -17,8 +17,10 @@
 #include "TestAssets.h"
 #include "UiImplementation/RadialUi/RadialUiPositioner.h"
 #include "UiImplementation/RadialUi/RadialUiPresenter.h"
+#include "UiImplementation/RadialUi/RadialUiSfx.h"
 #include "UiImplementation/RadialUi/RadialUiView.h"
 #include "UiTestScene.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/Camera.h"
 #include "engine/Scene/Transform.h"
@@ -375,6 +377,50 @@ TEST(RadialMenuSettings, TheShippedMenuHasAButtonForEveryOptionInTheMatchsOrder)
     }
     EXPECT_EQ(actions, (std::vector<std::string>{"Attack", "BuildCruise", "BuildIRBM", "BuildICBM",
                                                  "Deconstruct", "Expand", "Research", "Defend"}));
+}
+
+// The ring's sounds: each play stops the unit played before it, and opening sounds higher than
+// closing; without the run's sound it plays nothing and does not fail.
+struct RecordedSfx final : Audio::ISFX {
+    void SetPitch(float value) override { pitch = value; }
+    void Play() override { ++plays; }
+    void Stop() override { ++stops; }
+    void Dispose() override {}
+    float pitch = 1.0f;
+    int plays = 0;
+    int stops = 0;
+};
+
+struct RecordingSfxFactory final : Audio::ISFXFactory {
+    std::shared_ptr<Audio::ISFX> GetSFX(std::shared_ptr<Engine::Audio::AudioClip>, bool loop) override {
+        EXPECT_FALSE(loop);
+        units.push_back(std::make_shared<RecordedSfx>());
+        return units.back();
+    }
+    std::shared_ptr<Audio::ISFX> GetSFX(std::shared_ptr<Engine::Audio::AudioClip> clip, const glm::vec3&,
+                                        bool loop) override {
+        return GetSFX(std::move(clip), loop);
+    }
+    std::shared_ptr<Audio::ISFX> GetSFX(std::shared_ptr<Engine::Audio::AudioClip> clip,
+                                        const std::shared_ptr<Engine::GameObject>&, bool loop) override {
+        return GetSFX(std::move(clip), loop);
+    }
+    std::vector<std::shared_ptr<RecordedSfx>> units;
+};
+
+TEST(RadialUiSfx, EachSoundStopsTheOneBeforeItAndOpeningSoundsHigherThanClosing) {
+    auto factory = std::make_shared<RecordingSfxFactory>();
+    RadialUiSfx sounds(factory, std::make_shared<Engine::Audio::AudioClip>("UiClick", 0.1f));
+    sounds.Play(RadialUiSound::Open);
+    sounds.Play(RadialUiSound::Close);
+    ASSERT_EQ(factory->units.size(), 2u);
+    EXPECT_EQ(factory->units[0]->plays, 1);
+    EXPECT_EQ(factory->units[0]->stops, 1);
+    EXPECT_EQ(factory->units[1]->stops, 0);
+    EXPECT_GT(factory->units[0]->pitch, factory->units[1]->pitch);
+
+    RadialUiSfx silent(nullptr, nullptr);
+    silent.Play(RadialUiSound::Open);
 }
 
 }  // namespace

@@ -127,7 +127,8 @@ TEST(DesktopAudio, ALaunchIsHeardAndNothingIsWithTheMasterVolumeAtZero) {
     const double quiet = WrittenSeconds(game.output);
     launch();
     game.Play(1.5);
-    EXPECT_LT(Peak(game.output, quiet - 0.8, quiet - 0.1), 64) << "heard before the launch";
+    // Before it only the faint typing of a banner's text may play, far below a launch.
+    EXPECT_LT(Peak(game.output, quiet - 0.8, quiet - 0.1), 500) << "heard before the launch";
     EXPECT_GT(Peak(game.output, quiet, quiet + 1.5), 2000) << "the launch at " << quiet << " s";
 
     volume->SetMasterVolume(0.0f);

@@ -74,27 +74,4 @@ void AttackIndicator::Pose() {
     }
 }
 
-TemporaryAttackIndicator::~TemporaryAttackIndicator() {
-    if (loopManager_) {
-        loopManager_->Detach(*this);
-    }
-}
-
-void TemporaryAttackIndicator::Show(const glm::vec3& position, float time) {
-    wrapped_->Show(position, time);
-    remaining_ = time;
-    if (!waiting_ && loopManager_) {
-        waiting_ = loopManager_->SubscribeTimeDependant(*this);
-    }
-}
-
-void TemporaryAttackIndicator::OnUpdate(float deltaTime) {
-    remaining_ -= deltaTime;
-    if (remaining_ <= 0.0f) {
-        waiting_ = false;
-        loopManager_->UnsubscribeTimeDependant(*this);
-        wrapped_->Hide();
-    }
-}
-
 }  // namespace Quorvel::Rockets::View

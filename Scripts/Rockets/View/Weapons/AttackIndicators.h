@@ -46,25 +46,4 @@ private:
     bool playing_ = false;
 };
 
-// Shows a marker and hides it again by itself after the given game time; showing again before
-// then restarts the wait.
-class TemporaryAttackIndicator final : public IAttackIndicator, public Quor::QuorTime::Update::IUpdateable {
-public:
-    TemporaryAttackIndicator(std::shared_ptr<IAttackIndicator> wrapped,
-                             std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager)
-        : wrapped_(std::move(wrapped)), loopManager_(std::move(loopManager)) {}
-    ~TemporaryAttackIndicator() override;
-
-    void Show(const glm::vec3& position, float time) override;
-    // Hides at once (a pending wait still runs and hides again).
-    void Hide() override { wrapped_->Hide(); }
-    void OnUpdate(float deltaTime) override;
-
-private:
-    std::shared_ptr<IAttackIndicator> wrapped_;
-    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loopManager_;
-    float remaining_ = 0.0f;
-    bool waiting_ = false;
-};
-
 }  // namespace Quorvel::Rockets::View

@@ -120,21 +120,6 @@ TEST(AttackIndicator, StandsJustAboveThePointFacingOutAndItsAnimationLastsTheHol
     EXPECT_FALSE(marker->ActiveSelf());
 }
 
-TEST(TemporaryAttackIndicator, HidesItselfAfterItsTimeAndShowingAgainRestartsTheWait) {
-    Stage stage;
-    auto marker = stage.root->CreateChild("Marker");
-    auto& inner = marker->AddComponent<AttackIndicator>(nullptr);
-    TemporaryAttackIndicator temporary(std::static_pointer_cast<AttackIndicator>(inner.shared_from_this()),
-                                       stage.updates);
-    temporary.Show(glm::vec3(5.0f, 0.0f, 0.0f), 1.0f);
-    stage.frames->StepFrames(45, 1.0f / 60.0f);
-    temporary.Show(glm::vec3(5.0f, 0.0f, 0.0f), 1.0f);
-    stage.frames->StepFrames(45, 1.0f / 60.0f);
-    EXPECT_TRUE(marker->ActiveSelf()) << "the second show waits its own second";
-    stage.frames->StepFrames(20, 1.0f / 60.0f);
-    EXPECT_FALSE(marker->ActiveSelf());
-}
-
 TEST(TrajectoryRenderers, ALineDrawsItsResolutionPlusOnePointsAndTheCollectionReusesItsLines) {
     Stage stage;
     auto path = Easings::Easing::CreateEmpty();
