@@ -17,6 +17,7 @@
 #include "Superweapons/RocketWeapons/HypersonicController.h"
 #include "Superweapons/RocketWeapons/TsarController.h"
 #include "Superweapons/SemeyLauncher/SemeyLauncherController.h"
+#include "Superweapons/SolarLaser/SolarLaserController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
 #include "Superweapons/Trident/TridentController.h"
 #include "di/Container.h"
@@ -105,6 +106,23 @@ Trident::TridentHandler::Factory TridentHandlers(Container& c) {
     return Trident::TridentHandler::Factory(std::move(s));
 }
 
+SolarLaser::SolarLaserHandler::Factory SolarLaserHandlers(Container& c) {
+    SolarLaser::SolarLaserHandler::Services s;
+    s.Launcher = c.Resolve<Rockets::Offenders::OffensiveRocketLauncher>();
+    s.Actions = c.Resolve<GameActions::GameActionFactory>();
+    s.Damage = c.Resolve<Countries::DamageSystem::IDamageDealer>();
+    s.Hits = c.TryResolve<Rockets::Offenders::IRocketHitReporter>();
+    s.Loop = c.Resolve<Quor::QuorTime::Update::ILoopManager>();
+    s.Satellite = RowOrNone(*c.Resolve<Rockets::IOffendersRepository>(), Rockets::WeaponType::SolarLaser);
+    s.Values = SolarLaser::SolarLaserValues::Read(ValuesOf(c));
+    // The match's end is bound by the match flow, after the superweapons.
+    s.MatchEnd = [scope = c.weak_from_this()]() -> std::shared_ptr<const Game::IMatchEnd> {
+        const auto scene = scope.lock();
+        return scene ? scene->TryResolve<Game::IMatchEnd>() : nullptr;
+    };
+    return SolarLaser::SolarLaserHandler::Factory(std::move(s));
+}
+
 }  // namespace
 
 SuperweaponsInstaller::SuperweaponsInstaller()
@@ -116,6 +134,7 @@ SuperweaponsInstaller::SuperweaponsInstaller(Data::ScriptableData::AnimationCurv
 void SuperweaponsInstaller::InstallBindings(Container& container) {
     // The weapons' own saved kinds, ahead of the controllers that watch them.
     container.Install(Trident::Generated::TridentInstallerBase{});
+    container.Install(SolarLaser::Generated::SolarLaserInstallerBase{});
     container.Install(SemeyLauncher::Generated::SemeyInstallerBase{});
     container.Bind<SuperweaponControllerProvider>()
         .AsSingle([](Container& c) {
@@ -187,6 +206,11 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
             s.Baked = baked->GetData(Rockets::WeaponType::SemeyLauncher);
         }
         return std::make_shared<SemeyLauncher::SemeyLauncherController>(std::move(s), ValuesOf(c));
+    });
+    BindController<SolarLaser::SolarLaserController>(container, [](Container& c) {
+        return std::make_shared<SolarLaser::SolarLaserController>(
+            SlotsOf(c), ValuesOf(c), c.Resolve<SolarLaser::SolarLaserController::Factory>(),
+            c.Resolve<SolarLaser::SolarLaserController::Storage>(), SolarLaserHandlers(c));
     });
 
     container.BindFactory<StealthBomberPresenter, std::shared_ptr<Rockets::Offenders::IOffender>,

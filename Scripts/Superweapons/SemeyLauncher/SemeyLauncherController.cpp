@@ -61,10 +61,13 @@ SemeyLauncherController::SemeyLauncherController(Services services, const Superw
     for (const auto& launcher : s_.Launched->Entities()) {
         Schedule(launcher);
     }
-    added_ = s_.Launched->Added().Subscribe([this](const std::shared_ptr<ISemey>& launcher) { Schedule(launcher); });
+    added_ = s_.Launched->Added().Subscribe(
+        [this](const std::shared_ptr<ISemey>& launcher) { Schedule(launcher); });
 }
 
-float SemeyLauncherController::EffectRange() const { return spread_ * 0.017453292f + childRow_->ImpactRadius(); }
+float SemeyLauncherController::EffectRange() const {
+    return spread_ * 0.017453292f + childRow_->ImpactRadius();
+}
 
 std::shared_ptr<GameActions::IGameAction> SemeyLauncherController::UseImpl(
     const std::shared_ptr<Superpowers::ISuperpower>& superpower, const glm::vec3& target,
@@ -87,7 +90,8 @@ void SemeyLauncherController::Schedule(const std::shared_ptr<ISemey>& launcher) 
     const float duration = std::max(spawn->Duration(), SuperweaponValues::SmallestPositive);
     std::weak_ptr<ISemey> weak = launcher;
     for (int k = launcher->ChildrenLaunched() + 1; k <= childCount_; ++k) {
-        const float threshold = static_cast<float>(k) * shootTime_ / (duration * static_cast<float>(childCount_));
+        const float threshold =
+            static_cast<float>(k) * shootTime_ / (duration * static_cast<float>(childCount_));
         s_.Callbacks->AddCallback(*spawn, threshold, [this, weak] {
             if (const auto held = weak.lock(); held && !held->IsDisposing()) {
                 LaunchChild(*held);
@@ -97,13 +101,16 @@ void SemeyLauncherController::Schedule(const std::shared_ptr<ISemey>& launcher) 
 }
 
 void SemeyLauncherController::LaunchChild(ISemey& launcher) {
-    const glm::vec3 destination = Rockets::Offenders::RocketsUtility::AddSpread(launcher.Target(), spread_, *s_.Random);
+    const glm::vec3 destination =
+        Rockets::Offenders::RocketsUtility::AddSpread(launcher.Target(), spread_, *s_.Random);
     const glm::quat rotation = FaceTargetWithUpPrimary(destination, launcher.Start());
     const glm::vec3 start = launcher.Start() + rotation * muzzle_;
     s_.Launcher->LaunchAttack(start, destination, launcher.Owner(), *childRow_, 0);
     launcher.SetChildrenLaunched(launcher.ChildrenLaunched() + 1);
 }
 
-void SemeyLauncherController::Dispose() { added_ = {}; }
+void SemeyLauncherController::Dispose() {
+    added_ = {};
+}
 
 }  // namespace Quorvel::Superweapons::SemeyLauncher

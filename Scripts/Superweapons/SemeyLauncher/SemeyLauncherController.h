@@ -49,9 +49,9 @@ public:
     float ShootTime() const { return shootTime_; }
 
 protected:
-    std::shared_ptr<GameActions::IGameAction> UseImpl(const std::shared_ptr<Superpowers::ISuperpower>& superpower,
-                                                      const glm::vec3& target,
-                                                      const std::shared_ptr<Engine::GameObject>& targetObject) override;
+    std::shared_ptr<GameActions::IGameAction> UseImpl(
+        const std::shared_ptr<Superpowers::ISuperpower>& superpower, const glm::vec3& target,
+        const std::shared_ptr<Engine::GameObject>& targetObject) override;
 
 private:
     void Schedule(const std::shared_ptr<ISemey>& launcher);

@@ -27,7 +27,9 @@ public:
     int ChildrenLaunched() const override { return _childrenLaunched.Value(); }
     void SetChildrenLaunched(int value) override { _childrenLaunched.SetValue(value); }
     std::shared_ptr<GameActions::IGameAction> Action() const override { return _action.Value(); }
-    void SetAction(std::shared_ptr<GameActions::IGameAction> value) override { _action.SetValue(std::move(value)); }
+    void SetAction(std::shared_ptr<GameActions::IGameAction> value) override {
+        _action.SetValue(std::move(value));
+    }
 
     Quor::MVRP::Model::SingleProperty<int> _childrenLaunched{0};
     Quor::MVRP::Model::SingleModelProperty<GameActions::IGameAction> _action;
@@ -45,7 +47,8 @@ public:
     void BindDataSourceImpl(const std::shared_ptr<SemeyModel>&) override {}
 };
 
-struct SemeyKind : Quor::MVRP::Installer::ModelKindDefinition<ISemey, SemeyModel, SemeyReactivePresenter, SemeyData> {
+struct SemeyKind
+    : Quor::MVRP::Installer::ModelKindDefinition<ISemey, SemeyModel, SemeyReactivePresenter, SemeyData> {
     static std::shared_ptr<SemeyModel> MakeModel(Quor::DI::Container& c, int id, SemeyData data) {
         return std::make_shared<SemeyModel>(id, data, c.TryResolve<SemeyModel::ActionReferences>());
     }

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "CapturingLog.h"
 #include "SuperweaponWorld.h"
@@ -19,9 +19,10 @@ using Utilities::Logging::LogSeverity;
 using Launchers = Quor::MVRP::Storage::IEntitiesStorage<ISemey>;
 
 SuperweaponTables Semey(const std::string& shootTime, const std::string& spread = "6") {
-    return SuperweaponTables::Edited({{"SuperweaponSettings", "Rocket Amount,6", "Rocket Amount,5"},
-                                      {"SuperweaponSettings", "Shoot Time,6", "Shoot Time," + shootTime},
-                                      {"SuperweaponSettings", "Spread Degrees,6", "Spread Degrees," + spread}});
+    return SuperweaponTables::Edited(
+        {{"SuperweaponSettings", "Rocket Amount,6", "Rocket Amount,5"},
+         {"SuperweaponSettings", "Shoot Time,6", "Shoot Time," + shootTime},
+         {"SuperweaponSettings", "Spread Degrees,6", "Spread Degrees," + spread}});
 }
 
 // Runs in quarter seconds and gives the times at which the launcher counted new children.
