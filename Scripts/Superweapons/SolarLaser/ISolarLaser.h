@@ -15,7 +15,7 @@ using Trident::OrbitalWeaponStage;
 
 // An orbital laser: it rises from its owner's capital (Setup), flies along its orbit above the
 // target (Flight) and sweeps its beam from the target on along the great circle from the capital
-// (Attack). Observed properties: "_stage" and "_currentAction" (the current stage's action,
+// (Attack). Observed properties: "Stage" and "CurrentAction" (the current stage's action,
 // always set before the stage changes; none once that action is disposed).
 class ISolarLaser : public Quor::MVRP::Serialization::ISerializableModel {
 public:

@@ -30,7 +30,9 @@ public:
     int Level() const override { return 0; }
     GameActions::GameActionState CrashState() const override { return GameActions::GameActionState::Started; }
     const Rockets::Offenders::DamageDictionary& DamageDistribution() const override { return damage_; }
-    void SetDamageDistribution(Rockets::Offenders::DamageDictionary value) override { damage_ = std::move(value); }
+    void SetDamageDistribution(Rockets::Offenders::DamageDictionary value) override {
+        damage_ = std::move(value);
+    }
 
 private:
     int ownerId_;

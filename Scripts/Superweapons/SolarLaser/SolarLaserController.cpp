@@ -18,7 +18,8 @@ SolarLaserController::SolarLaserController(Slots slots, const SuperweaponValues&
       factory_(std::move(factory)),
       storage_(std::move(storage)),
       handlerFactory_(std::move(handlers)) {
-    added_ = storage_->Added().Subscribe([this](const std::shared_ptr<ISolarLaser>& laser) { OnAdded(laser); });
+    added_ =
+        storage_->Added().Subscribe([this](const std::shared_ptr<ISolarLaser>& laser) { OnAdded(laser); });
     removed_ = storage_->Removed().Subscribe([this](const std::shared_ptr<ISolarLaser>& laser) {
         if (!laser) {
             return;

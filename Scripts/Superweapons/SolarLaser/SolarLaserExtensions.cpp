@@ -28,7 +28,8 @@ glm::vec3 SolarLaserExtensions::GetAttackPosition(const glm::vec3& start, const 
     const glm::dvec3 g(target);
     const double lengths = std::sqrt(glm::dot(s, s) * glm::dot(g, g));
     const glm::dvec3 normal = glm::cross(s, g);
-    const double theta = lengths < 1e-15 ? 0.0 : glm::degrees(std::atan2(glm::length(normal), glm::dot(s, g)));
+    const double theta =
+        lengths < 1e-15 ? 0.0 : glm::degrees(std::atan2(glm::length(normal), glm::dot(s, g)));
     if (theta < SmallestSweepDegrees) {
         // No great circle through both, and t would divide by nothing: sweep along a fixed tangent.
         const float length = glm::length(target);

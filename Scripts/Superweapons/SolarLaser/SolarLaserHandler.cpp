@@ -32,7 +32,9 @@ Rockets::OffenderData BeamRow(const SolarLaserValues& values) {
 
 // A duration that is a distance over a speed may come out as nothing (a target straight above
 // the capital); an action of no length would never be stepped sanely.
-float ActionTime(float seconds) { return std::max(seconds, SuperweaponValues::SmallestPositive); }
+float ActionTime(float seconds) {
+    return std::max(seconds, SuperweaponValues::SmallestPositive);
+}
 
 }  // namespace
 
@@ -102,8 +104,8 @@ void SolarLaserHandler::EnterStage(OrbitalWeaponStage stage) {
             SetupFlightStage();
             break;
         default:
-            QuorLog::Error(fmt::format("{} is in no stage ({}): it is removed",
-                                                           laser_->ToString(), static_cast<int>(stage)));
+            QuorLog::Error(fmt::format("{} is in no stage ({}): it is removed", laser_->ToString(),
+                                       static_cast<int>(stage)));
             DisposeLaser();
             return;
     }
@@ -151,8 +153,7 @@ void SolarLaserHandler::SetupFlightStage() {
     const auto action = laser_->CurrentAction();
     if (!action || action->Type() != GameActionType::None) {
         if (!s_.Satellite || !s_.Launcher) {
-            QuorLog::Error(
-                fmt::format("{} has no satellite to fly: it is removed", laser_->ToString()));
+            QuorLog::Error(fmt::format("{} has no satellite to fly: it is removed", laser_->ToString()));
             DisposeLaser();
             return;
         }
@@ -164,9 +165,10 @@ void SolarLaserHandler::SetupFlightStage() {
         launch.OffenderData = s_.Satellite;
         launch.Level = 0;
         launch.CrashState = GameActionState::Cancelled;
-        launch.Actions = {{OwnerId(),
-                           ActionTime(VectorMath::AngleDegrees(start, laser_->FlightTarget()) / s_.Values.MoveSpeed),
-                           GameActionType::None}};
+        launch.Actions = {
+            {OwnerId(),
+             ActionTime(VectorMath::AngleDegrees(start, laser_->FlightTarget()) / s_.Values.MoveSpeed),
+             GameActionType::None}};
         const auto satellite = s_.Launcher->Launch(launch);
         laser_->SetCurrentAction(satellite ? satellite->Action() : nullptr);
     }
@@ -177,8 +179,9 @@ void SolarLaserHandler::SetupFlightStage() {
 void SolarLaserHandler::SetupAttackStage() {
     const auto action = laser_->CurrentAction();
     if (!action || action->Type() != GameActionType::Attack) {
-        laser_->SetCurrentAction(s_.Actions->Create(
-            OwnerId(), ActionTime(laser_->AttackLength() / s_.Values.MoveSpeed), GameActionType::Attack, false));
+        laser_->SetCurrentAction(s_.Actions->Create(OwnerId(),
+                                                    ActionTime(laser_->AttackLength() / s_.Values.MoveSpeed),
+                                                    GameActionType::Attack, false));
     }
     WatchStageAction(nullptr);
     if (disposed_) {

@@ -20,7 +20,8 @@ struct SolarLaserGeometry {
 
 // Saved, in this order: "Owner" (superpower id), "Target", "StartPosition", "FlightTarget"
 // (three floats each), "Stage" and "CurrentAction" (action id). A new laser is in Setup.
-class SolarLaserModel final : public Quor::MVRP::Serialization::SerializableModel<SolarLaserModel, ISolarLaser> {
+class SolarLaserModel final
+    : public Quor::MVRP::Serialization::SerializableModel<SolarLaserModel, ISolarLaser> {
 public:
     using ActionReferences = Serialization::IPropertySerializationFactory<GameActions::IGameAction>;
     using SuperpowerReferences = Serialization::IPropertySerializationFactory<Superpowers::ISuperpower>;
@@ -40,7 +41,9 @@ public:
     float AttackLength() const override { return geometry_.AttackLength; }
     OrbitalWeaponStage Stage() const override { return _stage.Value(); }
     void SetStage(OrbitalWeaponStage value) override { _stage.SetValue(value); }
-    std::shared_ptr<GameActions::IGameAction> CurrentAction() const override { return _currentAction.Value(); }
+    std::shared_ptr<GameActions::IGameAction> CurrentAction() const override {
+        return _currentAction.Value();
+    }
     void SetCurrentAction(std::shared_ptr<GameActions::IGameAction> value) override {
         _currentAction.SetValue(std::move(value));
     }
