@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "CapturingLog.h"
 #include "DrivenMatch.h"
@@ -19,6 +21,7 @@
 #include "Superweapons/NationFire/INationFire.h"
 #include "Superweapons/NationFire/INationsFireController.h"
 #include "Superweapons/SemeyLauncher/ISemey.h"
+#include "Superweapons/SolarLaser/ISolarLaser.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
 #include "Superweapons/Trident/ITrident.h"
 #include "engine/Random/RandomSource.h"
@@ -228,14 +231,63 @@ TEST(SavedSuperweapons, ASemeyLauncherContinuedMidSalvoFiresOnlyTheChildrenItHas
     EXPECT_EQ(left.front()->ChildrenLaunched(), 6);
 }
 
+// A solar laser saved while it sets up, flies and sweeps continues with the same bytes;
+// continued in its sweep, it goes on with the same attack action and the start it was saved with.
+TEST(SavedSuperweapons, ASolarLaserSavedInEveryStageContinuesWhereItWas) {
+    using Superweapons::SolarLaser::ISolarLaser;
+    using Superweapons::SolarLaser::OrbitalWeaponStage;
+    Played match(NewMatchDescription(1, 2));
+    const glm::vec3 target = match.Power(1)->Capital()->Country()->Position();
+    const glm::vec3 capital = match.Power(0)->Capital()->Country()->Position();
+    const float flight = glm::degrees(std::acos(std::clamp(
+                             glm::dot(glm::normalize(capital), glm::normalize(target)), -1.0f, 1.0f))) /
+                         5.0f;
+    match.Fire(WeaponType::SolarLaser, 0, target);
+    const auto lasers = match.scene->Resolve<Storage<ISolarLaser>>();
+    std::vector<std::string> faults;
+    std::vector<OrbitalWeaponStage> stages;
+    std::string sweeping;
+    float progress = 0.0f;
+    float now = 0.0f;
+    for (const float at : {1.0f, 4.0f + flight / 2.0f, 4.0f + flight + 2.0f}) {
+        match.Run(at - now);
+        now = at;
+        const std::string text = match.Save();
+        ASSERT_EQ(lasers->Entities().size(), 1u) << at;
+        const auto laser = lasers->Entities().front();
+        stages.push_back(laser->Stage());
+        if (const auto fault = ContinueFault(text); !fault.empty()) {
+            faults.push_back(fmt::format("the save at {} s: {}", at, fault));
+        }
+        if (laser->Stage() == OrbitalWeaponStage::Attack) {
+            sweeping = text;
+            progress = laser->CurrentAction()->Progress();
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(stages, (std::vector<OrbitalWeaponStage>{OrbitalWeaponStage::Setup, OrbitalWeaponStage::Flight,
+                                                       OrbitalWeaponStage::Attack}));
+    ASSERT_FALSE(sweeping.empty());
+
+    Played continued(ContinueDescription(sweeping), sweeping);
+    const auto& left = continued.scene->Resolve<Storage<ISolarLaser>>()->Entities();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.front()->Stage(), OrbitalWeaponStage::Attack);
+    EXPECT_NEAR(left.front()->CurrentAction()->Progress(), progress, 1e-5f);
+    EXPECT_EQ(left.front()->StartPosition(), capital);
+    continued.Run(3.5f);
+    EXPECT_TRUE(continued.scene->Resolve<Storage<ISolarLaser>>()->Entities().empty()) << "its sweep is over";
+}
+
 // A busy match in which, every few seconds, a drawn superpower uses a drawn weapon of this kind
 // at a drawn enemy nation: every save of it continues whole and saves the same bytes.
 TEST(SavedSuperweapons, ABusyMatchFullOfThemSavesWholeEveryTime) {
     constexpr int FramesPerSecond = 60;
-    constexpr WeaponType Weapons[] = {
-        WeaponType::Tsar,         WeaponType::HypersonicMissile, WeaponType::CobaltBomb,
-        WeaponType::DirtyBomb,    WeaponType::Damascus,          WeaponType::StealthBomber,
-        WeaponType::Infiltrators, WeaponType::Trident,           WeaponType::SemeyLauncher};
+    constexpr WeaponType Weapons[] = {WeaponType::Tsar,          WeaponType::HypersonicMissile,
+                                      WeaponType::CobaltBomb,    WeaponType::DirtyBomb,
+                                      WeaponType::Damascus,      WeaponType::StealthBomber,
+                                      WeaponType::Infiltrators,  WeaponType::Trident,
+                                      WeaponType::SemeyLauncher, WeaponType::SolarLaser};
     DrivenMatch match(17, 6);
     const auto provider = match.world.scene->Resolve<Superweapons::SuperweaponControllerProvider>();
     const auto powers = match.world.scene->Resolve<Storage<Superpowers::ISuperpower>>();

@@ -73,11 +73,13 @@ struct LaserWorld : MatchResults, SuperweaponWorld {
     }
     Superweapons::SolarLaser::SolarLaserHandler* Handler() {
         const auto laser = Laser();
-        return laser ? scene->Resolve<Superweapons::SolarLaser::SolarLaserController>()->HandlerOf(laser->Id())
-                     : nullptr;
+        return laser
+                   ? scene->Resolve<Superweapons::SolarLaser::SolarLaserController>()->HandlerOf(laser->Id())
+                   : nullptr;
     }
     std::size_t Hits() {
-        return scene->Resolve<Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>>()
+        return scene
+            ->Resolve<Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>>()
             ->Value()
             ->HitHistory()
             .Count();
@@ -114,7 +116,8 @@ TEST(SolarLaserAttackPosition, SweepsOnFromTheTargetAlongTheCircleFromTheStart) 
         EXPECT_NEAR(glm::dot(at, normal), 0.0f, 1e-5f) << "on the circle at " << row.progress;
         EXPECT_NEAR(glm::length(at), 2.0f, 1e-5f) << row.progress;
     }
-    EXPECT_LT(glm::distance(SolarLaserExtensions::GetAttackPosition(start, target, 25.0f, 0.0f), target), 1e-5f);
+    EXPECT_LT(glm::distance(SolarLaserExtensions::GetAttackPosition(start, target, 25.0f, 0.0f), target),
+              1e-5f);
 
     for (const glm::vec3& from : {start, start * 0.5f, glm::vec3(0.0f)}) {
         const glm::vec3 same = start;
@@ -139,11 +142,12 @@ TEST(SolarLaser, SetsUpFliesAndSweepsForTheTimesOfItsTable) {
     const auto laser = world.Laser();
     ASSERT_TRUE(laser);
     std::vector<std::string> seen;
-    const auto watch = laser->GetProperty<OrbitalWeaponStage>("Stage").Subscribe([&](const OrbitalWeaponStage& s) {
-        const auto current = laser->CurrentAction();
-        seen.push_back(std::to_string(static_cast<int>(s)) + ":" +
-                       (current ? std::to_string(static_cast<int>(current->Type())) : "none"));
-    });
+    const auto watch =
+        laser->GetProperty<OrbitalWeaponStage>("Stage").Subscribe([&](const OrbitalWeaponStage& s) {
+            const auto current = laser->CurrentAction();
+            seen.push_back(std::to_string(static_cast<int>(s)) + ":" +
+                           (current ? std::to_string(static_cast<int>(current->Type())) : "none"));
+        });
     const float radius = world.scene->Resolve<Globe::IGlobeInfo>()->Radius();
     EXPECT_EQ(laser->StartPosition(), world.PositionOf(10));
     EXPECT_LT(glm::distance(laser->FlightTarget(), glm::normalize(world.target) * radius * 1.5f), 1e-4f);
@@ -161,7 +165,8 @@ TEST(SolarLaser, SetsUpFliesAndSweepsForTheTimesOfItsTable) {
     EXPECT_EQ(laser->CurrentAction(), satellites[0]->Action());
     EXPECT_NEAR(satellites[0]->Action()->Duration(), flight, 1e-3f);
     EXPECT_EQ(satellites[0]->Action()->Type(), GameActionType::None);
-    EXPECT_LT(glm::distance(satellites[0]->Origin(), glm::normalize(world.PositionOf(10)) * radius * 1.5f), 1e-4f);
+    EXPECT_LT(glm::distance(satellites[0]->Origin(), glm::normalize(world.PositionOf(10)) * radius * 1.5f),
+              1e-4f);
     EXPECT_EQ(satellites[0]->Destination(), laser->FlightTarget());
 
     world.Run(std::ceil(flight / 0.25f) * 0.25f);
@@ -249,7 +254,8 @@ TEST(SolarLaser, DealsOneTickPerIntervalAtMostOnePerUpdateReportedAsHits) {
             << "country " << map[i].first;
     }
     const auto& history =
-        world.scene->Resolve<Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>>()
+        world.scene
+            ->Resolve<Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>>()
             ->Value()
             ->HitHistory();
     EXPECT_LT(glm::distance(history[history.Count() - 1].Point, centre), 1e-4f);
@@ -287,8 +293,9 @@ TEST(SolarLaser, ALoadedLaserKeepsItsSavedStartAndAction) {
         MS::ByteBuffer bytes = written;
         MS::Bytes::SetIntAt(bytes, bytes.size() - patch.size(), owner->Id());
         std::size_t index = 4;  // past the record's id, as a storage reads it
-        const auto loaded = world.scene->Resolve<Superweapons::SolarLaser::Generated::SolarLaserFactory>()->Create(
-            77, bytes, index, nullptr);
+        const auto loaded =
+            world.scene->Resolve<Superweapons::SolarLaser::Generated::SolarLaserFactory>()->Create(
+                77, bytes, index, nullptr);
         world.scene->Resolve<Lasers>()->Add(std::static_pointer_cast<ISolarLaser>(loaded));
         EXPECT_EQ(loaded->Owner(), owner);
         EXPECT_EQ(loaded->StartPosition(), savedStart) << "not the capital's";
@@ -301,14 +308,15 @@ TEST(SolarLaser, ALoadedLaserKeepsItsSavedStartAndAction) {
         const float progress = attack->Progress();
         world.Step(0.5f);
         EXPECT_EQ(world.Hits(), hits + 1);
-        const auto& history = world.scene
-                                  ->Resolve<Quor::MVRP::Storage::ISingletonStorage<
-                                      Rockets::Offenders::IOffendersHitHistory>>()
-                                  ->Value()
-                                  ->HitHistory();
-        EXPECT_LT(glm::distance(history[history.Count() - 1].Point,
-                                SolarLaserExtensions::GetAttackPosition(savedStart, world.target, 25.0f, progress)),
-                  1e-3f);
+        const auto& history =
+            world.scene
+                ->Resolve<Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>>()
+                ->Value()
+                ->HitHistory();
+        EXPECT_LT(
+            glm::distance(history[history.Count() - 1].Point,
+                          SolarLaserExtensions::GetAttackPosition(savedStart, world.target, 25.0f, progress)),
+            1e-3f);
         loaded->Dispose();
     }
 }
@@ -319,8 +327,9 @@ TEST(SolarLaser, StopsAtTheMatchEndAndTheMatchEndsOnce) {
     LaserWorld world(SuperweaponTables::Edited({{"SuperweaponSettings", "Damage,0.2", "Damage,100000"}}));
     const auto session =
         world.scene->Resolve<Quor::MVRP::Model::IModelFactory<Game::Session::IGameSession>>()->Create();
-    const auto players = world.scene->Resolve<
-        Quor::MVRP::Model::IModelFactory<Game::Session::IPlayer, std::shared_ptr<Superpowers::ISuperpower>>>();
+    const auto players =
+        world.scene->Resolve<Quor::MVRP::Model::IModelFactory<Game::Session::IPlayer,
+                                                              std::shared_ptr<Superpowers::ISuperpower>>>();
     // The only opponent of the match holds a country the beam sweeps over.
     session->Players().Add(players->Create(world.owner));
     session->Players().Add(players->Create(world.Join(3, {50})));
