@@ -16,39 +16,7 @@ SolarLaserController::SolarLaserController(Slots slots, const SuperweaponValues&
                                 Quor::DataManagement::Generated::Tables::SolarLaser::Headers::DAMAGE_RADIUS) *
                    Quor::QuorUtilities::Science::VectorMath::Deg2Rad),
       factory_(std::move(factory)),
-      storage_(std::move(storage)),
-      handlerFactory_(std::move(handlers)) {
-    added_ =
-        storage_->Added().Subscribe([this](const std::shared_ptr<ISolarLaser>& laser) { OnAdded(laser); });
-    removed_ = storage_->Removed().Subscribe([this](const std::shared_ptr<ISolarLaser>& laser) {
-        if (!laser) {
-            return;
-        }
-        if (const auto it = handlers_.find(laser->Id()); it != handlers_.end()) {
-            const auto handler = std::move(it->second);
-            handlers_.erase(it);
-            handler->Dispose();
-        }
-    });
-}
-
-void SolarLaserController::OnAdded(const std::shared_ptr<ISolarLaser>& laser) {
-    if (!laser) {
-        return;
-    }
-    auto handler = handlerFactory_.Create(laser);
-    auto& slot = handlers_[laser->Id()];
-    if (slot) {
-        slot->Dispose();
-    }
-    slot = handler;
-    handler->Start();
-}
-
-SolarLaserHandler* SolarLaserController::HandlerOf(int modelId) const {
-    const auto it = handlers_.find(modelId);
-    return it == handlers_.end() ? nullptr : it->second.get();
-}
+      handlers_(storage, [make = std::move(handlers)](const auto& model) { return make.Create(model); }) {}
 
 std::shared_ptr<GameActions::IGameAction> SolarLaserController::UseImpl(
     const std::shared_ptr<Superpowers::ISuperpower>& superpower, const glm::vec3& target,
@@ -58,13 +26,7 @@ std::shared_ptr<GameActions::IGameAction> SolarLaserController::UseImpl(
 }
 
 void SolarLaserController::Dispose() {
-    added_ = {};
-    removed_ = {};
-    auto handlers = std::move(handlers_);
-    handlers_.clear();
-    for (auto& [id, handler] : handlers) {
-        handler->Dispose();
-    }
+    handlers_.Dispose();
 }
 
 }  // namespace Quorvel::Superweapons::SolarLaser

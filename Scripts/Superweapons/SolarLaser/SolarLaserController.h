@@ -1,13 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 
 #include "Superweapons/SolarLaser/SolarLaserHandler.h"
 #include "Superweapons/SolarLaser/SolarLaserKind.h"
 #include "Superweapons/TableSuperweaponController.h"
+#include "Superweapons/Trident/StageHandlers.h"
 #include "reactive/IDisposable.h"
-#include "reactive/Subscription.h"
 
 namespace Quorvel::Superweapons::SolarLaser {
 
@@ -29,7 +28,7 @@ public:
     void Dispose() override;
 
     // The handler of a laser, or none.
-    SolarLaserHandler* HandlerOf(int modelId) const;
+    SolarLaserHandler* HandlerOf(int modelId) const { return handlers_.Of(modelId); }
 
 protected:
     std::shared_ptr<GameActions::IGameAction> UseImpl(
@@ -37,15 +36,9 @@ protected:
         const std::shared_ptr<Engine::GameObject>& targetObject) override;
 
 private:
-    void OnAdded(const std::shared_ptr<ISolarLaser>& laser);
-
     float effectRange_;
     std::shared_ptr<Factory> factory_;
-    std::shared_ptr<Storage> storage_;
-    SolarLaserHandler::Factory handlerFactory_;
-    std::unordered_map<int, std::shared_ptr<SolarLaserHandler>> handlers_;
-    Quor::Reactive::Subscription added_;
-    Quor::Reactive::Subscription removed_;
+    Trident::StageHandlers<ISolarLaser, SolarLaserHandler> handlers_;
 };
 
 }  // namespace Quorvel::Superweapons::SolarLaser

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "GameActions/GameActionExtensions.h"
 #include "Nations/INation.h"
 #include "Superweapons/SolarLaser/SolarLaserExtensions.h"
 #include "logging/QuorLog.h"
@@ -39,104 +38,16 @@ float ActionTime(float seconds) {
 }  // namespace
 
 SolarLaserHandler::SolarLaserHandler(std::shared_ptr<ISolarLaser> laser, Services services)
-    : laser_(std::move(laser)), s_(std::move(services)) {
-    disposing_ = laser_->SubscribeDisposing([this](Quor::MVRP::Model::IModel&) { Dispose(); });
+    : OrbitalStageHandler(laser, services.Loop), laser_(std::move(laser)), s_(std::move(services)) {
     // The flight target follows the target and the orbit, new or loaded; the start stays the
     // capital the laser was made at (a loaded owner may have lost it since).
     laser_->SetFlightTarget(SolarLaserValues::FlightTargetOf(laser_->Target(), laser_->TargetAltitude()));
     offender_ = std::make_shared<Utilities::LaserOffender>(OwnerId(), BeamRow(s_.Values));
 }
 
-SolarLaserHandler::~SolarLaserHandler() {
-    if (subscribed_ && s_.Loop) {
-        s_.Loop->Detach(*this);
-    }
-}
-
 int SolarLaserHandler::OwnerId() const {
     const auto owner = laser_->Owner();
     return owner && owner->StaticData() ? owner->StaticData()->SuperpowerId() : -1;
-}
-
-void SolarLaserHandler::Start() {
-    const auto keep = shared_from_this();
-    EnterStage(laser_->Stage());
-}
-
-void SolarLaserHandler::Dispose() {
-    if (disposed_) {
-        return;
-    }
-    disposed_ = true;
-    stageSubscriptions_.clear();
-    disposing_ = {};
-    LeaveLoop();
-}
-
-void SolarLaserHandler::LeaveLoop() {
-    if (subscribed_ && s_.Loop) {
-        s_.Loop->UnsubscribeTimeDependant(*this);
-    }
-    subscribed_ = false;
-}
-
-void SolarLaserHandler::DisposeLaser() {
-    const auto laser = laser_;
-    if (!laser->IsDisposing()) {
-        laser->Dispose();
-    }
-    Dispose();
-}
-
-void SolarLaserHandler::EnterStage(OrbitalWeaponStage stage) {
-    if (disposed_) {
-        return;
-    }
-    stageSubscriptions_.clear();
-    switch (stage) {
-        case OrbitalWeaponStage::Attack:
-            SetupAttackStage();
-            break;
-        case OrbitalWeaponStage::Setup:
-            SetupSetupStage();
-            break;
-        case OrbitalWeaponStage::Flight:
-            SetupFlightStage();
-            break;
-        default:
-            QuorLog::Error(fmt::format("{} is in no stage ({}): it is removed", laser_->ToString(),
-                                       static_cast<int>(stage)));
-            DisposeLaser();
-            return;
-    }
-    // The stage's action is set before the stage: views that follow the stage find it.
-    if (!disposed_) {
-        laser_->SetStage(stage);
-    }
-}
-
-void SolarLaserHandler::WatchStageAction(const OrbitalWeaponStage* next) {
-    const auto action = laser_->CurrentAction();
-    if (!action) {
-        DisposeLaser();
-        return;
-    }
-    const std::weak_ptr<SolarLaserHandler> weak = weak_from_this();
-    const bool moveOn = next != nullptr;
-    const OrbitalWeaponStage stage = moveOn ? *next : OrbitalWeaponStage::Setup;
-    stageSubscriptions_.push_back(GameActions::GameActionExtensions::SubscribeToState(
-        *action, {GameActionState::Completed, GameActionState::Cancelled},
-        [weak, moveOn, stage](GameActions::IGameAction& done) {
-            const auto self = weak.lock();
-            if (!self || self->disposed_) {
-                return;
-            }
-            if (moveOn && done.State() == GameActionState::Completed) {
-                self->EnterStage(stage);
-            } else {
-                self->DisposeLaser();
-            }
-        }));
 }
 
 void SolarLaserHandler::SetupSetupStage() {
@@ -145,8 +56,7 @@ void SolarLaserHandler::SetupSetupStage() {
         laser_->SetCurrentAction(
             s_.Actions->Create(OwnerId(), ActionTime(s_.Values.SetupTime), GameActionType::Construct, false));
     }
-    const OrbitalWeaponStage next = OrbitalWeaponStage::Flight;
-    WatchStageAction(&next);
+    WatchStageAction(OrbitalWeaponStage::Flight);
 }
 
 void SolarLaserHandler::SetupFlightStage() {
@@ -154,7 +64,7 @@ void SolarLaserHandler::SetupFlightStage() {
     if (!action || action->Type() != GameActionType::None) {
         if (!s_.Satellite || !s_.Launcher) {
             QuorLog::Error(fmt::format("{} has no satellite to fly: it is removed", laser_->ToString()));
-            DisposeLaser();
+            DisposeModel();
             return;
         }
         const glm::vec3 start = laser_->StartPosition();
@@ -172,8 +82,7 @@ void SolarLaserHandler::SetupFlightStage() {
         const auto satellite = s_.Launcher->Launch(launch);
         laser_->SetCurrentAction(satellite ? satellite->Action() : nullptr);
     }
-    const OrbitalWeaponStage next = OrbitalWeaponStage::Attack;
-    WatchStageAction(&next);
+    WatchStageAction(OrbitalWeaponStage::Attack);
 }
 
 void SolarLaserHandler::SetupAttackStage() {
@@ -183,14 +92,13 @@ void SolarLaserHandler::SetupAttackStage() {
                                                     ActionTime(laser_->AttackLength() / s_.Values.MoveSpeed),
                                                     GameActionType::Attack, false));
     }
-    WatchStageAction(nullptr);
-    if (disposed_) {
+    // The laser goes when its sweep ends.
+    WatchStageAction(std::nullopt);
+    if (Disposed()) {
         return;
     }
     tickTimer_ = 0.0f;
-    if (!subscribed_ && s_.Loop) {
-        subscribed_ = s_.Loop->SubscribeTimeDependant(*this);
-    }
+    JoinLoop();
 }
 
 bool SolarLaserHandler::MatchHasEnded() {
@@ -201,7 +109,7 @@ bool SolarLaserHandler::MatchHasEnded() {
 }
 
 void SolarLaserHandler::OnUpdate(float deltaTime) {
-    if (disposed_ || laser_->Stage() != OrbitalWeaponStage::Attack) {
+    if (Disposed() || laser_->Stage() != OrbitalWeaponStage::Attack) {
         return;
     }
     tickTimer_ += deltaTime;

@@ -13,10 +13,7 @@
 #include "Superweapons/SolarLaser/ISolarLaser.h"
 #include "Superweapons/SolarLaser/LaserOffender.h"
 #include "Superweapons/SolarLaser/SolarLaserValues.h"
-#include "reactive/IDisposable.h"
-#include "reactive/Subscription.h"
-#include "time/Update/ILoopManager.h"
-#include "time/Update/IUpdateable.h"
+#include "Superweapons/Trident/OrbitalStageHandler.h"
 
 namespace Quorvel::Superweapons::SolarLaser {
 
@@ -25,9 +22,7 @@ namespace Quorvel::Superweapons::SolarLaser {
 // be shot down) and the attack (an Attack action while the beam sweeps on from the target, one
 // damage tick every "TickInterval" of game time, at most one per update). The laser is disposed
 // when its attack ends or a stage's action is cancelled. Ticks stop when the match has ended.
-class SolarLaserHandler final : public Quor::QuorTime::Update::IUpdateable,
-                                public Quor::Reactive::IDisposable,
-                                public std::enable_shared_from_this<SolarLaserHandler> {
+class SolarLaserHandler final : public Trident::OrbitalStageHandler {
 public:
     struct Services {
         std::shared_ptr<Rockets::Offenders::OffensiveRocketLauncher> Launcher;
@@ -56,41 +51,29 @@ public:
     };
 
     SolarLaserHandler(std::shared_ptr<ISolarLaser> laser, Services services);
-    ~SolarLaserHandler() override;
-
-    // Goes on with the laser's stage: a new laser sets up, a loaded one resumes.
-    void Start();
 
     void OnUpdate(float deltaTime) override;
     int UpdatePriority() const override { return 0; }
-    void Dispose() override;
 
     // The reused offender each tick is reported as.
     const Utilities::LaserOffender& Offender() const { return *offender_; }
 
 private:
-    void EnterStage(OrbitalWeaponStage stage);
-    void SetupSetupStage();
-    void SetupFlightStage();
-    void SetupAttackStage();
-    // Moves on (or ends the laser, for `next` none) when the stage's action completes; a
-    // cancelled one ends the laser.
-    void WatchStageAction(const OrbitalWeaponStage* next);
+    OrbitalWeaponStage Stage() const override { return laser_->Stage(); }
+    void AssignStage(OrbitalWeaponStage stage) override { laser_->SetStage(stage); }
+    std::shared_ptr<GameActions::IGameAction> StageAction() const override { return laser_->CurrentAction(); }
+    void SetupSetupStage() override;
+    void SetupFlightStage() override;
+    void SetupAttackStage() override;
     void Tick();
     bool MatchHasEnded();
-    void DisposeLaser();
-    void LeaveLoop();
     int OwnerId() const;
 
     std::shared_ptr<ISolarLaser> laser_;
     Services s_;
     std::shared_ptr<Utilities::LaserOffender> offender_;
     std::shared_ptr<const Game::IMatchEnd> matchEnd_;
-    std::vector<Quor::Reactive::Subscription> stageSubscriptions_;
-    Quor::Reactive::Subscription disposing_;
     float tickTimer_ = 0.0f;
-    bool subscribed_ = false;
-    bool disposed_ = false;
 };
 
 }  // namespace Quorvel::Superweapons::SolarLaser

@@ -66,38 +66,7 @@ TridentController::TridentController(Slots slots, const SuperweaponValues& value
     : TableSuperweaponController(Rockets::WeaponType::Trident, std::move(slots), values),
       effectRange_(values.Float(TRIDENT_TABLE, Headers::MISSILES_RANGE) * 0.017453292f),
       factory_(std::move(factory)),
-      storage_(std::move(storage)),
-      handlerFactory_(std::move(handlers)) {
-    added_ = storage_->Added().Subscribe([this](const std::shared_ptr<ITrident>& model) { OnAdded(model); });
-    removed_ = storage_->Removed().Subscribe([this](const std::shared_ptr<ITrident>& model) {
-        if (!model) {
-            return;
-        }
-        if (const auto it = handlers_.find(model->Id()); it != handlers_.end()) {
-            const auto handler = std::move(it->second);
-            handlers_.erase(it);
-            handler->Dispose();
-        }
-    });
-}
-
-void TridentController::OnAdded(const std::shared_ptr<ITrident>& model) {
-    if (!model) {
-        return;
-    }
-    auto handler = handlerFactory_.Create(model);
-    auto& slot = handlers_[model->Id()];
-    if (slot) {
-        slot->Dispose();
-    }
-    slot = handler;
-    handler->Start();
-}
-
-TridentHandler* TridentController::HandlerOf(int modelId) const {
-    const auto it = handlers_.find(modelId);
-    return it == handlers_.end() ? nullptr : it->second.get();
-}
+      handlers_(storage, [make = std::move(handlers)](const auto& model) { return make.Create(model); }) {}
 
 std::shared_ptr<GameActions::IGameAction> TridentController::UseImpl(
     const std::shared_ptr<Superpowers::ISuperpower>& superpower, const glm::vec3& target,
@@ -108,13 +77,7 @@ std::shared_ptr<GameActions::IGameAction> TridentController::UseImpl(
 }
 
 void TridentController::Dispose() {
-    added_ = {};
-    removed_ = {};
-    auto handlers = std::move(handlers_);
-    handlers_.clear();
-    for (auto& [id, handler] : handlers) {
-        handler->Dispose();
-    }
+    handlers_.Dispose();
 }
 
 }  // namespace Quorvel::Superweapons::Trident

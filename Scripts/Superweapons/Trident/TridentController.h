@@ -1,13 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 
 #include "Superweapons/TableSuperweaponController.h"
+#include "Superweapons/Trident/StageHandlers.h"
 #include "Superweapons/Trident/TridentHandler.h"
 #include "Superweapons/Trident/TridentKind.h"
 #include "reactive/IDisposable.h"
-#include "reactive/Subscription.h"
 
 namespace Quorvel::Superweapons::Trident {
 
@@ -29,7 +28,7 @@ public:
     void Dispose() override;
 
     // The handler of a carrier, or none.
-    TridentHandler* HandlerOf(int modelId) const;
+    TridentHandler* HandlerOf(int modelId) const { return handlers_.Of(modelId); }
 
     // The table's values as the weapon reads them (counts at least 0, times held positive).
     static TridentValues ReadValues(const SuperweaponValues& values);
@@ -40,15 +39,9 @@ protected:
         const std::shared_ptr<Engine::GameObject>& targetObject) override;
 
 private:
-    void OnAdded(const std::shared_ptr<ITrident>& model);
-
     float effectRange_;
     std::shared_ptr<Factory> factory_;
-    std::shared_ptr<Storage> storage_;
-    TridentHandler::Factory handlerFactory_;
-    std::unordered_map<int, std::shared_ptr<TridentHandler>> handlers_;
-    Quor::Reactive::Subscription added_;
-    Quor::Reactive::Subscription removed_;
+    StageHandlers<ITrident, TridentHandler> handlers_;
 };
 
 }  // namespace Quorvel::Superweapons::Trident

@@ -19,93 +19,7 @@ using GameActions::GameActionType;
 using Utilities::Logging::QuorLog;
 
 TridentHandler::TridentHandler(std::shared_ptr<ITrident> model, Services services)
-    : model_(std::move(model)), s_(std::move(services)) {
-    disposing_ = model_->SubscribeDisposing([this](Quor::MVRP::Model::IModel&) { Dispose(); });
-}
-
-TridentHandler::~TridentHandler() {
-    if (subscribed_ && s_.Loop) {
-        s_.Loop->Detach(*this);
-    }
-}
-
-void TridentHandler::Start() {
-    const auto keep = shared_from_this();
-    SetStage(model_->Stage());
-}
-
-void TridentHandler::Dispose() {
-    if (disposed_) {
-        return;
-    }
-    disposed_ = true;
-    subscriptions_.clear();
-    disposing_ = {};
-    Unsubscribe();
-}
-
-void TridentHandler::Unsubscribe() {
-    if (subscribed_ && s_.Loop) {
-        s_.Loop->UnsubscribeTimeDependant(*this);
-    }
-    subscribed_ = false;
-}
-
-void TridentHandler::DisposeModel() {
-    const auto model = model_;
-    if (!model->IsDisposing()) {
-        model->Dispose();
-    }
-    Dispose();
-}
-
-void TridentHandler::SetStage(OrbitalWeaponStage stage) {
-    if (disposed_) {
-        return;
-    }
-    subscriptions_.clear();
-    switch (stage) {
-        case OrbitalWeaponStage::Attack:
-            SetupAttackStage();
-            break;
-        case OrbitalWeaponStage::Setup:
-            SetupSetupStage();
-            break;
-        case OrbitalWeaponStage::Flight:
-            SetupFlightStage();
-            break;
-        default:
-            QuorLog::Error(fmt::format("{} is in no stage ({}): it is removed", model_->ToString(),
-                                       static_cast<int>(stage)));
-            DisposeModel();
-            break;
-    }
-    if (!disposed_) {
-        model_->SetStage(stage);
-    }
-}
-
-void TridentHandler::WatchStageAction(OrbitalWeaponStage next) {
-    const auto action = model_->CurrentAction();
-    if (!action) {
-        DisposeModel();
-        return;
-    }
-    std::weak_ptr<TridentHandler> weak = weak_from_this();
-    subscriptions_.push_back(GameActions::GameActionExtensions::SubscribeToState(
-        *action, {GameActionState::Completed, GameActionState::Cancelled},
-        [weak, next](GameActions::IGameAction& done) {
-            const auto self = weak.lock();
-            if (!self || self->disposed_) {
-                return;
-            }
-            if (done.State() == GameActionState::Completed) {
-                self->SetStage(next);
-            } else {
-                self->DisposeModel();
-            }
-        }));
-}
+    : OrbitalStageHandler(model, services.Loop), model_(std::move(model)), s_(std::move(services)) {}
 
 void TridentHandler::SetupFlightStage() {
     const auto action = model_->CurrentAction();
@@ -188,14 +102,12 @@ void TridentHandler::SetupAttackStage() {
         DisposeModel();
         return;
     }
-    if (!subscribed_ && s_.Loop) {
-        subscribed_ = s_.Loop->SubscribeTimeDependant(*this);
-    }
+    JoinLoop();
 }
 
 void TridentHandler::OnUpdate(float deltaTime) {
     // No missile leaves while no match time passes (a continued match's set-up frames).
-    if (disposed_ || deltaTime <= 0.0f) {
+    if (Disposed() || deltaTime <= 0.0f) {
         return;
     }
     cooldown_ -= deltaTime;

@@ -11,11 +11,8 @@
 #include "Rockets/OffenderData.h"
 #include "Rockets/Offenders/OffensiveRocketLauncher.h"
 #include "Superweapons/Trident/ITrident.h"
+#include "Superweapons/Trident/OrbitalStageHandler.h"
 #include "Superweapons/Trident/TridentStrikeSitesSelector.h"
-#include "reactive/IDisposable.h"
-#include "reactive/Subscription.h"
-#include "time/Update/ILoopManager.h"
-#include "time/Update/IUpdateable.h"
 
 namespace Quorvel::Superweapons::Trident {
 
@@ -33,9 +30,7 @@ struct TridentValues {
 // be shot down), the setup (a Spawn action) and the attack (one missile every "ShootDelay", true
 // strikes at the best sites and decoys at the next). The carrier is disposed when its last
 // missile leaves, when a stage's action is cancelled, or when nothing lies in range to strike.
-class TridentHandler final : public Quor::QuorTime::Update::IUpdateable,
-                             public Quor::Reactive::IDisposable,
-                             public std::enable_shared_from_this<TridentHandler> {
+class TridentHandler final : public OrbitalStageHandler {
 public:
     struct Services {
         std::shared_ptr<Rockets::Offenders::OffensiveRocketLauncher> Launcher;
@@ -65,13 +60,8 @@ public:
     };
 
     TridentHandler(std::shared_ptr<ITrident> model, Services services);
-    ~TridentHandler() override;
-
-    // Goes on with the carrier's stage: a fresh carrier starts its flight, a loaded one resumes.
-    void Start();
 
     void OnUpdate(float deltaTime) override;
-    void Dispose() override;
 
     // Missiles waiting to leave.
     std::size_t Queued() const { return attacksQueue_.size(); }
@@ -84,23 +74,17 @@ private:
         const Rockets::OffenderData* Data = nullptr;
     };
 
-    void SetStage(OrbitalWeaponStage stage);
-    void SetupFlightStage();
-    void SetupSetupStage();
-    void SetupAttackStage();
-    // Moves on when the stage's action completes; a cancelled one loses the carrier.
-    void WatchStageAction(OrbitalWeaponStage next);
-    void DisposeModel();
-    void Unsubscribe();
+    OrbitalWeaponStage Stage() const override { return model_->Stage(); }
+    void AssignStage(OrbitalWeaponStage stage) override { model_->SetStage(stage); }
+    std::shared_ptr<GameActions::IGameAction> StageAction() const override { return model_->CurrentAction(); }
+    void SetupFlightStage() override;
+    void SetupSetupStage() override;
+    void SetupAttackStage() override;
 
     std::shared_ptr<ITrident> model_;
     Services s_;
     std::deque<AttackQueueItem> attacksQueue_;
-    std::vector<Quor::Reactive::Subscription> subscriptions_;
-    Quor::Reactive::Subscription disposing_;
     float cooldown_ = 0.0f;
-    bool subscribed_ = false;
-    bool disposed_ = false;
 };
 
 }  // namespace Quorvel::Superweapons::Trident
