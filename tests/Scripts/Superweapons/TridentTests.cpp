@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "CapturingLog.h"
+#include "Diplomacy/DiplomacyKinds.h"
 #include "Globe/DamageSystem/IDamagePointMesh.h"
 #include "Globe/IGlobeInfo.h"
 #include "SuperweaponWorld.h"
@@ -43,7 +44,12 @@ SuperweaponTables WideTrident(const std::string& delay = "0.5") {
 // The world around country 40 with the countries in the carrier's range, in the order the mesh
 // first lists them.
 struct TridentWorld : SuperweaponWorld {
-    explicit TridentWorld(const SuperweaponTables& tables = WideTrident()) : SuperweaponWorld(tables) {
+    explicit TridentWorld(const SuperweaponTables& tables = WideTrident())
+        : SuperweaponWorld(tables, [](Quor::DI::Container& c) {
+              // The world's pacts, as diplomacy keeps them.
+              c.Install(Diplomacy::Generated::WorldDiplomacyInstallerBase{});
+              c.Install(Diplomacy::Generated::TreatyInstallerBase{});
+          }) {
         std::vector<Countries::DamageSystem::DamagePointDistance> points;
         scene->Resolve<Countries::DamageSystem::IDamagePointMesh>()->GetInRangeNonAlloc(target, 0.5f, points);
         for (const auto& point : points) {
@@ -133,6 +139,37 @@ TEST(TridentStrikeSites, FewSitesAreReusedInTurnAndOwnNationsAloneGiveNone) {
                 << row.free << " free, site " << i;
         }
     }
+}
+
+// The allies are the members of the owner's pact in the world's diplomacy: a pact partner's
+// capital in range comes after the empty countries, where an enemy's would come first.
+TEST(TridentStrikeSites, TheOwnersPactMembersAreItsAllies) {
+    TridentWorld world;
+    ASSERT_GE(world.inRange.size(), 3u);
+    const auto& c = world.inRange;
+    const auto owner = world.Join(1, world.InRangeBut({c[0], c[1]}));
+    const auto partner = world.Join(3, {c[1]});
+    TridentStrikeSitesSelector::World w;
+    w.Mesh = world.scene->Resolve<Countries::DamageSystem::IDamagePointMesh>();
+    w.Nations = world.nationStorage;
+    w.Countries = world.countries;
+    const auto diplomacy = world.scene->Resolve<TridentStrikeSitesSelector::DiplomacyStorage>();
+    w.Allies = TridentStrikeSitesSelector::PactMembers(diplomacy);
+    w.Random = std::make_shared<Engine::RandomSource>();
+    TridentStrikeSitesSelector selector(std::move(w));
+    const auto firstSite = [&] {
+        const auto sites = selector.SelectStrikeSites(*world.Aimed(owner), 2, 90.0f);
+        return sites.empty() ? -1 : (DegreesBetween(sites[0], world.PositionOf(c[0])) < 1.75f ? c[0] : c[1]);
+    };
+    EXPECT_EQ(firstSite(), c[1]) << "no diplomacy yet: an enemy capital";
+
+    const auto pacts = world.scene->Resolve<Diplomacy::WorldDiplomacyFactory>()->Create();
+    EXPECT_EQ(firstSite(), c[1]) << "no pact: an enemy capital";
+    auto members = std::make_shared<Diplomacy::ITreaty::PowerList>();
+    members->Add(owner);
+    members->Add(partner);
+    pacts->Treaties().Add(world.scene->Resolve<Diplomacy::TreatyFactory>()->Create(members));
+    EXPECT_EQ(firstSite(), c[0]) << "the empty country before the partner's capital";
 }
 
 // The whole use: an action over at once, the flight from the capital, the setup above the
