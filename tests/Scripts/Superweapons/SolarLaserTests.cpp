@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include "CapturingLog.h"
 #include "Game/Ending/IMatchResultReporter.h"
 #include "Game/Ending/MatchEndTracker.h"
 #include "Game/Match/IGameSession.h"
@@ -182,6 +183,20 @@ TEST(SolarLaser, SetsUpFliesAndSweepsForTheTimesOfItsTable) {
     EXPECT_TRUE(laser->IsDisposing());
     const std::vector<std::string> expected{"1:16", "0:1", "2:2"};
     EXPECT_EQ(seen, expected);
+}
+
+// "MoveSpeed" divides the flight's and the sweep's times: a 0 is refused when the table is read,
+// logged, and the satellite still flies in finite time.
+TEST(SolarLaser, ASpeedOfZeroIsHeldWhenRead) {
+    CapturingLog log;
+    LaserWorld world(SuperweaponTables::Edited({{"SuperweaponSettings", "MoveSpeed,5", "MoveSpeed,0"}}));
+    world.Fire(WeaponType::SolarLaser, world.owner, world.target);
+    world.Run(4.25f);
+    const auto laser = world.Laser();
+    ASSERT_TRUE(laser);
+    ASSERT_EQ(laser->Stage(), OrbitalWeaponStage::Flight);
+    EXPECT_TRUE(std::isfinite(laser->CurrentAction()->Duration()));
+    EXPECT_FALSE(log.Messages(Utilities::Logging::LogSeverity::Error).empty());
 }
 
 // A shot-down satellite ends the laser before any attack.
