@@ -4,9 +4,9 @@
 
 namespace Quorvel::Superweapons::KaliStorm {
 
-KaliStormReactivePresenter::KaliStormReactivePresenter(const std::shared_ptr<KaliStormModel>& model,
-                                                       std::shared_ptr<IKaliStormViewFactory> views,
-                                                       std::shared_ptr<GameActions::IActionCallbacksInput> callbacks)
+KaliStormReactivePresenter::KaliStormReactivePresenter(
+    const std::shared_ptr<KaliStormModel>& model, std::shared_ptr<IKaliStormViewFactory> views,
+    std::shared_ptr<GameActions::IActionCallbacksInput> callbacks)
     : ReactivePresenter(model), views_(std::move(views)), callbacks_(std::move(callbacks)) {}
 
 void KaliStormReactivePresenter::BindDataSourceImpl(const std::shared_ptr<KaliStormModel>& model) {

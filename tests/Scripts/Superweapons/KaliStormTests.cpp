@@ -8,10 +8,12 @@
 #include "Countries/DamageSystem/IDamageDealer.h"
 #include "GameActions/GameActionFactory.h"
 #include "Globe/IGlobeInfo.h"
+#include "Rockets/Offenders/IOffendersHitHistory.h"
 #include "Rockets/Offenders/OffensiveRocketLauncher.h"
 #include "SuperweaponWorld.h"
 #include "Superweapons/KaliStorm/IKaliStormView.h"
 #include "Superweapons/KaliStorm/KaliStormController.h"
+#include "Superweapons/SolarLaser/ISolarLaser.h"
 
 namespace Quorvel::Testing {
 namespace {
@@ -243,6 +245,34 @@ TEST(KaliStorm, ItsDomeGrowsOverTheFirstTenthAndShrinksOverTheLast) {
     EXPECT_EQ(view->log, (std::vector<std::string>{"grow 3.000000", "shrink 3.000000"}));
     world.Run(3.0f);
     EXPECT_EQ(view->log, (std::vector<std::string>{"grow 3.000000", "shrink 3.000000", "release"}));
+}
+
+// A laser's satellite that flies into a storm falls and, lost as it is launched, ends its laser
+// before any sweep.
+TEST(KaliStorm, ALaserSatelliteEnteringAStormEndsItsLaser) {
+    using Lasers = Quor::MVRP::Storage::IEntitiesStorage<Superweapons::SolarLaser::ISolarLaser>;
+    StormWorld world;
+    world.Fire(WeaponType::SolarLaser, world.owner, world.PositionOf(40));
+    world.Run(4.25f);
+    const auto satellites = world.OffendersOf(WeaponType::SolarLaser);
+    ASSERT_EQ(satellites.size(), 1u) << "in flight";
+    ASSERT_EQ(world.scene->Resolve<Lasers>()->Entities().size(), 1u);
+    const glm::vec3 ahead = satellites[0]->Trajectory().Sample(0.5f);
+    world.Open(glm::normalize(ahead) * world.GlobeRadius(), 120.0f);
+    auto& hits =
+        world.scene
+            ->Resolve<Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>>()
+            ->Value()
+            ->HitHistory();
+    const std::size_t before = hits.Count();
+    const auto flight = world.UntilFalling(satellites[0], 60.0f);
+    ASSERT_TRUE(flight) << "it fell in the storm";
+    EXPECT_EQ(world.scene->Resolve<Lasers>()->Entities().size(), 1u) << "still falling";
+    world.Run(2.25f);
+    EXPECT_EQ(flight->State(), GameActionState::Cancelled);
+    EXPECT_TRUE(world.scene->Resolve<Lasers>()->Entities().empty()) << "the laser has ended";
+    world.Run(20.0f);
+    EXPECT_EQ(hits.Count(), before) << "no sweep";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "CapturingLog.h"
@@ -27,7 +29,10 @@
 #include "Superweapons/KaliStorm/KaliStormController.h"
 #include "Superweapons/NationFire/INationFire.h"
 #include "Superweapons/NationFire/INationsFireController.h"
+#include "Superweapons/SemeyLauncher/ISemey.h"
+#include "Superweapons/SolarLaser/ISolarLaser.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
+#include "Superweapons/Trident/ITrident.h"
 #include "engine/Random/RandomSource.h"
 #include "mvrp/Serialization/Bytes.h"
 
@@ -158,6 +163,136 @@ TEST(SavedSuperweapons, EachSaveDuringTheirUseContinuesAndSavesTheSameBytes) {
         << seen.children << seen.pod << seen.fire << seen.bomber << seen.storm;
 }
 
+// A Trident saved in its flight, its setup and its attack continues where it was and saves the
+// same bytes; continued in its attack, it fires only the missiles it has left.
+TEST(SavedSuperweapons, ATridentSavedInEveryStageContinuesWhereItWas) {
+    using Superweapons::Trident::ITrident;
+    using Superweapons::Trident::OrbitalWeaponStage;
+    Played match(NewMatchDescription(1, 2));
+    match.Fire(WeaponType::Trident, 0, match.Power(1)->Capital()->Country()->Position());
+    const auto carriers = match.scene->Resolve<Storage<ITrident>>();
+    std::vector<std::string> faults;
+    std::vector<OrbitalWeaponStage> stages;
+    std::string attacking;
+    int leftWhenSaved = 0;
+    float now = 0.0f;
+    for (const float at : {5.0f, 14.5f, 16.0f, 18.5f, 19.7f}) {
+        match.Run(at - now);
+        now = at;
+        const std::string text = match.Save();
+        ASSERT_EQ(carriers->Entities().size(), 1u) << at;
+        const auto carrier = carriers->Entities().front();
+        stages.push_back(carrier->Stage());
+        if (const auto fault = ContinueFault(text); !fault.empty()) {
+            faults.push_back(fmt::format("the save at {} s: {}", at, fault));
+        }
+        if (carrier->Stage() == OrbitalWeaponStage::Attack) {
+            attacking = text;
+            leftWhenSaved = carrier->MissilesLeft();
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(stages, (std::vector<OrbitalWeaponStage>{OrbitalWeaponStage::Flight, OrbitalWeaponStage::Flight,
+                                                       OrbitalWeaponStage::Setup, OrbitalWeaponStage::Setup,
+                                                       OrbitalWeaponStage::Attack}));
+    ASSERT_FALSE(attacking.empty());
+    ASSERT_GT(leftWhenSaved, 0);
+    ASSERT_LT(leftWhenSaved, 5);
+
+    Played continued(ContinueDescription(attacking), attacking);
+    const auto strikes = [&continued] {
+        return continued.Flying(WeaponType::Trident_CHILD) + continued.Flying(WeaponType::Trident_DECOY);
+    };
+    const std::size_t before = strikes();
+    continued.Run(4.0f);
+    EXPECT_EQ(strikes() - before, static_cast<std::size_t>(leftWhenSaved));
+    EXPECT_TRUE(continued.scene->Resolve<Storage<ITrident>>()->Entities().empty());
+}
+
+// A Semey launcher saved while it unfolds, fires and folds continues with the same bytes;
+// continued with two of its six children fired, it fires the other four only.
+TEST(SavedSuperweapons, ASemeyLauncherContinuedMidSalvoFiresOnlyTheChildrenItHasLeft) {
+    using Superweapons::SemeyLauncher::ISemey;
+    Played match(NewMatchDescription(1, 2));
+    match.Fire(WeaponType::SemeyLauncher, 0, match.Power(1)->Capital()->Country()->Position());
+    const auto launchers = match.scene->Resolve<Storage<ISemey>>();
+    std::vector<std::string> faults;
+    std::vector<int> launched;
+    std::string midSalvo;
+    float now = 0.0f;
+    for (const float at : {1.0f, 5.5f, 10.5f}) {
+        match.Run(at - now);
+        now = at;
+        const std::string text = match.Save();
+        ASSERT_EQ(launchers->Entities().size(), 1u) << at;
+        launched.push_back(launchers->Entities().front()->ChildrenLaunched());
+        if (const auto fault = ContinueFault(text); !fault.empty()) {
+            faults.push_back(fmt::format("the save at {} s: {}", at, fault));
+        }
+        if (at == 5.5f) {
+            midSalvo = text;
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(launched, (std::vector<int>{0, 2, 6}));
+
+    Played continued(ContinueDescription(midSalvo), midSalvo);
+    EXPECT_EQ(continued.Flying(WeaponType::Semey_CHILD), 2u);
+    continued.Run(5.0f);
+    EXPECT_EQ(continued.Flying(WeaponType::Semey_CHILD), 6u);
+    const auto& left = continued.scene->Resolve<Storage<ISemey>>()->Entities();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.front()->ChildrenLaunched(), 6);
+}
+
+// A solar laser saved while it sets up, flies and sweeps continues with the same bytes;
+// continued in its sweep, it goes on with the same attack action and the start it was saved with.
+TEST(SavedSuperweapons, ASolarLaserSavedInEveryStageContinuesWhereItWas) {
+    using Superweapons::SolarLaser::ISolarLaser;
+    using Superweapons::SolarLaser::OrbitalWeaponStage;
+    Played match(NewMatchDescription(1, 2));
+    const glm::vec3 target = match.Power(1)->Capital()->Country()->Position();
+    const glm::vec3 capital = match.Power(0)->Capital()->Country()->Position();
+    const float flight = glm::degrees(std::acos(std::clamp(
+                             glm::dot(glm::normalize(capital), glm::normalize(target)), -1.0f, 1.0f))) /
+                         5.0f;
+    match.Fire(WeaponType::SolarLaser, 0, target);
+    const auto lasers = match.scene->Resolve<Storage<ISolarLaser>>();
+    std::vector<std::string> faults;
+    std::vector<OrbitalWeaponStage> stages;
+    std::string sweeping;
+    float progress = 0.0f;
+    float now = 0.0f;
+    for (const float at : {1.0f, 4.0f + flight / 2.0f, 4.0f + flight + 2.0f}) {
+        match.Run(at - now);
+        now = at;
+        const std::string text = match.Save();
+        ASSERT_EQ(lasers->Entities().size(), 1u) << at;
+        const auto laser = lasers->Entities().front();
+        stages.push_back(laser->Stage());
+        if (const auto fault = ContinueFault(text); !fault.empty()) {
+            faults.push_back(fmt::format("the save at {} s: {}", at, fault));
+        }
+        if (laser->Stage() == OrbitalWeaponStage::Attack) {
+            sweeping = text;
+            progress = laser->CurrentAction()->Progress();
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(stages, (std::vector<OrbitalWeaponStage>{OrbitalWeaponStage::Setup, OrbitalWeaponStage::Flight,
+                                                       OrbitalWeaponStage::Attack}));
+    ASSERT_FALSE(sweeping.empty());
+
+    Played continued(ContinueDescription(sweeping), sweeping);
+    const auto& left = continued.scene->Resolve<Storage<ISolarLaser>>()->Entities();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.front()->Stage(), OrbitalWeaponStage::Attack);
+    EXPECT_NEAR(left.front()->CurrentAction()->Progress(), progress, 1e-5f);
+    EXPECT_EQ(left.front()->StartPosition(), capital);
+    continued.Run(3.5f);
+    EXPECT_TRUE(continued.scene->Resolve<Storage<ISolarLaser>>()->Entities().empty()) << "its sweep is over";
+}
+
 // A busy match in which, every few seconds, a drawn superpower uses a drawn weapon of this kind
 // at a drawn enemy nation: every save of it continues whole and saves the same bytes.
 TEST(SavedSuperweapons, ABusyMatchFullOfThemSavesWholeEveryTime) {
@@ -165,8 +300,8 @@ TEST(SavedSuperweapons, ABusyMatchFullOfThemSavesWholeEveryTime) {
     constexpr WeaponType Weapons[] = {
         WeaponType::Tsar,         WeaponType::HypersonicMissile, WeaponType::CobaltBomb,
         WeaponType::DirtyBomb,    WeaponType::Damascus,          WeaponType::StealthBomber,
-        WeaponType::Infiltrators, WeaponType::IronDome,          WeaponType::KaliStorm};
-    // DOME
+        WeaponType::Infiltrators, WeaponType::Trident,           WeaponType::SemeyLauncher,
+        WeaponType::SolarLaser,   WeaponType::IronDome,          WeaponType::KaliStorm};
     DrivenMatch match(17, 6);
     const auto provider = match.world.scene->Resolve<Superweapons::SuperweaponControllerProvider>();
     const auto powers = match.world.scene->Resolve<Storage<Superpowers::ISuperpower>>();
