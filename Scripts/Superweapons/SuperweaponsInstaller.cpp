@@ -6,6 +6,11 @@
 #include "BakedData/IWeaponBakedDataProvider.h"
 #include "Expanding/ExpansionController.h"
 #include "SpatialTargetActions/SpatialTargetActionKind.h"
+#include "Superweapons/IronDome/IronDomeController.h"
+#include "Superweapons/IronDome/IronDomeKind.h"
+#include "Superweapons/KaliStorm/KaliStormController.h"
+#include "Superweapons/KaliStorm/KaliStormFall.h"
+#include "Superweapons/KaliStorm/KaliStormKind.h"
 #include "Superweapons/NationFire/INationsFireController.h"
 #include "Superweapons/Planes/InfiltratorController.h"
 #include "Superweapons/Planes/InfiltratorReactivePresenter.h"
@@ -16,8 +21,13 @@
 #include "Superweapons/RocketWeapons/DirtyBombController.h"
 #include "Superweapons/RocketWeapons/HypersonicController.h"
 #include "Superweapons/RocketWeapons/TsarController.h"
+#include "Superweapons/SemeyLauncher/SemeyLauncherController.h"
+#include "Superweapons/SolarLaser/SolarLaserController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
+#include "Superweapons/Trident/TridentController.h"
 #include "di/Container.h"
+#include "logging/QuorLog.h"
+#include "time/Update/ILoopManager.h"
 
 namespace Quorvel::Superweapons {
 
@@ -62,6 +72,62 @@ void BindController(Container& container, F make) {
 
 using OffenderStorage = Quor::MVRP::Storage::IEntitiesStorage<Rockets::Offenders::IOffender>;
 
+const Rockets::OffenderData* RowOrNone(const Rockets::IOffendersRepository& rows, Rockets::WeaponType type) {
+    return rows.IsOffender(type) ? &rows.GetOffenderData(type) : nullptr;
+}
+
+Trident::TridentHandler::Factory TridentHandlers(Container& c) {
+    Trident::TridentHandler::Services s;
+    s.Launcher = c.Resolve<Rockets::Offenders::OffensiveRocketLauncher>();
+    s.Actions = c.Resolve<GameActions::GameActionFactory>();
+    s.Loop = c.Resolve<Quor::QuorTime::Update::ILoopManager>();
+    const auto rows = c.Resolve<Rockets::IOffendersRepository>();
+    s.Rocket = RowOrNone(*rows, Rockets::WeaponType::Trident);
+    s.TrueStrike = RowOrNone(*rows, Rockets::WeaponType::Trident_CHILD);
+    s.Decoy = RowOrNone(*rows, Rockets::WeaponType::Trident_DECOY);
+    s.Values = Trident::TridentController::ReadValues(ValuesOf(c));
+    if (const auto baked = c.TryResolve<BakedData::IWeaponBakedDataProvider>()) {
+        s.Baked = baked->GetData(Rockets::WeaponType::Trident);
+        const int missiles = s.Values.AttacksCount + s.Values.DecoysCount;
+        if (s.Baked.SpawnPoints().size() < static_cast<std::size_t>(missiles)) {
+            Utilities::Logging::QuorLog::Error(
+                "The Trident has " + std::to_string(s.Baked.SpawnPoints().size()) + " spawn points for " +
+                std::to_string(missiles) + " missiles: the others leave from its centre");
+        }
+    }
+    Trident::TridentStrikeSitesSelector::World world;
+    world.Mesh = c.Resolve<Countries::DamageSystem::IDamagePointMesh>();
+    world.Nations = c.Resolve<Trident::TridentStrikeSitesSelector::NationStorage>();
+    world.Countries = c.Resolve<Countries::ICountryController>();
+    // The world's diplomacy is asked for when a carrier attacks: its installer may come later.
+    world.Allies = [scope = c.weak_from_this()](const Superpowers::ISuperpower& power) {
+        const auto scene = scope.lock();
+        return Trident::TridentStrikeSitesSelector::PactMembers(
+            scene ? scene->TryResolve<Trident::TridentStrikeSitesSelector::DiplomacyStorage>()
+                  : nullptr)(power);
+    };
+    world.Random = c.Resolve<Engine::IRandomSource>();
+    s.Sites = std::make_shared<Trident::TridentStrikeSitesSelector>(std::move(world));
+    return Trident::TridentHandler::Factory(std::move(s));
+}
+
+SolarLaser::SolarLaserHandler::Factory SolarLaserHandlers(Container& c) {
+    SolarLaser::SolarLaserHandler::Services s;
+    s.Launcher = c.Resolve<Rockets::Offenders::OffensiveRocketLauncher>();
+    s.Actions = c.Resolve<GameActions::GameActionFactory>();
+    s.Damage = c.Resolve<Countries::DamageSystem::IDamageDealer>();
+    s.Hits = c.TryResolve<Rockets::Offenders::IRocketHitReporter>();
+    s.Loop = c.Resolve<Quor::QuorTime::Update::ILoopManager>();
+    s.Satellite = RowOrNone(*c.Resolve<Rockets::IOffendersRepository>(), Rockets::WeaponType::SolarLaser);
+    s.Values = SolarLaser::SolarLaserValues::Read(ValuesOf(c));
+    // The match's end is bound by the match flow, after the superweapons.
+    s.MatchEnd = [scope = c.weak_from_this()]() -> std::shared_ptr<const Game::IMatchEnd> {
+        const auto scene = scope.lock();
+        return scene ? scene->TryResolve<Game::IMatchEnd>() : nullptr;
+    };
+    return SolarLaser::SolarLaserHandler::Factory(std::move(s));
+}
+
 }  // namespace
 
 SuperweaponsInstaller::SuperweaponsInstaller()
@@ -71,6 +137,11 @@ SuperweaponsInstaller::SuperweaponsInstaller(Data::ScriptableData::AnimationCurv
     : dirtyBombScale_(std::move(dirtyBombScale)) {}
 
 void SuperweaponsInstaller::InstallBindings(Container& container) {
+    // The weapons' own saved kinds, ahead of the controllers that watch them.
+    container.Install(Trident::Generated::TridentInstallerBase{});
+    container.Install(SolarLaser::Generated::SolarLaserInstallerBase{});
+    container.Install(IronDome::Generated::IronDomeInstallerBase{});
+    container.Install(SemeyLauncher::Generated::SemeyInstallerBase{});
     container.Bind<SuperweaponControllerProvider>()
         .AsSingle([](Container& c) {
             return std::make_shared<SuperweaponControllerProvider>(c.ResolveAll<ISuperweaponController>());
@@ -120,6 +191,74 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
             }
         }
         return std::make_shared<InfiltratorController>(PlaneServices(c), ValuesOf(c), std::move(world));
+    });
+
+    BindController<SemeyLauncher::SemeyLauncherController>(container, [](Container& c) {
+        SemeyLauncher::SemeyLauncherController::Services s;
+        s.Machines = SlotsOf(c);
+        s.Launcher = c.Resolve<Rockets::Offenders::OffensiveRocketLauncher>();
+        s.Rows = c.Resolve<Rockets::IOffendersRepository>();
+        s.Actions = c.Resolve<GameActions::GameActionFactory>();
+        s.Callbacks = c.TryResolve<GameActions::IActionCallbacksInput>();
+        s.Launchers = c.Resolve<SemeyLauncher::SemeyLauncherController::Factory>();
+        s.Launched = c.Resolve<SemeyLauncher::SemeyLauncherController::Storage>();
+        s.Random = c.Resolve<Engine::IRandomSource>();
+        if (const auto baked = c.TryResolve<BakedData::IWeaponBakedDataProvider>()) {
+            s.Baked = baked->GetData(Rockets::WeaponType::SemeyLauncher);
+        }
+        return std::make_shared<SemeyLauncher::SemeyLauncherController>(std::move(s), ValuesOf(c));
+    });
+    container.Bind<IronDome::IronDomeShootCommand::Factory>().AsSingle([](Container& c) {
+        return std::make_shared<IronDome::IronDomeShootCommand::Factory>(
+            c.Resolve<Rockets::Defenders::IDefenseService>(), c.Resolve<Rockets::IDefendersRepository>());
+    });
+    container.Bind<IronDome::IronDomeHandler::Factory>().AsSingle([](Container& c) {
+        return std::make_shared<IronDome::IronDomeHandler::Factory>(
+            c.Resolve<Quor::QuorTime::Update::ILoopManager>(),
+            c.Resolve<IronDome::IronDomeShootCommand::Factory>(),
+            ValuesOf(c).NotNegative(
+                Quor::DataManagement::Generated::Tables::IRON_DOME,
+                Quor::DataManagement::Generated::Tables::IronDome::Headers::SHOT_COOLDOWN));
+    });
+    BindController<IronDome::IronDomeController>(container, [](Container& c) {
+        using D = IronDome::IronDomeController;
+        D::World world;
+        world.Domes = c.Resolve<D::DomeStorage>();
+        world.Factory = c.Resolve<D::DomeFactory>();
+        world.Actions = c.Resolve<GameActions::GameActionFactory>();
+        world.Areas = c.Resolve<D::AreaFactory>();
+        world.AreaHandlers = c.Resolve<D::AreaHandlerFactory>();
+        world.Handlers = c.Resolve<IronDome::IronDomeHandler::Factory>();
+        return std::make_shared<D>(SlotsOf(c), ValuesOf(c), std::move(world));
+    });
+
+    container.Install(KaliStorm::Generated::KaliStormInstallerBase{});
+    container.Install(KaliStorm::Generated::KaliStormFallInstallerBase{});
+    BindController<KaliStorm::KaliStormController>(container, [](Container& c) {
+        using K = KaliStorm::KaliStormController;
+        K::World world;
+        world.Offenders = c.Resolve<OffenderStorage>();
+        world.Storms = c.Resolve<K::StormStorage>();
+        world.Factory = c.Resolve<K::StormFactory>();
+        world.Areas = c.Resolve<K::AreaFactory>();
+        world.AreaHandlers = c.Resolve<K::AreaHandlerFactory>();
+        world.Actions = c.Resolve<GameActions::GameActionFactory>();
+        world.Damage = c.Resolve<Countries::DamageSystem::IDamageDealer>();
+        world.Globe = c.Resolve<Globe::IGlobeInfo>();
+        world.FallsSaved = c.Resolve<K::FallStorage>();
+        world.FallsMade = c.Resolve<K::FallFactory>();
+        world.Hits = c.TryResolve<Rockets::Offenders::IRocketHitReporter>();
+        return std::make_shared<K>(RocketServices(c), ValuesOf(c), std::move(world));
+    });
+    BindController<Trident::TridentController>(container, [](Container& c) {
+        return std::make_shared<Trident::TridentController>(
+            SlotsOf(c), ValuesOf(c), c.Resolve<Trident::TridentController::Factory>(),
+            c.Resolve<Trident::TridentController::Storage>(), TridentHandlers(c));
+    });
+    BindController<SolarLaser::SolarLaserController>(container, [](Container& c) {
+        return std::make_shared<SolarLaser::SolarLaserController>(
+            SlotsOf(c), ValuesOf(c), c.Resolve<SolarLaser::SolarLaserController::Factory>(),
+            c.Resolve<SolarLaser::SolarLaserController::Storage>(), SolarLaserHandlers(c));
     });
 
     container.BindFactory<StealthBomberPresenter, std::shared_ptr<Rockets::Offenders::IOffender>,

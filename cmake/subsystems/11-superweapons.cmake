@@ -8,6 +8,6 @@ list(SORT _quorvel_superweapons_sources)
 quorvel_add_library(quorvel_superweapons
   SOURCES ${_quorvel_superweapons_sources}
   INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
-  DEPS quorvel_superweapons_contracts quorvel_superpowers quorvel_world quorvel_rockets quorvel_abilities
+  DEPS quorvel_superweapons_contracts quorvel_diplomacy_contracts quorvel_superpowers quorvel_world quorvel_rockets quorvel_abilities
     quorvel_persistence quorvel_data_management quorvel_time quorvel_engine quorvel_di quorvel_mvrp quorvel_logging
     quorvel_reactive quorvel_utilities nlohmann_json::nlohmann_json glm::glm fmt::fmt)

@@ -66,6 +66,7 @@ void MatchEndInstaller::InstallBindings(Container& container) {
     });
     container.Bind<MatchEndTracker>()
         .As<IGameInitializable>()
+        .As<IMatchEnd>()
         .As<Quor::Reactive::IDisposable>()
         .AsSingle([](Container& c) {
             return std::make_shared<MatchEndTracker>(c.Resolve<IMatchResultReporter>(),

@@ -4,6 +4,7 @@
 
 #include "Game/Ending/IMatchResultReporter.h"
 #include "Game/IGameInitializable.h"
+#include "Game/IMatchEnd.h"
 #include "Game/Match/IGameSession.h"
 #include "Game/StateOfWar/IStateOfWar.h"
 #include "PersistentData/PersistentGameSave.h"
@@ -22,6 +23,7 @@ namespace Quorvel::Game::Ending {
 // The end is reported once: the first report clears the saved match and drops every watch,
 // so a fall in the game time that runs on after it reports nothing more.
 class MatchEndTracker final : public IGameInitializable,
+                              public IMatchEnd,
                               public Quor::QuorTime::Update::IUpdateable,
                               public Quor::Reactive::IDisposable {
 public:
@@ -45,7 +47,7 @@ public:
     void Dispose() override;
 
     int LivingOpponents() const { return livingOpponents_; }
-    bool HasEnded() const { return ended_; }
+    bool HasEnded() const override { return ended_; }
 
 private:
     void Watch(const std::shared_ptr<Session::IPlayer>& player);

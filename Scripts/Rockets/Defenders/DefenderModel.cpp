@@ -18,11 +18,11 @@ DefenderModel::DefenderModel(int id, const DefenderInitializationData& data,
       origin_(data.Origin),
       interceptionPoint_(data.InterceptionPoint),
       trajectory_(data.Trajectory),
-      target_(data.Target),
       level_(data.Level),
       staticData_(data.StaticData != nullptr ? *data.StaticData : DefenderData({})),
       rows_(std::move(rows)) {
     _action.SetValue(data.Action);
+    _target.SetValue(data.Target);
     Cascade(_action, Quor::MVRP::Attributes::CascadeDirection::Both);
 
     Save("Origin", origin_);
@@ -30,7 +30,7 @@ DefenderModel::DefenderModel(int id, const DefenderInitializationData& data,
     Save(MS::PropertySerialization{
         "Trajectory", [this] { return trajectory_.Serialize(); },
         [this](MS::ByteArrayConverter& c) { trajectory_ = Offenders::ReadPath(c); }});
-    Save(Serialization::SavedReference<Offenders::IOffender>("Target", offenders, target_));
+    Save(Serialization::SavedReference<Offenders::IOffender>("Target", offenders, _target));
     Save(Serialization::SavedReference<GameActions::IGameAction>("Action", actions, _action));
     Save("Level", level_);
     Save(MS::PropertySerialization{"StaticData",
@@ -48,7 +48,8 @@ DefenderModel::DefenderModel(int id, const DefenderInitializationData& data,
                                        staticData_ = rows_->GetDefenderData(type);
                                    }});
 
-    RegisterDataStreams({Quor::MVRP::Model::Single("_action", &_action)});
+    RegisterDataStreams(
+        {Quor::MVRP::Model::Single("_action", &_action), Quor::MVRP::Model::Single("_target", &_target)});
 }
 
 }  // namespace Quorvel::Rockets::Defenders

@@ -31,7 +31,7 @@ public:
     glm::vec3 Origin() const override { return origin_; }
     glm::vec3 InterceptionPoint() const override { return interceptionPoint_; }
     const Easings::Easing& Trajectory() const override { return trajectory_; }
-    std::shared_ptr<Offenders::IOffender> Target() const override { return target_; }
+    std::shared_ptr<Offenders::IOffender> Target() const override { return _target.Value(); }
     std::shared_ptr<GameActions::IGameAction> Action() const override { return _action.Value(); }
     void SetAction(std::shared_ptr<GameActions::IGameAction> value) override {
         _action.SetValue(std::move(value));
@@ -40,12 +40,14 @@ public:
     const DefenderData& StaticData() const override { return staticData_; }
 
     Quor::MVRP::Model::SingleModelProperty<GameActions::IGameAction> _action;
+    // Cleared when the target goes (another interceptor shot it down, say): a save then names
+    // no rocket it does not hold.
+    Quor::MVRP::Model::SingleModelProperty<Offenders::IOffender> _target;
 
 private:
     glm::vec3 origin_;
     glm::vec3 interceptionPoint_;
     Easings::Easing trajectory_;
-    std::shared_ptr<Offenders::IOffender> target_;
     int level_;
     DefenderData staticData_;
     std::shared_ptr<const IDefendersRepository> rows_;

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "GameActions/GameActionType.h"
 #include "logging/QuorLog.h"
 #include "reactive/Event.h"
 #include "utilities/Math/VectorMath.h"
@@ -57,7 +58,9 @@ void IRBMController::OnAdded(const std::shared_ptr<IOffender>& offender) {
         return;
     }
     const auto action = offender->Action();
-    if (!action) {
+    // Only its own flight splits it: one continued while it falls (a storm's Stun fall in place
+    // of its flight) falls whole.
+    if (!action || !GameActions::SharesFlag(action->Type(), GameActions::GameActionType::Attack)) {
         return;
     }
     std::weak_ptr<IOffender> weak = offender;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "GameActions/GameActionExtensions.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::Superweapons::RocketWeapons {
 

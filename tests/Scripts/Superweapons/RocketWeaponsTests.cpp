@@ -29,32 +29,33 @@ using Rockets::WeaponType;
 using Utilities::Logging::LogSeverity;
 using HitHistory = Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>;
 
-// Every slot of every superpower runs a machine of the match's own controllers; a weapon
-// without one of its own is served by the Tsar's, with the warning.
+// Every slot of every superpower runs a machine of the match's own controllers; a type without
+// one of its own is served by the Tsar's, with the warning.
 TEST(SuperweaponFrame, EverySlotRunsTheMatchControllersAndAMissingOneFallsBackToTheTsar) {
     SuperweaponWorld world;
     CapturingLog log;
     const auto power = world.Join(1, {10, 11}, {WeaponType::StealthBomber, WeaponType::KaliStorm});
-    const auto other = world.Join(2, {40, 41}, {WeaponType::Damascus, WeaponType::Tsar});
+    const auto other = world.Join(2, {40, 41}, {WeaponType::Damascus, WeaponType::IronDome});
     for (const auto& p : {power, other}) {
         for (const auto& slot : {p->Abilities()->Superweapon1(), p->Abilities()->Superweapon2()}) {
             EXPECT_TRUE(slot->StateMachine()) << p->StaticData()->SuperpowerId();
         }
     }
-    EXPECT_EQ(
-        log.Messages(LogSeverity::Warning),
-        std::vector<std::string>{"Specified superweapon is not implemented yet. Instead have this one: Tsar"})
-        << "the Kali storm slot";
+    EXPECT_EQ(log.Messages(LogSeverity::Warning), std::vector<std::string>{})
+        << "every superweapon has its own";
     EXPECT_EQ(world.Weapon(WeaponType::Cruise)->Superweapon(), WeaponType::Tsar);
+    EXPECT_EQ(log.Messages(LogSeverity::Warning),
+              std::vector<std::string>{
+                  "Specified superweapon is not implemented yet. Instead have this one: Tsar"});
     // Each weapon builds for its own table's time, in the machine its row names.
     const struct {
         WeaponType weapon;
         float buildTime;
         bool aircraft;
-    } rows[] = {{WeaponType::Tsar, 180.0f, false},       {WeaponType::HypersonicMissile, 120.0f, false},
-                {WeaponType::CobaltBomb, 150.0f, false}, {WeaponType::DirtyBomb, 120.0f, false},
-                {WeaponType::Damascus, 150.0f, false},   {WeaponType::StealthBomber, 140.0f, true},
-                {WeaponType::Infiltrators, 150.0f, true}};
+    } rows[] = {{WeaponType::Tsar, 180.0f, false},        {WeaponType::HypersonicMissile, 120.0f, false},
+                {WeaponType::CobaltBomb, 150.0f, false},  {WeaponType::DirtyBomb, 120.0f, false},
+                {WeaponType::Damascus, 150.0f, false},    {WeaponType::StealthBomber, 140.0f, true},
+                {WeaponType::Infiltrators, 150.0f, true}, {WeaponType::IronDome, 120.0f, false}};
     for (const auto& row : rows) {
         const auto weapon =
             std::dynamic_pointer_cast<Superweapons::TableSuperweaponController>(world.Weapon(row.weapon));

@@ -194,5 +194,30 @@ TEST(DefensiveRocketsController, ADefenderSavedInFlightStillRollsAndResolvesWhen
     EXPECT_EQ(world.History().HitHistory().Count(), 0u);
 }
 
+// An interceptor whose target another one shot down flies on without it, so the match saved
+// then refers to no rocket it does not hold and continues.
+TEST(DefenderModel, ATargetShotDownByAnotherInterceptorIsDroppedAndTheSaveStillLoads) {
+    std::string saved;
+    {
+        DefenceWorld world;
+        Duel duel(world);
+        const auto target = duel.Incoming();
+        world.defence->Intercept(1, {5.0f, 0.0f, 0.0f}, world.CountryPosition(0), target,
+                                 world.Interceptor(WeaponType::IronDome_CHILD));
+        world.defence->Intercept(duel.nation, world.CountryPosition(0), target, world.Interceptor());
+        world.Run(1.5f);
+        ASSERT_TRUE(world.offenders->Entities().empty()) << "the first one shot it down";
+        ASSERT_EQ(world.defenders->Entities().size(), 1u);
+        EXPECT_EQ(world.defenders->Entities().front()->Target(), nullptr);
+        saved = world.Save();
+    }
+    DefenceWorld world(RegularRows(1.0f, 0.0f), false);
+    world.Load(saved);
+    ASSERT_EQ(world.defenders->Entities().size(), 1u);
+    EXPECT_EQ(world.defenders->Entities().front()->Target(), nullptr);
+    world.Run(3.0f);
+    EXPECT_TRUE(world.defenders->Entities().empty());
+}
+
 }  // namespace
 }  // namespace Quorvel::Testing

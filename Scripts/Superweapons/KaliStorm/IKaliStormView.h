@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include <glm/vec3.hpp>
+
+namespace Quorvel::Superweapons::KaliStorm {
+
+// The storm's dome on the globe (a pooled view).
+class IKaliStormView {
+public:
+    virtual ~IKaliStormView() = default;
+    // Stands the dome at `center`, its up axis away from the globe's centre.
+    virtual void Place(const glm::vec3& center) = 0;
+    // Grows over `time` seconds.
+    virtual void PlaySpawnAnimation(float time) = 0;
+    // Shrinks over `time` seconds.
+    virtual void PlayDespawnAnimation(float time) = 0;
+    // Back to its pool.
+    virtual void Release() = 0;
+};
+
+// Takes a storm view from its pool.
+class IKaliStormViewFactory {
+public:
+    virtual ~IKaliStormViewFactory() = default;
+    virtual std::shared_ptr<IKaliStormView> Create() = 0;
+};
+
+}  // namespace Quorvel::Superweapons::KaliStorm
