@@ -220,6 +220,7 @@ TEST(SolarLaser, DealsOneTickPerIntervalAtMostOnePerUpdateReportedAsHits) {
     LaserWorld world;
     const auto laser = world.Attacking();
     ASSERT_EQ(laser->Stage(), OrbitalWeaponStage::Attack);
+    // Game time from the update the attack began in.
     const auto attack = laser->CurrentAction();
     const float startedAt = attack->Progress() * attack->Duration();
     std::size_t hits = world.Hits();
@@ -232,7 +233,7 @@ TEST(SolarLaser, DealsOneTickPerIntervalAtMostOnePerUpdateReportedAsHits) {
         }
     }
     ASSERT_EQ(tickedAt.size(), 2u);
-    EXPECT_NEAR(tickedAt[0], 0.5f - std::fmod(startedAt, 0.125f), 0.126f) << "one interval in";
+    EXPECT_NEAR(tickedAt[0], 0.5f, 1e-4f) << "one interval in, not at the start";
     EXPECT_NEAR(tickedAt[1] - tickedAt[0], 0.5f, 1e-4f);
 
     // Timer at 0 now: 1.3 s in one update is one tick, 0.8 s kept.
