@@ -56,8 +56,19 @@ function(quorvel_add_subdirectories dir)
   endforeach()
 endfunction()
 
+# The sanitize build links its libraries as shared objects: every one of its hundred test
+# programs would otherwise carry its own instrumented copy of the game (tens of gigabytes).
+if(QUORVEL_SHARED_LIBRARIES)
+  set(QUORVEL_LIBRARY_KIND SHARED)
+  # Installed beside the game, found from where the game is, wherever the prefix is moved.
+  include(GNUInstallDirs)
+  set(CMAKE_INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR};$ORIGIN")
+else()
+  set(QUORVEL_LIBRARY_KIND STATIC)
+endif()
+
 # quorvel_add_library(<name> SOURCES ... [INCLUDE_ROOT dir] [DEPS ...])
-# A static library; headers are included relative to INCLUDE_ROOT
+# A static library (shared in the sanitize build); headers are included relative to INCLUDE_ROOT
 # (default: packages/, so "reactive/Event.h").
 function(quorvel_add_library name)
   cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "SOURCES;DEPS" ${ARGN})
@@ -65,7 +76,10 @@ function(quorvel_add_library name)
     set(ARG_INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/packages)
   endif()
   if(ARG_SOURCES)
-    add_library(${name} STATIC ${ARG_SOURCES})
+    add_library(${name} ${QUORVEL_LIBRARY_KIND} ${ARG_SOURCES})
+    if(QUORVEL_SHARED_LIBRARIES)
+      install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    endif()
     target_include_directories(${name} PUBLIC ${ARG_INCLUDE_ROOT})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE quorvel_options)
     # A library's files share most of their headers and templates, so a batch compiles them once.
@@ -94,6 +108,20 @@ function(quorvel_add_test name)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QUORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# quorvel_add_window_test_program(<name> SOURCES ... DEPS ... TIMEOUT <seconds>)
+# A GoogleTest program that opens the desktop window, run on a 1280 x 720 Xvfb screen with Mesa's
+# software OpenGL and no sound device. Leak checks are off there: the GL driver keeps allocations
+# of its own past exit.
+function(quorvel_add_window_test_program name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvel_engine_desktop quorvel_test_support GTest::gtest_main
+    quorvel_options quorvel_source_dir ${CMAKE_DL_LIBS})
+  add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x720x24" $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;SDL_AUDIODRIVER=dummy;LIBGL_ALWAYS_SOFTWARE=1;QUORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # quorvel_add_bench(<name> SOURCES ... DEPS ...)

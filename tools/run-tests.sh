@@ -86,9 +86,6 @@ begin "sanitize build"
 cmake --preset sanitize "${launcher[@]}"
 cmake --build --preset sanitize -j "$jobs"
 begin "sanitize tests"
-# The sanitize test preset has leak checks off for now (CMakePresets.json): the application scope
-# is kept alive at exit by a reference cycle through its UI manager (a whole run, not one match).
-# Memory errors and undefined behaviour are still caught. Put detect_leaks=1 back once it is broken.
 ctest --preset sanitize -j "$jobs"
 
 # Fuzz targets: a separate clang build of only the fuzz targets and what they link (clang 14's

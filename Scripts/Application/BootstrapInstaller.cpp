@@ -139,6 +139,7 @@ void BootstrapInstaller::InstallBindings(Container& container) {
     container.Bind<Coroutines::CoroutineDispatcher>()
         .As<Coroutines::ICoroutineDispatcher>()
         .As<TimeControl::IPausable>()
+        .As<IDisposable>()
         .AsSingle([](Container& c) {
             return std::make_shared<Coroutines::CoroutineDispatcher>(c.Resolve<Engine::FrameLoop>());
         });

@@ -39,14 +39,6 @@ private:
     std::shared_ptr<ISFXFactory> sfx_;
 };
 
-std::shared_ptr<Engine::Audio::AudioSource> MakeSource(Engine::Audio::AudioSystem& audio, const char* name,
-                                                       const char* group) {
-    auto source = audio.CreateSource();
-    source->SetName(name);
-    source->SetOutput(AudioLibrary::FindGroup(audio, group));
-    return source;
-}
-
 }  // namespace
 
 GlobalAudioInstaller::GlobalAudioInstaller(std::shared_ptr<Engine::Audio::AudioSystem> audio,
@@ -67,14 +59,8 @@ void GlobalAudioInstaller::InstallBindings(Container& container) {
     // 1-3: the interface's units and their controller, the factory of the interface.
     container.Bind<UiSFXController>().As<ISFXFactory>().As<Quor::Reactive::IDisposable>().AsSingle(
         [audio](Container& c) {
-            auto* group = AudioLibrary::FindGroup(*audio, "Application/UiEffects");
             auto pool = std::make_unique<SFXUnitPool>(
-                [audio, group] {
-                    auto source = audio->CreateSource();
-                    source->SetName("interface sound");
-                    source->SetOutput(group);
-                    return source;
-                },
+                AudioLibrary::SourceMaker(audio, "interface sound", "Application/UiEffects"),
                 INITIAL_POOL_SIZE);
             return std::make_shared<UiSFXController>(c.Resolve<Quor::QuorTime::Update::ILoopManager>(),
                                                      std::move(pool));
@@ -97,7 +83,7 @@ void GlobalAudioInstaller::InstallBindings(Container& container) {
     container.Bind<LettersSFXPlayer>().As<ILettersSFXPlayer>().AsSingle([audio](Container& c) {
         auto library = c.Resolve<AudioLibrary>();
         LettersSFXPlayer::Settings settings;
-        settings.AudioSource = MakeSource(*audio, "typing sound", "Application/UiEffects");
+        settings.AudioSource = AudioLibrary::MakeSource(*audio, "typing sound", "Application/UiEffects");
         settings.LongClip = library->Clip("TypingLong");
         settings.ShortClip = library->Clip("TypingShort");
         return std::make_shared<LettersSFXPlayer>(std::move(settings));
@@ -117,7 +103,7 @@ void GlobalAudioInstaller::InstallBindings(Container& container) {
             s.Settings.endingTrackDelay = ReadSeconds(values, "endingTrackDelay", 1.0f);
             s.Settings.gameplayTransitionTime = ReadSeconds(values, "gameplayTransitionTime", 1.0f);
             s.Player = std::make_shared<MainMenuMusicPlayer>(
-                MakeSource(*audio, "menu music", "Application/MenuMusic"));
+                AudioLibrary::MakeSource(*audio, "menu music", "Application/MenuMusic"));
             s.Repository.Main = library->Clip("MenuMusic");
             s.Repository.Ending = library->Clip("EndingMusic");
             s.Repository.Static = library->Clip("Static");

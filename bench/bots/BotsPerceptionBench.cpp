@@ -13,8 +13,8 @@
 #include "Bots/BotsController.h"
 #include "Bots/Perception/NationValuePerceptionFactory.h"
 #include "Bots/Personalities/BotPersonalities.h"
-#include "DrivenMatch.h"
-#include "Rockets/Offenders/IAttacksEnRouteWatcher.h"
+#include "BusyMatch.h"
+#include "TileFloor.h"
 
 namespace {
 
@@ -25,21 +25,9 @@ using Storage = Quor::MVRP::Storage::IEntitiesStorage<T>;
 
 constexpr double FrameMicroseconds = 1e6 / 60.0;
 
-Testing::DrivenMatch& Match() {
-    static Testing::DrivenMatch* match = [] {
-        auto* m = new Testing::DrivenMatch(3, 11);
-        for (int frame = 0; frame < 120 * 60; ++frame) {
-            m->Drive();
-            m->world.Step(Testing::DrivenMatch::Frame);
-        }
-        return m;
-    }();
-    return *match;
-}
-
 template <class T>
 std::shared_ptr<T> Get() {
-    return Match().world.scene->Resolve<T>();
+    return Bench::FromBusyMatch<T>();
 }
 
 int Beholder() {
@@ -63,48 +51,22 @@ void BM_PerceiveGlobe(benchmark::State& state) {
 BENCHMARK(BM_PerceiveGlobe)->Unit(benchmark::kMicrosecond);
 
 // The facts of every tile, gathered once, in flat arrays.
-struct Facts {
-    std::vector<int> owner;  // -1 for a country
-    std::vector<int> adjacencyStart;
-    std::vector<int> adjacency;
-    std::vector<float> hitPoints;
-    std::vector<float> chile;
-    std::vector<int> enRoute;
+struct Facts : Bench::TileFacts {
     std::vector<int> cruise, irbm, icbm, capacity;
     std::vector<float> progress;
 };
 
 Facts Gather() {
-    const auto globe = Get<Globe::IGlobeInfo>();
-    const auto countries = Get<Storage<Countries::ICountry>>();
-    const auto nations = Get<Storage<Nations::INation>>();
-    const auto watcher = Get<Rockets::Offenders::IAttacksEnRouteWatcher>();
-    const std::size_t tiles = globe->Tiles().size();
     Facts f;
-    f.owner.assign(tiles, -1);
-    f.hitPoints.assign(tiles, 0.0f);
-    f.chile.assign(tiles, 0.0f);
-    f.enRoute.assign(tiles, 0);
+    static_cast<Bench::TileFacts&>(f) = Bench::GatherTiles();
+    const std::size_t tiles = f.owner.size();
     f.cruise.assign(tiles, 0);
     f.irbm.assign(tiles, 0);
     f.icbm.assign(tiles, 0);
     f.capacity.assign(tiles, 0);
     f.progress.assign(tiles, 1.0f);
-    for (std::size_t t = 0; t < tiles; ++t) {
-        f.adjacencyStart.push_back(static_cast<int>(f.adjacency.size()));
-        for (const int n : globe->Graph()[static_cast<int>(t)]) {
-            f.adjacency.push_back(n);
-        }
-        f.chile[t] = globe->Tiles()[t]->ChileFactor();
-        f.enRoute[t] = watcher->GetNumberOfAttacksOnCountry(static_cast<int>(t));
-    }
-    f.adjacencyStart.push_back(static_cast<int>(f.adjacency.size()));
-    for (const auto& country : countries->Entities()) {
-        f.hitPoints[static_cast<std::size_t>(country->GraphId())] = country->HitPoints();
-    }
-    for (const auto& nation : nations->Entities()) {
+    for (const auto& nation : Get<Storage<Nations::INation>>()->Entities()) {
         const auto t = static_cast<std::size_t>(nation->GraphId());
-        f.owner[t] = nation->Owner();
         const auto& silos = *nation->Silos();
         f.cruise[t] = silos.GetRockets(WeaponType::Cruise).TotalCount();
         f.irbm[t] = silos.GetRockets(WeaponType::IRBM).TotalCount();
@@ -113,11 +75,6 @@ Facts Gather() {
         f.progress[t] = nation->Activity() ? nation->Activity()->Progress() : 1.0f;
     }
     return f;
-}
-
-float Low(int n, float cap, float weight) {
-    const float r = static_cast<float>(n) / cap;
-    return (r < 0.0f ? 1.0f : 1.0f - std::min(r, 1.0f)) * weight;
 }
 
 // The same formulas, with the default caps and weights written in.
@@ -140,32 +97,15 @@ void BM_PerceiveGlobe_Floor(benchmark::State& state) {
             const auto u = static_cast<std::size_t>(t);
             const int tilesAdjacency = end - begin;
             const int free = tilesAdjacency - self - enemies;
-            const float common = Low(tilesAdjacency, 6.0f, 2.0f) + Low(enemies, 3.0f, 1.0f) +
-                                 std::clamp(f.hitPoints[u], 0.0f, 50.0f) / 50.0f * 2.0f +
-                                 std::clamp(f.chile[u], 0.0f, 1.0f) - static_cast<float>(f.enRoute[u]);
-            float offense, defense, production;
-            if (f.owner[u] < 0) {
-                offense = std::max(0.0f, static_cast<float>(std::min(self, 3)) + 7.0f);
-                defense = std::max(0.0f, common + 4.0f);
-                production = std::max(0.0f, 2.0f * static_cast<float>(std::min(free, 5)));
-            } else {
-                const int attackers = static_cast<int>(std::nearbyint(
-                    (2.0f * static_cast<float>(f.icbm[u]) + static_cast<float>(f.irbm[u])) / 1.5f));
-                const int variety = (f.cruise[u] > 0) + (f.irbm[u] > 0) + (f.icbm[u] > 0);
-                offense = std::max(0.0f, static_cast<float>(std::min(self, 3)) +
-                                             3.5f * static_cast<float>(std::min(attackers, 2)) +
-                                             static_cast<float>(variety));
-                defense = std::max(0.0f, common + 2.0f * static_cast<float>(std::min(f.cruise[u], 2)));
-                const int capacity = f.capacity[u];
-                const float saturation =
-                    static_cast<float>(std::clamp(attackers + f.cruise[u], 0, capacity)) /
-                    static_cast<float>(std::max(capacity, 1));
-                production = std::max(0.0f, static_cast<float>(std::min(free, 5)) +
-                                                std::clamp(1.0f - f.progress[u], 0.0f, 1.0f) +
-                                                std::clamp(saturation, 0.0f, 5.0f) * 4.0f);
-            }
-            overall[u] = offense * personality.OffensiveBias() + defense * personality.DefensiveBias() +
-                         production * personality.ProductionBias();
+            const float common =
+                Bench::TileFloor::Common(tilesAdjacency, enemies, f.hitPoints[u], f.chile[u], f.enRoute[u]);
+            const auto figures = f.owner[u] < 0
+                                     ? Bench::TileFloor::Country(self, free, common)
+                                     : Bench::TileFloor::Nation(self, free, common, f.cruise[u], f.irbm[u],
+                                                                f.icbm[u], f.capacity[u], f.progress[u]);
+            overall[u] = figures.offense * personality.OffensiveBias() +
+                         figures.defense * personality.DefensiveBias() +
+                         figures.production * personality.ProductionBias();
         }
         benchmark::DoNotOptimize(overall.data());
         benchmark::ClobberMemory();

@@ -26,6 +26,26 @@ std::shared_ptr<Engine::Audio::AudioClip> AudioLibrary::Clip(const std::string& 
     return clip;
 }
 
+std::function<std::shared_ptr<Engine::Audio::AudioSource>()> AudioLibrary::SourceMaker(
+    std::shared_ptr<Engine::Audio::AudioSystem> audio, std::string name, const std::string& group) {
+    auto* output = FindGroup(*audio, group);
+    return [audio = std::move(audio), name = std::move(name), output] {
+        auto source = audio->CreateSource();
+        source->SetName(name);
+        source->SetOutput(output);
+        return source;
+    };
+}
+
+std::shared_ptr<Engine::Audio::AudioSource> AudioLibrary::MakeSource(Engine::Audio::AudioSystem& audio,
+                                                                     const std::string& name,
+                                                                     const std::string& group) {
+    auto source = audio.CreateSource();
+    source->SetName(name);
+    source->SetOutput(FindGroup(audio, group));
+    return source;
+}
+
 Engine::Audio::AudioMixerGroup* AudioLibrary::FindGroup(const Engine::Audio::AudioSystem& audio,
                                                         const std::string& path) {
     const auto slash = path.find('/');

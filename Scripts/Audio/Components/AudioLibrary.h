@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,13 @@ public:
     // A group by "Mixer/Group"; null (logged) when there is none.
     static Engine::Audio::AudioMixerGroup* FindGroup(const Engine::Audio::AudioSystem& audio,
                                                      const std::string& path);
+    // What makes sources named `name` playing into the group at "Mixer/Group" (looked up once),
+    // for a pool of sound units; and one such source.
+    static std::function<std::shared_ptr<Engine::Audio::AudioSource>()> SourceMaker(
+        std::shared_ptr<Engine::Audio::AudioSystem> audio, std::string name, const std::string& group);
+    static std::shared_ptr<Engine::Audio::AudioSource> MakeSource(Engine::Audio::AudioSystem& audio,
+                                                                  const std::string& name,
+                                                                  const std::string& group);
 
 private:
     std::shared_ptr<Engine::Audio::AudioSystem> audio_;

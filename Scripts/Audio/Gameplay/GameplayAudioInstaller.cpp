@@ -20,14 +20,6 @@ namespace {
 
 constexpr int INITIAL_POOL_SIZE = 3;
 
-std::shared_ptr<Engine::Audio::AudioSource> MakeSource(Engine::Audio::AudioSystem& audio, const char* name,
-                                                       const char* group) {
-    auto source = audio.CreateSource();
-    source->SetName(name);
-    source->SetOutput(AudioLibrary::FindGroup(audio, group));
-    return source;
-}
-
 }  // namespace
 
 void GameplayAudioInstaller::InstallBindings(Container& container) {
@@ -42,15 +34,8 @@ void GameplayAudioInstaller::InstallBindings(Container& container) {
     }
 
     container.Bind<WorldSFXController>().As<Quor::Reactive::IDisposable>().AsSingle([audio](Container& c) {
-        auto* group = AudioLibrary::FindGroup(*audio, "Match/World");
         auto pool = std::make_unique<SFXUnitPool>(
-            [audio, group] {
-                auto source = audio->CreateSource();
-                source->SetName("world sound");
-                source->SetOutput(group);
-                return source;
-            },
-            INITIAL_POOL_SIZE);
+            AudioLibrary::SourceMaker(audio, "world sound", "Match/World"), INITIAL_POOL_SIZE);
         return std::make_shared<WorldSFXController>(c.Resolve<Quor::QuorTime::Update::ILoopManager>(),
                                                     std::move(pool));
     });
@@ -60,10 +45,10 @@ void GameplayAudioInstaller::InstallBindings(Container& container) {
         .As<Quor::Reactive::IDisposable>()
         .AsSingle([audio, mixer, library](Container& c) {
             GameplayMusicPlayer::Services s;
-            s.MusicSource = MakeSource(*audio, "match music", "Match/Music");
+            s.MusicSource = AudioLibrary::MakeSource(*audio, "match music", "Match/Music");
             s.MusicSource->SetLoop(true);
-            s.BridgeSource = MakeSource(*audio, "match bridges", "Match/Bridge");
-            s.PauseSource = MakeSource(*audio, "ticking clock", "Match/Clock");
+            s.BridgeSource = AudioLibrary::MakeSource(*audio, "match bridges", "Match/Bridge");
+            s.PauseSource = AudioLibrary::MakeSource(*audio, "ticking clock", "Match/Clock");
             s.PauseSource->SetClip(library->Clip("Clock"));
             s.PauseSource->SetLoop(true);
             s.Repository.Normal = library->Clip("NormalMusic");

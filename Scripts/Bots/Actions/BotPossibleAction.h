@@ -8,6 +8,7 @@
 
 #include "Bots/Actions/IActionValuePerception.h"
 #include "Constructions/IConstructionController.h"
+#include "Nations/INation.h"
 #include "Rockets/Offenders/IOffender.h"
 #include "Rockets/WeaponType.h"
 #include "mvrp/Command/ICommand.h"
@@ -191,10 +192,14 @@ public:
 
     GameActions::GameActionType Type() const override { return GameActions::GameActionType::Deconstruct; }
     const std::shared_ptr<Nations::INation>& Origin() const override { return origin_; }
+    // As the player's dismantle command: one rocket at a time, as the nation's activity, so the
+    // nation is busy until it is done.
     void Perform() override {
-        if (controller_ && origin_) {
-            controller_->StartDeconstruction(origin_);
+        if (!controller_ || !origin_ || origin_->IsDisposing() || origin_->Activity() || !origin_->Silos() ||
+            origin_->Silos()->Ready() <= 0) {
+            return;
         }
+        origin_->SetActivity(controller_->StartDeconstruction(origin_));
     }
     float Overall() const override { return 0.0f; }
     float Defense() const override { return 0.0f; }

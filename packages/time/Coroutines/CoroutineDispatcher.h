@@ -6,6 +6,7 @@
 
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Frame/RoutineRunner.h"
+#include "reactive/IDisposable.h"
 #include "time/Coroutines/CoroutineJob.h"
 #include "time/Coroutines/ICoroutineDispatcher.h"
 #include "time/TimeControl/IPausable.h"
@@ -15,8 +16,12 @@ namespace Quor::QuorTime::Coroutines {
 // Runs routines as jobs on a routine runner of its own. Job ids come from one
 // process-wide counter: the first job of a run gets id 2 and no id is used twice.
 // A routine that fails during a step is ended and logged by the runner; its job stays
-// recorded (IsDone false) until Stop or StopAll. Main thread only.
-class CoroutineDispatcher final : public ICoroutineDispatcher, public TimeControl::IPausable {
+// recorded (IsDone false) until Stop or StopAll. Disposing it stops every job: a routine that
+// waits for ever may hold what holds the dispatcher, and the scope would outlive its end.
+// Main thread only.
+class CoroutineDispatcher final : public ICoroutineDispatcher,
+                                  public TimeControl::IPausable,
+                                  public Reactive::IDisposable {
 public:
     explicit CoroutineDispatcher(std::shared_ptr<Quorvel::Engine::FrameLoop> frames);
     CoroutineDispatcher(const CoroutineDispatcher&) = delete;
@@ -36,6 +41,7 @@ public:
     Quorvel::Engine::RoutineHandle WaitForPausable(Quorvel::Engine::Routine coroutine);
     // Stops every recorded job and forgets all ids; no done callbacks.
     void StopAll();
+    void Dispose() override { StopAll(); }
 
 private:
     std::int64_t Start(Quorvel::Engine::Routine coroutine, const TimeControl::IPausable* pauseToken,

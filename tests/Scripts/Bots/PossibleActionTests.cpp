@@ -197,3 +197,28 @@ TEST(PossibleConstructions, NoneForAFullOrBusyNationAndAnUnperceivedOneIsAnError
 
 }  // namespace
 }  // namespace Quorvel::Testing
+
+namespace Quorvel::Testing {
+namespace {
+
+TEST(PossibleDeconstruction, DismantlesOneRocketAsTheNationsActivityAndWaitsWhileItIsBusy) {
+    Candidates world;
+    auto& cruise = world.home->Silos()->GetRockets(WeaponType::Cruise);
+    cruise.ModifyReadyCount(2);
+    const Bots::Actions::PossibleDeconstruction::Factory factory(
+        world.scene->Resolve<Constructions::IConstructionController>());
+    const auto dismantle = factory.Create(world.home);
+    EXPECT_EQ(dismantle->Type(), GameActionType::Deconstruct);
+    EXPECT_EQ(dismantle->Overall(), 0.0f);
+
+    dismantle->Perform();
+    ASSERT_NE(world.home->Activity(), nullptr) << "the nation is busy dismantling, as the player's would be";
+    EXPECT_EQ(world.home->Activity()->Type(), GameActionType::Deconstruct);
+    EXPECT_EQ(cruise.UnderDeconstruction(), 1);
+    dismantle->Perform();
+    EXPECT_EQ(cruise.UnderDeconstruction(), 1) << "one dismantling at a time";
+    EXPECT_EQ(cruise.Ready(), 1);
+}
+
+}  // namespace
+}  // namespace Quorvel::Testing

@@ -155,6 +155,21 @@ TEST(PossibleAttacks, AnOwnNationInTheBlastRemovesThatTypeOnly) {
         << "the cruise rocket's narrow blast";
 }
 
+TEST(PossibleAttacks, ABlastOverFreeCountriesOnlyIsWorthNothing) {
+    Attacks world;
+    world.Fire(7, WeaponType::Cruise);
+    ASSERT_GT(world.PointsOn(4, WeaponType::Cruise), 0);
+    // The target falls after the bot saw it: its tile is a free country now.
+    world.countries->GetCountry(4)->DealDamage(1000.0f);
+    ASSERT_EQ(world.nations->GetNationByCountryId(4), nullptr);
+    ASSERT_GT(world.PointsOn(4, WeaponType::Cruise), 0);
+    const auto list = world.actions->CreateAttacks(*world.bot, world.target, 0.0f);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]->Defense(), 0.0f);
+    EXPECT_EQ(list[0]->Offense(), 0.0f);
+    EXPECT_EQ(list[0]->Production(), 0.0f);
+}
+
 TEST(PossibleDravel, IsWorthTheTargetTimesTheRocketsThatReachIt) {
     Attacks world;
     world.Armed(*world.two, 3);

@@ -106,5 +106,29 @@ TEST(PossibleDefences, OnlyNationsThatCanInterceptAndHarmlessHitsStillOffered) {
     EXPECT_TRUE(calm.actions->CreateDefenses(*calm.bot).empty());
 }
 
+TEST(PossibleDefences, AStealthBomberIsUnseenOnItsWayOutAndDefendedOnItsWayHome) {
+    Defences world;
+    world.rows->Add(Row(WeaponType::StealthBomber, 1.0f));
+    Rockets::Offenders::OffenderInitializationData data;
+    data.Origin = world.CountryPosition(0);
+    data.Destination = world.CountryPosition(7);
+    data.Trajectory.SetupSlerp(data.Origin, data.Destination);
+    data.OffenderData = &world.RowOf(WeaponType::StealthBomber);
+    data.OwnerId = 1;
+    data.Action = world.factory->Create(
+        {{1, 2.0f, GameActions::GameActionType::Attack}, {1, 2.0f, GameActions::GameActionType::Return}});
+    data.DamageDistribution = {{7, 10}};
+    const auto plane =
+        world.scene->Resolve<Quor::MVRP::Model::IModelFactory<IOffender, float, decltype(data)>>()->Create(
+            1.0f, data);
+    EXPECT_TRUE(world.actions->CreateDefenses(*world.bot).empty()) << "on its outbound leg";
+
+    world.Run(2.5f);
+    ASSERT_EQ(world.offenders->Entities().size(), 1u);
+    const auto list = world.actions->CreateDefenses(*world.bot);
+    ASSERT_EQ(list.size(), 2u) << "on its way home, like any rocket";
+    EXPECT_EQ(dynamic_cast<PossibleDefend&>(*list[0]).CommandParam(), plane);
+}
+
 }  // namespace
 }  // namespace Quorvel::Testing

@@ -31,17 +31,22 @@ public:
                                                   const glm::vec3& target,
                                                   const std::shared_ptr<Engine::GameObject>&) override {
         uses.push_back(target);
-        return nullptr;
+        return made;
     }
     bool IsAvailable(const std::shared_ptr<Superpowers::ISuperpower>&, const glm::vec3&) override {
-        return true;
+        return available;
     }
-    void NotifyUsed(const std::shared_ptr<GameActions::IGameAction>&) override {}
+    void NotifyUsed(const std::shared_ptr<GameActions::IGameAction>& action) override {
+        notified.push_back(action);
+    }
     std::shared_ptr<Ability::State::IAbilityStateMachine> MakeStateMachine(
         const std::shared_ptr<Superpowers::Abilities::IAbility>&, const std::string&) override {
         return nullptr;
     }
     std::vector<glm::vec3> uses;
+    bool available = true;
+    std::shared_ptr<GameActions::IGameAction> made;  // what a use answers
+    std::vector<std::shared_ptr<GameActions::IGameAction>> notified;
 
 private:
     WeaponType weapon_;
@@ -204,6 +209,71 @@ TEST(SolarLaserStrategy, SkipsAShotWhoseFarSideWouldHitTheBot) {
         EXPECT_EQ(action->Offense(), 0.0f) << "not perceived yet";
     }
     EXPECT_EQ(targets, (std::vector<int>{4})) << "the shot at 0 has its far side on the bot's capital";
+}
+
+TEST(SuperweaponUseCommand, FiresThroughTheControllerWhereItIsAvailableAndReportsAMadeUse) {
+    Weapons world;
+    const auto controller = std::make_shared<CountingController>(WeaponType::Tsar);
+    Bots::Superweapons::SuperweaponUseCommand command(controller, world.two);
+    controller->available = false;
+    command.Execute(world.CountryPosition(0));
+    EXPECT_TRUE(controller->uses.empty()) << "not available there";
+    controller->available = true;
+    command.Execute(world.CountryPosition(0));
+    EXPECT_EQ(controller->uses, (std::vector<glm::vec3>{world.CountryPosition(0)}));
+    EXPECT_TRUE(controller->notified.empty()) << "a use that made nothing is not reported";
+    controller->made = world.factory->Create(2, 1.0f, GameActions::GameActionType::Attack, false);
+    command.Execute(world.CountryPosition(4));
+    EXPECT_EQ(controller->notified,
+              (std::vector<std::shared_ptr<GameActions::IGameAction>>{controller->made}));
+}
+
+TEST(IronDomeStrategy, AnEqualCountMovesTheDomeOnlyToANationWorthMore) {
+    struct Case {
+        float laterWorth;
+        int covered;
+    };
+    for (const auto c : {Case{5.0f, 6}, Case{5.5f, 7}}) {
+        Weapons world;
+        auto& seen = world.bot->NationsPerception();
+        seen.Set(6, Seen(6, 5.0f, 1));
+        seen.Set(7, Seen(7, c.laterWorth, 1));
+        Bots::Superweapons::IronDomeSuperweaponUseStrategy dome(world.nationStorage);
+        PerceivedImpact impact;
+        for (int i = 0; i < 4; ++i) {
+            impact.emplace_back(world.Hostile({{6, 5}, {7, 5}}), Bots::Perception::GeneralValuePerception());
+        }
+        std::vector<std::shared_ptr<Bots::Actions::IActionValuePerception>> actions;
+        dome.Evaluate(*world.bot, impact, nullptr, actions);
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(actions[0]->Origin(), world.nations->GetNationByCountryId(c.covered)) << c.laterWorth;
+    }
+}
+
+TEST(AntiRocketStrategy, SkipsATargetWhoseBlastReachesTheBot) {
+    Weapons world;
+    world.nations->GetNationByCountryId(0)->Silos()->GetRockets(WeaponType::Cruise).ModifyReadyCount(2);
+    // Wide enough to cover a tile's neighbours: from 4 it reaches the bot's 6, from 0 only 1, 2 and 4.
+    constexpr float radius = 0.8f;
+    const auto damage = world.scene->Resolve<Countries::DamageSystem::IDamageDealer>();
+    const auto reaches = [&](int from, int tile) {
+        for (const auto& [id, points] :
+             damage->ForecastDamageDistribution(world.CountryPosition(from), radius)) {
+            if (id == tile) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(reaches(4, 6));
+    ASSERT_FALSE(reaches(0, 6) || reaches(0, 7));
+    Bots::Superweapons::AntiRocketSuperweaponStrategy strategy(WeaponType::KaliStorm, radius, damage,
+                                                               world.nationStorage);
+    std::vector<std::shared_ptr<Bots::Actions::IAggressiveActionValuePerception>> actions;
+    strategy.Evaluate(*world.bot, nullptr, actions);
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0]->TargetGraphId(), 0);
+    EXPECT_EQ(actions[0]->Offense(), 7.0f) << "tile 0: 3 rockets, a capital and itself; tile 4: 1 and itself";
 }
 
 TEST(DefaultSuperweaponStrategy, NeedsFourEnemyNeighbours) {

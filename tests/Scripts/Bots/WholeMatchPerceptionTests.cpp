@@ -13,27 +13,14 @@
 #include "Bots/Perception/NationImaginaryState.h"
 #include "Bots/Perception/NationValuePerceptionFactory.h"
 #include "Bots/Personalities/BotPersonalities.h"
-#include "DrivenMatch.h"
+#include "BusyMatch.h"
 
 namespace Quorvel::Testing {
 namespace {
 
 using Storage = Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>;
 
-// A busy seeded match, played for two minutes: rockets in flight, nations busy and lost.
-struct Busy {
-    Busy() : match(11, 5) {
-        for (int frame = 0; frame < 120 * 60; ++frame) {
-            match.Drive();
-            match.world.Step(DrivenMatch::Frame);
-        }
-    }
-    template <class T>
-    std::shared_ptr<T> Get() {
-        return match.world.scene->Resolve<T>();
-    }
-    DrivenMatch match;
-};
+using Busy = BusyMatch;
 
 TEST(WholeMatchPerception, PerceivingAndImaginingTheWholeMatchChangesNoModel) {
     Busy busy;

@@ -10,7 +10,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "quorvel"))
-from intro_window import mean  # noqa: E402
+from select_nation import mean  # noqa: E402
 from select_nation import distance, fail, shot, start_game, stop_game  # noqa: E402
 import subprocess  # noqa: E402
 

@@ -11,7 +11,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from select_nation import Pointer, distance, fail, main, shot, start_game, stop_game  # noqa: E402
+from select_nation import Pointer, distance, fail, main, mean, shot, start_game, stop_game  # noqa: E402
 
 # Window pixels from the top-left corner of the 1280 x 720 screen: a point of the Continue
 # button beside its label (over the globe), and a point of the panel beside the globe.
@@ -23,15 +23,6 @@ NEW_GAME = (76, 160)
 # panel ("Ui.Panel", 86 % opaque) darkens less than it covers.
 BUTTON_COLOUR = (41, 61, 92)
 BACKGROUND = (3, 4, 9)
-
-
-def mean(at, spot):
-    total = [0, 0, 0]
-    for dy in range(-2, 3):
-        for dx in range(-2, 3):
-            for c, v in enumerate(at(spot[0] + dx, spot[1] + dy)):
-                total[c] += v
-    return tuple(v / 25.0 for v in total)
 
 
 def wait_for(work, name, timeout, condition):

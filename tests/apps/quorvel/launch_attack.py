@@ -31,16 +31,6 @@ OFFENDERS = 6
 EXPANSIONS = 17
 
 
-def mean(at, spot):
-    """The mean colour of the 5 x 5 pixels around the spot."""
-    total = [0, 0, 0]
-    for dy in range(-2, 3):
-        for dx in range(-2, 3):
-            for c, v in enumerate(at(spot[0] + dx, spot[1] + dy)):
-                total[c] += v
-    return tuple(v / 25.0 for v in total)
-
-
 class Keyboard:
     def __init__(self, pointer):
         self.x11 = pointer.x11
@@ -188,7 +178,7 @@ def run(game, keep, work):
         # and closes it, then picks the neighbour.
         for _ in range(4):
             taken = play.shot(work, "tutorial")
-            if taken is None or play.distance(mean(taken[1], TUTORIAL_CLOSE_FACE), DISC) >= 6:
+            if taken is None or play.distance(play.mean(taken[1], TUTORIAL_CLOSE_FACE), DISC) >= 6:
                 break
             pointer.click(*TUTORIAL_CLOSE)
             time.sleep(1.0)

@@ -18,7 +18,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from select_nation import Pointer, distance, fail, main, shot, start_game, stop_game  # noqa: E402
+from select_nation import Pointer, distance, fail, main, mean, shot, start_game, stop_game  # noqa: E402
 
 # The palette's "UiButton" normal colour.
 BUTTON = (41, 61, 92)
@@ -45,15 +45,6 @@ def click(pointer, spot):
     release late, and a release that arrives after the pointer moved on is no click."""
     pointer.click(*spot)
     time.sleep(1.0)
-
-
-def mean(at, spot):
-    total = [0, 0, 0]
-    for dy in range(-2, 3):
-        for dx in range(-2, 3):
-            for c, v in enumerate(at(spot[0] + dx, spot[1] + dy)):
-                total[c] += v
-    return tuple(v / 25.0 for v in total)
 
 
 def wait_for(process, work, name, spot, shown=True, timeout=60):

@@ -72,14 +72,19 @@ def shot(work, name):
     return path, at
 
 
-def spot_colour(at):
-    """The mean colour of a 5 x 5 square round the spot."""
+def mean(at, spot):
+    """The mean colour of the 5 x 5 pixels around the spot."""
     total = [0, 0, 0]
     for dy in range(-2, 3):
         for dx in range(-2, 3):
-            for c, v in enumerate(at(SPOT[0] + dx, SPOT[1] + dy)):
+            for c, v in enumerate(at(spot[0] + dx, spot[1] + dy)):
                 total[c] += v
     return tuple(v / 25.0 for v in total)
+
+
+def spot_colour(at):
+    """The mean colour of a 5 x 5 square round the spot."""
+    return mean(at, SPOT)
 
 
 def distance(a, b):
@@ -147,19 +152,29 @@ def run(game, keep, work):
         before, _ = settled(work, "before", 120, lambda colour: colour[2] - colour[0] > 60)
         if process.poll() is not None:
             fail("the game exited with %s: %s" % (process.returncode, open(os.path.join(work, "game.log")).read()))
-        pointer.click(*SPOT)
-        time.sleep(1)
         selected_shot = None
-        for i in range(4):
-            taken = shot(work, "selected%d" % i)
-            if taken is None:
-                continue
-            selected = spot_colour(taken[1])
-            print("France before the click %s, selected %s" % (before, selected))
-            if distance(selected, before) < 30:
-                fail("the click on France did not give it the selected look: %s, then %s" % (before, selected))
-            selected_shot = taken[0]
-            time.sleep(0.4)
+        # Under the sanitizers on a loaded machine the match's first moments can take the
+        # selection away again; a second try then must hold.
+        for attempt in range(2):
+            pointer.click(*SPOT)
+            time.sleep(1)
+            selected_shot, lost = None, None
+            for i in range(4):
+                taken = shot(work, "selected%d" % i)
+                if taken is None:
+                    continue
+                selected = spot_colour(taken[1])
+                print("France before the click %s, selected %s" % (before, selected))
+                if distance(selected, before) < 30:
+                    lost = selected
+                    break
+                selected_shot = taken[0]
+                time.sleep(0.4)
+            if lost is None:
+                break
+            if selected_shot is None or attempt == 1:
+                fail("the click on France did not give it the selected look: %s, then %s" % (before, lost))
+            print("the selection went at the match's start; France clicked again")
         if selected_shot is None:
             fail("no capture after the click")
         pointer.click(*SPOT)

@@ -198,6 +198,29 @@ TEST_F(Dispatch, StopAllForgetsEveryJobWithoutCallbacks) {
     EXPECT_EQ(log, (Log{"a0", "b0"}));
 }
 
+Routine HoldsUntilTheEnd([[maybe_unused]] std::shared_ptr<void> held) {
+    for (;;) {
+        co_yield nullptr;
+    }
+}
+
+// A routine that never ends while holding what holds the dispatcher is a cycle; disposing the
+// dispatcher (the scope's end) breaks it.
+TEST_F(Dispatch, DisposingEndsEveryRoutineAndLetsGoOfWhatTheyHold) {
+    struct HoldsDispatcher {
+        std::shared_ptr<CoroutineDispatcher> dispatcher;
+    };
+    auto holder = std::make_shared<HoldsDispatcher>(HoldsDispatcher{dispatcher});
+    std::weak_ptr<HoldsDispatcher> watch = holder;
+    auto id = dispatcher->Run(HoldsUntilTheEnd(std::move(holder)));
+    frames->StepFrames(2, 0.1f);
+    ASSERT_FALSE(watch.expired());
+    dispatcher->Dispose();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(dispatcher->IsDone(id));
+    dispatcher->Dispose();  // twice is harmless
+}
+
 Routine StopSelf(Log* log, CoroutineDispatcher* dispatcher, const std::int64_t* id) {
     co_yield nullptr;
     dispatcher->Stop(*id);

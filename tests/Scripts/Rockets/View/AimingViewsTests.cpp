@@ -12,6 +12,7 @@
 #include "GameActionWorld.h"
 #include "GameActions/GameActionFactory.h"
 #include "Rockets/Effects/EffectsTrigger.h"
+#include "Rockets/View/TemporaryAttackIndicator.h"
 #include "Rockets/View/Weapons/AttackIndicators.h"
 #include "Rockets/View/Weapons/HitPointsViews.h"
 #include "Rockets/View/Weapons/RangeDrawers.h"
@@ -118,6 +119,32 @@ TEST(AttackIndicator, StandsJustAboveThePointFacingOutAndItsAnimationLastsTheHol
     EXPECT_FALSE(indicator.IsPlaying()) << "one play lasts the two seconds";
     indicator.Hide();
     EXPECT_FALSE(marker->ActiveSelf());
+}
+
+// The out-of-range marker: shown for its time in game time, again from the start when shown
+// anew, and a pause holds it.
+TEST(TemporaryAttackIndicator, HidesWhenItsGameTimeIsUpAndAShowMeanwhileRestartsTheWait) {
+    Stage stage;
+    auto seen = std::make_shared<UnseenAttackIndicator>();
+    {
+        TemporaryAttackIndicator marker(seen, stage.updates);
+        marker.Show(glm::vec3(1.0f, 0.0f, 0.0f), 1.0f);
+        stage.frames->StepFrames(30, 1.0f / 60.0f);
+        marker.Show(glm::vec3(0.0f, 1.0f, 0.0f), 1.0f);
+        stage.frames->StepFrames(50, 1.0f / 60.0f);
+        EXPECT_TRUE(seen->Shown()) << "the second show waits its own whole second";
+        EXPECT_EQ(seen->Position(), glm::vec3(0.0f, 1.0f, 0.0f));
+        stage.updates->SetIsPaused(true);
+        stage.frames->StepFrames(120, 1.0f / 60.0f);
+        EXPECT_TRUE(seen->Shown()) << "a pause holds the game time";
+        stage.updates->SetIsPaused(false);
+        stage.frames->StepFrames(12, 1.0f / 60.0f);
+        EXPECT_FALSE(seen->Shown());
+        marker.Show(glm::vec3(0.0f, 0.0f, 1.0f), 5.0f);
+    }
+    // Gone while waiting: the loop no longer reaches it.
+    stage.frames->StepFrames(400, 1.0f / 60.0f);
+    EXPECT_TRUE(seen->Shown());
 }
 
 TEST(TrajectoryRenderers, ALineDrawsItsResolutionPlusOnePointsAndTheCollectionReusesItsLines) {
