@@ -32,10 +32,6 @@ using Superweapons::SolarLaser::OrbitalWeaponStage;
 using Superweapons::SolarLaser::SolarLaserExtensions;
 using Lasers = Quor::MVRP::Storage::IEntitiesStorage<ISolarLaser>;
 
-float DegreesBetween(const glm::vec3& a, const glm::vec3& b) {
-    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
-}
-
 // Counts the match's ends on their way to the match's own reporter.
 struct CountingReporter final : Game::Ending::IMatchResultReporter {
     CountingReporter(std::shared_ptr<Game::Ending::IMatchResultReporter> inner,
@@ -113,7 +109,7 @@ TEST(SolarLaserAttackPosition, SweepsOnFromTheTargetAlongTheCircleFromTheStart) 
     } cases[] = {{0.0f, 30.0f}, {0.5f, 42.5f}, {1.0f, 55.0f}, {2.0f, 80.0f}};
     for (const auto& row : cases) {
         const glm::vec3 at = SolarLaserExtensions::GetAttackPosition(start, target, 25.0f, row.progress);
-        EXPECT_NEAR(DegreesBetween(start, at), row.degreesFromStart, 1e-3f) << row.progress;
+        EXPECT_NEAR(SuperweaponWorld::DegreesBetween(start, at), row.degreesFromStart, 1e-3f) << row.progress;
         EXPECT_NEAR(glm::dot(at, normal), 0.0f, 1e-5f) << "on the circle at " << row.progress;
         EXPECT_NEAR(glm::length(at), 2.0f, 1e-5f) << row.progress;
     }
@@ -126,7 +122,7 @@ TEST(SolarLaserAttackPosition, SweepsOnFromTheTargetAlongTheCircleFromTheStart) 
             const glm::vec3 at = SolarLaserExtensions::GetAttackPosition(from, same, 25.0f, progress);
             ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << progress;
             EXPECT_NEAR(glm::length(at), 2.0f, 1e-5f);
-            EXPECT_NEAR(DegreesBetween(same, at), 25.0f * progress, 1e-3f);
+            EXPECT_NEAR(SuperweaponWorld::DegreesBetween(same, at), 25.0f * progress, 1e-3f);
         }
     }
 }
@@ -162,7 +158,7 @@ TEST(SolarLaser, SetsUpFliesAndSweepsForTheTimesOfItsTable) {
     ASSERT_EQ(laser->Stage(), OrbitalWeaponStage::Flight);
     const auto satellites = world.OffendersOf(WeaponType::SolarLaser);
     ASSERT_EQ(satellites.size(), 1u);
-    const float flight = DegreesBetween(world.PositionOf(10), world.target) / 5.0f;
+    const float flight = SuperweaponWorld::DegreesBetween(world.PositionOf(10), world.target) / 5.0f;
     EXPECT_EQ(laser->CurrentAction(), satellites[0]->Action());
     EXPECT_NEAR(satellites[0]->Action()->Duration(), flight, 1e-3f);
     EXPECT_EQ(satellites[0]->Action()->Type(), GameActionType::None);
@@ -220,6 +216,7 @@ TEST(SolarLaser, DealsOneTickPerIntervalAtMostOnePerUpdateReportedAsHits) {
     LaserWorld world;
     const auto laser = world.Attacking();
     ASSERT_EQ(laser->Stage(), OrbitalWeaponStage::Attack);
+    // Game time from the update the attack began in.
     const auto attack = laser->CurrentAction();
     const float startedAt = attack->Progress() * attack->Duration();
     std::size_t hits = world.Hits();
@@ -232,7 +229,7 @@ TEST(SolarLaser, DealsOneTickPerIntervalAtMostOnePerUpdateReportedAsHits) {
         }
     }
     ASSERT_EQ(tickedAt.size(), 2u);
-    EXPECT_NEAR(tickedAt[0], 0.5f - std::fmod(startedAt, 0.125f), 0.126f) << "one interval in";
+    EXPECT_NEAR(tickedAt[0], 0.5f, 1e-4f) << "one interval in, not at the start";
     EXPECT_NEAR(tickedAt[1] - tickedAt[0], 0.5f, 1e-4f);
 
     // Timer at 0 now: 1.3 s in one update is one tick, 0.8 s kept.

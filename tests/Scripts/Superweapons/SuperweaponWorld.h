@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -124,6 +126,11 @@ struct SuperweaponWorld : MatchWorld {
         return found;
     }
     glm::vec3 PositionOf(int graphId) { return countries->GetCountry(graphId)->Position(); }
+    // The angle between two directions from the globe's centre, in degrees.
+    static float DegreesBetween(const glm::vec3& a, const glm::vec3& b) {
+        return glm::degrees(
+            std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+    }
     // `from` turned by `degrees` about the globe's centre, towards the north pole or past it.
     static glm::vec3 Turned(const glm::vec3& from, float degrees) {
         glm::vec3 axis = glm::cross(from, glm::vec3(0.0f, 1.0f, 0.0f));

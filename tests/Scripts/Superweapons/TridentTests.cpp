@@ -30,10 +30,6 @@ using Superweapons::Trident::OrbitalWeaponStage;
 using Superweapons::Trident::TridentStrikeSitesSelector;
 using Tridents = Quor::MVRP::Storage::IEntitiesStorage<ITrident>;
 
-float DegreesBetween(const glm::vec3& a, const glm::vec3& b) {
-    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
-}
-
 // A wide missile range ("MissilesRange" 90: 0.5 rad about the target) so that a handful of
 // countries lie in range; `delay` is the shoot delay.
 SuperweaponTables WideTrident(const std::string& delay = "0.5") {
@@ -114,7 +110,8 @@ TEST(TridentStrikeSites, FollowThePriorityOrderAndWrapPastTheLast) {
     const int expected[] = {c[3], c[5], c[1], c[0], c[2], c[4], c[3], c[5]};
     ASSERT_EQ(sites.size(), 8u);
     for (std::size_t i = 0; i < sites.size(); ++i) {
-        EXPECT_LT(DegreesBetween(sites[i], world.PositionOf(expected[i])), 1.75f) << "site " << i;
+        EXPECT_LT(SuperweaponWorld::DegreesBetween(sites[i], world.PositionOf(expected[i])), 1.75f)
+            << "site " << i;
     }
 }
 
@@ -135,7 +132,7 @@ TEST(TridentStrikeSites, FewSitesAreReusedInTurnAndOwnNationsAloneGiveNone) {
         const auto sites = selector.SelectStrikeSites(*world.Aimed(owner), 5, 90.0f);
         ASSERT_EQ(sites.size(), row.sites.size()) << row.free << " free";
         for (std::size_t i = 0; i < sites.size(); ++i) {
-            EXPECT_LT(DegreesBetween(sites[i], world.PositionOf(free[row.sites[i]])), 1.75f)
+            EXPECT_LT(SuperweaponWorld::DegreesBetween(sites[i], world.PositionOf(free[row.sites[i]])), 1.75f)
                 << row.free << " free, site " << i;
         }
     }
@@ -159,7 +156,10 @@ TEST(TridentStrikeSites, TheOwnersPactMembersAreItsAllies) {
     TridentStrikeSitesSelector selector(std::move(w));
     const auto firstSite = [&] {
         const auto sites = selector.SelectStrikeSites(*world.Aimed(owner), 2, 90.0f);
-        return sites.empty() ? -1 : (DegreesBetween(sites[0], world.PositionOf(c[0])) < 1.75f ? c[0] : c[1]);
+        return sites.empty()
+                   ? -1
+                   : (SuperweaponWorld::DegreesBetween(sites[0], world.PositionOf(c[0])) < 1.75f ? c[0]
+                                                                                                 : c[1]);
     };
     EXPECT_EQ(firstSite(), c[1]) << "no diplomacy yet: an enemy capital";
 
@@ -225,7 +225,9 @@ TEST(Trident, FliesUnfoldsAndFiresItsMissilesInTheShuffledOrder) {
         EXPECT_EQ(missiles[k]->OffenderData().Type(),
                   idx < 3 ? WeaponType::Trident_CHILD : WeaponType::Trident_DECOY)
             << "missile " << k;
-        EXPECT_LT(DegreesBetween(missiles[k]->Destination(), sites[static_cast<std::size_t>(idx)]), 3.5f)
+        EXPECT_LT(SuperweaponWorld::DegreesBetween(missiles[k]->Destination(),
+                                                   sites[static_cast<std::size_t>(idx)]),
+                  3.5f)
             << "missile " << k;
         EXPECT_LT(glm::distance(missiles[k]->Origin(), carrier->ElevationTarget()), 1.0f);
     }
