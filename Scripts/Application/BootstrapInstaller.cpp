@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "Achievements/AchievementsInstaller.h"
+#include "Analytics/AnalyticsInstaller.h"
 #include "Application/ApplicationController.h"
 #include "Application/BootstrapAsyncInitializer.h"
 #include "Application/HeadlessShareSheet.h"
@@ -142,6 +144,9 @@ void BootstrapInstaller::InstallBindings(Container& container) {
         .AsSingle([](Container& c) {
             return std::make_shared<Coroutines::CoroutineDispatcher>(c.Resolve<Engine::FrameLoop>());
         });
+    // The achievements' refreshers initialize late before the application opens its first screen.
+    container.Install(
+        Achievements::AchievementsInstaller(context_.Achievements, context_.SuperweaponBindings));
     container.Bind<ApplicationController>()
         .As<IApplicationController>()
         .As<AsyncLoading::ILateInitializable>()
@@ -222,6 +227,7 @@ void BootstrapInstaller::InstallBindings(Container& container) {
     container.Install(Game::Session::Generated::SessionInstallerBase{});
     container.Install(Serialization::SerializationInstaller{});
     container.Install(Progression::ProgressionInstaller{});
+    container.Install(Analytics::AnalyticsInstaller{});
 
     container.BindInterfaces<SceneSystem::SceneLoader>().As<SceneSystem::ISceneLoader>().AsSingle(
         [](Container& c) {

@@ -58,8 +58,9 @@ void MatchEndInstaller::InstallBindings(Container& container) {
         s.GameplayPauseController = c.TryResolve<Pause::GameplayPauseController>();
         s.Analytics = c.TryResolve<Analytics::AnalyticsManager>();
         if (!s.Analytics) {
-            s.Analytics =
-                std::make_shared<Analytics::AnalyticsManager>(c.TryResolve<Analytics::IAnalyticsApi>());
+            // Without the run's analytics the results go nowhere.
+            s.Analytics = std::make_shared<Analytics::AnalyticsManager>(
+                std::vector<std::shared_ptr<Analytics::IAnalyticsHandler>>{}, nullptr, nullptr);
         }
         s.Ads = c.TryResolve<Ads::IAdsCommandFactory>();
         return std::make_shared<MatchResultReporter>(std::move(s));
