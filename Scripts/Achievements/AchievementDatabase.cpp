@@ -58,8 +58,8 @@ const json& ListOf(const json& document, const char* key) {
 }
 
 void Dropped(const char* list, std::size_t position, const std::string& why) {
-    QuorLog::Error(std::string("Achievements: entry ") + std::to_string(position) + " of \"" + list +
-                   "\" " + why + "; left out");
+    QuorLog::Error(std::string("Achievements: entry ") + std::to_string(position) + " of \"" + list + "\" " +
+                   why + "; left out");
 }
 
 // The position is a valid index of a list of that size.
@@ -117,7 +117,8 @@ AchievementDatabase AchievementDatabase::FromJson(std::string_view text, const C
     position = 0;
     for (const auto& entry : ListOf(document, "winAgainstAchievements")) {
         std::int32_t count = INT32_MAX;
-        if (!entry.is_number_integer() || entry.get<std::int64_t>() < 0 || entry.get<std::int64_t>() > INT32_MAX) {
+        if (!entry.is_number_integer() || entry.get<std::int64_t>() < 0 ||
+            entry.get<std::int64_t>() > INT32_MAX) {
             Dropped("winAgainstAchievements", position, "is not an opponent count");
         } else {
             count = static_cast<std::int32_t>(entry.get<std::int64_t>());
@@ -191,7 +192,8 @@ AchievementDatabase AchievementDatabase::FromJson(std::string_view text, const C
     return AchievementDatabase(std::move(lists));
 }
 
-AchievementDatabase AchievementDatabase::Load(const std::filesystem::path& file, const CountryIds& countries) {
+AchievementDatabase AchievementDatabase::Load(const std::filesystem::path& file,
+                                              const CountryIds& countries) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         QuorLog::Error("The achievements " + file.string() + " cannot be read; there are no achievements");

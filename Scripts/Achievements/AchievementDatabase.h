@@ -43,7 +43,9 @@ public:
     const std::vector<ConquerRequirement>& ConquerAchievements() const override {
         return lists_.ConquerAchievements;
     }
-    const std::vector<UnlockCriteria>& UnlockAchievements() const override { return lists_.UnlockAchievements; }
+    const std::vector<UnlockCriteria>& UnlockAchievements() const override {
+        return lists_.UnlockAchievements;
+    }
 
     std::string GetLocalizedCategoryName(AchievementCategory category) const override;
     bool TryGetConquerRequirement(std::string_view superpowerName, ConquerRequirement& found) const override;

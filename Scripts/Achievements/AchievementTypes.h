@@ -20,16 +20,17 @@ enum class AchievementType : std::int32_t {
     WinHardcoreWithEverySuperpower = 7,
 };
 
-inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<AchievementType>, 8> AchievementTypeNames{{
-    {AchievementType::PlayMatches, "PlayMatches"},
-    {AchievementType::WinAgainst, "WinAgainst"},
-    {AchievementType::ConquerCountries, "ConquerCountries"},
-    {AchievementType::UnlockAllSuperweapons, "UnlockAllSuperweapons"},
-    {AchievementType::WinWithEverySuperpower, "WinWithEverySuperpower"},
-    {AchievementType::DecipherEndGameMessage, "DecipherEndGameMessage"},
-    {AchievementType::AchieveWorldPeace, "AchieveWorldPeace"},
-    {AchievementType::WinHardcoreWithEverySuperpower, "WinHardcoreWithEverySuperpower"},
-}};
+inline constexpr std::array<Quor::QuorUtilities::DataUtilities::EnumName<AchievementType>, 8>
+    AchievementTypeNames{{
+        {AchievementType::PlayMatches, "PlayMatches"},
+        {AchievementType::WinAgainst, "WinAgainst"},
+        {AchievementType::ConquerCountries, "ConquerCountries"},
+        {AchievementType::UnlockAllSuperweapons, "UnlockAllSuperweapons"},
+        {AchievementType::WinWithEverySuperpower, "WinWithEverySuperpower"},
+        {AchievementType::DecipherEndGameMessage, "DecipherEndGameMessage"},
+        {AchievementType::AchieveWorldPeace, "AchieveWorldPeace"},
+        {AchievementType::WinHardcoreWithEverySuperpower, "WinHardcoreWithEverySuperpower"},
+    }};
 constexpr const auto& EnumNames(AchievementType) {
     return AchievementTypeNames;
 }

@@ -8,8 +8,9 @@ namespace {
 
 template <class T>
 const T* At(const std::vector<T>& list, std::int32_t index) {
-    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? &list[static_cast<std::size_t>(index)]
-                                                                        : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < list.size()
+               ? &list[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 // Letters of the hidden message; the whole message is deciphered past this many.
@@ -17,8 +18,8 @@ constexpr std::int32_t HIDDEN_MESSAGE_LETTERS_BEFORE_LAST = 15;
 
 }  // namespace
 
-bool AchievementUnlockChecker::IsAchievementUnlocked(const AchievementIndex& index, const ProgressionData& data,
-                                                     Progress& progress) const {
+bool AchievementUnlockChecker::IsAchievementUnlocked(const AchievementIndex& index,
+                                                     const ProgressionData& data, Progress& progress) const {
     progress = Progress::NonApplicable();
     switch (index.Type) {
         case AchievementType::PlayMatches: {
@@ -26,14 +27,16 @@ bool AchievementUnlockChecker::IsAchievementUnlocked(const AchievementIndex& ind
             return requirement && PlayMatches(*requirement, data, progress);
         }
         case AchievementType::WinAgainst: {
-            const auto* count = database_ ? At(database_->WinAgainstAchievements(), index.DataIndex) : nullptr;
+            const auto* count =
+                database_ ? At(database_->WinAgainstAchievements(), index.DataIndex) : nullptr;
             return count && data.MaxOpponentsBeaten >= *count;
         }
         case AchievementType::ConquerCountries: {
-            const auto* requirement = database_ ? At(database_->ConquerAchievements(), index.DataIndex) : nullptr;
+            const auto* requirement =
+                database_ ? At(database_->ConquerAchievements(), index.DataIndex) : nullptr;
             const auto& conquered = data.ConqueringAchievementsUnlocked;
-            return requirement &&
-                   std::find(conquered.begin(), conquered.end(), requirement->SuperpowerName) != conquered.end();
+            return requirement && std::find(conquered.begin(), conquered.end(),
+                                            requirement->SuperpowerName) != conquered.end();
         }
         case AchievementType::UnlockAllSuperweapons: {
             if (!superweapons_) {
@@ -58,8 +61,8 @@ bool AchievementUnlockChecker::IsAchievementUnlocked(const AchievementIndex& ind
     return false;
 }
 
-bool AchievementUnlockChecker::PlayMatches(const PlayMatchesRequirement& requirement, const ProgressionData& data,
-                                           Progress& progress) const {
+bool AchievementUnlockChecker::PlayMatches(const PlayMatchesRequirement& requirement,
+                                           const ProgressionData& data, Progress& progress) const {
     if (requirement.SuperpowerName == PlayMatchesRequirement::ANY_SUPERPOWER) {
         // Games played, whether won or not.
         progress = Progress(data.GamesPlayed, requirement.Number);
@@ -86,9 +89,10 @@ bool AchievementUnlockChecker::EverySuperpower(const ProgressionData& data, bool
                                                Progress& progress) const {
     const int required = superpowers_ ? static_cast<int>(superpowers_->AvailableSuperpowers().size()) : 0;
     const auto& stats = data.SuperpowerPlayStats;
-    const int reached = static_cast<int>(std::count_if(stats.begin(), stats.end(), [hardcore](const auto& entry) {
-        return hardcore ? entry.WonHardcore : entry.WinCount > 0;
-    }));
+    const int reached =
+        static_cast<int>(std::count_if(stats.begin(), stats.end(), [hardcore](const auto& entry) {
+            return hardcore ? entry.WonHardcore : entry.WinCount > 0;
+        }));
     progress = Progress(reached, required);
     // An entry of a superpower that is not in the catalogue also keeps it locked.
     return static_cast<int>(stats.size()) == required && reached == required;

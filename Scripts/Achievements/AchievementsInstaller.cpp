@@ -11,18 +11,20 @@ using Quor::DI::Container;
 using ProgressionAccess = UnlocksInfo::ProgressionAccess;
 
 void AchievementsInstaller::InstallBindings(Container& container) {
-    container.Bind<IAchievementsDatabase>().FromInstance(
-        database_ ? database_ : std::make_shared<AchievementDatabase>());
+    container.Bind<IAchievementsDatabase>().FromInstance(database_ ? database_
+                                                                   : std::make_shared<AchievementDatabase>());
     container.Bind<Superweapons::SuperweaponsBindingsRepository>().FromInstance(
         std::make_shared<Superweapons::SuperweaponsBindingsRepository>(bindings_));
     if (!container.HasBinding<Data::IMailUnlockables>()) {
         container.Bind<Data::MailUnlockables>().As<Data::IMailUnlockables>().AsSingle([](Container& c) {
-            return std::make_shared<Data::MailUnlockables>(*c.Resolve<Quor::DataManagement::IDataRepositoryReader>());
+            return std::make_shared<Data::MailUnlockables>(
+                *c.Resolve<Quor::DataManagement::IDataRepositoryReader>());
         });
     }
     container.Bind<UnlocksInfo>().As<IUnlocksMonitor>().AsSingle([](Container& c) {
         return std::make_shared<UnlocksInfo>(*c.Resolve<Quor::DataManagement::IDataRepositoryReader>(),
-                                             c.Resolve<ProgressionAccess>(), c.Resolve<Data::IMailUnlockables>());
+                                             c.Resolve<ProgressionAccess>(),
+                                             c.Resolve<Data::IMailUnlockables>());
     });
     container.Bind<AchievementUnlockChecker>().AsSingle([](Container& c) {
         return std::make_shared<AchievementUnlockChecker>(
@@ -34,9 +36,9 @@ void AchievementsInstaller::InstallBindings(Container& container) {
         .As<AsyncLoading::ILateInitializable>()
         .As<Quor::Reactive::IDisposable>()
         .AsSingle([](Container& c) {
-            return std::make_shared<AchievementsListProvider>(
-                c.Resolve<IAchievementsDatabase>(), c.Resolve<ProgressionAccess>(),
-                c.Resolve<AchievementUnlockChecker>());
+            return std::make_shared<AchievementsListProvider>(c.Resolve<IAchievementsDatabase>(),
+                                                              c.Resolve<ProgressionAccess>(),
+                                                              c.Resolve<AchievementUnlockChecker>());
         });
     container.BindInterfaces<SuperpowerAchievementsProvider>()
         .As<ISuperpowerAchievementsProvider>()

@@ -85,15 +85,16 @@ void SuperpowerAchievementsProvider::Refresh() {
             continue;
         }
         // "Any" and names outside the catalogue have no superpower to go with.
-        if (!superpowers_ || Superpowers::SuperpowerReaderExtensions::GetSuperpowerId(*superpowers_, name) == -1) {
+        if (!superpowers_ ||
+            Superpowers::SuperpowerReaderExtensions::GetSuperpowerId(*superpowers_, name) == -1) {
             continue;
         }
         const bool unlocked = UnlockChecker().IsAchievementUnlocked(description.Index, data);
         const auto& localizations = description.Localizations;
-        byPriority[name].emplace_back(
-            priority, AchievementInfo{unlocked ? localizations.SuperpowerViewUnlockedKey
-                                               : localizations.SuperpowerViewLockedKey,
-                                      unlocked});
+        byPriority[name].emplace_back(priority,
+                                      AchievementInfo{unlocked ? localizations.SuperpowerViewUnlockedKey
+                                                               : localizations.SuperpowerViewLockedKey,
+                                                      unlocked});
     }
     lists_.clear();
     for (auto& [name, entries] : byPriority) {
@@ -139,7 +140,8 @@ void UnlocksManager::Initialize() {
 
 void UnlocksManager::Update(bool reportUnlocks) {
     const auto data = DataAccess().Read();
-    const auto& bindings = bindings_ ? bindings_->Bindings() : std::vector<Superweapons::SuperweaponBinding>{};
+    const auto& bindings =
+        bindings_ ? bindings_->Bindings() : std::vector<Superweapons::SuperweaponBinding>{};
     for (const auto& criteria : Database().UnlockAchievements()) {
         if (!UnlockChecker().IsAchievementUnlocked(criteria.Index, data)) {
             continue;

@@ -74,7 +74,8 @@ private:
     Categories categories_;
 };
 
-class SuperpowerAchievementsProvider final : public AchievementsManager, public ISuperpowerAchievementsProvider {
+class SuperpowerAchievementsProvider final : public AchievementsManager,
+                                             public ISuperpowerAchievementsProvider {
 public:
     SuperpowerAchievementsProvider(std::shared_ptr<const IAchievementsDatabase> database,
                                    std::shared_ptr<ProgressionAccess> dataAccess,
@@ -82,7 +83,8 @@ public:
                                    std::shared_ptr<const Superpowers::ISuperpowersReader> superpowers);
 
     void Refresh() override;
-    const std::vector<AchievementInfo>& GetAchievementsPerSuperpower(const std::string& superpowerName) override;
+    const std::vector<AchievementInfo>& GetAchievementsPerSuperpower(
+        const std::string& superpowerName) override;
     Quor::Reactive::Event<>& AchievementsUpdated() override { return updated_; }
 
 private:
@@ -95,8 +97,10 @@ private:
 // Unlocks the binding of every earned unlock criterion.
 class UnlocksManager final : public AchievementsManager {
 public:
-    UnlocksManager(std::shared_ptr<const IAchievementsDatabase> database, std::shared_ptr<ProgressionAccess> dataAccess,
-                   std::shared_ptr<const AchievementUnlockChecker> checker, std::shared_ptr<UnlocksInfo> unlocks,
+    UnlocksManager(std::shared_ptr<const IAchievementsDatabase> database,
+                   std::shared_ptr<ProgressionAccess> dataAccess,
+                   std::shared_ptr<const AchievementUnlockChecker> checker,
+                   std::shared_ptr<UnlocksInfo> unlocks,
                    std::shared_ptr<const Superweapons::SuperweaponsBindingsRepository> bindings,
                    std::shared_ptr<const Superpowers::ISuperpowersReader> superpowers = nullptr);
 

@@ -23,7 +23,8 @@ public:
     // The term of the first localization of that category; empty without one.
     virtual std::string GetLocalizedCategoryName(AchievementCategory category) const = 0;
     // The first conquer requirement of that superpower.
-    virtual bool TryGetConquerRequirement(std::string_view superpowerName, ConquerRequirement& found) const = 0;
+    virtual bool TryGetConquerRequirement(std::string_view superpowerName,
+                                          ConquerRequirement& found) const = 0;
     // The binding index of the unlock criterion of that superpower's conquer achievement; -1 when
     // the superpower has no conquer requirement or the requirement unlocks nothing.
     virtual int GetBindingIndexForSuperpowerConquer(std::string_view superpowerName) const = 0;

@@ -13,7 +13,8 @@ class ISuperpowerAchievementsProvider {
 public:
     virtual ~ISuperpowerAchievementsProvider() = default;
     // That superpower's entries by display priority; empty for a superpower without any.
-    virtual const std::vector<AchievementInfo>& GetAchievementsPerSuperpower(const std::string& superpowerName) = 0;
+    virtual const std::vector<AchievementInfo>& GetAchievementsPerSuperpower(
+        const std::string& superpowerName) = 0;
     // Raised after every rebuild of the lists.
     virtual Quor::Reactive::Event<>& AchievementsUpdated() = 0;
 };

@@ -31,7 +31,9 @@ public:
     int UnlockedSuperweaponsCount() const override { return static_cast<int>(superweapons_.size()); }
     int UnlockedSuperpowersCount() const override { return static_cast<int>(superpowers_.size()); }
     bool IsSuperpowerUnlocked(const std::string& name) const override { return superpowers_.contains(name); }
-    bool IsSuperweaponUnlocked(Rockets::WeaponType type) const override { return superweapons_.contains(type); }
+    bool IsSuperweaponUnlocked(Rockets::WeaponType type) const override {
+        return superweapons_.contains(type);
+    }
     Quor::Reactive::Event<const std::string&>& SuperpowerUnlocked() override { return superpowerUnlocked_; }
 
     // The initial values again, then the newsletter's.

@@ -8,12 +8,14 @@ namespace Quorvel::Analytics {
 
 using Utilities::Logging::QuorLog;
 
-AdjustAnalyticsHandler::AdjustAnalyticsHandler(AdjustTokenData tokens, std::shared_ptr<IAttributionOneSdk> sdk)
+AdjustAnalyticsHandler::AdjustAnalyticsHandler(AdjustTokenData tokens,
+                                               std::shared_ptr<IAttributionOneSdk> sdk)
     : sdk_(std::move(sdk)) {
     for (auto& event : tokens.Events) {
         Record record{std::move(event.EventToken), {}};
         for (auto& superpower : event.SuperpowerTokens) {
-            record.SuperpowerTokens.emplace(std::move(superpower.SuperpowerID), std::move(superpower.EventToken));
+            record.SuperpowerTokens.emplace(std::move(superpower.SuperpowerID),
+                                            std::move(superpower.EventToken));
         }
         records_.emplace(event.EventID, std::move(record));
     }
@@ -102,7 +104,8 @@ void AppsFlyerAnalyticsHandler::TriggerEventWithGameData(AnalyticsEventID id, co
     }
 }
 
-FirebaseAnalyticsHandler::FirebaseAnalyticsHandler(std::shared_ptr<IAnalyticsSdk> sdk) : sdk_(std::move(sdk)) {}
+FirebaseAnalyticsHandler::FirebaseAnalyticsHandler(std::shared_ptr<IAnalyticsSdk> sdk)
+    : sdk_(std::move(sdk)) {}
 
 void FirebaseAnalyticsHandler::StartSession() {
     if (!sdk_) {

@@ -16,13 +16,16 @@ void AnalyticsInstaller::InstallBindings(Container& container) {
     });
     container.Bind<NullTrackingAuthorizationHandler>().As<ITrackingAuthorizationHandler>().AsSingle(
         [](Container&) { return std::make_shared<NullTrackingAuthorizationHandler>(); });
-    container.Bind<FirebaseAnalyticsHandler>().As<IAnalyticsHandler>().AsSingle(
-        [](Container&) { return std::make_shared<FirebaseAnalyticsHandler>(std::make_shared<NullAnalyticsSdk>()); });
+    container.Bind<FirebaseAnalyticsHandler>().As<IAnalyticsHandler>().AsSingle([](Container&) {
+        return std::make_shared<FirebaseAnalyticsHandler>(std::make_shared<NullAnalyticsSdk>());
+    });
     container.Bind<AppsFlyerAnalyticsHandler>().As<IAnalyticsHandler>().AsSingle([](Container&) {
-        return std::make_shared<AppsFlyerAnalyticsHandler>(std::string(), std::make_shared<NullAttributionTwoSdk>());
+        return std::make_shared<AppsFlyerAnalyticsHandler>(std::string(),
+                                                           std::make_shared<NullAttributionTwoSdk>());
     });
     container.Bind<AnalyticsManager>()
         .As<IAnalyticsApi>()
+        .As<IAnalyticsConsent>()
         .AsSingle([](Container& c) {
             // Attribution 1, analytics, attribution 2: the order the events are handed on.
             return std::make_shared<AnalyticsManager>(c.ResolveAll<IAnalyticsHandler>(),

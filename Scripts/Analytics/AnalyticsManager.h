@@ -8,13 +8,14 @@
 #include "Progression/MatchResult.h"
 #include "Superpowers/ISuperpowersReader.h"
 #include "analytics/IAnalyticsApi.h"
+#include "analytics/IAnalyticsConsent.h"
 #include "reactive/Event.h"
 
 namespace Quorvel::Analytics {
 
 // The game's reports, fanned out to every analytics handler in binding order. Nothing is sent
 // until the player's consent has started the handlers' sessions.
-class AnalyticsManager final : public IAnalyticsApi {
+class AnalyticsManager final : public IAnalyticsApi, public IAnalyticsConsent {
 public:
     AnalyticsManager(std::vector<std::shared_ptr<IAnalyticsHandler>> handlers,
                      std::shared_ptr<const Superpowers::ISuperpowersReader> superpowers,
@@ -36,7 +37,7 @@ public:
     void StopSession();
     // The consent: refused tracking does nothing; off stops the sessions; on starts them once
     // tracking is authorized (at once, or when the platform's answer arrives).
-    void SetAnalyticsActive(bool active);
+    void SetAnalyticsActive(bool active) override;
 
 private:
     std::string SuperpowerName(int superpowerId) const;

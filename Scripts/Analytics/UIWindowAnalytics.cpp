@@ -10,7 +10,8 @@ UIWindowAnalytics::UIWindowAnalytics(std::shared_ptr<UiSystem::UiManager> manage
     if (!manager_) {
         return;
     }
-    following_ = manager_->WindowChanged().Add([this](UiSystem::IWindowController* window) { OnWindowChanged(window); });
+    following_ = manager_->WindowChanged().Add(
+        [this](UiSystem::IWindowController* window) { OnWindowChanged(window); });
     OnWindowChanged(manager_->CurrentWindow());
 }
 

@@ -14,11 +14,12 @@ namespace Quorvel::Achievements {
 // superpower it unlocks; a conquest that unlocks nothing is recorded and not announced.
 class ConquerAchievementReporter final : public IConquerAchievementReporter {
 public:
-    ConquerAchievementReporter(std::shared_ptr<Progression::PlayerProgressionTracker> progression,
-                               std::shared_ptr<const IAchievementsDatabase> database,
-                               std::shared_ptr<const Superweapons::SuperweaponsBindingsRepository> bindings,
-                               std::shared_ptr<const Superpowers::ISuperpowersReader> superpowers,
-                               std::shared_ptr<UiSystem::IAnnouncer<UiSystem::SuperpowerAnnouncementData>> announcer)
+    ConquerAchievementReporter(
+        std::shared_ptr<Progression::PlayerProgressionTracker> progression,
+        std::shared_ptr<const IAchievementsDatabase> database,
+        std::shared_ptr<const Superweapons::SuperweaponsBindingsRepository> bindings,
+        std::shared_ptr<const Superpowers::ISuperpowersReader> superpowers,
+        std::shared_ptr<UiSystem::IAnnouncer<UiSystem::SuperpowerAnnouncementData>> announcer)
         : progression_(std::move(progression)),
           database_(std::move(database)),
           bindings_(std::move(bindings)),

@@ -37,8 +37,7 @@ void ConquerAchievementTracker::OnSuperpowerAdded(const std::shared_ptr<Superpow
     }
 }
 
-void ConquerAchievementTracker::StartTracking(Superpower& superpower,
-                                              const ConquerRequirement& requirement) {
+void ConquerAchievementTracker::StartTracking(Superpower& superpower, const ConquerRequirement& requirement) {
     superpowerName_ = requirement.SuperpowerName;
     required_ = std::set<int>(requirement.CountryIds.begin(), requirement.CountryIds.end());
     remaining_ = required_;

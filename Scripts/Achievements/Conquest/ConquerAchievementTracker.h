@@ -31,7 +31,8 @@ public:
 
     // `localSuperpowerId` gives the catalogue id of the player's superpower in this match.
     ConquerAchievementTracker(std::shared_ptr<const IAchievementsDatabase> database,
-                              std::function<int()> localSuperpowerId, std::shared_ptr<SuperpowersStorage> superpowers,
+                              std::function<int()> localSuperpowerId,
+                              std::shared_ptr<SuperpowersStorage> superpowers,
                               std::shared_ptr<IConquerAchievementReporter> reporter);
     ~ConquerAchievementTracker() override { Dispose(); }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Achievements/IAchievementsListProvider.h"
 #include "Game/Ending/GameEndingPresenter.h"
 #include "Game/Ending/HiddenMessagePresenter.h"
 #include "Game/Ending/MatchEndTracker.h"
@@ -96,6 +97,9 @@ void MatchEndInstaller::InstallBindings(Container& container) {
             s.Matches = c.TryResolve<MatchEndTracker::SessionStorage>();
             s.Superpowers = c.TryResolve<Superpowers::ISuperpowersReader>();
             s.WorldPopulation = WorldPopulation(c);
+            if (auto achievements = c.TryResolve<Achievements::IAchievementsListProvider>()) {
+                s.AchievementsProgress = [achievements] { return achievements->AchievementsProgress(); };
+            }
             return std::make_shared<GameEndingPresenter>(std::move(s));
         })
         .NonLazy();

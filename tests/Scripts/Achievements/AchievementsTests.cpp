@@ -54,10 +54,10 @@ struct FixedUnlocks final : IUnlocksMonitor {
 AchievementDatabase::Lists RuleLists() {
     AchievementDatabase::Lists lists;
     lists.WinAchievements = {
-        {"Any", true, false, 3},    // 0
-        {"USA", true, false, 2},    // 1
-        {"USA", false, true, 4},    // 2: hardcore
-        {"USA", false, false, 2},   // 3: plays
+        {"Any", true, false, 3},   // 0
+        {"USA", true, false, 2},   // 1
+        {"USA", false, true, 4},   // 2: hardcore
+        {"USA", false, false, 2},  // 3: plays
     };
     lists.WinAgainstAchievements = {5};
     lists.ConquerAchievements = {{"USA", {1, 2}}};
@@ -77,45 +77,163 @@ struct RuleCase {
 TEST(AchievementUnlockChecker, EachTypeUnlocksAndProgressesByItsRule) {
     using Stats = Game::PersistentData::SuperpowerPlayStats;
     const RuleCase cases[] = {
-        {"Any with ShouldWin counts games played, not won", {Type::PlayMatches, 0},
-         [](auto& d) { d.GamesPlayed = 3; }, {}, true, 3, 3},
-        {"Any short of its number", {Type::PlayMatches, 0}, [](auto& d) { d.GamesPlayed = 2; }, {}, false, 2, 3},
+        {"Any with ShouldWin counts games played, not won",
+         {Type::PlayMatches, 0},
+         [](auto& d) { d.GamesPlayed = 3; },
+         {},
+         true,
+         3,
+         3},
+        {"Any short of its number",
+         {Type::PlayMatches, 0},
+         [](auto& d) { d.GamesPlayed = 2; },
+         {},
+         false,
+         2,
+         3},
         {"no stats entry", {Type::PlayMatches, 1}, [](auto& d) { d.GamesPlayed = 9; }, {}, false, 0, 2},
         {"no stats entry, hardcore", {Type::PlayMatches, 2}, [](auto&) {}, {}, false, 0, 4},
-        {"hardcore won", {Type::PlayMatches, 2}, [](auto& d) { d.SuperpowerPlayStats = {Stats{"USA", 1, 1, true}}; },
-         {}, true, 1, 1},
-        {"wins counted when it should win", {Type::PlayMatches, 1},
-         [](auto& d) { d.SuperpowerPlayStats = {Stats{"USA", 5, 1, false}}; }, {}, false, 1, 2},
-        {"plays counted, progress held to the number", {Type::PlayMatches, 3},
-         [](auto& d) { d.SuperpowerPlayStats = {Stats{"USA", 5, 0, false}}; }, {}, true, 2, 2},
-        {"win against reached", {Type::WinAgainst, 0}, [](auto& d) { d.MaxOpponentsBeaten = 5; }, {}, true, 0, 0},
-        {"win against short", {Type::WinAgainst, 0}, [](auto& d) { d.MaxOpponentsBeaten = 4; }, {}, false, 0, 0},
-        {"conquered", {Type::ConquerCountries, 0}, [](auto& d) { d.ConqueringAchievementsUnlocked = {"USA"}; }, {},
-         true, 0, 0},
-        {"conquered by another", {Type::ConquerCountries, 0},
-         [](auto& d) { d.ConqueringAchievementsUnlocked = {"Russia"}; }, {}, false, 0, 0},
-        {"one superweapon short", {Type::UnlockAllSuperweapons, 0}, [](auto&) {}, {WeaponType::Tsar}, false, 1, 2},
-        {"every superweapon", {Type::UnlockAllSuperweapons, 0}, [](auto&) {},
-         {WeaponType::Tsar, WeaponType::Trident}, true, 2, 2},
-        {"a win with every superpower", {Type::WinWithEverySuperpower, 0},
-         [](auto& d) { d.SuperpowerPlayStats = {Stats{"USA", 1, 1, false}, Stats{"Russia", 2, 1, false}}; }, {}, true,
-         2, 2},
-        {"a superpower without stats", {Type::WinWithEverySuperpower, 0},
-         [](auto& d) { d.SuperpowerPlayStats = {Stats{"USA", 1, 1, false}}; }, {}, false, 1, 2},
-        {"more stats entries than superpowers", {Type::WinWithEverySuperpower, 0},
+        {"hardcore won",
+         {Type::PlayMatches, 2},
+         [](auto& d) {
+             d.SuperpowerPlayStats = {Stats{"USA", 1, 1, true}};
+         },
+         {},
+         true,
+         1,
+         1},
+        {"wins counted when it should win",
+         {Type::PlayMatches, 1},
+         [](auto& d) {
+             d.SuperpowerPlayStats = {Stats{"USA", 5, 1, false}};
+         },
+         {},
+         false,
+         1,
+         2},
+        {"plays counted, progress held to the number",
+         {Type::PlayMatches, 3},
+         [](auto& d) {
+             d.SuperpowerPlayStats = {Stats{"USA", 5, 0, false}};
+         },
+         {},
+         true,
+         2,
+         2},
+        {"win against reached",
+         {Type::WinAgainst, 0},
+         [](auto& d) { d.MaxOpponentsBeaten = 5; },
+         {},
+         true,
+         0,
+         0},
+        {"win against short",
+         {Type::WinAgainst, 0},
+         [](auto& d) { d.MaxOpponentsBeaten = 4; },
+         {},
+         false,
+         0,
+         0},
+        {"conquered",
+         {Type::ConquerCountries, 0},
+         [](auto& d) { d.ConqueringAchievementsUnlocked = {"USA"}; },
+         {},
+         true,
+         0,
+         0},
+        {"conquered by another",
+         {Type::ConquerCountries, 0},
+         [](auto& d) { d.ConqueringAchievementsUnlocked = {"Russia"}; },
+         {},
+         false,
+         0,
+         0},
+        {"one superweapon short",
+         {Type::UnlockAllSuperweapons, 0},
+         [](auto&) {},
+         {WeaponType::Tsar},
+         false,
+         1,
+         2},
+        {"every superweapon",
+         {Type::UnlockAllSuperweapons, 0},
+         [](auto&) {},
+         {WeaponType::Tsar, WeaponType::Trident},
+         true,
+         2,
+         2},
+        {"a win with every superpower",
+         {Type::WinWithEverySuperpower, 0},
+         [](auto& d) {
+             d.SuperpowerPlayStats = {Stats{"USA", 1, 1, false}, Stats{"Russia", 2, 1, false}};
+         },
+         {},
+         true,
+         2,
+         2},
+        {"a superpower without stats",
+         {Type::WinWithEverySuperpower, 0},
+         [](auto& d) {
+             d.SuperpowerPlayStats = {Stats{"USA", 1, 1, false}};
+         },
+         {},
+         false,
+         1,
+         2},
+        {"more stats entries than superpowers",
+         {Type::WinWithEverySuperpower, 0},
          [](auto& d) {
              d.SuperpowerPlayStats = {Stats{"USA", 1, 1, false}, Stats{"Russia", 1, 1, false},
                                       Stats{"Atlantis", 1, 1, false}};
          },
-         {}, false, 2, 2},
-        {"hardcore with every superpower needs hardcore wins", {Type::WinHardcoreWithEverySuperpower, 0},
-         [](auto& d) { d.SuperpowerPlayStats = {Stats{"USA", 1, 1, true}, Stats{"Russia", 1, 1, false}}; }, {},
-         false, 1, 2},
-        {"15 letters", {Type::DecipherEndGameMessage, 0}, [](auto& d) { d.CharactersUnlocked = 15; }, {}, false, 0, 0},
-        {"16 letters", {Type::DecipherEndGameMessage, 0}, [](auto& d) { d.CharactersUnlocked = 16; }, {}, true, 0, 0},
-        {"world peace", {Type::AchieveWorldPeace, 0}, [](auto& d) { d.WorldPeaceAchieved = true; }, {}, true, 0, 0},
-        {"a type outside the list", {static_cast<Type>(99), 0}, [](auto& d) { d.GamesPlayed = 100; }, {}, false, 0, 0},
-        {"an index past its list", {Type::PlayMatches, 7}, [](auto& d) { d.GamesPlayed = 100; }, {}, false, 0, 0},
+         {},
+         false,
+         2,
+         2},
+        {"hardcore with every superpower needs hardcore wins",
+         {Type::WinHardcoreWithEverySuperpower, 0},
+         [](auto& d) {
+             d.SuperpowerPlayStats = {Stats{"USA", 1, 1, true}, Stats{"Russia", 1, 1, false}};
+         },
+         {},
+         false,
+         1,
+         2},
+        {"15 letters",
+         {Type::DecipherEndGameMessage, 0},
+         [](auto& d) { d.CharactersUnlocked = 15; },
+         {},
+         false,
+         0,
+         0},
+        {"16 letters",
+         {Type::DecipherEndGameMessage, 0},
+         [](auto& d) { d.CharactersUnlocked = 16; },
+         {},
+         true,
+         0,
+         0},
+        {"world peace",
+         {Type::AchieveWorldPeace, 0},
+         [](auto& d) { d.WorldPeaceAchieved = true; },
+         {},
+         true,
+         0,
+         0},
+        {"a type outside the list",
+         {static_cast<Type>(99), 0},
+         [](auto& d) { d.GamesPlayed = 100; },
+         {},
+         false,
+         0,
+         0},
+        {"an index past its list",
+         {Type::PlayMatches, 7},
+         [](auto& d) { d.GamesPlayed = 100; },
+         {},
+         false,
+         0,
+         0},
     };
     for (const auto& row : cases) {
         auto unlocks = std::make_shared<FixedUnlocks>();
@@ -138,7 +256,8 @@ TEST(AchievementUnlockChecker, EachTypeUnlocksAndProgressesByItsRule) {
 // binds them.
 struct Refreshers {
     std::shared_ptr<ProgressionDataManager> progression = std::make_shared<ProgressionDataManager>();
-    std::shared_ptr<Superpowers::SuperpowersInfo> catalogue = Catalogue({"USA", "Russia", "Brasil", "Israel"});
+    std::shared_ptr<Superpowers::SuperpowersInfo> catalogue =
+        Catalogue({"USA", "Russia", "Brasil", "Israel"});
     std::shared_ptr<AchievementDatabase> database;
     std::shared_ptr<UnlocksInfo> unlocks;
     std::shared_ptr<AchievementUnlockChecker> checker;
@@ -148,9 +267,10 @@ struct Refreshers {
     std::vector<std::string> announced;
 
     explicit Refreshers(AchievementDatabase::Lists lists,
-                        const std::string& initial = ">InitialValues\nInitialSuperpowers,USA\n"
-                                                     "InitialSuperweapons,tsar\nMailSuperpowers,Israel\n"
-                                                     "MailSuperweapons,IronDome\n") {
+                        const std::string& initial =
+                            ">InitialValues\nInitialSuperpowers,USA\n"
+                            "InitialSuperweapons,tsar\nMailSuperpowers,Israel\n"
+                            "MailSuperweapons,IronDome\n") {
         progression->SetData(nullptr);
         database = std::make_shared<AchievementDatabase>(std::move(lists));
         auto tables = Testing::TestDataRepository(initial);
@@ -158,15 +278,18 @@ struct Refreshers {
         unlocks = std::make_shared<UnlocksInfo>(*tables, progression, mail);
         checker = std::make_shared<AchievementUnlockChecker>(
             database, catalogue,
-            std::make_shared<Superweapons::DefaultSuperweaponsProvider>(std::vector<WeaponType>{WeaponType::Tsar}),
+            std::make_shared<Superweapons::DefaultSuperweaponsProvider>(
+                std::vector<WeaponType>{WeaponType::Tsar}),
             unlocks);
         list = std::make_shared<AchievementsListProvider>(database, progression, checker);
-        perSuperpower = std::make_shared<SuperpowerAchievementsProvider>(database, progression, checker, catalogue);
+        perSuperpower =
+            std::make_shared<SuperpowerAchievementsProvider>(database, progression, checker, catalogue);
         auto bindings = std::make_shared<Superweapons::SuperweaponsBindingsRepository>(
             std::vector<Superweapons::SuperweaponBinding>{{"Brasil", WeaponType::Infiltrators},
                                                           {"Israel", WeaponType::IronDome},
                                                           {"Russia", WeaponType::Trident}});
-        manager = std::make_shared<UnlocksManager>(database, progression, checker, unlocks, bindings, catalogue);
+        manager =
+            std::make_shared<UnlocksManager>(database, progression, checker, unlocks, bindings, catalogue);
         unlocks->SuperpowerUnlocked().Add([this](const std::string& name) { announced.push_back(name); });
     }
     void Start() {
@@ -183,8 +306,11 @@ struct Refreshers {
 
 AchievementDatabase::Lists UnlockLists() {
     AchievementDatabase::Lists lists;
-    lists.WinAchievements = {{"Any", false, false, 1}, {"USA", true, false, 1}, {"USA", true, false, 3},
-                             {"USA", false, true, 1}, {"USA", false, false, 2}};
+    lists.WinAchievements = {{"Any", false, false, 1},
+                             {"USA", true, false, 1},
+                             {"USA", true, false, 3},
+                             {"USA", false, true, 1},
+                             {"USA", false, false, 2}};
     lists.WinAgainstAchievements = {3};
     lists.UnlockAchievements = {{{Type::PlayMatches, 0}, 0},   // Brasil
                                 {{Type::WinAgainst, 0}, 1},    // Israel, also the newsletter's
@@ -263,11 +389,13 @@ TEST(AchievementsListProvider, CategoriesKeepTheirFirstAppearanceAndProgressIsTh
     EXPECT_EQ(categories[0].first, "Cat/Unlocks");
     EXPECT_EQ(categories[1].first, "Cat/PlayAs");
     EXPECT_EQ(categories[2].first, "") << "a category without a localization has an empty name";
-    EXPECT_EQ(categories[0].second,
-              (std::vector<AchievementInfo>{{"First", false}, {"Beat3", false}}));
+    EXPECT_EQ(categories[0].second, (std::vector<AchievementInfo>{{"First", false}, {"Beat3", false}}));
     EXPECT_FLOAT_EQ(r.list->AchievementsProgress(), 0.0f);
 
-    r.Write([](auto& d) { d.GamesPlayed = 1; d.MaxOpponentsBeaten = 3; });
+    r.Write([](auto& d) {
+        d.GamesPlayed = 1;
+        d.MaxOpponentsBeaten = 3;
+    });
     EXPECT_TRUE(r.list->CategorizedAchievements()[0].second[1].IsUnlocked) << "a write refreshes at once";
     EXPECT_FLOAT_EQ(r.list->AchievementsProgress(), 2.0f / 6.0f);
 }
@@ -295,7 +423,8 @@ TEST(SuperpowerAchievementsProvider, ListsByPriorityKeepingEqualPrioritiesInDesc
                                             {"HardcoreUSA_Locked", false}}));
 
     auto lists = UnlockLists();
-    lists.Descriptions.push_back({"", AchievementCategory::PlayAs, {Type::PlayMatches, 1}, {"Twin", "Twin_L", "Twin_U"}});
+    lists.Descriptions.push_back(
+        {"", AchievementCategory::PlayAs, {Type::PlayMatches, 1}, {"Twin", "Twin_L", "Twin_U"}});
     Refreshers twins(std::move(lists));
     twins.Start();
     const auto& list = twins.perSuperpower->GetAchievementsPerSuperpower("USA");

@@ -33,8 +33,10 @@ struct PlainSuperpowers final : SuperpowersStorage {
     EntityEvent added;
     EntityEvent removed;
     Quor::MVRP::Storage::ModelsView Models() const override {
-        return {&list, [](const void*, std::size_t) -> Quor::MVRP::Model::IModel& { throw std::out_of_range("none"); },
-                [](const void*) { return std::size_t{0}; }};
+        return {
+            &list,
+            [](const void*, std::size_t) -> Quor::MVRP::Model::IModel& { throw std::out_of_range("none"); },
+            [](const void*) { return std::size_t{0}; }};
     }
     const std::type_info& ModelType() const override { return typeid(ISuperpower); }
     void SetSuppressNotifications(bool) override {}
@@ -67,8 +69,8 @@ struct ConquestWorld {
 
     std::unique_ptr<ConquerAchievementTracker> Track(std::vector<int> countries,
                                                      std::shared_ptr<SuperpowersStorage> storage = nullptr) {
-        return std::make_unique<ConquerAchievementTracker>(Conquest(std::move(countries)), [] { return 1; },
-                                                           storage ? storage : powers, reporter);
+        return std::make_unique<ConquerAchievementTracker>(
+            Conquest(std::move(countries)), [] { return 1; }, storage ? storage : powers, reporter);
     }
     // Hands the nation of that country from one superpower to the other.
     static void Move(ISuperpower& from, ISuperpower& to, int graphId) {
@@ -123,7 +125,9 @@ TEST(ConquerAchievementTracker, AContinuedMatchWhoseSuperpowerAlreadyHoldsTheCou
 
 struct RecordingAnnouncer final : UiSystem::IAnnouncer<UiSystem::SuperpowerAnnouncementData> {
     std::vector<int> posted;
-    void Post(const UiSystem::SuperpowerAnnouncementData& data) override { posted.push_back(data.SuperpowerId); }
+    void Post(const UiSystem::SuperpowerAnnouncementData& data) override {
+        posted.push_back(data.SuperpowerId);
+    }
 };
 
 TEST(ConquerAchievementReporter, RecordsTheConquestAndAnnouncesTheSuperpowerItUnlocks) {
@@ -137,8 +141,9 @@ TEST(ConquerAchievementReporter, RecordsTheConquestAndAnnouncesTheSuperpowerItUn
         catalogue->AddSuperpower(entry);
         ConquerAchievementReporter reporter(
             std::make_shared<Progression::PlayerProgressionTracker>(progression), Conquest({0}, unlocks),
-            std::make_shared<Superweapons::SuperweaponsBindingsRepository>(std::vector<Superweapons::SuperweaponBinding>{
-                {"Brasil", Rockets::WeaponType::Infiltrators}, {"Israel", Rockets::WeaponType::IronDome}}),
+            std::make_shared<Superweapons::SuperweaponsBindingsRepository>(
+                std::vector<Superweapons::SuperweaponBinding>{{"Brasil", Rockets::WeaponType::Infiltrators},
+                                                              {"Israel", Rockets::WeaponType::IronDome}}),
             catalogue, announcer);
         reporter.OnConquerAchievementUnlocked("Power1");
         EXPECT_EQ(progression->Read().ConqueringAchievementsUnlocked, std::vector<std::string>{"Power1"});
