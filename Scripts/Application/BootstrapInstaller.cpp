@@ -144,9 +144,6 @@ void BootstrapInstaller::InstallBindings(Container& container) {
         .AsSingle([](Container& c) {
             return std::make_shared<Coroutines::CoroutineDispatcher>(c.Resolve<Engine::FrameLoop>());
         });
-    // The achievements' refreshers initialize late before the application opens its first screen.
-    container.Install(
-        Achievements::AchievementsInstaller(context_.Achievements, context_.SuperweaponBindings));
     container.Bind<ApplicationController>()
         .As<IApplicationController>()
         .As<AsyncLoading::ILateInitializable>()
@@ -227,6 +224,10 @@ void BootstrapInstaller::InstallBindings(Container& container) {
     container.Install(Game::Session::Generated::SessionInstallerBase{});
     container.Install(Serialization::SerializationInstaller{});
     container.Install(Progression::ProgressionInstaller{});
+    // The achievements' refreshers initialize late after the application controller, whose menu
+    // loads asynchronously: they have refreshed from the loaded progression before it is shown.
+    container.Install(
+        Achievements::AchievementsInstaller(context_.Achievements, context_.SuperweaponBindings));
     container.Install(Analytics::AnalyticsInstaller{});
 
     container.BindInterfaces<SceneSystem::SceneLoader>().As<SceneSystem::ISceneLoader>().AsSingle(

@@ -654,9 +654,9 @@ ListCounts Count(Engine::GameObject& items) {
 TEST(AchievementsScreen, EveryShowRebuildsOneHeadingPerCategoryAndOneRowPerAchievement) {
     auto achievements = std::make_shared<FixedAchievements>();
     achievements->progress = 2.0f / 3.0f;
-    achievements->categories = {{"Achievements/Category_Unlocks", {{"Achievements/FirstMatch", true}}},
-                                {"Achievements/Category_PlayAs",
-                                 {{"Achievements/WinUSA", true}, {"Achievements/Veteran", false}}}};
+    achievements->categories = {
+        {"Achievements/Category_Unlocks", {{"Achievements/FirstMatch", true}}},
+        {"Achievements/Category_PlayAs", {{"Achievements/WinUSA", true}, {"Achievements/Veteran", false}}}};
     UserInterface ui(Testing::AssetsFolder(), {}, [&](Quor::DI::Container& c) {
         c.Bind<Achievements::IAchievementsListProvider>().FromInstance(
             std::shared_ptr<Achievements::IAchievementsListProvider>(achievements));
