@@ -36,6 +36,9 @@ void AchievementsInstaller::InstallBindings(Container& container) {
         .As<AsyncLoading::ILateInitializable>()
         .As<Quor::Reactive::IDisposable>()
         .AsSingle([](Container& c) {
+            // The unlocks manager is made first, so at every write it updates the unlocks before
+            // the lists read them ("Unlock every superweapon" counts the superweapon just earned).
+            c.Resolve<UnlocksManager>();
             return std::make_shared<AchievementsListProvider>(c.Resolve<IAchievementsDatabase>(),
                                                               c.Resolve<ProgressionAccess>(),
                                                               c.Resolve<AchievementUnlockChecker>());
@@ -49,7 +52,7 @@ void AchievementsInstaller::InstallBindings(Container& container) {
                 c.Resolve<IAchievementsDatabase>(), c.Resolve<ProgressionAccess>(),
                 c.Resolve<AchievementUnlockChecker>(), c.Resolve<Superpowers::ISuperpowersReader>());
         });
-    container.BindInterfaces<UnlocksManager>()
+    container.Bind<UnlocksManager>()
         .As<AsyncLoading::ILateInitializable>()
         .As<Quor::Reactive::IDisposable>()
         .AsSingle([](Container& c) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Achievements/AchievementDatabase.h"
+#include "Achievements/AchievementsInstaller.h"
 #include "Achievements/AchievementsManagers.h"
 #include "CapturingLog.h"
 #include "Data/MailUnlockables.h"
@@ -18,6 +19,7 @@
 #include "Superweapons/DefaultSuperweaponsProvider.h"
 #include "TestAssets.h"
 #include "TestStaticData.h"
+#include "di/Container.h"
 #include "reactive/Event.h"
 
 namespace {
@@ -494,6 +496,56 @@ TEST(AchievementDatabase, TheShippedDatabaseUsesEveryRuleAndEveryEntryResolves) 
     for (const auto& conquest : database.ConquerAchievements()) {
         EXPECT_EQ(conquest.CountryIds.size(), 3u) << conquest.SuperpowerName;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AchievementsInstaller, RefreshersInitializeInOrderAndTheListsSeeTheUnlocksOfTheSameWrite) {
+    using namespace Quorvel;
+    using namespace Quorvel::Achievements;
+    auto progression = std::make_shared<Game::PersistentData::ProgressionDataManager>();
+    progression->SetData(nullptr);
+    AchievementDatabase::Lists lists;
+    lists.WinAgainstAchievements = {1};
+    lists.UnlockAchievements = {{{AchievementType::WinAgainst, 0}, 0}};
+    lists.Descriptions = {
+        {"", AchievementCategory::Unlocks, {AchievementType::UnlockAllSuperweapons, 0}, {"All", "", ""}}};
+    auto root = Quor::DI::Container::CreateRoot("Root");
+    root->Bind<UnlocksInfo::ProgressionAccess>().FromInstance(
+        std::shared_ptr<UnlocksInfo::ProgressionAccess>(progression));
+    root->Bind<Quor::DataManagement::IDataRepositoryReader>().FromInstance(
+        std::shared_ptr<Quor::DataManagement::IDataRepositoryReader>(Testing::TestDataRepository(
+            ">InitialValues\nInitialSuperpowers,USA\nInitialSuperweapons,Tsar\n")));
+    root->Bind<Superpowers::ISuperpowersReader>().FromInstance(
+        std::shared_ptr<Superpowers::ISuperpowersReader>(Catalogue({"USA", "Russia"})));
+    root->Bind<Superweapons::ISuperweaponsProvider>().FromInstance(
+        std::shared_ptr<Superweapons::ISuperweaponsProvider>(
+            std::make_shared<Superweapons::DefaultSuperweaponsProvider>(
+                std::vector<WeaponType>{WeaponType::Tsar, WeaponType::Trident})));
+    root->Install(AchievementsInstaller(std::make_shared<AchievementDatabase>(std::move(lists)),
+                                        {{"Russia", WeaponType::Trident}}));
+    root->Start();
+    auto late = root->ResolveAll<AsyncLoading::ILateInitializable>();
+    ASSERT_EQ(late.size(), 3u);
+    EXPECT_EQ(late[0].get(), dynamic_cast<AsyncLoading::ILateInitializable*>(
+                                 root->Resolve<IAchievementsListProvider>().get()));
+    EXPECT_EQ(late[2].get(),
+              static_cast<AsyncLoading::ILateInitializable*>(root->Resolve<UnlocksManager>().get()));
+    for (const auto& initializer : late) {
+        initializer->Initialize();
+    }
+    auto list = root->Resolve<IAchievementsListProvider>();
+    EXPECT_FALSE(list->CategorizedAchievements()[0].second[0].IsUnlocked);
+
+    auto data = progression->Read();
+    data.MaxOpponentsBeaten = 1;
+    progression->Write(data);
+    EXPECT_TRUE(root->Resolve<IUnlocksMonitor>()->IsSuperweaponUnlocked(WeaponType::Trident));
+    EXPECT_TRUE(list->CategorizedAchievements()[0].second[0].IsUnlocked) << "refreshed after the unlocks";
+    EXPECT_FLOAT_EQ(list->AchievementsProgress(), 1.0f);
+    root->Dispose();
 }
 
 }  // namespace
