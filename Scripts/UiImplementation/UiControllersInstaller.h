@@ -38,6 +38,9 @@ class IOptionsContainer;
 namespace Quorvel::UITools {
 class IconLibrary;
 }
+namespace Quorvel::Superpowers {
+class ISuperpowersReader;
+}
 
 namespace Quorvel::UiImplementation {
 
@@ -71,6 +74,8 @@ struct ScreenServices {
     std::shared_ptr<Audio::ILettersSFXPlayer> LettersSfx;
     // The ending window's superpower emblem comes from it; may be null.
     std::shared_ptr<const UITools::IconLibrary> Icons;
+    // The diplomacy window's buttons show the superpowers' names and emblems from it; may be null.
+    std::shared_ptr<const Superpowers::ISuperpowersReader> Superpowers{};
 };
 
 // Creates every screen of the build's screen list from its authored template: a screen

@@ -11,6 +11,7 @@
 #include "PersistentData/IOptionsContainer.h"
 #include "PlatformUtils/DesktopPlatforms.h"
 #include "Research/Data/ResearchIconsMapping.h"
+#include "Superpowers/ISuperpowersReader.h"
 #include "Tutorial/ITutorialTrigger.h"
 #include "UITools/IconLibrary.h"
 #include "UiImplementation/ScreenOperations.h"
@@ -18,6 +19,8 @@
 #include "UiImplementation/UiControllersInstaller.h"
 #include "UiImplementation/UiCurrentWindow.h"
 #include "UiImplementation/Widgets/DoomsdayClock.h"
+#include "UiImplementation/Widgets/TreatyColorProvider.h"
+#include "UiImplementation/Windows/DiplomacyWindow.h"
 #include "UiImplementation/Windows/GameEndingWindow.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"
@@ -202,6 +205,8 @@ std::vector<UiInstaller::Step> UiInstaller::Steps() const {
         step("ResearchIconsMapping", &UiInstaller::BindResearchIcons),
         step("ResearchWindow", &UiInstaller::BindResearchWindow),
         step("EndingWindows", &UiInstaller::BindEndingWindows),
+        step("DiplomacyWindow", &UiInstaller::BindDiplomacyWindow),
+        step("TreatyColors", &UiInstaller::BindTreatyColors),
     };
 }
 
@@ -324,6 +329,7 @@ void UiInstaller::BindUiManager(Container& container) const {
                 };
                 services.LettersSfx = c.TryResolve<Audio::ILettersSFXPlayer>();
                 services.Icons = c.TryResolve<UITools::IconLibrary>();
+                services.Superpowers = c.TryResolve<Superpowers::ISuperpowersReader>();
                 screens = UiControllersInstaller(assets / "Ui", PlatformUtils::PreprocessorSymbols::Premium)
                               .CreateScreens(*root, services);
             }
@@ -386,6 +392,18 @@ void UiInstaller::BindEndingWindows(Container& container) const {
         });
     container.Bind<TrueEndingWindow>().As<UiSystem::ITrueEndingWindow>().AsSingle([](Container& c) {
         return ScreenOf<TrueEndingWindow>(c, UiSystem::WindowIDs::TRUE_ENDING, TrueEndingWindow::Parts{});
+    });
+}
+
+void UiInstaller::BindDiplomacyWindow(Container& container) const {
+    container.Bind<DiplomacyWindow>().AsSingle(
+        [](Container& c) { return ScreenOf<DiplomacyWindow>(c, UiSystem::WindowIDs::DIPLOMACY); });
+}
+
+void UiInstaller::BindTreatyColors(Container& container) const {
+    container.Bind<TreatyColorProvider>().AsSingle([assets = assets_, palette = palette_](Container&) {
+        return std::make_shared<TreatyColorProvider>(TreatyColors::Load(assets / "Ui" / "TreatyColors.json"),
+                                                     palette.get());
     });
 }
 

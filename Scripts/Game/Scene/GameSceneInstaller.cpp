@@ -7,6 +7,7 @@
 #include "Bots/BotsController.h"
 #include "Bots/BotsInstaller.h"
 #include "Diplomacy/DiplomacyInstaller.h"
+#include "Diplomacy/View/DiplomacyViewInstaller.h"
 #include "Game/Ending/GameEndingImpactsPresenter.h"
 #include "Game/MatchKinds/MatchKindsInstaller.h"
 #include "Game/Pause/GameplayPauseController.h"
@@ -233,6 +234,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
         .As<Quor::DI::IInitializable>()
         .NonLazy();
     container.Install(UiImplementation::GameWidgetsInstaller{});
+    container.Install(Diplomacy::DiplomacyViewInstaller(markersParent_));
     container.Bind<Ending::GameEndingImpactsPresenter>().As<Quor::Reactive::IDisposable>().AsSingle(
         [parent = markersParent_](Container& c) {
             auto material = std::make_shared<Engine::Material>("ImpactMarker", "Line");
