@@ -629,6 +629,9 @@ DiplomacyWindow& MakeDiplomacyWindow(const json& settings, Engine::GameObject& r
         if (!object || !object->GetComponent<Engine::UI::Image>()) {
             throw TemplateError("it has no marker image " + name);
         }
+        // An arc of the circle between the pact's members.
+        object->GetComponent<Engine::UI::Image>()->SetRadialFill(
+            Number(settings, "markerThickness", 6.0f, "the values"));
         auto& marker = object->AddComponent<TreatyMarker>(PartOf<Engine::UI::Image>(built, name));
         marker.Disable();
         parts.Markers.push_back(Shared(marker));

@@ -9,7 +9,9 @@ namespace Quorvel::Diplomacy {
 DiplomacyLineRenderer::DiplomacyLineRenderer(
     LineTemplate lineTemplate, std::shared_ptr<IGlobeLineRenderer> globeLines,
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Countries::ICountry>> countries)
-    : template_(std::move(lineTemplate)), globeLines_(std::move(globeLines)), countries_(std::move(countries)) {
+    : template_(std::move(lineTemplate)),
+      globeLines_(std::move(globeLines)),
+      countries_(std::move(countries)) {
     for (int i = 0; template_ && i < INITIAL_POOL_SIZE; ++i) {
         if (auto line = template_()) {
             line->SetActive(false);

@@ -25,8 +25,9 @@ public:
     using LineTemplate = std::function<std::shared_ptr<Engine::GameObject>()>;
     static constexpr int INITIAL_POOL_SIZE = 3;
 
-    DiplomacyLineRenderer(LineTemplate lineTemplate, std::shared_ptr<IGlobeLineRenderer> globeLines,
-                          std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Countries::ICountry>> countries);
+    DiplomacyLineRenderer(
+        LineTemplate lineTemplate, std::shared_ptr<IGlobeLineRenderer> globeLines,
+        std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Countries::ICountry>> countries);
     ~DiplomacyLineRenderer();
     DiplomacyLineRenderer(const DiplomacyLineRenderer&) = delete;
     DiplomacyLineRenderer& operator=(const DiplomacyLineRenderer&) = delete;

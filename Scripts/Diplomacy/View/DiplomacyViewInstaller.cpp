@@ -25,9 +25,8 @@ constexpr float TREATY_LINE_WIDTH = 0.008f;
 
 Engine::Gradient TreatyLineGradient() {
     Engine::Gradient gradient;
-    gradient.Keys = {{0.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.95f)},
-                     {0.5f, glm::vec4(1.0f, 1.0f, 1.0f, 0.75f)},
-                     {1.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.95f)}};
+    gradient.Keys = {
+        {0.0f, glm::vec4(1.0f)}, {0.5f, glm::vec4(1.0f, 1.0f, 1.0f, 0.85f)}, {1.0f, glm::vec4(1.0f)}};
     return gradient;
 }
 

@@ -20,7 +20,8 @@ using Utilities::Logging::QuorLog;
 namespace {
 
 bool Holds(const ITalks::PowerList& powers, const ISuperpower* power) {
-    return power && std::any_of(powers.begin(), powers.end(), [power](const auto& p) { return p.get() == power; });
+    return power &&
+           std::any_of(powers.begin(), powers.end(), [power](const auto& p) { return p.get() == power; });
 }
 
 int CatalogueIdOf(const ISuperpower* power) {
@@ -40,11 +41,12 @@ WorldDiplomacyReactivePresenter::WorldDiplomacyReactivePresenter(Services servic
             Bind(model);
         }
     });
-    storage_ += services_.Diplomacy->Removed().Subscribe([this](const std::shared_ptr<IWorldDiplomacy>& model) {
-        if (model && model == model_) {
-            Unbind();
-        }
-    });
+    storage_ +=
+        services_.Diplomacy->Removed().Subscribe([this](const std::shared_ptr<IWorldDiplomacy>& model) {
+            if (model && model == model_) {
+                Unbind();
+            }
+        });
 }
 
 void WorldDiplomacyReactivePresenter::Init() {
@@ -144,16 +146,18 @@ void WorldDiplomacyReactivePresenter::Bind(const std::shared_ptr<IWorldDiplomacy
         for (const auto& power : services_.Powers->Entities()) {
             WatchDeath(power);
         }
-        subscriptions_ += services_.Powers->Added().Subscribe([this](const std::shared_ptr<ISuperpower>& power) {
-            ShowPowers();
-            WatchDeath(power);
-            UpdateSummary();
-        });
-        subscriptions_ += services_.Powers->Removed().Subscribe([this](const std::shared_ptr<ISuperpower>& power) {
-            ShowPowers();
-            powerKillSubscriptions_.erase(power.get());
-            UpdateSummary();
-        });
+        subscriptions_ +=
+            services_.Powers->Added().Subscribe([this](const std::shared_ptr<ISuperpower>& power) {
+                ShowPowers();
+                WatchDeath(power);
+                UpdateSummary();
+            });
+        subscriptions_ +=
+            services_.Powers->Removed().Subscribe([this](const std::shared_ptr<ISuperpower>& power) {
+                ShowPowers();
+                powerKillSubscriptions_.erase(power.get());
+                UpdateSummary();
+            });
     }
 }
 
@@ -170,8 +174,8 @@ void WorldDiplomacyReactivePresenter::WireCommands() {
     }
     if (services_.Hotkeys) {
         if (open) {
-            services_.Hotkeys->RegisterCommand(Hotkeys::HotkeyAction::DiplomacyMenu, Hotkeys::HotkeyGroup::Game,
-                                               open);
+            services_.Hotkeys->RegisterCommand(Hotkeys::HotkeyAction::DiplomacyMenu,
+                                               Hotkeys::HotkeyGroup::Game, open);
         }
         // On the diplomacy screen the same key leaves it and ends the player's talks.
         auto cancel = services_.Cancel;
@@ -199,8 +203,8 @@ void WorldDiplomacyReactivePresenter::ShowPowers() {
     std::vector<std::shared_ptr<ISuperpower>> powers(entities.begin(), entities.end());
     const auto local = std::find(powers.begin(), powers.end(), localPower_);
     // Without a local power every button stays as it is.
-    const int localIndex = local != powers.end() ? static_cast<int>(local - powers.begin())
-                                                 : static_cast<int>(powers.size());
+    const int localIndex =
+        local != powers.end() ? static_cast<int>(local - powers.begin()) : static_cast<int>(powers.size());
     services_.Window->SetParticipatingPowers(powers, localIndex);
 }
 
@@ -208,7 +212,8 @@ glm::vec4 WorldDiplomacyReactivePresenter::ColorOf(const ITreaty& treaty) {
     if (!services_.Colors) {
         return glm::vec4(1.0f);
     }
-    return services_.Colors->GetColor(treaty, localPower_ && treaty.IsMember(CatalogueIdOf(localPower_.get())));
+    return services_.Colors->GetColor(treaty,
+                                      localPower_ && treaty.IsMember(CatalogueIdOf(localPower_.get())));
 }
 
 void WorldDiplomacyReactivePresenter::ShowTreaty(const std::shared_ptr<ITreaty>& treaty) {
@@ -263,8 +268,9 @@ void WorldDiplomacyReactivePresenter::OnLocalTalksEnded(const ITalks& talks) {
     const auto action = talks.Progress();
     const bool completed = action && action->State() == GameActions::GameActionState::Completed;
     if (services_.Announcer) {
-        services_.Announcer->Post(DiplomacyAnnouncementData{completed ? TalksResult::Completed : TalksResult::Cancelled,
-                                                            CatalogueIdOf(talks.Receiver().get())});
+        services_.Announcer->Post(
+            DiplomacyAnnouncementData{completed ? TalksResult::Completed : TalksResult::Cancelled,
+                                      CatalogueIdOf(talks.Receiver().get())});
     }
     talksProgress_.Dispose();
 }

@@ -33,7 +33,8 @@ namespace Quorvel::Diplomacy {
 // with the model; posts how the player's talks ended. Binds to the match's world diplomacy once
 // the match's models exist (a continued match's load fills them in any order), and to a world
 // diplomacy its storage receives after that; lets go when it leaves.
-class WorldDiplomacyReactivePresenter final : public Game::IGameInitializable, public Quor::Reactive::IDisposable {
+class WorldDiplomacyReactivePresenter final : public Game::IGameInitializable,
+                                              public Quor::Reactive::IDisposable {
 public:
     template <class T>
     using Entities = std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<T>>;

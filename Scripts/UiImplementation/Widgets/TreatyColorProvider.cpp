@@ -38,7 +38,8 @@ TreatyColors TreatyColors::Load(const std::filesystem::path& file) {
             if (entry.is_string()) {
                 colors.Colors.push_back(entry.get<std::string>());
             } else {
-                QuorLog::Error("The treaty colours " + file.string() + " list a colour that is not a palette id");
+                QuorLog::Error("The treaty colours " + file.string() +
+                               " list a colour that is not a palette id");
             }
         }
     }

@@ -52,8 +52,8 @@ DiplomacyWindow::DiplomacyWindow(Parts parts,
     OnSuperpowerSelected(-1, std::string());
 }
 
-void DiplomacyWindow::SetParticipatingPowers(const std::vector<std::shared_ptr<Superpowers::ISuperpower>>& powers,
-                                             int localPlayerIndex) {
+void DiplomacyWindow::SetParticipatingPowers(
+    const std::vector<std::shared_ptr<Superpowers::ISuperpower>>& powers, int localPlayerIndex) {
     const int count = static_cast<int>(powers.size());
     if (localPlayerIndex >= count) {
         return;
@@ -62,7 +62,8 @@ void DiplomacyWindow::SetParticipatingPowers(const std::vector<std::shared_ptr<S
     const int remote = static_cast<int>(parts_.RemoteButtons.size());
     for (int k = 0, i = 0; i < remote; ++k, ++i) {
         if (k == localPlayerIndex) {
-            ownId_ = powers[static_cast<std::size_t>(k)] ? CatalogueId(*powers[static_cast<std::size_t>(k)]) : -1;
+            ownId_ =
+                powers[static_cast<std::size_t>(k)] ? CatalogueId(*powers[static_cast<std::size_t>(k)]) : -1;
             if (auto local = parts_.LocalButton.lock()) {
                 local->SetUp(ownId_, select);
             }

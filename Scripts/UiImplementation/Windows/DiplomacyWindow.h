@@ -48,8 +48,8 @@ public:
 
     // Without its parts (a match whose screen list lacks the window).
     DiplomacyWindow();
-    explicit DiplomacyWindow(Parts parts,
-                             std::shared_ptr<Engine::Localization::LocalizationManager> localization = nullptr);
+    explicit DiplomacyWindow(
+        Parts parts, std::shared_ptr<Engine::Localization::LocalizationManager> localization = nullptr);
 
     // The powers in storage order fill the remote buttons, skipping the local player's, whose
     // power takes the local button; surplus buttons are hidden.
@@ -94,7 +94,9 @@ public:
     int SelectedSuperpower() const { return selected_; }
     const std::shared_ptr<const Diplomacy::ITreaty>& LocalTreaty() const { return localTreaty_; }
     // The pact each marker shows (null for a free one), in marker order.
-    const std::vector<std::shared_ptr<const Diplomacy::ITreaty>>& MarkersUsage() const { return markersUsage_; }
+    const std::vector<std::shared_ptr<const Diplomacy::ITreaty>>& MarkersUsage() const {
+        return markersUsage_;
+    }
     const Parts& Widgets() const { return parts_; }
 
     // "Negotiate", "Abort", and the window operations ("Close" ends the talks first).

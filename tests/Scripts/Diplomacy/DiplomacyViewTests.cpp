@@ -74,13 +74,15 @@ struct RecordedHotkeys final : Hotkeys::IHotkeyMonitor {
     void UnregisterCommand(Hotkeys::HotkeyAction action, Hotkeys::HotkeyGroup group) override {
         commands.erase({action, group});
     }
-    std::map<std::pair<Hotkeys::HotkeyAction, Hotkeys::HotkeyGroup>, std::shared_ptr<Quor::MVRP::Command::ICommand>>
+    std::map<std::pair<Hotkeys::HotkeyAction, Hotkeys::HotkeyGroup>,
+             std::shared_ptr<Quor::MVRP::Command::ICommand>>
         commands;
 };
 
 // A match of the game scene (the player is superpower 3), with pacts made on demand.
 struct DiplomacyMatch {
-    explicit DiplomacyMatch(int opponents, std::shared_ptr<Game::Session::IGameSessionDescription> description = nullptr)
+    explicit DiplomacyMatch(int opponents,
+                            std::shared_ptr<Game::Session::IGameSessionDescription> description = nullptr)
         : world(description ? std::move(description) : NewMatchDescription(3, opponents)) {
         RunSetUp();
     }
@@ -100,15 +102,18 @@ struct DiplomacyMatch {
         return PowerList(entities.begin(), entities.end());
     }
     std::shared_ptr<ISuperpower> Power(int id) {
-        return Superpowers::SuperpowerExtensions::Find(*Get<Quor::MVRP::Storage::IEntitiesStorage<ISuperpower>>(),
-                                                       id);
+        return Superpowers::SuperpowerExtensions::Find(
+            *Get<Quor::MVRP::Storage::IEntitiesStorage<ISuperpower>>(), id);
     }
     // A pact that is not in force (made only to be shown).
     std::shared_ptr<Diplomacy::ITreaty> Pact(const PowerList& members) {
-        return Get<Diplomacy::TreatyFactory>()->Create(std::make_shared<Diplomacy::ITreaty::PowerList>(members));
+        return Get<Diplomacy::TreatyFactory>()->Create(
+            std::make_shared<Diplomacy::ITreaty::PowerList>(members));
     }
     void Forge(const PowerList& members) { Get<Diplomacy::IDiplomacyCheats>()->ForgeTreaty(members); }
-    std::shared_ptr<Diplomacy::IWorldDiplomacy> World() { return Get<Diplomacy::DiplomacyController>()->World(); }
+    std::shared_ptr<Diplomacy::IWorldDiplomacy> World() {
+        return Get<Diplomacy::DiplomacyController>()->World();
+    }
     void Run(float seconds) {
         for (float t = 0.0f; t < seconds; t += 0.25f) {
             world.Step(0.25f);
@@ -125,8 +130,8 @@ std::shared_ptr<DiplomacyWindow> ShippedWindow(UiTestScene& ui) {
     services.Palette = Palette();
     services.Loop = ui.loop;
     auto root = ui.scene->CreateObject("UiRoot");
-    auto screen = UiImplementation::UiControllersInstaller::CreateScreen(nlohmann::json::parse(in), "Diplomacy",
-                                                                          *root, services);
+    auto screen = UiImplementation::UiControllersInstaller::CreateScreen(nlohmann::json::parse(in),
+                                                                         "Diplomacy", *root, services);
     return std::dynamic_pointer_cast<DiplomacyWindow>(screen);
 }
 
@@ -141,7 +146,8 @@ struct SmallWindow {
             DiplomacyPowerButton::Parts buttonParts;
             buttonParts.PowerButton = std::static_pointer_cast<Engine::UI::Button>(
                 object->AddComponent<Engine::UI::Button>().shared_from_this());
-            buttonParts.TreatyIndicator = std::static_pointer_cast<Engine::UI::Image>(image.shared_from_this());
+            buttonParts.TreatyIndicator =
+                std::static_pointer_cast<Engine::UI::Image>(image.shared_from_this());
             buttonParts.Angle = angle;
             auto& component = object->AddComponent<DiplomacyPowerButton>(buttonParts);
             component.Init(nullptr, nullptr, nullptr);
@@ -157,7 +163,8 @@ struct SmallWindow {
             auto& image = object->AddComponent<Engine::UI::Image>();
             images.push_back(std::static_pointer_cast<Engine::UI::Image>(image.shared_from_this()));
             auto& marker = object->AddComponent<UiImplementation::TreatyMarker>(images.back());
-            parts.Markers.push_back(std::static_pointer_cast<UiImplementation::TreatyMarker>(marker.shared_from_this()));
+            parts.Markers.push_back(
+                std::static_pointer_cast<UiImplementation::TreatyMarker>(marker.shared_from_this()));
         }
         window = std::make_shared<DiplomacyWindow>(std::move(parts));
     }
@@ -183,8 +190,8 @@ struct SmallWindow {
 // on the match's countries.
 struct Presented {
     Presented(DiplomacyMatch& match, std::shared_ptr<DiplomacyWindow> window,
-              UiImplementation::TreatyColors colors = UiImplementation::TreatyColors::Load(
-                  AssetsFolder() / "Ui" / "TreatyColors.json"))
+              UiImplementation::TreatyColors colors =
+                  UiImplementation::TreatyColors::Load(AssetsFolder() / "Ui" / "TreatyColors.json"))
         : colorProvider(std::make_shared<UiImplementation::TreatyColorProvider>(colors, Palette().get())) {
         auto parent = ui.scene->CreateObject("Lines");
         lines = std::make_shared<Diplomacy::DiplomacyLineRenderer>(
@@ -235,7 +242,8 @@ TEST(DiplomacyWindow, PowersTakeTheRemoteButtonsInOrderPastTheLocalPlayerAndSurp
     ASSERT_EQ(powers.size(), 4u);
     SmallWindow small({0.0f, 30.0f, 60.0f, 90.0f, 120.0f}, 1);
     small.window->SetParticipatingPowers(powers, 2);
-    EXPECT_EQ(small.RemoteIds(), (std::vector<int>{IdOf(*powers[0]), IdOf(*powers[1]), IdOf(*powers[3]), -1, -1}));
+    EXPECT_EQ(small.RemoteIds(),
+              (std::vector<int>{IdOf(*powers[0]), IdOf(*powers[1]), IdOf(*powers[3]), -1, -1}));
     EXPECT_EQ(small.local->SuperpowerId(), IdOf(*powers[2]));
 
     SmallWindow untouched({0.0f, 30.0f}, 1);
@@ -328,8 +336,8 @@ TEST(DiplomacyLines, EveryPairOfMembersIsJoinedCapitalToCapitalInThePactsColour)
     DiplomacyMatch match(5);
     const auto p = match.Powers();
     Presented view(match, nullptr);
-    const std::vector<std::shared_ptr<Diplomacy::ITreaty>> pairs{match.Pact({p[0], p[1]}), match.Pact({p[2], p[3]}),
-                                                                  match.Pact({p[4], p[5]})};
+    const std::vector<std::shared_ptr<Diplomacy::ITreaty>> pairs{
+        match.Pact({p[0], p[1]}), match.Pact({p[2], p[3]}), match.Pact({p[4], p[5]})};
     for (const auto& pact : pairs) {
         view.lines->DrawTreaty(*pact, glm::vec4(0.1f, 0.2f, 0.3f, 1.0f));
     }
@@ -341,7 +349,8 @@ TEST(DiplomacyLines, EveryPairOfMembersIsJoinedCapitalToCapitalInThePactsColour)
     const auto* line = view.lines->LinesOf(*pairs[0]).at(0);
     ASSERT_EQ(line->PositionCount(), 8);
     const auto capital = [&match](const ISuperpower& power) {
-        for (const auto& country : match.Get<Quor::MVRP::Storage::IEntitiesStorage<Countries::ICountry>>()->Entities()) {
+        for (const auto& country :
+             match.Get<Quor::MVRP::Storage::IEntitiesStorage<Countries::ICountry>>()->Entities()) {
             if (country->GraphId() == power.StaticData()->CapitalCountry()) {
                 return glm::normalize(country->Position());
             }
@@ -452,16 +461,18 @@ TEST(DiplomacyPresenter, TheDiplomacyKeyInTheWindowEndsThePlayersTalksAndAComple
     view.Hotkey(Hotkeys::HotkeyGroup::Diplomacy)->Execute();
     EXPECT_EQ(controller->CurrentState()->Type(), Game::State::GameSessionStateType::Idle);
     EXPECT_EQ(match.World()->TalksInProgress().Count(), 0u);
-    EXPECT_EQ(view.announcer->posted,
-              (std::vector<DiplomacyAnnouncementData>{DiplomacyAnnouncementData{TalksResult::Cancelled, bot}}));
+    EXPECT_EQ(
+        view.announcer->posted,
+        (std::vector<DiplomacyAnnouncementData>{DiplomacyAnnouncementData{TalksResult::Cancelled, bot}}));
 
     // Talks run to their end: Completed, then the pact with its line.
     view.announcer->posted.clear();
     player->NegotiateCommand()->Execute(bot);
     match.Run(20.0f);
     ASSERT_EQ(match.World()->Treaties().Count(), 1u);
-    EXPECT_EQ(view.announcer->posted,
-              (std::vector<DiplomacyAnnouncementData>{DiplomacyAnnouncementData{TalksResult::Completed, bot}}));
+    EXPECT_EQ(
+        view.announcer->posted,
+        (std::vector<DiplomacyAnnouncementData>{DiplomacyAnnouncementData{TalksResult::Completed, bot}}));
     EXPECT_EQ(small.window->LocalTreaty(), match.World()->Treaties()[0]);
     EXPECT_EQ(view.lines->DrawnCount(), 1u);
 
@@ -472,8 +483,9 @@ TEST(DiplomacyPresenter, TheDiplomacyKeyInTheWindowEndsThePlayersTalksAndAComple
     player->NegotiateCommand()->Execute(third);
     ASSERT_EQ(match.World()->TalksInProgress().Count(), 1u);
     match.Run(20.0f);
-    EXPECT_EQ(view.announcer->posted,
-              (std::vector<DiplomacyAnnouncementData>{DiplomacyAnnouncementData{TalksResult::Completed, third}}));
+    EXPECT_EQ(
+        view.announcer->posted,
+        (std::vector<DiplomacyAnnouncementData>{DiplomacyAnnouncementData{TalksResult::Completed, third}}));
     EXPECT_EQ(view.lines->DrawnCount(), 3u);
 }
 
@@ -492,10 +504,12 @@ TEST(DiplomacyPresenter, AContinuedMatchFindsThePlayerByIdAndShowsAFallenPowerKi
     DiplomacyMatch continued(3, ContinueDescription(saved));
     SmallWindow small({0.0f, 90.0f, 180.0f}, 2);
     Presented view(continued, small.window);
-    auto match = continued.Get<Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>>()->Value();
+    auto match =
+        continued.Get<Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>>()->Value();
     const auto atIndex = match->Players()[static_cast<std::size_t>(match->LocalPlayerIndex())]->Superpower();
     EXPECT_EQ(view.presenter->LocalPower(), atIndex);
-    EXPECT_EQ(small.local->SuperpowerId(), *Game::Session::GameSessionExtensions::GetPlayerSuperpowerId(*match));
+    EXPECT_EQ(small.local->SuperpowerId(),
+              *Game::Session::GameSessionExtensions::GetPlayerSuperpowerId(*match));
     bool killed = false;
     for (const auto& button : small.remote) {
         if (button->SuperpowerId() == fallen) {
