@@ -30,7 +30,7 @@ public:
     }
 
     std::size_t Hash() const {
-        const std::size_t flag = std::hash<bool>{}(isGroup_) * 397u;
+        const std::size_t flag = std::hash<bool>{}(isGroup_)*397u;
         return name_ ? (flag ^ std::hash<std::string>{}(*name_)) : flag;
     }
 

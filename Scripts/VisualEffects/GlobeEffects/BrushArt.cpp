@@ -35,7 +35,8 @@ std::uint8_t Byte(float value) {
 
 // Walks the brush square: `paint(r, angle)` gives RGBA for the point at radius r (1 at the edge).
 template <class Paint>
-std::shared_ptr<const Engine::Texture> Draw(const char* name, int size, Engine::Texture::Format format, Paint paint) {
+std::shared_ptr<const Engine::Texture> Draw(const char* name, int size, Engine::Texture::Format format,
+                                            Paint paint) {
     auto texture = std::make_shared<Engine::Texture>(name, size, size, format);
     auto& pixels = texture->EditPixels();
     const int channels = texture->Channels();
@@ -44,8 +45,9 @@ std::shared_ptr<const Engine::Texture> Draw(const char* name, int size, Engine::
             const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
             const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
             const glm::vec4 colour = paint(std::sqrt(u * u + v * v), std::atan2(v, u));
-            const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) *
-                                   static_cast<std::size_t>(channels);
+            const std::size_t at =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) *
+                static_cast<std::size_t>(channels);
             if (channels == 1) {
                 pixels[at] = Byte(colour.a);
                 continue;
@@ -65,7 +67,8 @@ float Smooth(float edge0, float edge1, float x) {
 
 }  // namespace
 
-std::shared_ptr<const Engine::Texture> BrushArt::SoftDisc(int size, float hardness, float roughness, std::uint32_t seed) {
+std::shared_ptr<const Engine::Texture> BrushArt::SoftDisc(int size, float hardness, float roughness,
+                                                          std::uint32_t seed) {
     const EdgeRipple ripple(seed);
     return Draw("SoftDisc", size, Engine::Texture::Format::R8, [&](float r, float angle) {
         const float edge = 1.0f - roughness * (0.5f + 0.5f * ripple.At(angle));
@@ -91,7 +94,8 @@ std::shared_ptr<const Engine::Texture> BrushArt::Burn(int size, std::uint32_t se
     return Draw("Burn", size, Engine::Texture::Format::RGBA8, [&](float r, float angle) {
         const float edge = 0.95f - 0.25f * (0.5f + 0.5f * ripple.At(angle));
         const float core = 1.0f - Smooth(0.2f * edge, 0.55f * edge, r);
-        const glm::vec3 colour = glm::vec3(0.03f, 0.02f, 0.02f) * core + glm::vec3(0.45f, 0.20f, 0.06f) * (1.0f - core);
+        const glm::vec3 colour =
+            glm::vec3(0.03f, 0.02f, 0.02f) * core + glm::vec3(0.45f, 0.20f, 0.06f) * (1.0f - core);
         return glm::vec4(colour, 0.9f * (1.0f - Smooth(0.55f * edge, edge, r)));
     });
 }

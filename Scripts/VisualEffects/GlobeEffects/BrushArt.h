@@ -13,7 +13,7 @@ struct BrushArt {
     // A one-channel disc fading out towards the edge from `hardness` (0..1) of the radius; `roughness`
     // breaks the edge with a seeded ripple.
     static std::shared_ptr<const Engine::Texture> SoftDisc(int size, float hardness, float roughness,
-                                                          std::uint32_t seed);
+                                                           std::uint32_t seed);
     // A crater: a dark floor inside a lighter raised rim, the rim fading into the ground.
     static std::shared_ptr<const Engine::Texture> Crater(int size, std::uint32_t seed);
     // A burn mark: a black core with a glowing brown fringe.

@@ -47,7 +47,8 @@ BrushProvider::BrushProvider(const BrushSet& set, std::shared_ptr<Engine::IRando
         std::vector<Brush> members;
         for (const int index : group.Brushes) {
             if (index < 0 || index >= static_cast<int>(set.Entries.size())) {
-                QuorLog::Error(fmt::format("Brush group \"{}\" names brush {}, which does not exist", group.Name, index));
+                QuorLog::Error(fmt::format("Brush group \"{}\" names brush {}, which does not exist",
+                                           group.Name, index));
                 continue;
             }
             members.push_back(set.Entries[static_cast<std::size_t>(index)].Value);

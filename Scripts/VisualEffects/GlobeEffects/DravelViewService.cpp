@@ -21,11 +21,12 @@ void DravelViewService::Enable(const std::shared_ptr<Superpowers::ISuperpower>& 
     subscription_.Dispose();
     if (power && s_.Silos) {
         std::weak_ptr<Superpowers::ISuperpower> weak = power;
-        subscription_ = s_.Silos->ObserveRocketCountChange(power)->Subscribe([this, weak](const Quor::Reactive::Unit&) {
-            if (auto p = weak.lock()) {
-                Recount(p);
-            }
-        });
+        subscription_ =
+            s_.Silos->ObserveRocketCountChange(power)->Subscribe([this, weak](const Quor::Reactive::Unit&) {
+                if (auto p = weak.lock()) {
+                    Recount(p);
+                }
+            });
     }
     Engine::ShaderGlobals::EnableKeyword(Keyword);
 }
@@ -43,13 +44,15 @@ void DravelViewService::Recount(const std::shared_ptr<Superpowers::ISuperpower>&
     const auto& tiles = s_.GlobeInfo->Tiles();
     for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
         const auto& nations = power->Nations();
-        const bool own = std::any_of(nations.begin(), nations.end(),
-                                     [i](const std::shared_ptr<Nations::INation>& n) { return n && n->GraphId() == i; });
+        const bool own =
+            std::any_of(nations.begin(), nations.end(),
+                        [i](const std::shared_ptr<Nations::INation>& n) { return n && n->GraphId() == i; });
         int count = 0;
         if (!own && s_.Rockets) {
             const auto view = s_.Views ? s_.Views->GetViewForCountry(i) : nullptr;
-            const glm::vec3 at = view ? view->GetGameObject().GetTransform().Position()
-                                      : tiles[static_cast<std::size_t>(i)]->WorldPosition(s_.GlobeInfo->Position());
+            const glm::vec3 at =
+                view ? view->GetGameObject().GetTransform().Position()
+                     : tiles[static_cast<std::size_t>(i)]->WorldPosition(s_.GlobeInfo->Position());
             s_.Rockets->GetDravelOnTargetNonAlloc(power, at, attacks_);
             count = static_cast<int>(attacks_.Attacks.size());
         }

@@ -7,6 +7,7 @@
 #include "VisualEffects/GlobeEffects/BrushArt.h"
 #include "VisualEffects/GlobeEffects/BrushProvider.h"
 #include "VisualEffects/GlobeEffects/DravelViewService.h"
+#include "VisualEffects/GlobeEffects/FogOfWarPresenter.h"
 #include "VisualEffects/GlobeEffects/GlobeStamp.h"
 #include "VisualEffects/GlobeEffects/ImpactPainter.h"
 #include "di/Container.h"
@@ -92,7 +93,8 @@ void GlobeEffectsInstaller::InstallBindings(Container& container) {
             charred.TextureHeight = s.CharredHeight;
             charred.PainterMaterial = PainterMaterial("CharredEarthPainter");
             charred.BrushStrength = s.CharredBrushStrength;
-            charred.RevealTextures = {BrushArt::SoftDisc(64, 0.35f, 0.3f, 3), BrushArt::SoftDisc(64, 0.5f, 0.4f, 5)};
+            charred.RevealTextures = {BrushArt::SoftDisc(64, 0.35f, 0.3f, 3),
+                                      BrushArt::SoftDisc(64, 0.5f, 0.4f, 5)};
             return std::make_shared<CharredEarthPainter>(std::move(charred), c.Resolve<Engine::IBlitter>(),
                                                          random);
         })
@@ -100,18 +102,29 @@ void GlobeEffectsInstaller::InstallBindings(Container& container) {
         .NonLazy();
     container.Bind<BrushProvider>()
         .As<IBrushProvider>()
-        .AsSingle([random](Container&) {
-            return std::make_shared<BrushProvider>(BrushArt::ShippedSet(), random);
-        })
+        .AsSingle(
+            [random](Container&) { return std::make_shared<BrushProvider>(BrushArt::ShippedSet(), random); })
         .NonLazy();
     container.Bind<ImpactPainter>()
         .As<IImpactPainter>()
         .As<Game::IGameInitializable>()
         .As<Quor::Reactive::IDisposable>()
         .AsSingle([](Container& c) {
-            return std::make_shared<ImpactPainter>(c.Resolve<GlobePainter>(), c.Resolve<CharredEarthPainter>(),
-                                                   c.Resolve<IBrushProvider>(),
-                                                   c.Resolve<ImpactPainter::HitHistoryStorage>());
+            return std::make_shared<ImpactPainter>(
+                c.Resolve<GlobePainter>(), c.Resolve<CharredEarthPainter>(), c.Resolve<IBrushProvider>(),
+                c.Resolve<ImpactPainter::HitHistoryStorage>());
+        })
+        .NonLazy();
+    container.Bind<FogOfWarPresenter>()
+        .As<Game::IGameInitializable>()
+        .As<Quor::Reactive::IDisposable>()
+        .AsSingle([](Container& c) {
+            FogOfWarPresenter::Services with;
+            with.Superpowers = c.Resolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>();
+            with.Session = c.Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>();
+            with.Fog = c.Resolve<FogOfWarPainter>();
+            with.Views = c.TryResolve<Globe::ICountriesViewRepository>();
+            return std::make_shared<FogOfWarPresenter>(std::move(with));
         })
         .NonLazy();
     container.Bind<DravelViewService>()
@@ -125,11 +138,9 @@ void GlobeEffectsInstaller::InstallBindings(Container& container) {
             return std::make_shared<DravelViewService>(std::move(with));
         })
         .NonLazy();
-    container.Bind<GlobeLineRenderer>()
-        .As<IGlobeLineRenderer>()
-        .AsSingle([lines = s.Lines](Container& c) {
-            return std::make_shared<GlobeLineRenderer>(c.Resolve<Globe::IGlobeInfo>(), lines);
-        });
+    container.Bind<GlobeLineRenderer>().As<IGlobeLineRenderer>().AsSingle([lines = s.Lines](Container& c) {
+        return std::make_shared<GlobeLineRenderer>(c.Resolve<Globe::IGlobeInfo>(), lines);
+    });
 }
 
 }  // namespace Quorvel::VisualEffects::GlobeEffects

@@ -27,8 +27,8 @@ struct GlobeEffectsSettings {
 
 // Binds, in this order and all made with the scope: the fog of war, the surface and the charring
 // painters, the brushes, the impact painter (also the match's IImpactPainter and a game system
-// that replays the hit history), the Dravel view, then the globe line renderer (made on first
-// use). The painters blit through the bound Engine::IBlitter, or a CPU blitter of their own.
+// that replays the hit history), the local player's fog of war, the Dravel view, then the globe line renderer
+// (made on first use). The painters blit through the bound Engine::IBlitter, or a CPU blitter of their own.
 class GlobeEffectsInstaller final : public Quor::DI::IInstaller {
 public:
     explicit GlobeEffectsInstaller(GlobeEffectsSettings settings) : settings_(std::move(settings)) {}

@@ -69,7 +69,8 @@ void GlobeLineRenderer::Arc(const glm::vec3& start, const glm::vec3& end, float 
     }
 }
 
-void GlobeLineRenderer::DrawLine(Engine::LineRenderer& lineRenderer, const glm::vec3& start, const glm::vec3& end) {
+void GlobeLineRenderer::DrawLine(Engine::LineRenderer& lineRenderer, const glm::vec3& start,
+                                 const glm::vec3& end) {
     const float height = (globeInfo_ ? globeInfo_->Radius() : 0.0f) + settings_.SurfaceOffset;
     Arc(start, end, height, settings_.Resolution, points_);
     lineRenderer.SetPositionCount(settings_.Resolution);

@@ -14,7 +14,8 @@ namespace {
 using Engine::ShaderGlobals;
 using P = GlobePainterProperties;
 
-std::shared_ptr<Engine::Material> OwnMaterial(const std::shared_ptr<Engine::Material>& authored, const char* name) {
+std::shared_ptr<Engine::Material> OwnMaterial(const std::shared_ptr<Engine::Material>& authored,
+                                              const char* name) {
     // Each painter sets its own values: a copy, so painters sharing an authored material never mix.
     return std::make_shared<Engine::Material>(authored ? *authored : Engine::Material(name, "GlobePainter"));
 }
@@ -62,8 +63,8 @@ GlobePainter::GlobePainter(Settings settings, std::shared_ptr<Engine::IBlitter> 
     ShaderGlobals::SetFloat(P::GlobePainted(), 1.0f);
 }
 
-void GlobePainter::Draw(const glm::vec3& point, float size, std::shared_ptr<const Engine::Texture> brushTexture,
-                        const glm::vec4& tint) {
+void GlobePainter::Draw(const glm::vec3& point, float size,
+                        std::shared_ptr<const Engine::Texture> brushTexture, const glm::vec4& tint) {
     auto& material = *settings_.PainterMaterial;
     material.SetVector(P::BrushTint(), tint);
     material.SetTexture(P::BrushTexture(), std::move(brushTexture));
@@ -81,13 +82,13 @@ void GlobePainter::Dispose() {
 CharredEarthPainter::CharredEarthPainter(Settings settings, std::shared_ptr<Engine::IBlitter> blitter,
                                          std::shared_ptr<Engine::IRandomSource> random)
     : settings_(std::move(settings)),
-      texture_("CharredRevealTex", settings_.TextureWidth, settings_.TextureHeight, Engine::Texture::Format::R8,
-               std::move(blitter)),
+      texture_("CharredRevealTex", settings_.TextureWidth, settings_.TextureHeight,
+               Engine::Texture::Format::R8, std::move(blitter)),
       random_(std::move(random)) {
     settings_.PainterMaterial = OwnMaterial(settings_.PainterMaterial, "CharredEarthPainter");
     ShaderGlobals::SetTexture(P::CharredShaderTex(), texture_.Target());
-    settings_.PainterMaterial->SetVector(P::BrushTint(),
-                                         glm::vec4(settings_.BrushStrength, 0.0f, 0.0f, settings_.BrushStrength));
+    settings_.PainterMaterial->SetVector(
+        P::BrushTint(), glm::vec4(settings_.BrushStrength, 0.0f, 0.0f, settings_.BrushStrength));
 }
 
 void CharredEarthPainter::Draw(const glm::vec3& point, float size) {

@@ -53,7 +53,9 @@ public:
 
     void Draw(const glm::vec3& point, float size, std::shared_ptr<const Engine::Texture> brushTexture,
               const glm::vec4& tint);
-    void Draw(const glm::vec3& point, float size, const Brush& brush) { Draw(point, size, brush.Texture, brush.Tint); }
+    void Draw(const glm::vec3& point, float size, const Brush& brush) {
+        Draw(point, size, brush.Texture, brush.Tint);
+    }
     void Dispose() override;
 
     const PaintedTexture& Texture() const { return texture_; }

@@ -23,7 +23,8 @@ struct GlobeStamp {
     static glm::vec3 FromUv(const glm::vec2& uv);
 
     static void Register(Engine::CpuBlitter& blitter);
-    static void Run(const Engine::Texture& source, Engine::RenderTexture& target, const Engine::Material& material);
+    static void Run(const Engine::Texture& source, Engine::RenderTexture& target,
+                    const Engine::Material& material);
 };
 
 }  // namespace Quorvel::VisualEffects::GlobeEffects

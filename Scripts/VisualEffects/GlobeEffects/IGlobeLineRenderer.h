@@ -13,7 +13,8 @@ class IGlobeLineRenderer {
 public:
     virtual ~IGlobeLineRenderer() = default;
     // Replaces the line's points with the arc from `start` to `end`.
-    virtual void DrawLine(Engine::LineRenderer& lineRenderer, const glm::vec3& start, const glm::vec3& end) = 0;
+    virtual void DrawLine(Engine::LineRenderer& lineRenderer, const glm::vec3& start,
+                          const glm::vec3& end) = 0;
 };
 
 }  // namespace Quorvel::VisualEffects::GlobeEffects

@@ -2,8 +2,10 @@
 
 namespace Quorvel::VisualEffects::GlobeEffects {
 
-ImpactPainter::ImpactPainter(std::shared_ptr<GlobePainter> surface, std::shared_ptr<CharredEarthPainter> charring,
-                             std::shared_ptr<IBrushProvider> brushes, std::shared_ptr<HitHistoryStorage> history)
+ImpactPainter::ImpactPainter(std::shared_ptr<GlobePainter> surface,
+                             std::shared_ptr<CharredEarthPainter> charring,
+                             std::shared_ptr<IBrushProvider> brushes,
+                             std::shared_ptr<HitHistoryStorage> history)
     : surface_(std::move(surface)),
       charring_(std::move(charring)),
       brushes_(std::move(brushes)),

@@ -15,9 +15,12 @@ namespace Quorvel::VisualEffects::GlobeEffects {
 // What the match calls where something hits: the brush on the surface (when the selection names
 // one) and always the charring. At the match's start it chars every saved impact, in order, and
 // then every new entry of the hit history.
-class ImpactPainter final : public IImpactPainter, public Game::IGameInitializable, public Quor::Reactive::IDisposable {
+class ImpactPainter final : public IImpactPainter,
+                            public Game::IGameInitializable,
+                            public Quor::Reactive::IDisposable {
 public:
-    using HitHistoryStorage = Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>;
+    using HitHistoryStorage =
+        Quor::MVRP::Storage::ISingletonStorage<Rockets::Offenders::IOffendersHitHistory>;
 
     ImpactPainter(std::shared_ptr<GlobePainter> surface, std::shared_ptr<CharredEarthPainter> charring,
                   std::shared_ptr<IBrushProvider> brushes, std::shared_ptr<HitHistoryStorage> history);

@@ -12,8 +12,8 @@ namespace {
 // One pixel of `source` as RGBA bytes; an R8 texel reads as (r, r, r, r).
 void ReadTexel(const Texture& source, int x, int y, std::uint8_t out[4]) {
     const auto& pixels = source.Pixels();
-    const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(source.Width()) +
-                           static_cast<std::size_t>(x);
+    const std::size_t at =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(source.Width()) + static_cast<std::size_t>(x);
     if (source.GetFormat() == Texture::Format::R8) {
         out[0] = out[1] = out[2] = out[3] = pixels[at];
         return;
@@ -49,8 +49,9 @@ void CpuBlitter::Blit(const Texture& source, RenderTexture& target, const Materi
     if (target.IsReleased() || !Usable(target) || !Usable(source)) {
         return;
     }
-    const auto found = std::find_if(programs_.begin(), programs_.end(),
-                                    [&](const Entry& entry) { return entry.Shader == material.ShaderName(); });
+    const auto found = std::find_if(programs_.begin(), programs_.end(), [&](const Entry& entry) {
+        return entry.Shader == material.ShaderName();
+    });
     if (found == programs_.end()) {
         if (std::find(reported_.begin(), reported_.end(), material.ShaderName()) == reported_.end()) {
             reported_.push_back(material.ShaderName());
@@ -86,9 +87,9 @@ void CpuBlitter::Copy(const Texture& source, RenderTexture& target) {
         for (int x = 0; x < target.Width(); ++x) {
             const int sx = std::min(source.Width() - 1, x * source.Width() / target.Width());
             ReadTexel(source, sx, sy, texel);
-            const std::size_t at =
-                (static_cast<std::size_t>(y) * static_cast<std::size_t>(target.Width()) + static_cast<std::size_t>(x)) *
-                static_cast<std::size_t>(channels);
+            const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(target.Width()) +
+                                    static_cast<std::size_t>(x)) *
+                                   static_cast<std::size_t>(channels);
             if (channels == 1) {
                 out[at] = texel[0];
             } else {

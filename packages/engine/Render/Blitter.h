@@ -28,7 +28,8 @@ class CpuBlitter final : public IBlitter {
 public:
     // The pixels of `target` from `source` (same size and format as the target, guaranteed by the
     // blitter: a differing source is first resampled into a scratch texture).
-    using Program = std::function<void(const Texture& source, RenderTexture& target, const Material& material, int pass)>;
+    using Program =
+        std::function<void(const Texture& source, RenderTexture& target, const Material& material, int pass)>;
 
     void Register(std::string shaderName, Program program);
     bool IsRegistered(const std::string& shaderName) const;

@@ -10,7 +10,8 @@ namespace Quorvel::Engine {
 // texture keeps its size and reports it, so a late blit into it is refused, not a crash.
 class RenderTexture final : public Texture {
 public:
-    RenderTexture(std::string name, int width, int height, Format format) : Texture(std::move(name), width, height, format) {}
+    RenderTexture(std::string name, int width, int height, Format format)
+        : Texture(std::move(name), width, height, format) {}
 
     bool IsReleased() const { return released_; }
     void Release() {

@@ -62,9 +62,12 @@ struct TickedLoop final : Quor::QuorTime::Update::ILoopManager {
 float TexelAt(const Engine::Texture& texture, const glm::vec3& direction) {
     const glm::vec2 uv = GlobeStamp::ToUv(direction);
     const int x = std::min(texture.Width() - 1, static_cast<int>(uv.x * static_cast<float>(texture.Width())));
-    const int y = std::min(texture.Height() - 1, static_cast<int>(uv.y * static_cast<float>(texture.Height())));
-    const std::size_t at = static_cast<std::size_t>(y * texture.Width() + x) * static_cast<std::size_t>(texture.Channels());
-    return static_cast<float>(texture.Pixels()[at + static_cast<std::size_t>(texture.Channels() - 1)]) / 255.0f;
+    const int y =
+        std::min(texture.Height() - 1, static_cast<int>(uv.y * static_cast<float>(texture.Height())));
+    const std::size_t at =
+        static_cast<std::size_t>(y * texture.Width() + x) * static_cast<std::size_t>(texture.Channels());
+    return static_cast<float>(texture.Pixels()[at + static_cast<std::size_t>(texture.Channels() - 1)]) /
+           255.0f;
 }
 
 // A direction `angle` radians from +X towards +Y.
@@ -97,8 +100,9 @@ TEST_F(GlobeEffects, TheMappingPutsLongitudeAcrossAndLatitudeUpAndReadsBack) {
         glm::vec3 direction;
         glm::vec2 uv;
     };
-    const std::vector<Case> cases{{{5, 0, 0}, {0.5f, 0.5f}},  {{0, 0, 2}, {0.75f, 0.5f}}, {{0, 0, -1}, {0.25f, 0.5f}},
-                                  {{0, 3, 0}, {0.5f, 1.0f}},  {{0, -1, 0}, {0.5f, 0.0f}}, {{-1, 0, 0.0001f}, {1.0f, 0.5f}}};
+    const std::vector<Case> cases{{{5, 0, 0}, {0.5f, 0.5f}},   {{0, 0, 2}, {0.75f, 0.5f}},
+                                  {{0, 0, -1}, {0.25f, 0.5f}}, {{0, 3, 0}, {0.5f, 1.0f}},
+                                  {{0, -1, 0}, {0.5f, 0.0f}},  {{-1, 0, 0.0001f}, {1.0f, 0.5f}}};
     for (const auto& c : cases) {
         const glm::vec2 uv = GlobeStamp::ToUv(c.direction);
         EXPECT_NEAR(uv.x, c.uv.x, 1e-3f) << c.direction.x << " " << c.direction.y << " " << c.direction.z;
@@ -147,12 +151,14 @@ TEST_F(GlobeEffects, TheImpactSelectionDecidesTheSurfaceStampAndTheCharringIsAlw
         blitter->calls.clear();
         auto surface = Surface();
         auto charring = Charring();
-        ImpactPainter painter(surface, charring, std::make_shared<BrushProvider>(BrushArt::ShippedSet(), random),
-                              nullptr);
+        ImpactPainter painter(surface, charring,
+                              std::make_shared<BrushProvider>(BrushArt::ShippedSet(), random), nullptr);
         painter.DrawImpact({0.0f, 0.0f, 5.0f}, 0.2f, c.selection);
-        EXPECT_EQ(blitter->StampsInto(*surface->Texture().Target()).size(), c.surfaceStamps) << c.selection.Name();
+        EXPECT_EQ(blitter->StampsInto(*surface->Texture().Target()).size(), c.surfaceStamps)
+            << c.selection.Name();
         EXPECT_EQ(blitter->StampsInto(*charring->Texture().Target()).size(), 1u) << c.selection.Name();
-        EXPECT_EQ(blitter->calls.size(), 2 * (c.surfaceStamps + 1)) << "a stamp, then its copy back, nothing else";
+        EXPECT_EQ(blitter->calls.size(), 2 * (c.surfaceStamps + 1))
+            << "a stamp, then its copy back, nothing else";
         EXPECT_GT(TexelAt(*charring->Texture().Target(), {0, 0, 1}), 0.0f);
     }
 }
@@ -174,9 +180,12 @@ TEST_F(GlobeEffects, PaintersBindTheirTexturesKeepTheBufferEqualAndReleaseOnDisp
     EXPECT_EQ(blitter->calls[1].Target, surface->Texture().Buffer().get());
     EXPECT_EQ(surface->Texture().Buffer()->Pixels(), surface->Texture().Target()->Pixels());
     EXPECT_EQ(charring->Texture().Buffer()->Pixels(), charring->Texture().Target()->Pixels());
-    EXPECT_NEAR(TexelAt(*charring->Texture().Target(), {1, 0, 0}), 0.4f, 0.01f) << "red scaled by the strength";
-    const float red = static_cast<float>(surface->Texture().Target()->Pixels()[static_cast<std::size_t>(
-                          (32 * 128 + 64) * 4)]) / 255.0f;
+    EXPECT_NEAR(TexelAt(*charring->Texture().Target(), {1, 0, 0}), 0.4f, 0.01f)
+        << "red scaled by the strength";
+    const float red =
+        static_cast<float>(
+            surface->Texture().Target()->Pixels()[static_cast<std::size_t>((32 * 128 + 64) * 4)]) /
+        255.0f;
     EXPECT_NEAR(red, 1.0f, 0.01f) << "the red fallback brush";
 
     surface->Dispose();
@@ -199,7 +208,8 @@ TEST_F(GlobeEffects, BrushesAreFoundByNameAndGroupAndAnythingMissingIsRed) {
 
     EXPECT_EQ(provider.GetBrush({false, "B"}).Texture, b);
     EXPECT_EQ(provider.GetBrush({false, "B"}).Tint, glm::vec4(0.5f));
-    EXPECT_EQ(provider.GetBrush({false, "Both"}).Texture, Brush::Red().Texture) << "a group's name is no brush's";
+    EXPECT_EQ(provider.GetBrush({false, "Both"}).Texture, Brush::Red().Texture)
+        << "a group's name is no brush's";
     EXPECT_EQ(provider.GetBrush({true, "A"}).Texture, Brush::Red().Texture) << "a brush's name is no group's";
     EXPECT_EQ(provider.GetBrush({false, ""}).Texture, Brush::Red().Texture);
     EXPECT_EQ(Brush::Red().Tint, glm::vec4(1.0f));
@@ -227,7 +237,8 @@ TEST_F(GlobeEffects, SelectionsAreEqualByBothFieldsAndHashAsFixed) {
     EXPECT_NE(BrushSelection(true, "A"), BrushSelection(false, "A"));
     EXPECT_NE(BrushSelection(false, "a"), BrushSelection(false, "A"));
     EXPECT_EQ(BrushSelection(true, "A"), BrushSelection(true, "A"));
-    EXPECT_EQ(BrushSelection(true, "A").Hash(), (std::hash<bool>{}(true) * 397u) ^ std::hash<std::string>{}("A"));
+    EXPECT_EQ(BrushSelection(true, "A").Hash(),
+              (std::hash<bool>{}(true) * 397u) ^ std::hash<std::string>{}("A"));
     EXPECT_EQ(BrushSelection::Empty().Hash(), std::hash<bool>{}(false) * 397u);
 }
 
@@ -243,7 +254,9 @@ protected:
         return std::make_shared<FogOfWarPainter>(std::move(s), blitter, loop);
     }
     static bool KeywordOn() { return Engine::ShaderGlobals::IsKeywordEnabled(P::FogOfWarKeyword); }
-    static float GlobalVisibility() { return Engine::ShaderGlobals::GetFloat(P::FogOfWarVisibility(), -1.0f); }
+    static float GlobalVisibility() {
+        return Engine::ShaderGlobals::GetFloat(P::FogOfWarVisibility(), -1.0f);
+    }
 };
 
 TEST_F(FogOfWar, FadesInOverOneOverFadeSpeedSecondsAndLandsOnOne) {
