@@ -8,7 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include "Countries/ICountry.h"
-#include "Diplomacy/View/IGlobeLineRenderer.h"
+#include "VisualEffects/GlobeEffects/IGlobeLineRenderer.h"
 #include "engine/Render/LineRenderer.h"
 #include "engine/Scene/GameObject.h"
 #include "mvrp/Storage/IStorage.h"
@@ -16,6 +16,7 @@
 namespace Quorvel::Diplomacy {
 
 class ITreaty;
+using VisualEffects::GlobeEffects::IGlobeLineRenderer;
 
 // Draws each pact on the globe: an arc between the capitals of every pair of its members, from
 // a pool of line renderers made from the authored line template.

@@ -1,7 +1,6 @@
 #include "Diplomacy/View/DiplomacyViewInstaller.h"
 
 #include "Diplomacy/DiplomacyCommands.h"
-#include "Diplomacy/View/ArcLineRenderer.h"
 #include "Diplomacy/View/DiplomacyLineRenderer.h"
 #include "Diplomacy/View/WorldDiplomacyReactivePresenter.h"
 #include "Globe/IGlobeInfo.h"
@@ -17,10 +16,8 @@ using Quor::DI::Container;
 
 namespace {
 
-// The authored look of a treaty line: points along the arc, its height and width as shares of
-// the globe's radius, and the template's colour keys (the pact's colour replaces their hue).
-constexpr int TREATY_LINE_RESOLUTION = 48;
-constexpr float TREATY_LINE_HEIGHT = 0.03f;
+// The authored look of a treaty line: its width as a share of the globe's radius, and the
+// template's colour keys (the pact's colour replaces their hue). The globe lines give its arc.
 constexpr float TREATY_LINE_WIDTH = 0.008f;
 
 Engine::Gradient TreatyLineGradient() {
@@ -33,11 +30,6 @@ Engine::Gradient TreatyLineGradient() {
 }  // namespace
 
 void DiplomacyViewInstaller::InstallBindings(Container& container) {
-    container.Bind<ArcLineRenderer>().As<IGlobeLineRenderer>().AsSingle([](Container& c) {
-        const auto globe = c.TryResolve<Globe::IGlobeInfo>();
-        const float radius = globe ? globe->Radius() : 1.0f;
-        return std::make_shared<ArcLineRenderer>(radius, TREATY_LINE_HEIGHT * radius, TREATY_LINE_RESOLUTION);
-    });
     container.Bind<DiplomacyLineRenderer>().AsSingle([parent = linesParent_](Container& c) {
         const auto globe = c.TryResolve<Globe::IGlobeInfo>();
         const float width = TREATY_LINE_WIDTH * (globe ? globe->Radius() : 1.0f);

@@ -30,6 +30,7 @@
 #include "Superweapons/SuperweaponsInstaller.h"
 #include "UiImplementation/Announcements/AnnouncementsInstaller.h"
 #include "UiImplementation/GameWidgetsInstaller.h"
+#include "VisualEffects/GlobeEffects/GlobeEffectsInstaller.h"
 #include "engine/Render/LineRenderer.h"
 #include "engine/Render/Material.h"
 #include "persistent-data/IPersistentDataAccess.h"
@@ -129,6 +130,10 @@ void GameSceneInstaller::InstallBindings(Container& container) {
     container.Install(Rockets::ImminentImpactInstaller{});
     container.Install(Superweapons::SuperweaponsInstaller{});
     container.Install(Superweapons::NationFire::NationFireInstaller{});
+    // The painters char the saved impacts as a game system, once the hit history is set up.
+    container.Install(VisualEffects::GlobeEffects::GlobeEffectsInstaller(
+        VisualEffects::GlobeEffects::GlobeEffectsSettings::Read(assetsFolder_ / "Globe" /
+                                                                "GlobeEffects.json")));
     container.Bind<MatchResearchSelection>().As<Research::IResearchSelection>().AsSingle([](Container& c) {
         return std::make_shared<MatchResearchSelection>(c.Resolve<Singleton<Session::IGameSession>>(),
                                                         c.Resolve<GlobeInput::UIInput>());

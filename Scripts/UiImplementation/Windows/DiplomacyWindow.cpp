@@ -59,14 +59,19 @@ void DiplomacyWindow::SetParticipatingPowers(
         return;
     }
     const auto select = [this](int id, const std::string& name) { OnSuperpowerSelected(id, name); };
+    const auto setUpLocal = [&] {
+        const auto& power = powers[static_cast<std::size_t>(localPlayerIndex)];
+        ownId_ = power ? CatalogueId(*power) : -1;
+        if (auto local = parts_.LocalButton.lock()) {
+            local->SetUp(ownId_, select);
+        }
+    };
     const int remote = static_cast<int>(parts_.RemoteButtons.size());
+    bool localSetUp = false;
     for (int k = 0, i = 0; i < remote; ++k, ++i) {
         if (k == localPlayerIndex) {
-            ownId_ =
-                powers[static_cast<std::size_t>(k)] ? CatalogueId(*powers[static_cast<std::size_t>(k)]) : -1;
-            if (auto local = parts_.LocalButton.lock()) {
-                local->SetUp(ownId_, select);
-            }
+            setUpLocal();
+            localSetUp = true;
             // The next power takes this remote button.
             --i;
             continue;
@@ -83,6 +88,11 @@ void DiplomacyWindow::SetParticipatingPowers(
             SetActive(button.get(), false);
             button->SetTreaty(nullptr, 0.0f, glm::vec4(0.0f));
         }
+    }
+    // The remote buttons can run out before the walk reaches the local player (as many buttons as
+    // other powers, the player last); its own button is set up all the same.
+    if (!localSetUp && localPlayerIndex >= 0) {
+        setUpLocal();
     }
     if (auto talks = parts_.Negotiations.lock()) {
         talks->Hide();

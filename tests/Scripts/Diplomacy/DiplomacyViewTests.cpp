@@ -14,7 +14,6 @@
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Diplomacy/DiplomacyCommands.h"
 #include "Diplomacy/DiplomacyController.h"
-#include "Diplomacy/View/ArcLineRenderer.h"
 #include "Diplomacy/View/DiplomacyLineRenderer.h"
 #include "Diplomacy/View/WorldDiplomacyReactivePresenter.h"
 #include "DrivenMatch.h"
@@ -32,6 +31,7 @@
 #include "UiImplementation/Widgets/TreatyColorProvider.h"
 #include "UiImplementation/Windows/DiplomacyWindow.h"
 #include "UiTestScene.h"
+#include "VisualEffects/GlobeEffects/GlobeLineRenderer.h"
 #include "di/IFactory.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
@@ -201,7 +201,9 @@ struct Presented {
                     Engine::Gradient{{{0.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.5f)}, {1.0f, glm::vec4(1.0f)}}});
                 return line;
             },
-            std::make_shared<Diplomacy::ArcLineRenderer>(match.Get<Globe::IGlobeInfo>()->Radius(), 0.1f, 8),
+            std::make_shared<VisualEffects::GlobeEffects::GlobeLineRenderer>(
+                match.Get<Globe::IGlobeInfo>(),
+                VisualEffects::GlobeEffects::GlobeLineRenderer::Settings{8, 0.1f}),
             match.Get<Quor::MVRP::Storage::IEntitiesStorage<Countries::ICountry>>());
         auto summaryObject = ui.scene->CreateObject("Summary");
         summary = std::static_pointer_cast<UiImplementation::DiplomacySummaryWidget>(
@@ -245,6 +247,12 @@ TEST(DiplomacyWindow, PowersTakeTheRemoteButtonsInOrderPastTheLocalPlayerAndSurp
     EXPECT_EQ(small.RemoteIds(),
               (std::vector<int>{IdOf(*powers[0]), IdOf(*powers[1]), IdOf(*powers[3]), -1, -1}));
     EXPECT_EQ(small.local->SuperpowerId(), IdOf(*powers[2]));
+
+    // As many remote buttons as other powers, the player last: the player still has its button.
+    SmallWindow full({0.0f, 30.0f, 60.0f}, 1);
+    full.window->SetParticipatingPowers(powers, 3);
+    EXPECT_EQ(full.RemoteIds(), (std::vector<int>{IdOf(*powers[0]), IdOf(*powers[1]), IdOf(*powers[2])}));
+    EXPECT_EQ(full.local->SuperpowerId(), IdOf(*powers[3]));
 
     SmallWindow untouched({0.0f, 30.0f}, 1);
     untouched.window->SetParticipatingPowers(powers, 4);

@@ -6,9 +6,9 @@ namespace Quorvel::Engine {
 class LineRenderer;
 }
 
-namespace Quorvel::Diplomacy {
+namespace Quorvel::VisualEffects::GlobeEffects {
 
-// Bends a line into an arc over the globe between two surface points.
+// Bends a line into an arc over the globe.
 class IGlobeLineRenderer {
 public:
     virtual ~IGlobeLineRenderer() = default;
@@ -17,4 +17,4 @@ public:
                           const glm::vec3& end) = 0;
 };
 
-}  // namespace Quorvel::Diplomacy
+}  // namespace Quorvel::VisualEffects::GlobeEffects
