@@ -88,9 +88,10 @@ def run(game, keep_pact, keep_closed, work):
         if keep_pact:
             subprocess.run("pnmtopng <'%s' >'%s'" % (pact, keep_pact), shell=True)
 
+        # Closed, the HUD's diplomacy button is no longer dimmed under the window's panel.
         pointer.click(*CLOSE_BUTTON)
         closed, drawn = wait_for(work, "closed", 30, lambda at: (
-            distance(mean(at, PANEL_SPOT), globe_at_panel) < 40 and line_pixels(at) > 40, line_pixels(at)))
+            distance(mean(at, DIPLOMACY_SPOT), BUTTON_COLOUR) < 12 and line_pixels(at) > 40, line_pixels(at)))
         print("Window closed; the line stays: %d pixels" % drawn)
         if keep_closed:
             subprocess.run("pnmtopng <'%s' >'%s'" % (closed, keep_closed), shell=True)
