@@ -526,6 +526,16 @@ TEST(DiplomacyPresenter, AContinuedMatchFindsThePlayerByIdAndShowsAFallenPowerKi
     }
     EXPECT_TRUE(killed);
     EXPECT_EQ(view.summary->Dots().back()->Color(), Palette()->GetColor("Hud.Dead"));
+
+    // Who is local is the players' order, not the superpowers': with the players listed the other
+    // way round the local player is still the same power.
+    const auto local = view.presenter->LocalPower();
+    match->Players().Move(0, 1);
+    match->SetLocalPlayerIndex(1);
+    SmallWindow other({0.0f, 90.0f, 180.0f}, 2);
+    Presented reordered(continued, other.window);
+    EXPECT_EQ(other.local->SuperpowerId(), IdOf(*local));
+    EXPECT_EQ(reordered.presenter->LocalPower(), local);
 }
 
 }  // namespace
