@@ -117,7 +117,9 @@ void WorldDiplomacyReactivePresenter::Bind(const std::shared_ptr<IWorldDiplomacy
             }
         });
     for (const auto& treaty : model_->Treaties()) {
-        ShowTreaty(treaty);
+        if (treaty) {
+            ShowTreaty(treaty);
+        }
     }
     if (auto* summary = services_.Summary ? services_.Summary() : nullptr) {
         if (services_.Colors) {
