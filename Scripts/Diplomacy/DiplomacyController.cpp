@@ -186,16 +186,10 @@ void DiplomacyController::OnTalksCompleted(const std::shared_ptr<ITalks>& talks)
     if (!world) {
         return;
     }
+    // Leaving the list is where the diplomacy presenter announces the local player's Completed,
+    // so it comes before the Cancelled of a pact the player leaves for the new one.
     world->TalksInProgress().Remove(talks);
-    // The local player's talks end with their result before any pact it leaves is announced.
     const auto& participants = talks->ParticipatingSuperpowers();
-    for (const auto& side : {talks->Initiator(), talks->Receiver()}) {
-        if (side && IsLocal(*side)) {
-            const auto& other = side == talks->Initiator() ? talks->Receiver() : talks->Initiator();
-            Post(TalksResult::Completed, other ? CatalogueIdOf(*other) : -1);
-            break;
-        }
-    }
     for (const auto& participant : participants) {
         LeaveTreaty(participant);
     }

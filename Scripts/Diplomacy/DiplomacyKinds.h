@@ -17,14 +17,15 @@ class IDataRepositoryReader;
 
 namespace Quorvel::Diplomacy {
 
-// The pacts and talks have no views of their own; the diplomacy window follows the world's
-// collections.
-using WorldDiplomacyReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<WorldDiplomacyModel>;
+// The pacts and talks have no views of their own; the diplomacy window, the treaty lines and the
+// HUD summary follow the world's collections through the view's presenter (Diplomacy/View),
+// which the game scene binds above the screens.
+using WorldDiplomacyModelPresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<WorldDiplomacyModel>;
 using TreatyReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<TreatyModel>;
 using TalksReactivePresenter = Quor::MVRP::Presenter::EmptyReactivePresenter<TalksModel>;
 
 struct WorldDiplomacyKind : Quor::MVRP::Installer::ModelKindDefinition<IWorldDiplomacy, WorldDiplomacyModel,
-                                                                       WorldDiplomacyReactivePresenter> {
+                                                                       WorldDiplomacyModelPresenter> {
     static std::shared_ptr<WorldDiplomacyModel> MakeModel(Quor::DI::Container& c, int id);
 };
 

@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Hotkeys/HotkeyAction.h"
+#include "Superpowers/ISuperpowersReader.h"
 #include "UITools/ExtendableButton.h"
+#include "UITools/IconLibrary.h"
 #include "UITools/LocalizedText.h"
 #include "UITools/TextReveal.h"
 #include "UiImplementation/AchievementsWindow.h"
@@ -22,6 +24,7 @@
 #include "UiImplementation/SuperweaponSelectionWindow.h"
 #include "UiImplementation/TutorialWindow.h"
 #include "UiImplementation/Widgets/DoomsdayClock.h"
+#include "UiImplementation/Windows/DiplomacyWindow.h"
 #include "UiImplementation/Windows/GameEndingWindow.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"
@@ -572,6 +575,85 @@ ResearchWindow& MakeResearchWindow(const json& settings, Engine::GameObject& roo
     return window;
 }
 
+// The diplomacy window over the local player's button "LocalPower" and the remote buttons
+// "Power<i>" (i from 0 to the number of "angles" - 1, each at its authored angle), each with
+// "<name>Icon", "<name>Name" and "<name>Treaty"; the pact arcs "Marker<i>" ("markerCount");
+// the talks panel "Negotiations" with "NegotiationsOwnIcon", "NegotiationsTargetIcon" and
+// "NegotiationsProgress"; the action button "Action" with its label "ActionText"; and the
+// banner "Announcement".
+DiplomacyWindow& MakeDiplomacyWindow(const json& settings, Engine::GameObject& root, const Built& built,
+                                     const ScreenServices& services) {
+    EmblemLookup emblems;
+    if (services.Icons) {
+        emblems = [icons = services.Icons](const std::string& name) { return icons->GetIcon(name); };
+    }
+    const auto activeColor = Text(settings, "activeColor", "the values", true);
+    const auto focusedColor = Text(settings, "focusedColor", "the values", true);
+    const auto deadSpriteName = Text(settings, "deadSprite", "the values");
+    const auto deadSprite =
+        services.Icons && !deadSpriteName.empty() ? services.Icons->GetIcon(deadSpriteName) : nullptr;
+    const auto powerButton = [&](const std::string& name, float angle) {
+        auto* object = built.Find(name);
+        if (!object) {
+            throw TemplateError("it has no power button " + name);
+        }
+        DiplomacyPowerButton::Parts parts;
+        parts.PowerButton = PartOf<Engine::UI::Button>(built, name);
+        parts.PowerIcon = PartOf<Engine::UI::Image>(built, name + "Icon");
+        parts.PowerName = LabelOf(built, name + "Name");
+        parts.TreatyIndicator = PartOf<Engine::UI::Image>(built, name + "Treaty");
+        parts.Angle = angle;
+        parts.ActiveColorId = activeColor;
+        parts.FocusedColorId = focusedColor;
+        parts.DeadPowerSprite = deadSprite;
+        auto& button = object->AddComponent<DiplomacyPowerButton>(std::move(parts));
+        button.Init(services.Superpowers, services.Palette, services.Localization, emblems);
+        button.SetHighlighted(false);
+        return Shared(button);
+    };
+    DiplomacyWindow::Parts parts;
+    parts.LocalButton = powerButton("LocalPower", Number(settings, "localAngle", 0.0f, "the values"));
+    const json* angles = Member(settings, "angles", json::value_t::array, "the values", true);
+    for (std::size_t i = 0; i < angles->size(); ++i) {
+        if (!(*angles)[i].is_number()) {
+            throw TemplateError("the values' \"angles\" hold something other than a number");
+        }
+        parts.RemoteButtons.push_back(powerButton("Power" + std::to_string(i), (*angles)[i].get<float>()));
+    }
+    const float markers = Number(settings, "markerCount", 0.0f, "the values");
+    if (!(markers >= 0.0f && markers <= 64.0f)) {
+        throw TemplateError("the values' \"markerCount\" is not between 0 and 64");
+    }
+    for (int i = 0; i < static_cast<int>(markers); ++i) {
+        const auto name = "Marker" + std::to_string(i);
+        auto* object = built.Find(name);
+        if (!object || !object->GetComponent<Engine::UI::Image>()) {
+            throw TemplateError("it has no marker image " + name);
+        }
+        // An arc of the circle between the pact's members.
+        object->GetComponent<Engine::UI::Image>()->SetRadialFill(
+            Number(settings, "markerThickness", 6.0f, "the values"));
+        auto& marker = object->AddComponent<TreatyMarker>(PartOf<Engine::UI::Image>(built, name));
+        marker.Disable();
+        parts.Markers.push_back(Shared(marker));
+    }
+    parts.TreatySpacing = Number(settings, "treatySpacing", 0.0f, "the values");
+    auto* negotiations = built.Find("Negotiations");
+    if (!negotiations) {
+        throw TemplateError("it has no node named Negotiations");
+    }
+    auto& talks = negotiations->AddComponent<NegotiationsWidget>(
+        PartOf<Engine::UI::Image>(built, "NegotiationsOwnIcon"),
+        PartOf<Engine::UI::Image>(built, "NegotiationsTargetIcon"),
+        PartOf<Engine::UI::Image>(built, "NegotiationsProgress"));
+    talks.Init(services.Superpowers, emblems);
+    parts.Negotiations = Shared(talks);
+    parts.ActionButton = PartOf<Engine::UI::Button>(built, "Action");
+    parts.ActionText = LabelOf(built, "ActionText");
+    parts.Announcement = BannerOn(built, "Announcement", settings, services);
+    return root.AddComponent<DiplomacyWindow>(std::move(parts), services.Localization);
+}
+
 std::vector<std::string> Names(const json& settings, const char* key) {
     std::vector<std::string> names;
     if (const json* list = Member(settings, key, json::value_t::array, "the values")) {
@@ -748,6 +830,11 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
     }
     if (kind == "ResearchWindow") {
         auto& typed = MakeResearchWindow(settings, root, built, services);
+        typed.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(typed, id);
+    }
+    if (kind == "DiplomacyWindow") {
+        auto& typed = MakeDiplomacyWindow(settings, root, built, services);
         typed.SetAuthoredProperties(AuthoredProperties(values));
         return Created(typed, id);
     }

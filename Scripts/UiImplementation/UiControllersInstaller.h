@@ -39,6 +39,9 @@ class IOptionsContainer;
 namespace Quorvel::UITools {
 class IconLibrary;
 }
+namespace Quorvel::Superpowers {
+class ISuperpowersReader;
+}
 
 namespace Quorvel::UiImplementation {
 
@@ -74,6 +77,8 @@ struct ScreenServices {
     std::shared_ptr<const UITools::IconLibrary> Icons;
     // The achievements by category, asked whenever they are shown; may be empty.
     std::function<std::shared_ptr<const Achievements::IAchievementsListProvider>()> Achievements{};
+    // The diplomacy window's buttons show the superpowers' names and emblems from it; may be null.
+    std::shared_ptr<const Superpowers::ISuperpowersReader> Superpowers{};
 };
 
 // Creates every screen of the build's screen list from its authored template: a screen

@@ -12,6 +12,7 @@
 #include "PersistentData/IOptionsContainer.h"
 #include "PlatformUtils/DesktopPlatforms.h"
 #include "Research/Data/ResearchIconsMapping.h"
+#include "Superpowers/ISuperpowersReader.h"
 #include "Tutorial/ITutorialTrigger.h"
 #include "UITools/IconLibrary.h"
 #include "UiImplementation/ScreenOperations.h"
@@ -19,6 +20,8 @@
 #include "UiImplementation/UiControllersInstaller.h"
 #include "UiImplementation/UiCurrentWindow.h"
 #include "UiImplementation/Widgets/DoomsdayClock.h"
+#include "UiImplementation/Widgets/TreatyColorProvider.h"
+#include "UiImplementation/Windows/DiplomacyWindow.h"
 #include "UiImplementation/Windows/GameEndingWindow.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"
@@ -211,6 +214,8 @@ std::vector<UiInstaller::Step> UiInstaller::Steps() const {
         step("ResearchIconsMapping", &UiInstaller::BindResearchIcons),
         step("ResearchWindow", &UiInstaller::BindResearchWindow),
         step("EndingWindows", &UiInstaller::BindEndingWindows),
+        step("DiplomacyWindow", &UiInstaller::BindDiplomacyWindow),
+        step("TreatyColors", &UiInstaller::BindTreatyColors),
     };
 }
 
@@ -340,6 +345,7 @@ void UiInstaller::BindUiManager(Container& container) const {
                     return container ? container->TryResolve<Achievements::IAchievementsListProvider>()
                                      : nullptr;
                 };
+                services.Superpowers = c.TryResolve<Superpowers::ISuperpowersReader>();
                 screens = UiControllersInstaller(assets / "Ui", PlatformUtils::PreprocessorSymbols::Premium)
                               .CreateScreens(*root, services);
             }
@@ -402,6 +408,18 @@ void UiInstaller::BindEndingWindows(Container& container) const {
         });
     container.Bind<TrueEndingWindow>().As<UiSystem::ITrueEndingWindow>().AsSingle([](Container& c) {
         return ScreenOf<TrueEndingWindow>(c, UiSystem::WindowIDs::TRUE_ENDING, TrueEndingWindow::Parts{});
+    });
+}
+
+void UiInstaller::BindDiplomacyWindow(Container& container) const {
+    container.Bind<DiplomacyWindow>().AsSingle(
+        [](Container& c) { return ScreenOf<DiplomacyWindow>(c, UiSystem::WindowIDs::DIPLOMACY); });
+}
+
+void UiInstaller::BindTreatyColors(Container& container) const {
+    container.Bind<TreatyColorProvider>().AsSingle([assets = assets_, palette = palette_](Container&) {
+        return std::make_shared<TreatyColorProvider>(TreatyColors::Load(assets / "Ui" / "TreatyColors.json"),
+                                                     palette.get());
     });
 }
 

@@ -21,7 +21,8 @@ namespace Quorvel::UiImplementation {
 // superweapon icons and the doomsday clock's proxy, the run's one UI event system, the screen
 // manager with every screen of the screen list, built under a "UiRoot" object of `scene` with that
 // event system, the current window the hotkeys follow, the in-game windows under the contracts
-// the match finds them by (none when the screen list lacks them), and the ending windows. Main thread only.
+// the match finds them by (none when the screen list lacks them), the ending windows, the diplomacy
+// window and the treaty colours. Main thread only.
 class UiInstaller final : public Quor::DI::IInstaller {
 public:
     // The preference under which the localization keeps the player's language (its code).
@@ -60,6 +61,8 @@ private:
     void BindResearchIcons(Quor::DI::Container& container) const;
     void BindResearchWindow(Quor::DI::Container& container) const;
     void BindEndingWindows(Quor::DI::Container& container) const;
+    void BindDiplomacyWindow(Quor::DI::Container& container) const;
+    void BindTreatyColors(Quor::DI::Container& container) const;
 
     std::filesystem::path assets_;
     std::shared_ptr<const ColorPalette::ColorPalettePreset> palette_;

@@ -10,6 +10,8 @@ foreach(folder IN LISTS QUORVEL_GLOBE_VIEW_FOLDERS)
 endforeach()
 # The menu camera's behaviours follow the menu's windows: they build with the menu (12-menu.cmake).
 list(FILTER QUORVEL_GLOBE_VIEW_SOURCES EXCLUDE REGEX "/QuorCamera/MenuCamera/")
+# The globe painters, lines and Dravel view read the match's world and rockets: quorvel_globe_effects.
+list(FILTER QUORVEL_GLOBE_VIEW_SOURCES EXCLUDE REGEX "/VisualEffects/GlobeEffects/")
 list(SORT QUORVEL_GLOBE_VIEW_SOURCES)
 quorvel_add_library(quorvel_globe_view
   SOURCES ${QUORVEL_GLOBE_VIEW_SOURCES}

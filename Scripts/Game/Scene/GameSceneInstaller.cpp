@@ -8,6 +8,7 @@
 #include "Bots/BotsController.h"
 #include "Bots/BotsInstaller.h"
 #include "Diplomacy/DiplomacyInstaller.h"
+#include "Diplomacy/View/DiplomacyViewInstaller.h"
 #include "Game/Ending/GameEndingImpactsPresenter.h"
 #include "Game/MatchKinds/MatchKindsInstaller.h"
 #include "Game/Pause/GameplayPauseController.h"
@@ -30,6 +31,7 @@
 #include "Superweapons/SuperweaponsInstaller.h"
 #include "UiImplementation/Announcements/AnnouncementsInstaller.h"
 #include "UiImplementation/GameWidgetsInstaller.h"
+#include "VisualEffects/GlobeEffects/GlobeEffectsInstaller.h"
 #include "engine/Render/LineRenderer.h"
 #include "engine/Render/Material.h"
 #include "persistent-data/IPersistentDataAccess.h"
@@ -160,6 +162,10 @@ void GameSceneInstaller::InstallBindings(Container& container) {
     container.Install(Rockets::ImminentImpactInstaller{});
     container.Install(Superweapons::SuperweaponsInstaller{});
     container.Install(Superweapons::NationFire::NationFireInstaller{});
+    // The painters char the saved impacts as a game system, once the hit history is set up.
+    container.Install(VisualEffects::GlobeEffects::GlobeEffectsInstaller(
+        VisualEffects::GlobeEffects::GlobeEffectsSettings::Read(assetsFolder_ / "Globe" /
+                                                                "GlobeEffects.json")));
     container.Bind<MatchResearchSelection>().As<Research::IResearchSelection>().AsSingle([](Container& c) {
         return std::make_shared<MatchResearchSelection>(c.Resolve<Singleton<Session::IGameSession>>(),
                                                         c.Resolve<GlobeInput::UIInput>());
@@ -267,6 +273,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
         .As<Quor::DI::IInitializable>()
         .NonLazy();
     container.Install(UiImplementation::GameWidgetsInstaller{});
+    container.Install(Diplomacy::DiplomacyViewInstaller(markersParent_));
     container.Bind<Ending::GameEndingImpactsPresenter>().As<Quor::Reactive::IDisposable>().AsSingle(
         [parent = markersParent_](Container& c) {
             auto material = std::make_shared<Engine::Material>("ImpactMarker", "Line");

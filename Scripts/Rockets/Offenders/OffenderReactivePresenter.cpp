@@ -1,5 +1,6 @@
 #include "Rockets/Offenders/OffenderReactivePresenter.h"
 
+#include "GameActions/GameActionExtensions.h"
 #include "Superpowers/SuperpowerExtensions.h"
 #include "di/Container.h"
 
@@ -23,10 +24,41 @@ std::shared_ptr<OffenderReactivePresenter> OffenderReactivePresenter::Make(
     with.Views = c.TryResolve<View::RocketsViewRepository>();
     with.Superpowers = c.TryResolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>();
     with.Session = c.TryResolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>();
+    with.Impacts = c.TryResolve<VisualEffects::IImpactPainter>();
     return std::make_shared<OffenderReactivePresenter>(model, std::move(with));
 }
 
+VisualEffects::BrushSelection OffenderReactivePresenter::ImpactBrush(WeaponType type) {
+    switch (type) {
+        case WeaponType::Cruise:
+        case WeaponType::Semey_CHILD:
+        case WeaponType::Damascus_CHILD:
+            return {false, "CraterSmall"};
+        case WeaponType::StealthBomber:
+            return {true, "Burns"};
+        default:
+            return {true, "Craters"};
+    }
+}
+
+void OffenderReactivePresenter::PaintWhereItHits(OffenderModel& model) {
+    const auto action = model.Action();
+    const auto attack = action ? action->WhenType(GameActions::GameActionType::Attack) : nullptr;
+    // A part that completed before a save has painted already: the replayed history chars it.
+    if (!c_.Impacts || !attack || attack->State() == GameActions::GameActionState::Completed) {
+        return;
+    }
+    crater_ = GameActions::GameActionExtensions::SubscribeToStateCompleted(
+        *attack, [this, raw = &model](GameActions::IGameAction&) {
+            c_.Impacts->DrawImpact(raw->Destination(), raw->OffenderData().ImpactRadius(),
+                                   ImpactBrush(raw->OffenderData().Type()));
+        });
+}
+
 void OffenderReactivePresenter::BindDataSourceImpl(const std::shared_ptr<OffenderModel>& model) {
+    if (model) {
+        PaintWhereItHits(*model);
+    }
     if (!model || !c_.Views) {
         return;
     }
@@ -75,6 +107,7 @@ void OffenderReactivePresenter::ShowTrajectoryWhenResearched(View::RocketView& v
 
 void OffenderReactivePresenter::DisposeImpl() {
     waitForTrajectories_.Dispose();
+    crater_.Dispose();
     if (hitPoints_) {
         hitPoints_->Dispose();
     }

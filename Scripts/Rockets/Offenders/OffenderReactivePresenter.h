@@ -7,6 +7,7 @@
 #include "Rockets/View/Weapons/HitPointsViews.h"
 #include "Rockets/View/Weapons/WeaponViewBinding.h"
 #include "Superpowers/ISuperpower.h"
+#include "VisualEffects/IImpactPainter.h"
 #include "mvrp/Presenter/ReactivePresenter.h"
 #include "mvrp/Storage/IStorage.h"
 
@@ -25,6 +26,8 @@ public:
         std::shared_ptr<View::RocketsViewRepository> Views;
         std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>> Superpowers;
         std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> Session;
+        // Paints the crater where the attack part completes (none: nothing is painted).
+        std::shared_ptr<VisualEffects::IImpactPainter> Impacts;
     };
 
     OffenderReactivePresenter(const std::shared_ptr<OffenderModel>& model, Collaborators with)
@@ -35,18 +38,22 @@ public:
 
     void BindDataSourceImpl(const std::shared_ptr<OffenderModel>& model) override;
     View::RocketView* RocketView() const { return binding_ ? binding_->View() : nullptr; }
+    // The brush a weapon of `type` paints where it hits.
+    static VisualEffects::BrushSelection ImpactBrush(WeaponType type);
 
 protected:
     void DisposeImpl() override;
 
 private:
     void ShowTrajectoryWhenResearched(View::RocketView& view);
+    void PaintWhereItHits(OffenderModel& model);
 
     Collaborators c_;
     std::unique_ptr<View::WeaponViewBinding> binding_;
     // The hit-point bar's feed of the superweapons that show one.
     std::unique_ptr<Quor::Reactive::IDisposable> hitPoints_;
     Quor::Reactive::Subscription waitForTrajectories_;
+    Quor::Reactive::Subscription crater_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -205,7 +205,7 @@ TEST(WorldDiplomacy, ALimitThatDoesNotParseIsLoggedAndCountsAsZeroSoEveryRequest
               std::vector<std::string>{"Treaty impossible due to treaty capacity reached"});
 }
 
-TEST(Diplomacy, AMemberOfAPactAskingFormsThePactOfTheReceiverSideFirstAndAnnouncesCompletedThenCancelled) {
+TEST(Diplomacy, AMemberOfAPactAskingFormsThePactOfTheReceiverSideFirstAndAnnouncesThePactItLeft) {
     DiplomacyWorld world;
     world.MakeWorld();
     const auto a = world.Join(1, {0});
@@ -227,8 +227,8 @@ TEST(Diplomacy, AMemberOfAPactAskingFormsThePactOfTheReceiverSideFirstAndAnnounc
     EXPECT_EQ(world.Pacts(), (std::vector<std::vector<int>>{{3, 1, 2}}));
     EXPECT_EQ(world.World().TalksInProgress().Count(), 0u);
     EXPECT_EQ(world.announcements->posted,
-              (std::vector<DiplomacyAnnouncementData>{Result(TalksResult::Completed, 3),
-                                                      Result(TalksResult::Cancelled, 1)}));
+              std::vector<DiplomacyAnnouncementData>{Result(TalksResult::Cancelled, 1)})
+        << "the talks' own result is the presenter's";
 }
 
 TEST(Diplomacy, TheLocalPlayersRequestInterruptsABusyReceiverWhoseTalksStayCancelledWhenItIsRefused) {

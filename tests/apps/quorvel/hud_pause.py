@@ -67,9 +67,12 @@ def run(game, keep_hud, keep_pause, work):
         if keep_pause:
             subprocess.run("pnmtopng <'%s' >'%s'" % (paused, keep_pause), shell=True)
 
+        # Resumed, the spot shows the globe again, not the pause panel (the fog of war may have
+        # darkened the globe meanwhile, so it is not compared with the globe before the pause).
+        panel_colour = colours[1]
         pointer.click(*RESUME_BUTTON)
         _, colours = wait_for(work, "resumed", 30, [ABILITY_SPOT, PANEL_SPOT],
-                              lambda ability, panel: distance(ability, BUTTON_COLOUR) < 12 and distance(panel, globe_at_panel) < 40)
+                              lambda ability, panel: distance(ability, BUTTON_COLOUR) < 12 and distance(panel, panel_colour) > 40)
         print("After resume: ability %s, panel spot %s" % tuple(colours))
     finally:
         stop_game(process, work)

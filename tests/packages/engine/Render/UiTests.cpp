@@ -3,8 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
+#include "engine/UI/UiDrawList.h"
 
 #include "CapturingLog.h"
 #include "engine/Frame/FrameLoop.h"
@@ -93,6 +97,46 @@ TEST(RectTransform, ChildrenStandRelativeToTheirParentsCentre) {
     EXPECT_EQ(image->FillAmount(), 1.0f);
     image->SetFillAmount(-0.5f);
     EXPECT_EQ(image->FillAmount(), 0.0f);
+}
+
+TEST(Image, ARadialImageDrawsItsFillAsARingArcClockwiseFromItsTurnedRightHandSide) {
+    auto frames = std::make_shared<FrameLoop>();
+    auto registry = std::make_shared<SceneRegistry>();
+    Image* image = nullptr;
+    registry->Register("Test", [&](Scene& scene, const nlohmann::json&) {
+        auto object = scene.CreateObject("arc");
+        image = &object->AddComponent<Image>();
+        object->GetTransform().SetRotation(glm::quat(glm::vec3(0.0f, 0.0f, glm::radians(90.0f))));
+    });
+    SceneManager manager(frames, registry);
+    manager.LoadFirstScene("Test");
+    image->SetRadialFill(10.0f);
+    image->SetFillAmount(0.25f);
+    std::vector<UiQuad> quads;
+    std::vector<UiFallbackText> texts;
+    QuadSink sink(quads, texts);
+    image->Populate(sink, Quorvel::Geometry::Rect{0.0f, 0.0f, 100.0f, 120.0f}, glm::vec4(1.0f));
+    ASSERT_EQ(quads.size(), 24u);
+    float lowest = 360.0f;
+    float highest = -360.0f;
+    for (const auto& quad : quads) {
+        for (const auto& corner : quad.Corners) {
+            const glm::vec2 d = corner - glm::vec2(50.0f, 60.0f);
+            const float radius = glm::length(d);
+            EXPECT_TRUE(std::fabs(radius - 40.0f) < 1e-3f || std::fabs(radius - 50.0f) < 1e-3f) << radius;
+            const float angle = glm::degrees(std::atan2(d.y, d.x));
+            lowest = std::min(lowest, angle);
+            highest = std::max(highest, angle);
+        }
+    }
+    // A quarter turn clockwise from straight up: the upper right quadrant.
+    EXPECT_NEAR(lowest, 0.0f, 1e-3f);
+    EXPECT_NEAR(highest, 90.0f, 1e-3f);
+
+    image->SetFillAmount(0.0f);
+    quads.clear();
+    image->Populate(sink, Quorvel::Geometry::Rect{0.0f, 0.0f, 100.0f, 120.0f}, glm::vec4(1.0f));
+    EXPECT_TRUE(quads.empty());
 }
 
 }  // namespace
