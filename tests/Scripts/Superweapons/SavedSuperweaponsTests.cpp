@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "Bots/IBotOverrides.h"
 #include "CapturingLog.h"
 #include "DrivenMatch.h"
 #include "Game/Match/IGameSession.h"
@@ -106,6 +107,8 @@ std::string ContinueFault(const std::string& text) {
 // is saved every two seconds while they fly, split, drop their pod and burn.
 TEST(SavedSuperweapons, EachSaveDuringTheirUseContinuesAndSavesTheSameBytes) {
     Played match(NewMatchDescription(1, 3));
+    // The opponents stand still, so no interception keeps a weapon from the ground it was aimed at.
+    match.scene->Resolve<Bots::IBotOverrides>()->SetFreeze(true);
     const auto first = match.Power(1)->Capital()->Country()->Position();
     const auto second = match.Power(2)->Capital()->Country()->Position();
     std::shared_ptr<Nations::INation> taken;
