@@ -56,15 +56,15 @@ BotsController::Settings BotsController::Settings::From(const Data::StaticData& 
     s.HardcoreActionsPerMinute =
         Checked("Hardcore Actions Per Minute", static_cast<float>(data.BotsHardcoreAPM()),
                 rate(static_cast<float>(data.BotsHardcoreAPM())), shipped.HardcoreActionsPerMinute);
-    s.DestructionRatio = Checked("Ratio Destruction Causing Surrender",
-                                 data.RatioOfDestructionCausingBotToSurrender(),
-                                 ratio(data.RatioOfDestructionCausingBotToSurrender()), shipped.DestructionRatio);
-    s.LeaderRatio = Checked("Ratio Strength Of Leader Causing Surrender",
-                            data.RatioOfLeaderSizeCausingBotToSurrender(),
-                            ratio(data.RatioOfLeaderSizeCausingBotToSurrender()), shipped.LeaderRatio);
-    s.SizeReductionRatio = Checked(
-        "Ratio Size Reduction Causing Surrender", data.RatioOfSizeReductionCausingBotToSurrender(),
-        ratio(data.RatioOfSizeReductionCausingBotToSurrender()), shipped.SizeReductionRatio);
+    s.DestructionRatio =
+        Checked("Ratio Destruction Causing Surrender", data.RatioOfDestructionCausingBotToSurrender(),
+                ratio(data.RatioOfDestructionCausingBotToSurrender()), shipped.DestructionRatio);
+    s.LeaderRatio =
+        Checked("Ratio Strength Of Leader Causing Surrender", data.RatioOfLeaderSizeCausingBotToSurrender(),
+                ratio(data.RatioOfLeaderSizeCausingBotToSurrender()), shipped.LeaderRatio);
+    s.SizeReductionRatio =
+        Checked("Ratio Size Reduction Causing Surrender", data.RatioOfSizeReductionCausingBotToSurrender(),
+                ratio(data.RatioOfSizeReductionCausingBotToSurrender()), shipped.SizeReductionRatio);
     s.EarlyGameLength = Checked("Early Game Length", data.EarlyGameLength(), rate(data.EarlyGameLength()),
                                 shipped.EarlyGameLength);
     s.MinAggressiveDravelRockets =
@@ -142,17 +142,19 @@ void BotsController::AddBot(std::shared_ptr<IBot> bot) {
     const auto power = bot->Superpower();
     if (power && power->IsAlive()) {
         std::weak_ptr<IBot> weak = bot;
-        botSubscriptions_[bot.get()] = power->GetProperty<bool>("IsAlive").Subscribe([this, weak](const bool& alive) {
-            if (!alive) {
-                if (const auto held = weak.lock()) {
-                    RemoveBot(held);
+        botSubscriptions_[bot.get()] =
+            power->GetProperty<bool>("IsAlive").Subscribe([this, weak](const bool& alive) {
+                if (!alive) {
+                    if (const auto held = weak.lock()) {
+                        RemoveBot(held);
+                    }
                 }
-            }
-        });
+            });
     }
     const auto strategy = bot->Strategy();
     QuorLog::Info(fmt::format("Bot {} uses {} and personality {}", NameOf(*bot),
-                              strategy ? strategy->ToString() : "no strategy", bot->Personality().ToString()));
+                              strategy ? strategy->ToString() : "no strategy",
+                              bot->Personality().ToString()));
 }
 
 void BotsController::RemoveBot(const std::shared_ptr<IBot>& bot) {
@@ -204,7 +206,8 @@ void BotsController::PerceptionTick() {
                 GiveUp(*bot);
             }
         } catch (const std::exception& error) {
-            QuorLog::Error(fmt::format("Bot {} failed to perceive the world: {}", NameOf(*bot), error.what()));
+            QuorLog::Error(
+                fmt::format("Bot {} failed to perceive the world: {}", NameOf(*bot), error.what()));
         }
     }
     auto attackers = std::move(dravelrs_);
@@ -333,7 +336,7 @@ float BotsController::PlayTime() const {
 float BotsController::EarlyGameProgress() const {
     const auto playTime = services_.PlayTime ? services_.PlayTime->Value() : nullptr;
     return playTime ? Game::PlayTime::PlayTimeExtensions::GetProgressTowardGameTime(*playTime,
-                                                                                     settings_.EarlyGameLength)
+                                                                                    settings_.EarlyGameLength)
                     : 0.0f;
 }
 
@@ -421,7 +424,8 @@ bool BotsController::RespondToDravel(IBot& bot) {
     }
     float best = -1.0f;
     int chosen = -1;
-    const float worldNations = services_.Nations ? static_cast<float>(services_.Nations->Entities().size()) : 0.0f;
+    const float worldNations =
+        services_.Nations ? static_cast<float>(services_.Nations->Entities().size()) : 0.0f;
     for (const auto& strike : dravelsLaunched_) {
         if (strike.Attacker == bot.SuperpowerId()) {
             return false;
@@ -532,9 +536,10 @@ void BotsController::CollectAttacks(IBot& bot) {
             if (!nation) {
                 continue;
             }
-            const float size = std::clamp(
-                (bot.GetPerceptionOfPower(perception->Owner()).NationsCount() - 1.0f) / settings_.CommonSenseMinNations,
-                0.0f, 1.0f);
+            const float size =
+                std::clamp((bot.GetPerceptionOfPower(perception->Owner()).NationsCount() - 1.0f) /
+                               settings_.CommonSenseMinNations,
+                           0.0f, 1.0f);
             const float mercy = std::max(1.0f - (early + size), 0.0f);
             const auto attacks = services_.Actions->CreateAttacks(bot, nation, mercy);
             possibleAttacks_.insert(possibleAttacks_.end(), attacks.begin(), attacks.end());
@@ -567,7 +572,8 @@ void BotsController::CollectOwnTiles(GameActionType kind, IBot& bot) {
         return;
     }
     // A copy: an action may change the nations.
-    const std::vector<std::shared_ptr<Nations::INation>> nations(power->Nations().begin(), power->Nations().end());
+    const std::vector<std::shared_ptr<Nations::INation>> nations(power->Nations().begin(),
+                                                                 power->Nations().end());
     for (const auto& nation : nations) {
         if (!nation || !bot.NationsPerception().Contains(nation->GraphId())) {
             continue;

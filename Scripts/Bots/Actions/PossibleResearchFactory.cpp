@@ -19,10 +19,11 @@ void PossibleResearchFactory::BotResearchCommand::ExecuteImpl() {
     }
 }
 
-PossibleResearchFactory::PossibleResearchFactory(std::shared_ptr<Storage<Research::ISuperpowerResearch>> research,
-                                                 std::shared_ptr<Storage<Research::IResearchJob>> jobs,
-                                                 std::shared_ptr<Research::IResearchController> controller,
-                                                 std::shared_ptr<const SuperweaponsPerception> superweapons)
+PossibleResearchFactory::PossibleResearchFactory(
+    std::shared_ptr<Storage<Research::ISuperpowerResearch>> research,
+    std::shared_ptr<Storage<Research::IResearchJob>> jobs,
+    std::shared_ptr<Research::IResearchController> controller,
+    std::shared_ptr<const SuperweaponsPerception> superweapons)
     : research_(std::move(research)),
       jobs_(std::move(jobs)),
       controller_(std::move(controller)),
@@ -42,7 +43,8 @@ bool PossibleResearchFactory::IsResearching(int superpowerId, const std::string&
     return false;
 }
 
-const ActionList& PossibleResearchFactory::Create(IBot& self, const std::shared_ptr<Nations::INation>& nation) {
+const ActionList& PossibleResearchFactory::Create(IBot& self,
+                                                  const std::shared_ptr<Nations::INation>& nation) {
     cache_.clear();
     if (!nation || nation->Activity() || !research_) {
         return cache_;

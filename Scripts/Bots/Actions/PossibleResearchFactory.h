@@ -69,11 +69,13 @@ public:
     using DiplomacyStorage = Quor::MVRP::Storage::ISingletonStorage<Diplomacy::IWorldDiplomacy>;
     using SessionStorage = Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>;
 
-    PossibleNegotiationsFactory(std::shared_ptr<PowerStorage> powers, std::shared_ptr<DiplomacyStorage> diplomacy,
+    PossibleNegotiationsFactory(std::shared_ptr<PowerStorage> powers,
+                                std::shared_ptr<DiplomacyStorage> diplomacy,
                                 std::shared_ptr<SessionStorage> session);
 
     // Null when nothing qualifies, or when the bot is in talks or a pact already.
-    std::shared_ptr<IActionValuePerception> Create(IBot& self, const std::vector<std::shared_ptr<IBot>>& others);
+    std::shared_ptr<IActionValuePerception> Create(IBot& self,
+                                                   const std::vector<std::shared_ptr<IBot>>& others);
     // Whether the bot's superpower takes part in talks.
     bool IsNegotiating(IBot& self) const;
 

@@ -183,7 +183,8 @@ IBotStrategy::Aggressive BotStrategy::PickBestAttack(IBot& self, const Aggressiv
         }
         const float incentive = recentTargets_.count(target) != 0 ? incentiveValue : 1.0f;
         const auto share = shares_.find(target);
-        return incentive * (r * action.Overall() + (share == shares_.end() ? 0.0f : share->second) * vendetta);
+        return incentive *
+               (r * action.Overall() + (share == shares_.end() ? 0.0f : share->second) * vendetta);
     };
     Aggressive best;
     float bestScore = std::numeric_limits<float>::quiet_NaN();
@@ -294,7 +295,8 @@ IBotStrategy::Aggressive BotStrategy::PickRuthlessAttack(IBot& self, const Aggre
 void BotStrategy::SortOutOpportunities(const AggressiveList& actions, const std::vector<int>& graphIds) {
     opportunities_.clear();
     for (const auto& action : actions) {
-        if (action && std::find(graphIds.begin(), graphIds.end(), action->TargetGraphId()) != graphIds.end()) {
+        if (action &&
+            std::find(graphIds.begin(), graphIds.end(), action->TargetGraphId()) != graphIds.end()) {
             opportunities_.push_back(action);
         }
     }

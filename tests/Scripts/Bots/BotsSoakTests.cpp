@@ -11,9 +11,9 @@
 
 #include "Bots/BotsController.h"
 #include "CapturingLog.h"
+#include "Constructions/IConstructionAction.h"
 #include "Diplomacy/IWorldDiplomacy.h"
 #include "DrivenMatch.h"
-#include "Constructions/IConstructionAction.h"
 #include "Expanding/IExpansion.h"
 #include "Game/Scene/GameDataSetup.h"
 #include "Game/StateOfWar/IStateOfWar.h"
@@ -61,14 +61,16 @@ struct Watch {
     explicit Watch(GameSceneWorld& world) {
         auto& scene = *world.scene;
         local = 1;
-        const auto war = scene.Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>>()->Value();
+        const auto war =
+            scene.Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>>()->Value();
         peace = war->IsPeacePossible();
-        subscriptions.push_back(war->GetProperty<bool>("IsPeacePossible").Subscribe([this](const bool& possible) {
-            if (peace && !possible) {
-                unexplained = true;
-            }
-            peace = possible;
-        }));
+        subscriptions.push_back(
+            war->GetProperty<bool>("IsPeacePossible").Subscribe([this](const bool& possible) {
+                if (peace && !possible) {
+                    unexplained = true;
+                }
+                peace = possible;
+            }));
         subscriptions.push_back(scene.Resolve<Storage<Rockets::Offenders::IOffender>>()->Added().Subscribe(
             [this](const std::shared_ptr<Rockets::Offenders::IOffender>& rocket) {
                 Cause("a launch");
@@ -83,15 +85,17 @@ struct Watch {
                     ++expansions;
                 }
             }));
-        subscriptions.push_back(scene.Resolve<Storage<Constructions::IConstructionAction>>()->Added().Subscribe(
-            [this](const auto&) { Cause("a construction"); }));
+        subscriptions.push_back(
+            scene.Resolve<Storage<Constructions::IConstructionAction>>()->Added().Subscribe(
+                [this](const auto&) { Cause("a construction"); }));
         subscriptions.push_back(scene.Resolve<Storage<Research::IResearchJob>>()->Added().Subscribe(
             [this](const std::shared_ptr<Research::IResearchJob>& job) {
                 if (job && job->SuperpowerId() != local) {
                     ++researches;
                 }
             }));
-        diplomacy = scene.Resolve<Quor::MVRP::Storage::ISingletonStorage<Diplomacy::IWorldDiplomacy>>()->Value();
+        diplomacy =
+            scene.Resolve<Quor::MVRP::Storage::ISingletonStorage<Diplomacy::IWorldDiplomacy>>()->Value();
         for (const auto& power : scene.Resolve<Storage<Superpowers::ISuperpower>>()->Entities()) {
             const auto abilities = power->Abilities();
             for (const auto& ability : {abilities->Superweapon1(), abilities->Superweapon2()}) {
@@ -136,11 +140,14 @@ std::string SaveOf(GameSceneWorld& world) {
 
 // The match continued from `text`, its set-up done.
 std::unique_ptr<GameSceneWorld> Continue(const std::string& text, const std::shared_ptr<NotedEnd>& end) {
-    auto world = std::make_unique<GameSceneWorld>(ContinueDescription(text), [&text, end](Quor::DI::Container& c) {
+    auto world = std::make_unique<GameSceneWorld>(ContinueDescription(text), [&text,
+                                                                              end](Quor::DI::Container& c) {
         c.Resolve<Quorvel::PersistentData::IPersistentDataAccess<Game::PersistentData::PersistentGameSave>>()
             ->WriteImmediate(Game::PersistentData::PersistentGameSave(text));
         c.Decorate<Game::Ending::IMatchResultReporter>(
-            [end](Quor::DI::Container&, const std::shared_ptr<Game::Ending::IMatchResultReporter>&) { return end; });
+            [end](Quor::DI::Container&, const std::shared_ptr<Game::Ending::IMatchResultReporter>&) {
+                return end;
+            });
     });
     const auto setup = world->scene->Resolve<Game::GameDataSetup>();
     for (int frame = 0; frame < 100 && !setup->IsFinished(); ++frame) {
@@ -163,10 +170,13 @@ void PrintTo(const SoakCase& c, std::ostream* os) {
 void Soak(const SoakCase& c) {
     CapturingLog log;
     auto end = std::make_shared<NotedEnd>();
-    auto world = std::make_unique<GameSceneWorld>(SoakDescription(c.seed, c.opponents), [end](Quor::DI::Container& s) {
-        s.Decorate<Game::Ending::IMatchResultReporter>(
-            [end](Quor::DI::Container&, const std::shared_ptr<Game::Ending::IMatchResultReporter>&) { return end; });
-    });
+    auto world =
+        std::make_unique<GameSceneWorld>(SoakDescription(c.seed, c.opponents), [end](Quor::DI::Container& s) {
+            s.Decorate<Game::Ending::IMatchResultReporter>(
+                [end](Quor::DI::Container&, const std::shared_ptr<Game::Ending::IMatchResultReporter>&) {
+                    return end;
+                });
+        });
     while (!world->scene->Resolve<Game::GameDataSetup>()->IsFinished()) {
         world->Step(Frame);
     }
@@ -221,10 +231,11 @@ void Soak(const SoakCase& c) {
         }
     }
     const char* results[] = {"no end", "the player lost", "the player won", "the player won a true ending"};
-    const std::string result = fmt::format("{} at frame {} ({:.0f} s); bots launched {}, expanded {}, researched {}, "
-                                           "negotiated {} times; continued at frame {}",
-                                           results[static_cast<int>(end->result)], frame, frame * Frame, launches,
-                                           expansions, researches, talks, continueAt);
+    const std::string result = fmt::format(
+        "{} at frame {} ({:.0f} s); bots launched {}, expanded {}, researched {}, "
+        "negotiated {} times; continued at frame {}",
+        results[static_cast<int>(end->result)], frame, frame * Frame, launches, expansions, researches, talks,
+        continueAt);
     std::printf("[ soak     ] seed %u: %s\n", c.seed, result.c_str());
     EXPECT_EQ(faults, std::vector<std::string>{}) << result;
     EXPECT_GT(researches, 0) << "the bots never researched: " << result;
