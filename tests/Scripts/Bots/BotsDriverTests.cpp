@@ -66,7 +66,8 @@ public:
         return nullptr;
     }
     const Bots::Personalities::IBotPersonality& Personality() const override { return personality_; }
-    std::shared_ptr<Bots::Superweapons::ISuperweaponActionsProvider> SuperweaponActionsProvider() const override {
+    std::shared_ptr<Bots::Superweapons::ISuperweaponActionsProvider> SuperweaponActionsProvider()
+        const override {
         return nullptr;
     }
     bool WouldAgreeToTreaty(const Superpowers::ISuperpower&) const override { return true; }
@@ -146,8 +147,8 @@ TEST(BotsDriver, BotsValuesThatCannotBeUsedAreLoggedAndReplacedByTheShippedOnes)
         // Missing cells read as 0: every rate, ratio, length and minimum is replaced.
         {"", 10.0f, 15.0f, 7.5f, 10},
         // Rates divide as floats.
-        {"Actions Per Minute,7\nHardcore Actions Per Minute,9\nPerceptions Per Minute,8\n", 7.5f, 60.0f / 7.0f,
-         60.0f / 9.0f, 7},
+        {"Actions Per Minute,7\nHardcore Actions Per Minute,9\nPerceptions Per Minute,8\n", 7.5f,
+         60.0f / 7.0f, 60.0f / 9.0f, 7},
         // A ratio of 1 would give up at once; a negative rate never ticks.
         {"Ratio Destruction Causing Surrender,1\nRatio Strength Of Leader Causing Surrender,3\n"
          "Perceptions Per Minute,-2\nMin Defensive Dravel Rockets,0\nMin Aggressive Dravel Rockets,3\n",
@@ -177,7 +178,8 @@ TEST(BotsDriver, BotsValuesThatCannotBeUsedAreLoggedAndReplacedByTheShippedOnes)
 }
 
 RemotePlayerSetup Rolls(int personality, int strategy) {
-    return RemotePlayerSetup(0, Rockets::WeaponType::Tsar, Rockets::WeaponType::Trident, personality, strategy);
+    return RemotePlayerSetup(0, Rockets::WeaponType::Tsar, Rockets::WeaponType::Trident, personality,
+                             strategy);
 }
 
 // Superpower 1 holds six tiles, 2 and 3 one each, all with a bot.
@@ -254,8 +256,9 @@ TEST(DefaultBot, RollsModuloThreeGiveThePersonalityAndAStrategyOfItsOwn) {
     world.AddSuperpower(2, {7});
     const std::vector<std::string> strategies{"<b>ExpansiveBotStrategy</b>", "<b>ScientificBotStrategy</b>",
                                               "<b>AggressiveBotStrategy</b>", "<b>ExpansiveBotStrategy</b>"};
-    const std::vector<std::string> personalities{"<b>AggressiveBotPersonality</b>", "<b>DefensiveBotPersonality</b>",
-                                                 "<b>BalancedBotPersonality</b>", "<b>AggressiveBotPersonality</b>"};
+    const std::vector<std::string> personalities{
+        "<b>AggressiveBotPersonality</b>", "<b>DefensiveBotPersonality</b>", "<b>BalancedBotPersonality</b>",
+        "<b>AggressiveBotPersonality</b>"};
     std::shared_ptr<Bots::Strategies::IBotStrategy> previous;
     for (int roll = 0; roll < 4; ++roll) {
         const auto bot = world.bots->Create(2, Rolls(roll, roll));
