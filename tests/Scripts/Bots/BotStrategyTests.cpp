@@ -65,7 +65,7 @@ struct Strategies : BotsWorld {
         services.Powers = scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>();
         services.Deconstructions = std::make_shared<Bots::Actions::PossibleDeconstruction::Factory>(nullptr);
         bot = bots->Create(2, Game::Session::RemotePlayerSetup(0, Rockets::WeaponType::Tsar,
-                                                              Rockets::WeaponType::Trident, personality, 0));
+                                                               Rockets::WeaponType::Trident, personality, 0));
         Size(2);
     }
     void Size(float nations) { bot->SetOwnSituation(Strength(2, 0, 0, 0, nations, nations)); }
@@ -97,7 +97,8 @@ TEST(BotStrategies, APowerOfOneNationBeforeTheLateGameOnlyDefendsAndExpands) {
     ScientificBotStrategy scientific(world.services);
     AggressiveBotStrategy aggressive(world.services);
     for (BotStrategy* strategy : std::vector<BotStrategy*>{&expansive, &scientific, &aggressive}) {
-        EXPECT_EQ(strategy->GetPriorities(*world.bot).Items(), (Kinds{GameActionType::Defend, GameActionType::Expand}))
+        EXPECT_EQ(strategy->GetPriorities(*world.bot).Items(),
+                  (Kinds{GameActionType::Defend, GameActionType::Expand}))
             << strategy->ToString();
     }
 }
@@ -134,7 +135,8 @@ TEST(BotStrategies, DismantlingNeedsMoreRocketsThanTheLevelAndAnIdleNationWithAR
     Strategies world;
     AggressiveBotStrategy strategy(world.services);
     world.Ready(1);
-    EXPECT_EQ(strategy.PickDeconstruction(*world.bot, 2), nullptr) << "two rockets are not above a level of 2";
+    EXPECT_EQ(strategy.PickDeconstruction(*world.bot, 2), nullptr)
+        << "two rockets are not above a level of 2";
     const auto pick = strategy.PickDeconstruction(*world.bot, 1);
     ASSERT_NE(pick, nullptr);
     EXPECT_EQ(pick->Origin(), world.two->Nations()[0]);
@@ -148,7 +150,7 @@ TEST(BotStrategies, NaNIsNeverChosen) {
         Attack(NaN), Attack(1.0f), Attack(NaN), Attack(0.5f)};
     EXPECT_EQ(strategy.PickBestAttack(*world.bot, attacks, 0.0f), attacks[1]);
     std::vector<std::shared_ptr<Bots::Actions::IActionValuePerception>> defences{Attack(NaN), Attack(0.5f),
-                                                                                  Attack(NaN), Attack(2.0f)};
+                                                                                 Attack(NaN), Attack(2.0f)};
     const auto best = defences[3];
     EXPECT_EQ(strategy.PickDefense(*world.bot, defences), best);
     EXPECT_EQ(strategy.PickResearch(*world.bot, defences), best);
@@ -176,7 +178,8 @@ TEST(BotStrategies, PickBestAttackWeighsValueByReasonAndAddsGrudgeSharesByVindic
         world.Grudge(1, c.grudgeOne, 0);
         world.Grudge(3, 0, c.grudgeThree);
         ScientificBotStrategy strategy(world.services);
-        const auto best = strategy.PickBestAttack(*world.bot, {Attack(c.overallOne, 1), Attack(c.overallThree, 3)}, 0);
+        const auto best =
+            strategy.PickBestAttack(*world.bot, {Attack(c.overallOne, 1), Attack(c.overallThree, 3)}, 0);
         ASSERT_NE(best, nullptr);
         EXPECT_EQ(best->TargetSuperpowerId(), c.best) << c.what;
     }
