@@ -51,7 +51,9 @@ Played Play(bool acting) {
     auto end = std::make_shared<Testing::NotedEnd>();
     Testing::GameSceneWorld world(Description(), [end](Quor::DI::Container& scene) {
         scene.Decorate<Game::Ending::IMatchResultReporter>(
-            [end](Quor::DI::Container&, const std::shared_ptr<Game::Ending::IMatchResultReporter>&) { return end; });
+            [end](Quor::DI::Container&, const std::shared_ptr<Game::Ending::IMatchResultReporter>&) {
+                return end;
+            });
     });
     while (!world.scene->Resolve<Game::GameDataSetup>()->IsFinished()) {
         world.Step(Frame);
@@ -103,7 +105,8 @@ void BM_BotsMatch(benchmark::State& state) {
     for (auto _ : state) {
         played = Play(true);
     }
-    const double ratio = played.gameSecondsPerWallSecond > 0.0 ? idleRate / played.gameSecondsPerWallSecond : 0.0;
+    const double ratio =
+        played.gameSecondsPerWallSecond > 0.0 ? idleRate / played.gameSecondsPerWallSecond : 0.0;
     state.counters["game_s_per_wall_s"] = played.gameSecondsPerWallSecond;
     state.counters["busiest_frame_ms"] = played.busiestFrameMs;
     state.counters["busiest_tick_ms"] = played.busiestTickMs;

@@ -250,6 +250,34 @@ TEST(BotsDriver, LosingNationsCannotFireOnTheFirstTickAndFiresOnceMoreThanHalfGo
     (void)one;
 }
 
+TEST(BotsDriver, ADravelStrikeIsPutOnThePowerItHitMostAtTheNextPerceptionTickTheLastOfEqualsWinning) {
+    BotsWorld world;
+    world.AddSuperpower(1, {0, 1});
+    const auto two = world.AddSuperpower(2, {7});
+    world.AddSuperpower(3, {6});
+    const auto from = world.Armed(*two, 3).front();
+    const auto strike = [&](std::vector<std::pair<int, int>> hits) {
+        for (const auto& hit : hits) {
+            world.offence->Launch(two, from, world.CountryPosition(hit.first),
+                                  world.RowOf(Rockets::WeaponType::Cruise));
+            world.offenders->Entities().back()->SetDamageDistribution({hit});
+        }
+        world.scene->Resolve<Rockets::Offenders::IDravelNotifier>()->DravelLaunched().Raise(two);
+    };
+    // One country of superpower 1 and one of 3 hit: equal counts, and 3 was counted last.
+    strike({{0, 5}, {6, 5}});
+    EXPECT_TRUE(world.driver->DravelsLaunched().empty()) << "attributed only at the next perception tick";
+    world.driver->PerceptionTick();
+    EXPECT_EQ(world.driver->DravelsLaunched(), (std::vector<BotsController::Dravel>{{2, 3}}));
+    // The record lives until the end of the next action tick.
+    world.driver->OnUpdate(world.driver->ActionInterval() + 0.01f);
+    EXPECT_TRUE(world.driver->DravelsLaunched().empty());
+    // Two of 1's countries now: more hits than on 3, whatever the order.
+    strike({{1, 5}});
+    world.driver->PerceptionTick();
+    EXPECT_EQ(world.driver->DravelsLaunched(), (std::vector<BotsController::Dravel>{{2, 1}}));
+}
+
 TEST(DefaultBot, RollsModuloThreeGiveThePersonalityAndAStrategyOfItsOwn) {
     BotsWorld world;
     world.AddSuperpower(1, {0});
