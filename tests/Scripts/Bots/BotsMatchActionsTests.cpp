@@ -4,11 +4,13 @@
 
 #include "Bots/Actions/BotPossibleActionFactory.h"
 #include "Bots/BotsController.h"
+#include "Bots/SuperweaponsPerception.h"
 #include "Diplomacy/IWorldDiplomacy.h"
 #include "Game/Scene/GameDataSetup.h"
 #include "GameSceneWorld.h"
 
-// The bots' pact proposals in a match as the game scene builds it: superpower 1 is the player's.
+// The bots' research candidates and pact proposals in a match as the game scene builds it: superpower 1 is
+// the player's.
 namespace Quorvel::Testing {
 namespace {
 
@@ -33,6 +35,43 @@ struct Match : GameSceneWorld {
     std::shared_ptr<Bots::Actions::BotPossibleActionFactory> actions =
         scene->Resolve<Bots::Actions::BotPossibleActionFactory>();
 };
+
+std::string ResearchOf(const std::shared_ptr<Bots::Actions::IActionValuePerception>& candidate) {
+    return dynamic_cast<Bots::Actions::PossibleResearch&>(*candidate).CommandParam();
+}
+
+TEST(BotResearch, AnIdleNationIsOfferedTheResearchableNodesAndASuperweaponResearchLeavesItIdle) {
+    Match match(2);
+    const auto bot = match.driver->GetBotBySuperpowerId(2);
+    const auto power = bot->Superpower();
+    const auto nation = power->Nations()[0];
+    const auto offered = match.actions->Create(GameActions::GameActionType::Research, *bot, nation);
+    ASSERT_FALSE(offered.empty());
+    std::shared_ptr<Bots::Actions::IActionValuePerception> weapon;
+    std::shared_ptr<Bots::Actions::IActionValuePerception> ordinary;
+    for (const auto& candidate : offered) {
+        EXPECT_EQ(candidate->Origin(), nation);
+        (ResearchOf(candidate) == "SUPERWEAPON_1" ? weapon : ordinary) = candidate;
+    }
+    ASSERT_TRUE(weapon && ordinary);
+    // Slot 1 is valued by the bots' row of the superpower's first superweapon.
+    const auto value =
+        match.scene->Resolve<Bots::SuperweaponsPerception>()->GetPerception(power->Superweapons()[0]);
+    const auto& personality = bot->Personality();
+    EXPECT_FLOAT_EQ(weapon->Defense(), value.Defense * personality.DefensiveBias());
+    EXPECT_FLOAT_EQ(weapon->Offense(), value.Offense * personality.OffensiveBias());
+    EXPECT_FLOAT_EQ(weapon->Production(), value.Production * personality.ProductionBias());
+
+    weapon->Perform();
+    EXPECT_EQ(nation->Activity(), nullptr) << "a superweapon research leaves the nation idle";
+    for (const auto& candidate : match.actions->Create(GameActions::GameActionType::Research, *bot, nation)) {
+        EXPECT_NE(ResearchOf(candidate), "SUPERWEAPON_1") << "already being researched";
+    }
+    ordinary->Perform();
+    EXPECT_NE(nation->Activity(), nullptr);
+    EXPECT_TRUE(match.actions->Create(GameActions::GameActionType::Research, *bot, nation).empty())
+        << "a busy nation is offered nothing";
+}
 
 TEST(BotNegotiations, NoneWhenTheOnlyOtherPowerIsThePlayer) {
     Match match(1);
