@@ -7,6 +7,7 @@
 #include "Bots/SuperweaponsPerception.h"
 #include "Diplomacy/IWorldDiplomacy.h"
 #include "Game/Scene/GameDataSetup.h"
+#include "Game/StateOfWar/IStateOfWar.h"
 #include "GameSceneWorld.h"
 
 // The bots' research candidates and pact proposals in a match as the game scene builds it: superpower 1 is
@@ -14,8 +15,14 @@
 namespace Quorvel::Testing {
 namespace {
 
+std::shared_ptr<Game::Session::GameSessionDescription> Described(int opponents, bool hardcore) {
+    auto description = NewMatchDescription(1, opponents);
+    description->SetHardcoreMode(hardcore);
+    return description;
+}
+
 struct Match : GameSceneWorld {
-    explicit Match(int opponents) : GameSceneWorld(NewMatchDescription(1, opponents)) {
+    explicit Match(int opponents, bool hardcore = false) : GameSceneWorld(Described(opponents, hardcore)) {
         while (!scene->Resolve<Game::GameDataSetup>()->IsFinished()) {
             Step();
         }
@@ -111,6 +118,43 @@ TEST(BotNegotiations, ABotProposesToAWillingBotNeverThePlayerAndNoneWhileInTalks
     const auto joining = match.Proposal(other);
     ASSERT_NE(joining, nullptr);
     EXPECT_TRUE(match.Target(joining) == 2 || match.Target(joining) == first);
+}
+
+TEST(BotsInAMatch, AHardcoreMatchActsOnItsOwnIntervalAndPerceivesOnTheSameOne) {
+    Match plain(2);
+    Match hardcore(2, true);
+    EXPECT_FLOAT_EQ(plain.driver->ActionInterval(), 15.0f);
+    EXPECT_FLOAT_EQ(hardcore.driver->ActionInterval(), 7.5f);
+    EXPECT_FLOAT_EQ(hardcore.driver->PerceptionInterval(), plain.driver->PerceptionInterval());
+}
+
+TEST(BotsInAMatch, ACeasefireCollectsNoAttacksAndKeepsTheRememberedTarget) {
+    Match match(5);
+    const auto war =
+        match.scene->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>>()
+            ->Value();
+    war->SetIsPeacePossible(false);
+    const auto remembered = [&] {
+        int kept = 0;
+        for (const auto& bot : match.driver->Bots()) {
+            kept += bot->LastRememberedBestTargetOwner() == 99 ? 1 : 0;
+        }
+        return kept;
+    };
+    for (const auto& bot : match.driver->Bots()) {
+        bot->SetLastRememberedBestTargetOwner(99);
+    }
+    war->SetIsCeasefire(true);
+    for (int tick = 0; tick < 8; ++tick) {
+        match.driver->ActionTick(0);
+    }
+    EXPECT_EQ(remembered(), 5);
+    war->SetIsCeasefire(false);
+    for (int tick = 0; tick < 8; ++tick) {
+        match.driver->PerceptionTick();
+        match.driver->ActionTick(0);
+    }
+    EXPECT_LT(remembered(), 5) << "no bot looked for an attack once the ceasefire was over";
 }
 
 }  // namespace
