@@ -4,6 +4,8 @@
 
 #include "Bots/Actions/BotPossibleActionFactory.h"
 #include "Bots/BotsController.h"
+#include "Bots/DefaultBot.h"
+#include "Bots/Personalities/BotPersonalities.h"
 #include "Bots/SuperweaponsPerception.h"
 #include "Diplomacy/IWorldDiplomacy.h"
 #include "Game/Scene/GameDataSetup.h"
@@ -118,6 +120,63 @@ TEST(BotNegotiations, ABotProposesToAWillingBotNeverThePlayerAndNoneWhileInTalks
     const auto joining = match.Proposal(other);
     ASSERT_NE(joining, nullptr);
     EXPECT_TRUE(match.Target(joining) == 2 || match.Target(joining) == first);
+}
+
+// A strategy that tries attacks first and never picks one.
+struct AttackFirst final : Bots::Strategies::IBotStrategy {
+    AttackFirst() {
+        list.Add(GameActions::GameActionType::Attack);
+        list.Add(GameActions::GameActionType::Research);
+    }
+    Aggressive GetOpportunity(Bots::IBot&, const AggressiveList&, float, float) override { return nullptr; }
+    const Bots::Strategies::PrioritiesList<GameActions::GameActionType>& GetPriorities(Bots::IBot&) override {
+        return list;
+    }
+    Aggressive PickBestAttack(Bots::IBot&, const AggressiveList& actions, float) override {
+        offered += static_cast<int>(actions.size());
+        return nullptr;
+    }
+    Action PickDeconstruction(Bots::IBot&, int) override { return nullptr; }
+    Action PickDefense(Bots::IBot&, ActionList&) override { return nullptr; }
+    Action PickConstruction(Bots::IBot&, ActionList&) override { return nullptr; }
+    Action PickExpansion(Bots::IBot&, ActionList&) override { return nullptr; }
+    Action PickResearch(Bots::IBot&, ActionList& actions) override {
+        researches += static_cast<int>(actions.size());
+        return nullptr;
+    }
+    std::string ToString() const override { return "attack first"; }
+
+    Bots::Strategies::PrioritiesList<GameActions::GameActionType> list;
+    int offered = 0;
+    int researches = 0;
+};
+
+TEST(BotsInAMatch, AnAttackFirstListEndsTheSearchEvenWhenNoAttackIsPicked) {
+    Match match(3);
+    const auto war =
+        match.scene->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>>()
+            ->Value();
+    war->SetIsPeacePossible(false);
+    // Past the round's countdown.
+    war->SetIsCeasefire(false);
+    Bots::DefaultBot::Services services;
+    services.Superpowers = match.scene->Resolve<Bots::DefaultBot::SuperpowerStorage>();
+    services.Perceptions = match.scene->Resolve<Bots::Perception::INationValuePerceptionFactory>();
+    services.Globe = match.scene->Resolve<Globe::IGlobeInfo>();
+    const auto strategy = std::make_shared<AttackFirst>();
+    const auto bot = std::make_shared<Bots::DefaultBot>(
+        3, Game::Session::RemotePlayerSetup(3, Rockets::WeaponType::Tsar, Rockets::WeaponType::Tsar, 1, 0),
+        std::make_shared<Bots::Personalities::DefensiveBotPersonality>(), strategy, services);
+    match.driver->AddBot(bot);
+    for (const auto& nation : bot->Superpower()->Nations()) {
+        nation->Silos()->GetRockets(Rockets::WeaponType::Cruise).ModifyReadyCount(2);
+        nation->Silos()->GetRockets(Rockets::WeaponType::ICBM).ModifyReadyCount(2);
+    }
+    bot->Superpower()->SetICBMLevel(1);
+    match.driver->PerceptionTick();
+    match.driver->ActionTick(0);
+    EXPECT_GT(strategy->offered, 0) << "the bot had attacks to choose from";
+    EXPECT_EQ(strategy->researches, 0) << "the search went on past Attack";
 }
 
 TEST(BotsInAMatch, AHardcoreMatchActsOnItsOwnIntervalAndPerceivesOnTheSameOne) {
