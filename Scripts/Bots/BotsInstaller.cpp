@@ -5,19 +5,24 @@
 
 #include "Bots/Actions/BotPossibleActionFactory.h"
 #include "Bots/BotsController.h"
+#include "Bots/DefaultBot.h"
 #include "Bots/Grudges/GrudgeKind.h"
-#include "Bots/IdleBot.h"
 #include "Bots/Perception/CommonSense.h"
 #include "Bots/Perception/NationImaginaryState.h"
 #include "Bots/Perception/NationValuePerceptionFactory.h"
 #include "Bots/Personalities/BotPersonalities.h"
+#include "Bots/Strategies/BotStrategy.h"
 #include "Bots/Superweapons/MoreUseStrategies.h"
 #include "Bots/Superweapons/SuperweaponActionsProvider.h"
 #include "Bots/SuperweaponsPerception.h"
+#include "Constructions/IConstructionController.h"
 #include "Countries/DamageSystem/IDamageDealer.h"
 #include "Data/StaticData.h"
 #include "Rockets/Offenders/IOffensiveRocketsController.h"
+#include "UiSystem/SuperpowerAnnouncementType.h"
 #include "di/Container.h"
+#include "engine/Random/RandomSource.h"
+#include "time/Update/ILoopManager.h"
 
 namespace Quorvel::Bots {
 
@@ -31,20 +36,49 @@ void BotsInstaller::InstallBindings(Container& container) {
     container.Bind<BotsController>()
         .As<IBotOverrides>()
         .As<IBotsStorage>()
-        .AsSingle([](Container&) { return std::make_shared<BotsController>(); })
+        .AsSingle([](Container& c) {
+            BotsController::Services s;
+            s.Superpowers = c.Resolve<Storage<Superpowers::ISuperpower>>();
+            s.Actions = c.Resolve<Actions::BotPossibleActionFactory>();
+            s.StateOfWar =
+                c.TryResolve<Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>>();
+            s.Offenders = c.TryResolve<Storage<Rockets::Offenders::IOffender>>();
+            s.Nations = c.Resolve<Storage<Nations::INation>>();
+            if (const auto announcers = c.TryResolve<UiSystem::SuperpowerAnnouncers>()) {
+                s.Surrender = announcers->Get(UiSystem::SuperpowerAnnouncementType::Surrender);
+                s.Dravel = announcers->Get(UiSystem::SuperpowerAnnouncementType::Dravel);
+                s.ArsenalReduction = announcers->Get(UiSystem::SuperpowerAnnouncementType::ArsenalReduction);
+            }
+            s.Loop = c.TryResolve<Quor::QuorTime::Update::ILoopManager>();
+            s.DravelNotifier = c.TryResolve<Rockets::Offenders::IDravelNotifier>();
+            s.PlayTime = c.TryResolve<Quor::MVRP::Storage::ISingletonStorage<Game::PlayTime::IPlayTime>>();
+            s.Session = c.TryResolve<DefaultBot::SessionStorage>();
+            s.Random = c.TryResolve<Engine::IRandomSource>();
+            return std::make_shared<BotsController>(
+                BotsController::Settings::From(*c.Resolve<Data::StaticData>()), std::move(s));
+        })
         .NonLazy();
-    container.Bind<IdleBot::Factory>().As<IBotFactory>().AsSingle([](Container& c) {
-        IdleBot::Services services;
-        services.Superpowers = c.Resolve<IdleBot::SuperpowerStorage>();
-        services.Session = c.TryResolve<IdleBot::SessionStorage>();
+    container.Bind<DefaultBot::Factory>().As<IBotFactory>().AsSingle([](Container& c) {
+        DefaultBot::Services services;
+        services.Superpowers = c.Resolve<DefaultBot::SuperpowerStorage>();
+        services.Session = c.TryResolve<DefaultBot::SessionStorage>();
         services.Perceptions = c.Resolve<Perception::INationValuePerceptionFactory>();
-        services.Grudges = c.TryResolve<IdleBot::GrudgeFactory>();
+        services.Grudges = c.TryResolve<DefaultBot::GrudgeFactory>();
         services.Globe = c.Resolve<Globe::IGlobeInfo>();
+        // A match without superweapon controllers (some test worlds) has bots that use none.
+        if (c.TryResolve<Quorvel::Superweapons::SuperweaponControllerProvider>()) {
+            services.SuperweaponUse = c.Resolve<Superweapons::SuperweaponActionsProvider::Factory>();
+        }
         std::vector<std::shared_ptr<const Personality>> personalities;
         for (const auto& personality : c.ResolveAll<Personality>()) {
             personalities.push_back(personality);
         }
-        return std::make_shared<IdleBot::Factory>(std::move(personalities), std::move(services));
+        std::vector<std::shared_ptr<Strategies::IBotStrategyFactory>> strategies;
+        for (const auto& strategy : c.ResolveAll<Strategies::IBotStrategyFactory>()) {
+            strategies.push_back(strategy);
+        }
+        return std::make_shared<DefaultBot::Factory>(std::move(personalities), std::move(strategies),
+                                                     std::move(services));
     });
 
     container.Bind<Perception::NationValuePerceptionFactory>()
@@ -109,12 +143,55 @@ void BotsInstaller::InstallBindings(Container& container) {
             c.Resolve<Perception::INationValuePerceptionFactory>(),
             c.Resolve<Perception::CountryImaginaryState::Repository>());
     });
+    container.Bind<Actions::PossibleResearchFactory>().AsSingle([](Container& c) {
+        return std::make_shared<Actions::PossibleResearchFactory>(
+            c.TryResolve<Storage<Research::ISuperpowerResearch>>(),
+            c.TryResolve<Storage<Research::IResearchJob>>(), c.TryResolve<Research::IResearchController>(),
+            c.Resolve<SuperweaponsPerception>());
+    });
+    container.Bind<Actions::PossibleNegotiationsFactory>().AsSingle([](Container& c) {
+        return std::make_shared<Actions::PossibleNegotiationsFactory>(
+            c.Resolve<Storage<Superpowers::ISuperpower>>(),
+            c.TryResolve<Actions::PossibleNegotiationsFactory::DiplomacyStorage>(),
+            c.TryResolve<Actions::PossibleNegotiationsFactory::SessionStorage>());
+    });
+    container.Bind<Actions::PossibleDeconstruction::Factory>().AsSingle([](Container& c) {
+        return std::make_shared<Actions::PossibleDeconstruction::Factory>(
+            c.TryResolve<Constructions::IConstructionController>());
+    });
     container.Bind<Actions::BotPossibleActionFactory>().AsSingle([](Container& c) {
         return std::make_shared<Actions::BotPossibleActionFactory>(
             c.Resolve<Actions::PossibleExpansionsFactory>(),
             c.Resolve<Actions::PossibleConstructionFactory>(), c.Resolve<Actions::PossibleAttackFactory>(),
-            c.Resolve<Actions::PossibleDefendFactory>());
+            c.Resolve<Actions::PossibleDefendFactory>(), c.Resolve<Actions::PossibleResearchFactory>(),
+            c.Resolve<Actions::PossibleNegotiationsFactory>());
     });
+
+    // Each bot makes its own strategy; a set-up's strategy roll picks among these, in this order.
+    const auto strategyServices = [](Container& c) {
+        Strategies::BotStrategy::Services s;
+        s.CommonSense = c.Resolve<Perception::CommonSense>();
+        s.Diplomacy = c.TryResolve<Strategies::BotStrategy::DiplomacyStorage>();
+        s.Powers = c.Resolve<Storage<Superpowers::ISuperpower>>();
+        s.Deconstructions = c.Resolve<Actions::PossibleDeconstruction::Factory>();
+        return s;
+    };
+    container.Bind<Strategies::ExpansiveBotStrategy::Factory>()
+        .As<Strategies::IBotStrategyFactory>()
+        .AsSingle([strategyServices](Container& c) {
+            return std::make_shared<Strategies::ExpansiveBotStrategy::Factory>(
+                strategyServices(c), c.TryResolve<Storage<Expanding::IExpansion>>());
+        });
+    container.Bind<Strategies::ScientificBotStrategy::Factory>()
+        .As<Strategies::IBotStrategyFactory>()
+        .AsSingle([strategyServices](Container& c) {
+            return std::make_shared<Strategies::ScientificBotStrategy::Factory>(strategyServices(c));
+        });
+    container.Bind<Strategies::AggressiveBotStrategy::Factory>()
+        .As<Strategies::IBotStrategyFactory>()
+        .AsSingle([strategyServices](Container& c) {
+            return std::make_shared<Strategies::AggressiveBotStrategy::Factory>(strategyServices(c));
+        });
 
     // The use strategies are shared by every bot; a bot uses those of its own two superweapons.
     container.Bind<Superweapons::SuperweaponActionsProvider::Factory>().AsSingle([](Container& c) {

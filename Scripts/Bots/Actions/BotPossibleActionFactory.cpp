@@ -32,11 +32,15 @@ bool CanBuild(Superpowers::ISuperpower& power, std::string_view key) {
 BotPossibleActionFactory::BotPossibleActionFactory(std::shared_ptr<PossibleExpansionsFactory> expansions,
                                                    std::shared_ptr<PossibleConstructionFactory> constructions,
                                                    std::shared_ptr<PossibleAttackFactory> attacks,
-                                                   std::shared_ptr<PossibleDefendFactory> defences)
+                                                   std::shared_ptr<PossibleDefendFactory> defences,
+                                                   std::shared_ptr<PossibleResearchFactory> research,
+                                                   std::shared_ptr<PossibleNegotiationsFactory> negotiations)
     : expansions_(std::move(expansions)),
       constructions_(std::move(constructions)),
       attacks_(std::move(attacks)),
-      defences_(std::move(defences)) {
+      defences_(std::move(defences)),
+      research_(std::move(research)),
+      negotiations_(std::move(negotiations)) {
     availableRockets_.reserve(3);
 }
 
@@ -59,6 +63,11 @@ ActionList BotPossibleActionFactory::Create(GameActions::GameActionType type, IB
             const auto& current = self.NationsPerception().At(nation->GraphId());
             return constructions_->Create(self, *nation, *current, availableRockets_);
         }
+        case GameActions::GameActionType::Research:
+            if (research_) {
+                return research_->Create(self, nation);
+            }
+            [[fallthrough]];
         default:
             throw std::invalid_argument("Failed to create possible actions of type: " +
                                         std::string(ActionTypeName(type)));
@@ -78,6 +87,15 @@ std::shared_ptr<PossibleDravel> BotPossibleActionFactory::CreateDravel(IBot& sel
 
 ActionList BotPossibleActionFactory::CreateDefenses(IBot& self) {
     return defences_->Create(self);
+}
+
+std::shared_ptr<IActionValuePerception> BotPossibleActionFactory::CreateNegotiations(
+    IBot& self, const std::vector<std::shared_ptr<IBot>>& bots) {
+    return negotiations_ ? negotiations_->Create(self, bots) : nullptr;
+}
+
+bool BotPossibleActionFactory::IsNegotiating(IBot& self) const {
+    return negotiations_ && negotiations_->IsNegotiating(self);
 }
 
 void BotPossibleActionFactory::RefreshAvailableRockets(IBot& self) {

@@ -43,7 +43,7 @@ TEST(BotsStorage, FindsTheFirstBotAddedForASuperpowerAndNoneForOthers) {
     EXPECT_EQ(Bots::BotExtensions::PickBotBySuperpowerId(&world.driver->Bots(), 3), first);
 }
 
-TEST(IdleBot, TakesItsPersonalityFromItsRollAndHoldsAGrudgeAgainstEveryOtherSuperpower) {
+TEST(DefaultBot, TakesItsPersonalityFromItsRollAndHoldsAGrudgeAgainstEveryOtherSuperpower) {
     Opponents world;
     const std::vector<std::string> expected{"<b>AggressiveBotPersonality</b>",
                                             "<b>DefensiveBotPersonality</b>", "<b>BalancedBotPersonality</b>",
@@ -56,7 +56,7 @@ TEST(IdleBot, TakesItsPersonalityFromItsRollAndHoldsAGrudgeAgainstEveryOtherSupe
     Opponents fresh;
     const auto bot = fresh.bots->Create(2, Rolls(7));
     EXPECT_EQ(bot->Superpower(), fresh.two);
-    EXPECT_EQ(bot->Strategy(), nullptr);
+    ASSERT_NE(bot->Strategy(), nullptr);
     std::vector<int> against;
     for (const auto& grudge : fresh.two->Grudges()) {
         EXPECT_EQ(grudge->Self(), fresh.two);
@@ -66,7 +66,7 @@ TEST(IdleBot, TakesItsPersonalityFromItsRollAndHoldsAGrudgeAgainstEveryOtherSupe
     EXPECT_EQ(fresh.one->Grudges().Count(), 0u);
 }
 
-TEST(IdleBot, ConsentsToEveryPactUntilItRemembersABestTarget) {
+TEST(DefaultBot, ConsentsToEveryPactUntilItRemembersABestTarget) {
     Opponents world;
     const auto bot = world.bots->Create(2, Rolls(0));
     EXPECT_EQ(bot->LastRememberedBestTargetOwner(), -1);
@@ -79,7 +79,7 @@ TEST(IdleBot, ConsentsToEveryPactUntilItRemembersABestTarget) {
     EXPECT_TRUE(bot->WouldAgreeToTreaty(*world.three)) << "a collection without candidates";
 }
 
-TEST(IdleBot, PerceivesSuperpowersAsTheSumOfTheirNationsAndRemembersWhatItSaw) {
+TEST(DefaultBot, PerceivesSuperpowersAsTheSumOfTheirNationsAndRemembersWhatItSaw) {
     Opponents world;
     const auto bot = world.bots->Create(2, Rolls(2));
     const auto busy = world.factory->Create(1, 10.0f, GameActions::GameActionType::Research, false);

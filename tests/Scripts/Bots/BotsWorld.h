@@ -4,7 +4,7 @@
 
 #include "Bots/BotsController.h"
 #include "Bots/BotsInstaller.h"
-#include "Bots/IdleBot.h"
+#include "Bots/DefaultBot.h"
 #include "Bots/Perception/NationImaginaryState.h"
 #include "Bots/Perception/NationValuePerceptionFactory.h"
 #include "Bots/Personalities/BotPersonalities.h"

@@ -18,8 +18,8 @@
 
 #include "Application/EnvironmentScene.h"
 #include "Bots/BotsController.h"
+#include "Bots/DefaultBot.h"
 #include "Bots/IBotOverrides.h"
-#include "Bots/IdleBot.h"
 #include "CapturingLog.h"
 #include "Cities/CityData.h"
 #include "ColorPalette/ColorPalettePreset.h"
@@ -127,7 +127,7 @@ struct Match : MatchStart, GameSceneWorld {
     std::vector<RemotePlayerSetup> BotSetups() {
         std::vector<RemotePlayerSetup> setups;
         for (const auto& bot : scene->Resolve<Bots::BotsController>()->Bots()) {
-            setups.push_back(std::dynamic_pointer_cast<Bots::IdleBot>(bot)->Setup());
+            setups.push_back(std::dynamic_pointer_cast<Bots::DefaultBot>(bot)->Setup());
         }
         return setups;
     }

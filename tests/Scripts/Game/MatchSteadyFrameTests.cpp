@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "AllocationCounter.h"
+#include "Bots/BotsController.h"
 #include "Countries/ICountry.h"
 #include "Game/Scene/GameDataSetup.h"
 #include "GameActions/IGameAction.h"
@@ -60,7 +61,7 @@ struct SteadyMatch : GameSceneWorld {
         int ending = 0;  // steady frames in which an action ended
     };
     // Runs `frames` frames and counts those that make nothing (no model, no fallen nation, no
-    // recorded hit) with their allocations.
+    // recorded hit, no bot perceiving or acting) with their allocations.
     Steady RunSteady(int frames) {
         Steady steady;
         for (int frame = 0; frame < frames; ++frame) {
@@ -68,11 +69,14 @@ struct SteadyMatch : GameSceneWorld {
             const std::size_t running = actions->Entities().size();
             const std::size_t count = nations->Entities().size();
             const std::size_t hitCount = Hits();
+            const float perceived = bots->PerceptionTimer();
+            const float acted = bots->ActionTimer();
             const long long before = AllocationCount();
             Step();
             const long long made = AllocationCount() - before;
+            const bool botsTicked = bots->PerceptionTimer() < perceived || bots->ActionTimer() < acted;
             if (Quor::MVRP::Model::ID::Last() == lastId && nations->Entities().size() == count &&
-                Hits() == hitCount) {
+                Hits() == hitCount && !botsTicked) {
                 ++steady.frames;
                 steady.allocations += made;
                 steady.ending += actions->Entities().size() < running ? 1 : 0;
@@ -82,6 +86,7 @@ struct SteadyMatch : GameSceneWorld {
     }
 
     std::shared_ptr<Storage<Nations::INation>> nations = scene->Resolve<Storage<Nations::INation>>();
+    std::shared_ptr<Bots::BotsController> bots = scene->Resolve<Bots::BotsController>();
     std::shared_ptr<Storage<Superpowers::ISuperpower>> superpowers =
         scene->Resolve<Storage<Superpowers::ISuperpower>>();
     std::shared_ptr<Storage<GameActions::IGameAction>> actions =

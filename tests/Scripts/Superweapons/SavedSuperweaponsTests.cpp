@@ -10,6 +10,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "Bots/IBotOverrides.h"
 #include "CapturingLog.h"
 #include "DrivenMatch.h"
 #include "Game/Match/IGameSession.h"
@@ -123,6 +124,8 @@ std::string ContinueFault(const std::string& text) {
 // is saved every two seconds while they fly, split, drop their pod and burn.
 TEST(SavedSuperweapons, EachSaveDuringTheirUseContinuesAndSavesTheSameBytes) {
     Played match(NewMatchDescription(1, 3));
+    // The opponents stand still, so no interception keeps a weapon from the ground it was aimed at.
+    match.scene->Resolve<Bots::IBotOverrides>()->SetFreeze(true);
     const auto first = match.Power(1)->Capital()->Country()->Position();
     const auto second = match.Power(2)->Capital()->Country()->Position();
     std::shared_ptr<Nations::INation> taken;

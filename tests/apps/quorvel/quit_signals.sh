@@ -18,6 +18,7 @@ saved_text() {
 }
 
 match="--headless --unpaced --new-match --seed 7 --superpower 1 --opponents 1"
+paced="--headless --new-match --seed 7 --superpower 1 --opponents 1"
 
 # How long this machine takes to reach a running match: 600 unpaced frames hold one (the run
 # saves it when the frames run out).
@@ -30,7 +31,8 @@ wait_for=$(($(date +%s) - start + 2))
 for signal in TERM INT HUP; do
     data="$work/$signal"
     mkdir "$data"
-    "$game" $match --data-dir "$data" >"$data.out" 2>&1 &
+    # Paced, as a player's match runs: unpaced, the bots would play the match to its end meanwhile.
+    "$game" $paced --data-dir "$data" >"$data.out" 2>&1 &
     pid=$!
     sleep "$wait_for"
     kill -s "$signal" "$pid"

@@ -1,23 +1,35 @@
-#include "Bots/IdleBot.h"
+#include "Bots/DefaultBot.h"
 
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "Nations/INation.h"
 
 namespace Quorvel::Bots {
 
-IdleBot::IdleBot(int superpowerId, Game::Session::RemotePlayerSetup setup,
-                 std::shared_ptr<const Personalities::IBotPersonality> personality, Services services)
+DefaultBot::DefaultBot(int superpowerId, Game::Session::RemotePlayerSetup setup,
+                       std::shared_ptr<const Personalities::IBotPersonality> personality,
+                       std::shared_ptr<Strategies::IBotStrategy> strategy, Services services)
     : superpowerId_(superpowerId),
       setup_(setup),
       personality_(std::move(personality)),
       services_(std::move(services)),
       superpower_(FindSuperpower(superpowerId)) {
+    if (services_.SuperweaponUse) {
+        superweapons_ = services_.SuperweaponUse->Create(*this);
+    }
     peakNations_ = superpower_ ? static_cast<int>(superpower_->Nations().Count()) : 0;
     MakeGrudges();
+    strategy_ = std::move(strategy);
 }
 
-std::shared_ptr<Superpowers::ISuperpower> IdleBot::FindSuperpower(int superpowerId) const {
+std::string DefaultBot::ToString() const {
+    return superpower_ && superpower_->StaticData() ? superpower_->StaticData()->Name()
+                                                    : "superpower " + std::to_string(superpowerId_);
+}
+
+std::shared_ptr<Superpowers::ISuperpower> DefaultBot::FindSuperpower(int superpowerId) const {
     if (!services_.Superpowers) {
         return nullptr;
     }
@@ -30,7 +42,7 @@ std::shared_ptr<Superpowers::ISuperpower> IdleBot::FindSuperpower(int superpower
     return nullptr;
 }
 
-void IdleBot::MakeGrudges() {
+void DefaultBot::MakeGrudges() {
     if (!superpower_ || !services_.Grudges || !services_.Superpowers) {
         return;
     }
@@ -49,7 +61,7 @@ void IdleBot::MakeGrudges() {
     }
 }
 
-IBotMemory::Strength IdleBot::GetPerceptionOfPower(int superpowerId) const {
+IBotMemory::Strength DefaultBot::GetPerceptionOfPower(int superpowerId) const {
     for (const auto& strength : enemiesPerception_) {
         if (strength.SuperpowerId() == superpowerId) {
             return strength;
@@ -58,7 +70,7 @@ IBotMemory::Strength IdleBot::GetPerceptionOfPower(int superpowerId) const {
     return Strength::Empty();
 }
 
-IBotMemory::Strength IdleBot::PerceiveOpponent(int superpowerId) {
+IBotMemory::Strength DefaultBot::PerceiveOpponent(int superpowerId) {
     const auto superpower = superpowerId == superpowerId_ ? superpower_ : FindSuperpower(superpowerId);
     if (!superpower || !services_.Perceptions) {
         return Strength::Empty();
@@ -87,7 +99,7 @@ IBotMemory::Strength IdleBot::PerceiveOpponent(int superpowerId) {
         superpowerId, production, offense, defense, static_cast<float>(nations), static_cast<float>(idle)};
 }
 
-IBotMemory::Strength IdleBot::PerceiveSelf() {
+IBotMemory::Strength DefaultBot::PerceiveSelf() {
     if (superpower_) {
         const int count = static_cast<int>(superpower_->Nations().Count());
         if (count > peakNations_) {
@@ -111,25 +123,42 @@ IBotMemory::Strength IdleBot::PerceiveSelf() {
     return own;
 }
 
-bool IdleBot::WouldAgreeToTreaty(const Superpowers::ISuperpower& other) const {
+bool DefaultBot::WouldAgreeToTreaty(const Superpowers::ISuperpower& other) const {
     const auto& data = other.StaticData();
     return !data || data->SuperpowerId() != lastRememberedBestTargetOwner_;
 }
 
-IdleBot::Factory::Factory(std::vector<std::shared_ptr<const Personalities::IBotPersonality>> personalities,
-                          Services services)
-    : personalities_(std::move(personalities)), services_(std::move(services)) {}
+DefaultBot::Factory::Factory(std::vector<std::shared_ptr<const Personalities::IBotPersonality>> personalities,
+                             std::vector<std::shared_ptr<Strategies::IBotStrategyFactory>> strategies,
+                             Services services)
+    : personalities_(std::move(personalities)),
+      strategies_(std::move(strategies)),
+      services_(std::move(services)) {}
 
-std::shared_ptr<IBot> IdleBot::Factory::Create(int superpowerId,
-                                               const Game::Session::RemotePlayerSetup& setup) {
+namespace {
+
+// Rolls are never negative; a negative one read from a damaged description still picks.
+std::size_t RollIndex(int roll, std::size_t count) {
+    const auto size = static_cast<std::int64_t>(count);
+    return static_cast<std::size_t>(((static_cast<std::int64_t>(roll) % size) + size) % size);
+}
+
+}  // namespace
+
+std::shared_ptr<IBot> DefaultBot::Factory::Create(int superpowerId,
+                                                  const Game::Session::RemotePlayerSetup& setup) {
     std::shared_ptr<const Personalities::IBotPersonality> personality;
     if (!personalities_.empty()) {
-        // Rolls are never negative; a negative one read from a damaged description still picks.
-        const auto count = static_cast<std::int64_t>(personalities_.size());
-        const auto index = ((static_cast<std::int64_t>(setup.PersonalityRoll) % count) + count) % count;
-        personality = personalities_[static_cast<std::size_t>(index)];
+        personality = personalities_[RollIndex(setup.PersonalityRoll, personalities_.size())];
     }
-    return std::make_shared<IdleBot>(superpowerId, setup, std::move(personality), services_);
+    std::shared_ptr<Strategies::IBotStrategy> strategy;
+    if (!strategies_.empty()) {
+        if (const auto& factory = strategies_[RollIndex(setup.StrategyRoll, strategies_.size())]) {
+            strategy = factory->Create();
+        }
+    }
+    return std::make_shared<DefaultBot>(superpowerId, setup, std::move(personality), std::move(strategy),
+                                        services_);
 }
 
 }  // namespace Quorvel::Bots

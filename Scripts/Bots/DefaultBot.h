@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Bots/Grudges/IGrudge.h"
 #include "Bots/IBot.h"
 #include "Bots/Perception/INationValuePerceptionFactory.h"
+#include "Bots/Strategies/IBotStrategy.h"
+#include "Bots/Superweapons/SuperweaponActionsProvider.h"
 #include "Game/Match/IGameSession.h"
 #include "Globe/IGlobeInfo.h"
 #include "Superpowers/ISuperpower.h"
@@ -14,10 +17,10 @@
 
 namespace Quorvel::Bots {
 
-// A bot that perceives the world when asked and takes no action yet: it keeps its superpower,
-// set-up, personality (the set-up's roll) and memory, holds its grudges, and answers the pact
-// question from its memory.
-class IdleBot final : public IBot {
+// The computer player of one superpower: it keeps its superpower, set-up, personality and
+// strategy (the set-up's two rolls), its superweapon use and its memory, holds its grudges, and
+// answers the pact question from its memory. The driver makes it perceive and act.
+class DefaultBot final : public IBot {
 public:
     using SuperpowerStorage = Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>;
     using SessionStorage = Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>;
@@ -31,11 +34,14 @@ public:
         // Without one the bot holds no grudges.
         std::shared_ptr<GrudgeFactory> Grudges;
         std::shared_ptr<const Globe::IGlobeInfo> Globe;
+        // Without one the bot uses no superweapons.
+        std::shared_ptr<const Superweapons::SuperweaponActionsProvider::Factory> SuperweaponUse;
     };
 
     // In a new match, makes one grudge against every other superpower of the match.
-    IdleBot(int superpowerId, Game::Session::RemotePlayerSetup setup,
-            std::shared_ptr<const Personalities::IBotPersonality> personality, Services services);
+    DefaultBot(int superpowerId, Game::Session::RemotePlayerSetup setup,
+               std::shared_ptr<const Personalities::IBotPersonality> personality,
+               std::shared_ptr<Strategies::IBotStrategy> strategy, Services services);
 
     const Game::Session::RemotePlayerSetup& Setup() const { return setup_; }
 
@@ -66,25 +72,30 @@ public:
     Strength PerceiveSelf() override;
 
     std::shared_ptr<Superpowers::ISuperpower> Superpower() const override { return superpower_; }
-    std::shared_ptr<Strategies::IBotStrategy> Strategy() const override { return nullptr; }
+    std::shared_ptr<Strategies::IBotStrategy> Strategy() const override { return strategy_; }
     const Personalities::IBotPersonality& Personality() const override { return *personality_; }
     std::shared_ptr<Superweapons::ISuperweaponActionsProvider> SuperweaponActionsProvider() const override {
-        return nullptr;
+        return superweapons_;
     }
     // True unless `other` owned the bot's best attack target when it last looked for one.
     bool WouldAgreeToTreaty(const Superpowers::ISuperpower& other) const override;
 
-    // Chooses each bot's personality from its set-up's roll: roll modulo the count of bound
-    // personalities (Aggressive, Defensive, Balanced).
+    // The text of a bot: its superpower's name.
+    std::string ToString() const;
+
+    // Chooses each bot's personality and strategy from its set-up's rolls: each roll modulo the
+    // count of bound personalities (Aggressive, Defensive, Balanced) and strategies (Expansive,
+    // Scientific, Aggressive); every bot gets a strategy object of its own.
     class Factory final : public IBotFactory {
     public:
         Factory(std::vector<std::shared_ptr<const Personalities::IBotPersonality>> personalities,
-                Services services);
+                std::vector<std::shared_ptr<Strategies::IBotStrategyFactory>> strategies, Services services);
         std::shared_ptr<IBot> Create(int superpowerId,
                                      const Game::Session::RemotePlayerSetup& setup) override;
 
     private:
         std::vector<std::shared_ptr<const Personalities::IBotPersonality>> personalities_;
+        std::vector<std::shared_ptr<Strategies::IBotStrategyFactory>> strategies_;
         Services services_;
     };
 
@@ -95,7 +106,9 @@ private:
     int superpowerId_;
     Game::Session::RemotePlayerSetup setup_;
     std::shared_ptr<const Personalities::IBotPersonality> personality_;
+    std::shared_ptr<Strategies::IBotStrategy> strategy_;
     Services services_;
+    std::shared_ptr<Superweapons::SuperweaponActionsProvider> superweapons_;
     std::shared_ptr<Superpowers::ISuperpower> superpower_;
     Strength globalSituation_;
     Strength previousOwnSituation_;
