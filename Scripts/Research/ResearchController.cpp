@@ -135,6 +135,9 @@ void ResearchController::OnJobAdded(const std::shared_ptr<IResearchJob>& job) {
     }
     const SuperpowerResearch key{job->SuperpowerId(), job->ResearchName()};
     jobs_[key] = Job{};
+    // The lookup its end uses is built now, in the frame that makes the job, not in the frame
+    // it ends in.
+    (void)FindResearchOf(key.Superpower);
     const bool superweapon = services_.Library->IsSuperweaponResearch(key.Research);
     if (!superweapon) {
         StorageExtensions::WhereNonAlloc(
