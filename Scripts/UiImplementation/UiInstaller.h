@@ -53,6 +53,9 @@ private:
     void BindSuperweaponIcons(Quor::DI::Container& container) const;
     void BindClockProxy(Quor::DI::Container& container) const;
     void BindEventSystem(Quor::DI::Container& container) const;
+    void BindCrossPromo(Quor::DI::Container& container) const;
+    void BindNewsBulletin(Quor::DI::Container& container) const;
+    void BindCreditsContent(Quor::DI::Container& container) const;
     void BindUiManager(Quor::DI::Container& container) const;
     void BindCurrentWindow(Quor::DI::Container& container) const;
     void BindGameWindow(Quor::DI::Container& container) const;
