@@ -87,6 +87,16 @@ void NewsBulletinView::SpawnHeadlinesStartingFrom(int offset, const std::string&
         view->Show(headline);
         spawnedHeadlines_.push_back(view);
     }
+    if (auto notice = emptyNotice_.lock()) {
+        notice->SetActive(spawnedHeadlines_.empty());
+    }
+}
+
+void NewsBulletinView::SetEmptyNotice(std::weak_ptr<Engine::GameObject> notice) {
+    emptyNotice_ = std::move(notice);
+    if (auto live = emptyNotice_.lock()) {
+        live->SetActive(spawnedHeadlines_.empty());
+    }
 }
 
 void NewsBulletinView::ClearHeadlines() {

@@ -11,6 +11,9 @@
 #include "engine/Scene/Component.h"
 #include "reactive/Subscription.h"
 
+namespace Quorvel::Engine {
+class GameObject;
+}
 namespace Quorvel::Engine::UI {
 class Image;
 class Label;
@@ -67,6 +70,8 @@ public:
     void SpawnHeadlinesStartingFrom(int offset, const std::string& languageCode);
     void ClearHeadlines();
     const std::vector<NewsHeadlineView*>& SpawnedHeadlines() const { return spawnedHeadlines_; }
+    // Shown while the column is empty (neither the language nor the fallback has headlines).
+    void SetEmptyNotice(std::weak_ptr<Engine::GameObject> notice);
 
     void Awake() override;
     void OnDestroy() override;
@@ -77,6 +82,7 @@ private:
     std::shared_ptr<Engine::Localization::LocalizationManager> localization_;
     std::vector<NewsHeadlineView*> spawnedHeadlines_;
     Quor::Reactive::Subscription languageChanged_;
+    std::weak_ptr<Engine::GameObject> emptyNotice_;
 };
 
 }  // namespace Quorvel::NewsBulletin

@@ -55,8 +55,9 @@ std::optional<NewsRepository> NewsRepository::Load(const std::filesystem::path& 
             if (!entry.is_object()) {
                 continue;
             }
-            repository.Headlines.push_back({TextOf(entry, "header"), TextOf(entry, "content"), TextOf(entry, "icon"),
-                                            TextOf(entry, "background"), TextOf(entry, "link")});
+            repository.Headlines.push_back({TextOf(entry, "header"), TextOf(entry, "content"),
+                                            TextOf(entry, "icon"), TextOf(entry, "background"),
+                                            TextOf(entry, "link")});
         }
     }
     return repository;
@@ -77,8 +78,8 @@ ScriptableAggregatorNewsProvider::ScriptableAggregatorNewsProvider(std::vector<N
         fallbackRepository_ = found->second;
     } else if (!repositories_.empty()) {
         fallbackRepository_ = 0;
-        QuorLog::Warning("Repository for fallback language " + fallbackLanguageCode + " wasn't installed. Using " +
-                         repositories_.front().LanguageCode + " as a fallback");
+        QuorLog::Warning("Repository for fallback language " + fallbackLanguageCode +
+                         " wasn't installed. Using " + repositories_.front().LanguageCode + " as a fallback");
     }
 }
 

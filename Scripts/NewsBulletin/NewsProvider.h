@@ -50,7 +50,8 @@ class INewsProvider {
 public:
     virtual ~INewsProvider() = default;
     // At most `count` headlines from index `offset` of that language's list (complete at once).
-    virtual std::vector<NewsHeadline> FetchHeadlines(int offset, int count, const std::string& languageCode) = 0;
+    virtual std::vector<NewsHeadline> FetchHeadlines(int offset, int count,
+                                                     const std::string& languageCode) = 0;
 };
 
 // The authored repositories by language code, with a fallback language for those without.
@@ -61,8 +62,9 @@ public:
     // `spriteLookup` turns an authored sprite name into a sprite (none for an empty name).
     using SpriteLookup = std::function<std::shared_ptr<const Engine::Sprite>(const std::string&)>;
 
-    ScriptableAggregatorNewsProvider(std::vector<NewsRepository> repositories, const std::string& fallbackLanguageCode,
-                                     OpenLink openLink, SpriteLookup sprites = nullptr);
+    ScriptableAggregatorNewsProvider(std::vector<NewsRepository> repositories,
+                                     const std::string& fallbackLanguageCode, OpenLink openLink,
+                                     SpriteLookup sprites = nullptr);
 
     std::vector<NewsHeadline> FetchHeadlines(int offset, int count, const std::string& languageCode) override;
 

@@ -177,7 +177,8 @@ float RoundedUIGenerator::Angle(glm::vec2 a, glm::vec2 b) {
     return std::acos(std::clamp(glm::dot(a, b) / denominator, -1.0f, 1.0f)) * 57.29578f;
 }
 
-std::array<glm::vec2, 4> RoundedUIGenerator::CreatePoints(const CutInfo& info, std::vector<glm::vec2>& points) {
+std::array<glm::vec2, 4> RoundedUIGenerator::CreatePoints(const CutInfo& info,
+                                                          std::vector<glm::vec2>& points) {
     points.clear();
     Cut cut{info, points, {}, {}, {}, {}, {}, {}};
     const glm::vec2 c0 = info.Corners[0];
@@ -213,7 +214,8 @@ std::array<glm::vec2, 4> RoundedUIGenerator::CreatePoints(const CutInfo& info, s
         std::array<glm::vec2, 4> boundary = info.Corners;
         std::size_t first = 0;
         for (std::size_t i = 1; i < 4; ++i) {
-            if (cut.AngleOf(boundary[i] - info.CircleCenter) < cut.AngleOf(boundary[first] - info.CircleCenter)) {
+            if (cut.AngleOf(boundary[i] - info.CircleCenter) <
+                cut.AngleOf(boundary[first] - info.CircleCenter)) {
                 first = i;
             }
         }
@@ -298,8 +300,9 @@ std::vector<int> TriangulatePolygon(const std::vector<glm::vec2>& points) {
             return {};
         }
     }
-    if (ring.size() == 3 && Cross(points[static_cast<std::size_t>(ring[0])], points[static_cast<std::size_t>(ring[1])],
-                                  points[static_cast<std::size_t>(ring[2])]) > 0.0f) {
+    if (ring.size() == 3 &&
+        Cross(points[static_cast<std::size_t>(ring[0])], points[static_cast<std::size_t>(ring[1])],
+              points[static_cast<std::size_t>(ring[2])]) > 0.0f) {
         triangles.insert(triangles.end(), {ring[0], ring[1], ring[2]});
     }
     return triangles;
@@ -355,8 +358,8 @@ bool RoundedUI::Rebuild(const Geometry::Rect& rect) {
     builtRect_ = rect;
     builtRing_ = ring;
     CutInfo cut;
-    cut.Corners = {glm::vec2(rect.x, rect.y), glm::vec2(rect.x, rect.YMax()), glm::vec2(rect.XMax(), rect.YMax()),
-                   glm::vec2(rect.XMax(), rect.y)};
+    cut.Corners = {glm::vec2(rect.x, rect.y), glm::vec2(rect.x, rect.YMax()),
+                   glm::vec2(rect.XMax(), rect.YMax()), glm::vec2(rect.XMax(), rect.y)};
     cut.CircleCenter = center;
     cut.OuterRadius = info->OuterRadius();
     cut.InnerRadius = info->InnerRadius();

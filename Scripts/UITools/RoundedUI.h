@@ -76,7 +76,8 @@ public:
     };
     explicit RoundedUI(Settings settings) : settings_(std::move(settings)) {}
 
-    void Init(std::weak_ptr<RoundedUIInfo> info, std::shared_ptr<const ColorPalette::ColorPalettePreset> palette);
+    void Init(std::weak_ptr<RoundedUIInfo> info,
+              std::shared_ptr<const ColorPalette::ColorPalettePreset> palette);
 
     bool Outline() const { return settings_.Outline; }
     void SetOutline(bool outline);

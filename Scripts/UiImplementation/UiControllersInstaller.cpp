@@ -725,26 +725,26 @@ NewsBulletin::NewsHeadlineView& MakeHeadlineView(Engine::GameObject& parent, con
     parts.Icon = &icon->AddComponent<Engine::UI::Image>();
     parts.Icon->SetRaycastTarget(false);
     const float textLeft = size.y;
-    const float textWidth = size.x - textLeft - 150.0f;
+    const float textWidth = size.x - textLeft - 12.0f;
     parts.Header =
-        &AddLabel(*node, "Header", {0.0f, 1.0f}, {0.0f, 1.0f}, {textLeft + textWidth * 0.5f, -26.0f},
-                  {textWidth, 30.0f}, 20.0f, "Ui.Title", Engine::UI::HorizontalAlignment::Left, services);
-    parts.Content = &AddLabel(
-        *node, "Content", {0.0f, 0.0f}, {0.0f, 0.0f}, {textLeft + textWidth * 0.5f, size.y * 0.5f - 14.0f},
-        {textWidth, size.y - 50.0f}, 15.0f, "Ui.Text", Engine::UI::HorizontalAlignment::Left, services);
+        &AddLabel(*node, "Header", {0.0f, 1.0f}, {0.0f, 1.0f}, {textLeft + textWidth * 0.5f, -22.0f},
+                  {textWidth, 28.0f}, 20.0f, "Ui.Title", Engine::UI::HorizontalAlignment::Left, services);
+    parts.Content =
+        &AddLabel(*node, "Content", {0.0f, 1.0f}, {0.0f, 1.0f}, {textLeft + textWidth * 0.5f, -62.0f},
+                  {textWidth, 44.0f}, 15.0f, "Ui.Text", Engine::UI::HorizontalAlignment::Left, services);
     auto button = node->CreateChild("LearnMore");
     auto& buttonRect = button->AddComponent<Engine::UI::RectTransform>();
-    buttonRect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
-    buttonRect.SetPivot({1.0f, 0.5f});
-    buttonRect.SetAnchoredPosition({-12.0f, 0.0f});
-    buttonRect.SetSize({126.0f, 36.0f});
+    buttonRect.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    buttonRect.SetPivot({1.0f, 0.0f});
+    buttonRect.SetAnchoredPosition({-12.0f, 8.0f});
+    buttonRect.SetSize({126.0f, 30.0f});
     button->AddComponent<Engine::UI::Image>().SetColor(PaletteColor(services, "Ui.ButtonFace"));
     auto& control = button->AddComponent<UITools::ExtendableButton>();
     if (services.Palette) {
         control.SetColors(services.Palette->GetColorBlock("UiButton"));
     }
     parts.LearnMore = &button->AddComponent<UITools::CommandButton>();
-    AddLabel(*button, "LearnMoreLabel", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, 16.0f,
+    AddLabel(*button, "LearnMoreLabel", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, 15.0f,
              "Ui.Text", Engine::UI::HorizontalAlignment::Center, services)
         .GetGameObject()
         .AddComponent<UITools::LocalizedText>("Tabellenblatt1/News_LearnMore", services.Localization);
@@ -804,8 +804,9 @@ void MakeHub(MainMenuWindow& window, const json& settings, const Built& built,
             return MakeHeadlineView(parent, news, services);
         },
         4);
-    column->AddComponent<NewsBulletin::NewsBulletinView>(services.News, std::move(pool),
-                                                         services.Localization);
+    auto& bulletin = column->AddComponent<NewsBulletin::NewsBulletinView>(services.News, std::move(pool),
+                                                                          services.Localization);
+    bulletin.SetEmptyNotice(OptionalNode(built, "NewsEmpty"));
 }
 
 // The credits ("Credits"): the scroll view "CreditsScroll" (its content sized by the entries), the

@@ -50,9 +50,10 @@ Engine::Routine FadeIn(std::weak_ptr<Engine::GameObject> particles, std::weak_pt
 
 }  // namespace
 
-void CrossPromotionWindow::Initialise(std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> dispatcher,
-                                      std::shared_ptr<CrossPromotion::IVelmorPromo> promo,
-                                      std::shared_ptr<const Engine::FrameLoop> frames, OpenUrl openUrl) {
+void CrossPromotionWindow::Initialise(
+    std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> dispatcher,
+    std::shared_ptr<CrossPromotion::IVelmorPromo> promo, std::shared_ptr<const Engine::FrameLoop> frames,
+    OpenUrl openUrl) {
     dispatcher_ = std::move(dispatcher);
     promo_ = std::move(promo);
     frames_ = std::move(frames);
@@ -62,7 +63,8 @@ void CrossPromotionWindow::Initialise(std::shared_ptr<Quor::QuorTime::Coroutines
 void CrossPromotionWindow::StartAnimation(std::weak_ptr<Engine::GameObject> hyperspaceParticles,
                                           std::weak_ptr<Engine::Transform> globe) {
     if (dispatcher_) {
-        dispatcher_->Run(FadeIn(std::move(hyperspaceParticles), std::move(globe), whiteout_, fadeTime_, frames_));
+        dispatcher_->Run(
+            FadeIn(std::move(hyperspaceParticles), std::move(globe), whiteout_, fadeTime_, frames_));
     }
 }
 

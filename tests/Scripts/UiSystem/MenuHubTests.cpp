@@ -13,6 +13,7 @@
 #include "UITools/RoundedUI.h"
 #include "UiImplementation/IntroWindow.h"
 #include "UiImplementation/Windows/Credits/CreditsWindow.h"
+#include "UiImplementation/Windows/CrossPromotionWindow.h"
 #include "UiImplementation/Windows/MainMenu/SocialHub.h"
 #include "UiTestScene.h"
 #include "engine/Localization/LocalizationManager.h"
@@ -20,9 +21,11 @@
 #include "engine/Storage/IPreferencesStore.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/ScrollRect.h"
+#include "mvrp/Command/Command.h"
 
 namespace {
 
@@ -51,7 +54,9 @@ UITools::CutInfo Cut(glm::vec2 min, glm::vec2 max, float outer, float inner, int
     return cut;
 }
 
-float Radius(glm::vec2 p) { return std::sqrt(p.x * p.x + p.y * p.y); }
+float Radius(glm::vec2 p) {
+    return std::sqrt(p.x * p.x + p.y * p.y);
+}
 
 TEST(RoundedPanels, ARectangleWhollyInsideTheRingIsItsFourCornersAsASimplePolygon) {
     std::vector<glm::vec2> points;
@@ -89,7 +94,8 @@ TEST(RoundedPanels, ArcsAreSubdividedOntoTheCircleToTheirDepth) {
             const float r = Radius(p);
             const bool corner = (p.x == -90.0f && p.y == 5.0f) || (p.x == -5.0f && p.y == 90.0f);
             corners += corner ? 1 : 0;
-            EXPECT_TRUE(corner || std::abs(r - 100.0f) < 0.05f || std::abs(r - 50.0f) < 0.05f) << p.x << "," << p.y;
+            EXPECT_TRUE(corner || std::abs(r - 100.0f) < 0.05f || std::abs(r - 50.0f) < 0.05f)
+                << p.x << "," << p.y;
         }
         EXPECT_EQ(corners, 2);
         const auto triangles = UITools::TriangulatePolygon(points);
@@ -101,7 +107,8 @@ TEST(RoundedPanels, ASideCutKeepsOnlyTheSectorOfTheFarCorners) {
     std::vector<glm::vec2> plain;
     std::vector<glm::vec2> cut;
     UITools::RoundedUIGenerator::CreatePoints(Cut({-60, 40}, {60, 120}, 110, 60, 2), plain);
-    const auto corners = UITools::RoundedUIGenerator::CreatePoints(Cut({-60, 40}, {60, 120}, 110, 60, 2, true), cut);
+    const auto corners =
+        UITools::RoundedUIGenerator::CreatePoints(Cut({-60, 40}, {60, 120}, 110, 60, 2, true), cut);
     const float sector = UITools::RoundedUIGenerator::Angle(corners[2], corners[3]);
     ASSERT_FALSE(cut.empty());
     for (const auto& p : cut) {
@@ -243,6 +250,65 @@ TEST(CrossPromotion, ABlockedPromotionNeverAdvancesAndThisBuildNeverShowsIt) {
     }
 }
 
+struct CountingCommand final : Quor::MVRP::Command::CommandBase<> {
+    int executed = 0;
+    void ExecuteImpl() override { ++executed; }
+};
+
+TEST(CrossPromotion, EachChoiceReturnsToTheMenuAndOnlyNotNowLeavesThePromotionUnblocked) {
+    struct Case {
+        const char* choice;
+        bool blocked;
+        bool opened;
+    };
+    for (const auto& c :
+         {Case{"NotNow", false, false}, Case{"NeverShow", true, false}, Case{"ShowNow", true, true}}) {
+        SCOPED_TRACE(c.choice);
+        UiTestScene world;
+        auto whiteoutObject = world.scene->CreateObject("Whiteout");
+        whiteoutObject->AddComponent<RectTransform>();
+        auto whiteout = Shared(whiteoutObject->AddComponent<Engine::UI::Image>());
+        auto promo = std::make_shared<CrossPromotion::NullVelmorPromo>();
+        std::vector<std::string> opened;
+        auto& window = world.scene->CreateObject("CrossPromotion")
+                           ->AddComponent<UiImplementation::CrossPromotionWindow>(whiteout, 0.0f);
+        window.Initialise(world.dispatcher, promo, world.frames, [&opened](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        auto toMenu = std::make_shared<CountingCommand>();
+        window.SetContinueCommand(toMenu);
+        whiteout->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+        window.Invoke(c.choice, nullptr);
+        EXPECT_EQ(toMenu->executed, 1);
+        EXPECT_EQ(promo->Block(), c.blocked);
+        EXPECT_EQ(opened, c.opened
+                              ? std::vector<std::string>{UiImplementation::CrossPromotionWindow::ARCADE_URL}
+                              : std::vector<std::string>{});
+        EXPECT_EQ(whiteout->Color(), glm::vec4(1.0f)) << "ready for the next fade-in from white";
+    }
+}
+
+TEST(CrossPromotion, AFadeOfNoTimeKeepsTheGlobesScaleAndClearsTheWhiteOut) {
+    UiTestScene world;
+    auto whiteoutObject = world.scene->CreateObject("Whiteout");
+    whiteoutObject->AddComponent<RectTransform>();
+    auto whiteout = Shared(whiteoutObject->AddComponent<Engine::UI::Image>());
+    auto globe = world.scene->CreateObject("Globe");
+    globe->GetTransform().SetLocalScale(glm::vec3(2.0f));
+    auto particles = world.scene->CreateObject("Particles");
+    particles->SetActive(false);
+    auto& window = world.scene->CreateObject("CrossPromotion")
+                       ->AddComponent<UiImplementation::CrossPromotionWindow>(whiteout, 0.0f);
+    window.Initialise(world.dispatcher, nullptr, world.frames, nullptr);
+    // The globe's transform lives as long as its object.
+    window.StartAnimation(particles, std::shared_ptr<Engine::Transform>(globe, &globe->GetTransform()));
+    EXPECT_TRUE(particles->ActiveSelf());
+    world.frames->StepFrames(2, 0.1f);
+    EXPECT_EQ(globe->GetTransform().LocalScale(), glm::vec3(2.0f));
+    EXPECT_EQ(whiteout->Color(), glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
+}
+
 // ---- Credits ----
 
 struct CreditsWorld {
@@ -259,7 +325,8 @@ struct CreditsWorld {
         viewObject->AddComponent<RectTransform>(glm::vec2(0.0f), glm::vec2(400.0f, 400.0f));
         auto& view = viewObject->AddComponent<ScrollRect>();
         auto contentObject = viewObject->CreateChild("Content");
-        auto& contentRect = contentObject->AddComponent<RectTransform>(glm::vec2(0.0f), glm::vec2(400.0f, 400.0f));
+        auto& contentRect =
+            contentObject->AddComponent<RectTransform>(glm::vec2(0.0f), glm::vec2(400.0f, 400.0f));
         contentRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
         contentRect.SetPivot({0.5f, 1.0f});
         view.SetContent(&contentRect);
@@ -275,11 +342,12 @@ struct CreditsWorld {
                 ++made_;
                 return line->AddComponent<Credits::CreditsText>(label, made, nullptr, nullptr);
             });
-        window = &canvas->AddComponent<Credits::CreditsWindow>(Credits::CreditsWindow::Settings{{40.0f, 140.0f}, 50.0f, 600.0f},
-                                                              scroll, Shared(wheel));
+        window = &canvas->AddComponent<Credits::CreditsWindow>(
+            Credits::CreditsWindow::Settings{{40.0f, 140.0f}, 50.0f, 600.0f}, scroll, Shared(wheel));
         window->Init(proxy, pool);
         behaviour = std::make_unique<Credits::CreditsScrollBehaviour>(
-            Credits::CreditsScrollBehaviour::Settings{0.5f, timePerElement, Engine::AnimationCurve({{0.0f, 1.0f}, {1.0f, 1.0f}}), 0.5f},
+            Credits::CreditsScrollBehaviour::Settings{
+                0.5f, timePerElement, Engine::AnimationCurve({{0.0f, 1.0f}, {1.0f, 1.0f}}), 0.5f},
             scroll, nullptr);
         behaviour->Init(world.loop, proxy, *window);
     }
@@ -365,8 +433,9 @@ TEST(Credits, TurningStartsAfterTheDelayAndAHeldKeyStopsIt) {
     CreditsWorld credits(20, 0.5f);
     auto input = std::make_shared<Engine::Input>(*credits.world.frames);
     credits.behaviour = std::make_unique<Credits::CreditsScrollBehaviour>(
-        Credits::CreditsScrollBehaviour::Settings{0.5f, 0.5f, Engine::AnimationCurve({{0.0f, 1.0f}, {1.0f, 1.0f}}), 0.5f}, credits.scroll,
-        input);
+        Credits::CreditsScrollBehaviour::Settings{0.5f, 0.5f,
+                                                  Engine::AnimationCurve({{0.0f, 1.0f}, {1.0f, 1.0f}}), 0.5f},
+        credits.scroll, input);
     credits.behaviour->Init(credits.world.loop, credits.proxy, *credits.window);
     credits.window->NotifyEnterTransitionFinished().Raise(*credits.window);
     EXPECT_FLOAT_EQ(credits.scroll->VerticalNormalizedPosition(), 1.0f);
@@ -392,7 +461,8 @@ NewsBulletin::NewsRepository Repository(const std::string& code, int count) {
 }
 
 struct NewsWorld {
-    explicit NewsWorld(std::vector<NewsBulletin::NewsRepository> repositories, const std::string& fallback = "en") {
+    explicit NewsWorld(std::vector<NewsBulletin::NewsRepository> repositories,
+                       const std::string& fallback = "en") {
         provider = std::make_shared<NewsBulletin::ScriptableAggregatorNewsProvider>(
             std::move(repositories), fallback, [this](const std::string& id) {
                 opened.push_back(id);
@@ -401,7 +471,8 @@ struct NewsWorld {
         localization->SetCurrentLanguageCode("en");
         auto disabled = world.scene->CreateObject("Disabled");
         auto pool = std::make_shared<Engine::Pooling::ComponentPool<NewsBulletin::NewsHeadlineView>>(
-            disabled, [](Engine::GameObject& parent) -> NewsBulletin::NewsHeadlineView& {
+            disabled,
+            [](Engine::GameObject& parent) -> NewsBulletin::NewsHeadlineView& {
                 auto node = parent.CreateChild("Headline");
                 node->AddComponent<RectTransform>();
                 Engine::UI::Label* header = &node->AddComponent<Engine::UI::Label>();
@@ -453,6 +524,19 @@ TEST(News, ALanguageWithoutHeadlinesShowsTheFallbacksAndAChangeLeavesOnePage) {
     news.column->SpawnedHeadlines()[0]->GetParts();
     news.provider->FetchHeadlines(0, 1, "de")[0].LearnMoreCommand->Execute();
     EXPECT_EQ(news.opened, std::vector<std::string>{"Website"});
+}
+
+TEST(News, WithNoHeadlinesAtAllTheNoticeShowsInstead) {
+    NewsWorld empty({});
+    auto notice = empty.world.scene->CreateObject("Notice");
+    empty.column->SetEmptyNotice(notice);
+    EXPECT_TRUE(empty.column->SpawnedHeadlines().empty());
+    EXPECT_TRUE(notice->ActiveSelf());
+
+    NewsWorld some({Repository("en", 2)});
+    auto shown = some.world.scene->CreateObject("Notice");
+    some.column->SetEmptyNotice(shown);
+    EXPECT_FALSE(shown->ActiveSelf());
 }
 
 TEST(News, AMissingFallbackLanguageUsesTheFirstRepositoryWithAWarning) {
@@ -527,8 +611,10 @@ struct Hub {
         settings.SnapTime = 0.2f;
         view_ = std::make_unique<UiImplementation::SocialHubView>(
             parts, settings,
-            UiImplementation::SocialHubView::Services{world.dispatcher, world.loop, world.frames, progression});
-        menuWindow = &world.scene->CreateObject("MainMenu")->AddComponent<UiImplementation::PlaceholderWindow>();
+            UiImplementation::SocialHubView::Services{world.dispatcher, world.loop, world.frames,
+                                                      progression});
+        menuWindow =
+            &world.scene->CreateObject("MainMenu")->AddComponent<UiImplementation::PlaceholderWindow>();
         view_->Start(*menuWindow);
     }
     void Enter() { menuWindow->NotifyEnterTransitionFinished().Raise(*menuWindow); }
@@ -550,8 +636,8 @@ TEST(SocialHub, TheFactionShowsTheChooseButtonTheBombOrThePeaceLook) {
         std::vector<bool> shown;  // choose, war, peace
     };
     const Case cases[] = {
-        {std::nullopt, {true, false, false}}, {std::string(""), {true, false, false}},
-        {std::string("NONE"), {true, false, false}}, {std::string("WAR"), {false, true, false}},
+        {std::nullopt, {true, false, false}},         {std::string(""), {true, false, false}},
+        {std::string("NONE"), {true, false, false}},  {std::string("WAR"), {false, true, false}},
         {std::string("PEACE"), {false, false, true}}, {std::string("war"), {false, false, true}},
     };
     for (const auto& c : cases) {

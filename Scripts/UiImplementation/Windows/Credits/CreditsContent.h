@@ -7,8 +7,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Scene/Component.h"
 #include "engine/Pooling/IPoolable.h"
+#include "engine/Scene/Component.h"
 
 namespace Quorvel::ColorPalette {
 class ColorPalettePreset;
@@ -67,7 +67,10 @@ public:
     CreditsText(Engine::UI::Label& text, std::shared_ptr<const CreditsContentProxy> proxy,
                 std::shared_ptr<const ColorPalette::ColorPalettePreset> palette,
                 std::shared_ptr<Engine::Localization::LocalizationManager> localization)
-        : text_(&text), proxy_(std::move(proxy)), palette_(std::move(palette)), localization_(std::move(localization)) {}
+        : text_(&text),
+          proxy_(std::move(proxy)),
+          palette_(std::move(palette)),
+          localization_(std::move(localization)) {}
 
     void Setup(const CreditsEntry& entry);
     // The line's rotation on the wheel, degrees about the forward axis.

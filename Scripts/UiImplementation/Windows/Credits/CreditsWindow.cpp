@@ -26,7 +26,8 @@ void CreditsWindow::Init(std::shared_ptr<const CreditsContentProxy> proxy,
                          std::shared_ptr<Engine::Pooling::IMemoryPoolOf<CreditsText>> pool) {
     proxy_ = std::move(proxy);
     pool_ = std::move(pool);
-    entered_ = NotifyEnterTransitionFinished().Subscribe([this](UiSystem::IUiController&) { SetupCredits(); });
+    entered_ =
+        NotifyEnterTransitionFinished().Subscribe([this](UiSystem::IUiController&) { SetupCredits(); });
     exited_ = NotifyExitTransitionFinished().Subscribe([this](UiSystem::IUiController&) { ClearCredits(); });
     usedTexts_.clear();
     lastYPos_ = 0.0f;
@@ -97,8 +98,10 @@ void CreditsWindow::AddElementAtTop(const CreditsEntry& entry) {
         return;
     }
     const auto& entries = proxy_->CreditsEntries();
-    const float step = topId_ + 1 < entriesCount_ ? AdditionalAngle(entries[static_cast<std::size_t>(topId_ + 1)]) : 0.0f;
-    text->SetLocalAngle(usedTexts_.empty() ? settings_.StartingAngle - 90.0f : usedTexts_.front()->LocalAngle() - step);
+    const float step =
+        topId_ + 1 < entriesCount_ ? AdditionalAngle(entries[static_cast<std::size_t>(topId_ + 1)]) : 0.0f;
+    text->SetLocalAngle(usedTexts_.empty() ? settings_.StartingAngle - 90.0f
+                                           : usedTexts_.front()->LocalAngle() - step);
     usedTexts_.push_front(text);
 }
 
@@ -241,7 +244,8 @@ void CreditsWindow::OnDestroyImpl() {
     usedTexts_.clear();
 }
 
-CreditsScrollBehaviour::CreditsScrollBehaviour(Settings settings, std::weak_ptr<Engine::UI::ScrollRect> scrollRect,
+CreditsScrollBehaviour::CreditsScrollBehaviour(Settings settings,
+                                               std::weak_ptr<Engine::UI::ScrollRect> scrollRect,
                                                std::shared_ptr<const Engine::Input> input)
     : settings_(std::move(settings)), scrollRect_(std::move(scrollRect)), input_(std::move(input)) {}
 

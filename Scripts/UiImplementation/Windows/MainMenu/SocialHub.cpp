@@ -59,7 +59,8 @@ bool OpenListedLink(const SocialHubLinkList& list, const std::string& linkId,
 }
 
 ScrollRectInteractionEvent::ScrollRectInteractionEvent(
-    Engine::UI::ScrollRect& scrollRect, std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> dispatcher)
+    Engine::UI::ScrollRect& scrollRect,
+    std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> dispatcher)
     : dispatcher_(std::move(dispatcher)) {
     started_ = scrollRect.DragStarted().Subscribe([this] { OnDrag(); });
     ended_ = scrollRect.DragEnded().Subscribe([this] { DragEnd(); });

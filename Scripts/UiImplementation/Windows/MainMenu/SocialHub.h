@@ -58,8 +58,9 @@ bool OpenListedLink(const SocialHubLinkList& list, const std::string& linkId,
 // The start and end of the player's drags on a scroll view.
 class ScrollRectInteractionEvent {
 public:
-    ScrollRectInteractionEvent(Engine::UI::ScrollRect& scrollRect,
-                               std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> dispatcher = nullptr);
+    ScrollRectInteractionEvent(
+        Engine::UI::ScrollRect& scrollRect,
+        std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> dispatcher = nullptr);
     ~ScrollRectInteractionEvent();
     Quor::Reactive::Event<>& NotifyDragStart() { return dragStart_; }
     Quor::Reactive::Event<>& NotifyDragEnd() { return dragEnd_; }
@@ -88,7 +89,8 @@ private:
 // to choose one).
 class SocialHubView final : public Quor::QuorTime::Update::IUpdateable {
 public:
-    using Progression = PersistentData::IPersistentDataAccess<Game::PersistentData::PersistentProgressionData>;
+    using Progression =
+        PersistentData::IPersistentDataAccess<Game::PersistentData::PersistentProgressionData>;
     struct Parts {
         std::weak_ptr<Engine::UI::ScrollRect> ScrollRect;
         std::weak_ptr<Engine::GameObject> ScrollButtonAnimation;
