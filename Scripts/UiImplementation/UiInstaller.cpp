@@ -21,6 +21,7 @@
 #include "UiImplementation/UiCurrentWindow.h"
 #include "UiImplementation/Widgets/DoomsdayClock.h"
 #include "UiImplementation/Windows/Credits/CreditsContent.h"
+#include "UiImplementation/Windows/CrossPromotionWindow.h"
 #include "UiImplementation/Windows/GameEndingWindow.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"
@@ -38,6 +39,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Storage/IPreferencesStore.h"
 #include "engine/UI/EventSystem.h"
+#include "engine/UI/Image.h"
 #include "logging/QuorLog.h"
 #include "time/Coroutines/ICoroutineDispatcher.h"
 #include "time/TimeControl/IPause.h"
@@ -209,6 +211,7 @@ std::vector<UiInstaller::Step> UiInstaller::Steps() const {
         step("ResearchIconsMapping", &UiInstaller::BindResearchIcons),
         step("ResearchWindow", &UiInstaller::BindResearchWindow),
         step("EndingWindows", &UiInstaller::BindEndingWindows),
+        step("CrossPromotionWindow", &UiInstaller::BindCrossPromotionWindow),
     };
 }
 
@@ -448,6 +451,12 @@ void UiInstaller::BindEndingWindows(Container& container) const {
         });
     container.Bind<TrueEndingWindow>().As<UiSystem::ITrueEndingWindow>().AsSingle([](Container& c) {
         return ScreenOf<TrueEndingWindow>(c, UiSystem::WindowIDs::TRUE_ENDING, TrueEndingWindow::Parts{});
+    });
+}
+
+void UiInstaller::BindCrossPromotionWindow(Container& container) const {
+    container.Bind<CrossPromotionWindow>().As<UiSystem::ICrossPromotionWindow>().AsSingle([](Container& c) {
+        return ScreenOf<CrossPromotionWindow>(c, "CrossPromotion", std::weak_ptr<Engine::UI::Image>(), 0.0f);
     });
 }
 

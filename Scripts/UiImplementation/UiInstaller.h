@@ -63,6 +63,7 @@ private:
     void BindResearchIcons(Quor::DI::Container& container) const;
     void BindResearchWindow(Quor::DI::Container& container) const;
     void BindEndingWindows(Quor::DI::Container& container) const;
+    void BindCrossPromotionWindow(Quor::DI::Container& container) const;
 
     std::filesystem::path assets_;
     std::shared_ptr<const ColorPalette::ColorPalettePreset> palette_;

@@ -7,6 +7,7 @@
 #include "CrossPromotion/VelmorPromo.h"
 #include "UiImplementation/ScreenOperations.h"
 #include "UiSystem/Framework/WindowController.h"
+#include "UiSystem/IEndingWindows.h"
 #include "engine/Frame/FrameLoop.h"
 #include "mvrp/Command/ICommand.h"
 #include "time/Coroutines/ICoroutineDispatcher.h"
@@ -25,7 +26,9 @@ namespace Quorvel::UiImplementation {
 // of white in which the globe grows, then the store page now, not now, or never again; each
 // choice returns to the main menu. The store page is one fixed address, opened through the
 // platform's URL opener.
-class CrossPromotionWindow final : public UiSystem::WindowControllerBase, public IScreenOperations {
+class CrossPromotionWindow final : public UiSystem::WindowControllerBase,
+                                   public IScreenOperations,
+                                   public UiSystem::ICrossPromotionWindow {
 public:
     static constexpr const char* ARCADE_URL = "https://quorvel.games/arcade";
     using OpenUrl = std::function<bool(const std::string&)>;
@@ -38,7 +41,7 @@ public:
                     std::shared_ptr<const Engine::FrameLoop> frames, OpenUrl openUrl);
 
     const std::shared_ptr<Quor::MVRP::Command::ICommand>& ContinueCommand() const { return continue_; }
-    void SetContinueCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command) {
+    void SetContinueCommand(std::shared_ptr<Quor::MVRP::Command::ICommand> command) override {
         continue_ = std::move(command);
     }
 

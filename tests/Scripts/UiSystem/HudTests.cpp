@@ -140,7 +140,8 @@ TEST(UiInstaller, BindsInOrderAndHandsTheMatchTheScreensItHolds) {
                                                "SuperweaponIconsRepository", "DoomsdayClockProxy",
                                                "EventSystem", "CrossPromo", "NewsBulletin", "CreditsContent",
                                                "UiManager", "CurrentWindow", "GameWindow", "GamePauseWindow",
-                                               "ResearchIconsMapping", "ResearchWindow", "EndingWindows"}));
+                                               "ResearchIconsMapping", "ResearchWindow", "EndingWindows",
+                                               "CrossPromotionWindow"}));
     ASSERT_NE(ui.game, nullptr);
     ASSERT_NE(ui.pause, nullptr);
     EXPECT_EQ(ui.manager->GetWindow("Game").get(), static_cast<UiSystem::IWindowController*>(ui.game.get()));
