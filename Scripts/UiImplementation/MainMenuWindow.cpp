@@ -173,6 +173,16 @@ bool MainMenuWindow::Invoke(const std::string& operation, const nlohmann::json& 
         OpenMenuWindow(NEWSLETTER_WINDOW);
     } else if (operation == "OpenWindow") {
         OpenMenuWindow(argument.is_string() ? argument.get<std::string>() : std::string());
+    } else if (operation == "OpenLink") {
+        OpenLink(argument.is_string() ? argument.get<std::string>() : std::string());
+    } else if (operation == "ScrollToHub") {
+        if (hub_) {
+            hub_->ScrollToHub();
+        }
+    } else if (operation == "ScrollToTop") {
+        if (hub_) {
+            hub_->ScrollToTop();
+        }
     } else if (operation == "CloseGame") {
         if (services_.Quit) {
             services_.Quit();
@@ -183,7 +193,19 @@ bool MainMenuWindow::Invoke(const std::string& operation, const nlohmann::json& 
     return true;
 }
 
+void MainMenuWindow::SetHub(std::unique_ptr<SocialHubView> hub) {
+    hub_ = std::move(hub);
+    if (hub_) {
+        hub_->Start(*this);
+    }
+}
+
+bool MainMenuWindow::OpenLink(const std::string& linkId) {
+    return OpenListedLink(SocialHubLinkList::Default(), linkId, services_.OpenUrl);
+}
+
 void MainMenuWindow::OnDestroyImpl() {
+    hub_.reset();
     windowChanged_.Dispose();
     FollowAds(false);
 }

@@ -8,6 +8,7 @@
 #include "PersistentData/TutorialStepId.h"
 #include "UITools/CommandSelectable.h"
 #include "UiImplementation/ScreenOperations.h"
+#include "UiImplementation/Windows/MainMenu/SocialHub.h"
 #include "UiSystem/Framework/WindowController.h"
 #include "UiSystem/MenuWindows/IMainMenuWindow.h"
 #include "engine/Localization/LocalizationManager.h"
@@ -48,6 +49,8 @@ public:
         std::function<float()> AchievementsProgress;
         std::shared_ptr<Engine::Localization::LocalizationManager> Localization;
         std::function<void()> Quit;
+        // The platform's URL opener for the hub's links (true when it took the address).
+        std::function<bool(const std::string&)> OpenUrl{};
     };
 
     MainMenuWindow(Settings settings, Services services)
@@ -75,6 +78,11 @@ public:
     // Opens that window, or the placeholder while this build has no window of that id.
     void OpenMenuWindow(const std::string& windowId);
     void Refresh();
+    // The hub below the menu (none when the template has no hub).
+    void SetHub(std::unique_ptr<SocialHubView> hub);
+    SocialHubView* Hub() const { return hub_.get(); }
+    // Opens the listed page of that id.
+    bool OpenLink(const std::string& linkId);
 
     bool Invoke(const std::string& operation, const nlohmann::json& argument) override;
 
@@ -101,6 +109,7 @@ private:
     Engine::GameObject* saveNotice_ = nullptr;
     std::vector<Engine::GameObject*> adsScaffolding_;
     Quor::Reactive::Subscription windowChanged_;
+    std::unique_ptr<SocialHubView> hub_;
 };
 
 }  // namespace Quorvel::UiImplementation

@@ -9,9 +9,12 @@
 
 #include "Hotkeys/HotkeyAction.h"
 #include "Superpowers/ISuperpowersReader.h"
+#include "NewsBulletin/NewsBulletinView.h"
+#include "UITools/CommandSelectable.h"
 #include "UITools/ExtendableButton.h"
 #include "UITools/IconLibrary.h"
 #include "UITools/LocalizedText.h"
+#include "UITools/RoundedUI.h"
 #include "UITools/TextReveal.h"
 #include "UiImplementation/AchievementsWindow.h"
 #include "UiImplementation/Announcements/AnnouncementView.h"
@@ -25,18 +28,25 @@
 #include "UiImplementation/TutorialWindow.h"
 #include "UiImplementation/Widgets/DoomsdayClock.h"
 #include "UiImplementation/Windows/DiplomacyWindow.h"
+#include "UiImplementation/Windows/Credits/CreditsWindow.h"
+#include "UiImplementation/Windows/CrossPromotionWindow.h"
 #include "UiImplementation/Windows/GameEndingWindow.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"
+#include "UiImplementation/Windows/MainMenu/SocialHub.h"
 #include "UiImplementation/Windows/ResearchWindow.h"
 #include "UiSystem/Framework/FadeTransition.h"
+#include "engine/Pooling/ComponentPool.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/LayoutGroup.h"
+#include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/ScrollRect.h"
 #include "engine/UI/Toggle.h"
 #include "logging/QuorLog.h"
 
@@ -45,6 +55,8 @@ namespace Quorvel::UiImplementation {
 using nlohmann::json;
 using PlatformUtils::PreprocessorSymbols;
 using Utilities::Logging::QuorLog;
+
+using Credits::CreditsWindow;
 
 namespace {
 
@@ -134,6 +146,9 @@ struct Binding {
 // A built screen object: the nodes by name and the buttons' operations.
 struct Built {
     std::vector<Binding> Bindings;
+    // Parts that name other nodes, joined once the whole tree exists.
+    std::vector<std::pair<UITools::RoundedUI*, std::string>> Rounded;
+    std::vector<std::pair<Engine::UI::ScrollRect*, std::string>> Scrolls;
     std::vector<std::pair<std::string, Engine::GameObject*>> Named;
     Engine::GameObject* Find(const std::string& name) const {
         for (const auto& [n, object] : Named) {
@@ -178,6 +193,43 @@ glm::vec4 PaletteColor(const ScreenServices& services, const std::string& id) {
 void BuildContent(Engine::GameObject& object, const json& node, const std::string& where,
                   const ScreenServices& services, Built& built) {
     built.Named.emplace_back(object.Name(), &object);
+    if (const json* ring = Member(node, "ring", json::value_t::object, where)) {
+        object.AddComponent<UITools::RoundedUIInfo>(Number(*ring, "outer", 1.0f, where + " ring"),
+                                                    Number(*ring, "inner", 0.5f, where + " ring"));
+    }
+    if (const json* rounded = Member(node, "rounded", json::value_t::object, where)) {
+        const std::string at = where + " rounded";
+        UITools::RoundedUI::Settings settings;
+        settings.SideCut = Flag(*rounded, "sideCut", false, at);
+        const float cuts = Number(*rounded, "cuts", 3.0f, at);
+        if (!(cuts >= 0.0f && cuts <= 8.0f)) {
+            throw TemplateError(at + "'s \"cuts\" is not between 0 and 8");
+        }
+        settings.MaxCutCount = static_cast<int>(cuts);
+        settings.Outline = Flag(*rounded, "outline", false, at);
+        settings.OutlineColor = Text(*rounded, "outlineColor", at);
+        settings.OutlineSize = Vector(*rounded, "outlineSize", settings.OutlineSize, at);
+        settings.Inverse = Flag(*rounded, "inverse", false, at);
+        auto& graphic = object.AddComponent<UITools::RoundedUI>(std::move(settings));
+        graphic.SetColor(PaletteColor(services, Text(*rounded, "color", at, true)));
+        built.Rounded.emplace_back(&graphic, Text(*rounded, "ring", at, true));
+    }
+    if (const json* scroll = Member(node, "scroll", json::value_t::object, where)) {
+        auto& view = object.AddComponent<Engine::UI::ScrollRect>();
+        view.SetAxes(false, true);
+        view.SetScrollSensitivity(
+            Number(*scroll, "sensitivity", view.ScrollSensitivity(), where + " scroll"));
+        object.AddComponent<Engine::UI::RectMask>();
+        built.Scrolls.emplace_back(&view, Text(*scroll, "content", where + " scroll", true));
+    }
+    if (const json* layout = Member(node, "layout", json::value_t::object, where)) {
+        auto& column = object.AddComponent<Engine::UI::LayoutGroup>(Engine::UI::LayoutGroup::Axis::Vertical);
+        column.SetSpacing(Number(*layout, "spacing", 0.0f, where + " layout"));
+        const float padding = Number(*layout, "padding", 0.0f, where + " layout");
+        column.SetPadding({padding, padding, padding, padding});
+        column.SetChildAlignment({0.5f, 0.5f});
+        column.SetFitContent(Flag(*layout, "fit", false, where + " layout"));
+    }
     if (const json* image = Member(node, "image", json::value_t::object, where)) {
         auto& graphic = object.AddComponent<Engine::UI::Image>();
         graphic.SetColor(PaletteColor(services, Text(*image, "color", where + " image", true)));
@@ -228,6 +280,27 @@ void BuildContent(Engine::GameObject& object, const json& node, const std::strin
         if (auto term = Text(*label, "term", where + " label"); !term.empty()) {
             object.AddComponent<UITools::LocalizedText>(std::move(term), services.Localization);
         }
+    }
+}
+
+// The rounded panels' rings and the scroll views' contents, by node name.
+void JoinParts(const Built& built, const ScreenServices& services) {
+    for (const auto& [graphic, ringName] : built.Rounded) {
+        auto* ring = built.Find(ringName);
+        auto* info = ring ? ring->GetComponent<UITools::RoundedUIInfo>() : nullptr;
+        if (!info) {
+            throw TemplateError("a rounded panel names no ring " + ringName);
+        }
+        graphic->Init(std::static_pointer_cast<UITools::RoundedUIInfo>(info->shared_from_this()),
+                      services.Palette);
+    }
+    for (const auto& [view, contentName] : built.Scrolls) {
+        auto* content = built.Find(contentName);
+        auto* rect = content ? content->GetComponent<Engine::UI::RectTransform>() : nullptr;
+        if (!rect) {
+            throw TemplateError("a scroll view names no content node " + contentName);
+        }
+        view->SetContent(rect);
     }
 }
 
@@ -692,6 +765,172 @@ std::shared_ptr<const SuperweaponUiDataRepository> SuperweaponEntries(const json
     return std::make_shared<SuperweaponUiDataRepository>(std::move(entries));
 }
 
+// A label node under `parent`, laid out by anchors.
+Engine::UI::Label& AddLabel(Engine::GameObject& parent, const std::string& name, glm::vec2 anchorMin,
+                            glm::vec2 anchorMax, glm::vec2 position, glm::vec2 size, float fontSize,
+                            const std::string& color, Engine::UI::HorizontalAlignment align,
+                            const ScreenServices& services) {
+    auto node = parent.CreateChild(name);
+    auto& rect = node->AddComponent<Engine::UI::RectTransform>();
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition(position);
+    rect.SetSize(size);
+    auto& label = node->AddComponent<Engine::UI::Label>();
+    if (services.Font && !services.Font->Empty()) {
+        label.SetFontFamily(services.Font);
+    }
+    label.SetFontSize(fontSize);
+    label.SetColor(PaletteColor(services, color));
+    label.SetAlignment(align, Engine::UI::VerticalAlignment::Middle);
+    return label;
+}
+
+// One headline view of the news column, made in code: background, icon, header, text and a
+// learn-more button. {"headlineSize": [w, h], "noIconColor", "noBackgroundColor"}.
+NewsBulletin::NewsHeadlineView& MakeHeadlineView(Engine::GameObject& parent, const json& news,
+                                                 const ScreenServices& services) {
+    const glm::vec2 size = Vector(news, "headlineSize", {520.0f, 110.0f}, "the news");
+    auto node = parent.CreateChild("Headline");
+    auto& rect = node->AddComponent<Engine::UI::RectTransform>();
+    rect.SetSize(size);
+    auto& background = node->AddComponent<Engine::UI::Image>();
+    background.SetColor(PaletteColor(services, "Ui.Panel"));
+    background.SetRaycastTarget(false);
+    NewsBulletin::NewsHeadlineView::Parts parts;
+    parts.Background = &background;
+    auto icon = node->CreateChild("Icon");
+    auto& iconRect = icon->AddComponent<Engine::UI::RectTransform>();
+    iconRect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    iconRect.SetPivot({0.0f, 0.5f});
+    iconRect.SetAnchoredPosition({12.0f, 0.0f});
+    iconRect.SetSize({size.y - 24.0f, size.y - 24.0f});
+    parts.Icon = &icon->AddComponent<Engine::UI::Image>();
+    parts.Icon->SetRaycastTarget(false);
+    const float textLeft = size.y;
+    const float textWidth = size.x - textLeft - 12.0f;
+    parts.Header =
+        &AddLabel(*node, "Header", {0.0f, 1.0f}, {0.0f, 1.0f}, {textLeft + textWidth * 0.5f, -22.0f},
+                  {textWidth, 28.0f}, 20.0f, "Ui.Title", Engine::UI::HorizontalAlignment::Left, services);
+    parts.Content =
+        &AddLabel(*node, "Content", {0.0f, 1.0f}, {0.0f, 1.0f}, {textLeft + textWidth * 0.5f, -62.0f},
+                  {textWidth, 44.0f}, 15.0f, "Ui.Text", Engine::UI::HorizontalAlignment::Left, services);
+    auto button = node->CreateChild("LearnMore");
+    auto& buttonRect = button->AddComponent<Engine::UI::RectTransform>();
+    buttonRect.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    buttonRect.SetPivot({1.0f, 0.0f});
+    buttonRect.SetAnchoredPosition({-12.0f, 8.0f});
+    buttonRect.SetSize({126.0f, 30.0f});
+    button->AddComponent<Engine::UI::Image>().SetColor(PaletteColor(services, "Ui.ButtonFace"));
+    auto& control = button->AddComponent<UITools::ExtendableButton>();
+    if (services.Palette) {
+        control.SetColors(services.Palette->GetColorBlock("UiButton"));
+    }
+    parts.LearnMore = &button->AddComponent<UITools::CommandButton>();
+    AddLabel(*button, "LearnMoreLabel", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, 15.0f,
+             "Ui.Text", Engine::UI::HorizontalAlignment::Center, services)
+        .GetGameObject()
+        .AddComponent<UITools::LocalizedText>("Tabellenblatt1/News_LearnMore", services.Localization);
+    parts.NoIconColor = PaletteColor(services, Text(news, "noIconColor", "the news"));
+    parts.NoBackgroundColor = PaletteColor(services, Text(news, "noBackgroundColor", "the news"));
+    // A headline whose source has no sprite keeps the image's own colour: the template's.
+    parts.Icon->SetColor(parts.NoIconColor);
+    return node->AddComponent<NewsBulletin::NewsHeadlineView>(parts);
+}
+
+// The hub below the main menu: its scroll view "HubScroll", the anchors, the faction holders,
+// the back-to-top button and the news column "NewsColumn" (pooled views kept under "NewsPool").
+void MakeHub(MainMenuWindow& window, const json& settings, const Built& built,
+             const ScreenServices& services) {
+    const json* hub = Member(settings, "hub", json::value_t::object, "the values");
+    if (!hub || !built.Find("HubScroll")) {
+        return;
+    }
+    SocialHubView::Parts parts;
+    parts.ScrollRect = PartOf<Engine::UI::ScrollRect>(built, "HubScroll");
+    parts.ScrollButtonAnimation = OptionalNode(built, "ScrollHint");
+    if (auto* top = built.Find("BackToTop")) {
+        auto* group = top->GetComponent<Engine::UI::CanvasGroup>();
+        parts.ScrollToTopButton = Shared(group ? *group : top->AddComponent<Engine::UI::CanvasGroup>());
+    }
+    parts.SelectFactionButton = OptionalNode(built, "SelectFaction");
+    parts.BombFactionHolder = OptionalNode(built, "WarFaction");
+    parts.PeaceFactionHolder = OptionalNode(built, "PeaceFaction");
+    for (const auto& name : Names(*hub, "snapAnchors")) {
+        parts.SnapTransforms.push_back(PartOf<Engine::UI::RectTransform>(built, name));
+    }
+    parts.HubTransform = PartOf<Engine::UI::RectTransform>(built, Text(*hub, "hubAnchor", "the hub", true));
+    SocialHubView::Settings values;
+    values.AutoScrollTime = Number(*hub, "autoScrollTime", values.AutoScrollTime, "the hub");
+    if (hub->contains("scrollEasing")) {
+        values.ScrollEasing = Engine::AnimationCurve::FromAuthoredValues((*hub)["scrollEasing"]);
+    }
+    values.ScrollTopButtonVisibilityRange =
+        Vector(*hub, "scrollTopButtonVisibilityRange", values.ScrollTopButtonVisibilityRange, "the hub");
+    values.SnapRange = Number(*hub, "snapRange", values.SnapRange, "the hub");
+    values.SnapTime = Number(*hub, "snapTime", values.SnapTime, "the hub");
+    window.SetHub(std::make_unique<SocialHubView>(
+        std::move(parts), std::move(values),
+        SocialHubView::Services{services.Dispatcher, services.Loop, services.Frames, services.Progression}));
+
+    auto* column = built.Find("NewsColumn");
+    auto* disabled = built.Find("NewsPool");
+    if (!column || !disabled) {
+        return;
+    }
+    const json empty = json::object();
+    const json* newsValues = Member(settings, "news", json::value_t::object, "the values");
+    const json& news = newsValues ? *newsValues : empty;
+    auto pool = std::make_shared<Engine::Pooling::ComponentPool<NewsBulletin::NewsHeadlineView>>(
+        disabled->weak_from_this(),
+        [news, services](Engine::GameObject& parent) -> NewsBulletin::NewsHeadlineView& {
+            return MakeHeadlineView(parent, news, services);
+        },
+        4);
+    auto& bulletin = column->AddComponent<NewsBulletin::NewsBulletinView>(services.News, std::move(pool),
+                                                                          services.Localization);
+    bulletin.SetEmptyNotice(OptionalNode(built, "NewsEmpty"));
+}
+
+// The credits ("Credits"): the scroll view "CreditsScroll" (its content sized by the entries), the
+// wheel "Wheel" the lines are laid round, and its authored values.
+CreditsWindow& MakeCreditsWindow(const json& settings, Engine::GameObject& root, const Built& built,
+                                 const ScreenServices& services) {
+    CreditsWindow::Settings values;
+    values.TextVisibilityRange =
+        Vector(settings, "textVisibilityRange", values.TextVisibilityRange, "the values");
+    values.StartingAngle = Number(settings, "startingAngle", values.StartingAngle, "the values");
+    values.Radius = Number(settings, "radius", values.Radius, "the values");
+    auto scroll = PartOf<Engine::UI::ScrollRect>(built, "CreditsScroll");
+    auto wheel = PartOf<Engine::UI::RectTransform>(built, "Wheel");
+    auto& window = root.AddComponent<CreditsWindow>(values, scroll, wheel);
+    const glm::vec2 lineSize = Vector(settings, "lineSize", {640.0f, 40.0f}, "the values");
+    auto proxy = services.Credits;
+    auto pool = std::make_shared<Engine::Pooling::ComponentPool<Credits::CreditsText>>(
+        wheel.lock()->GetGameObject().weak_from_this(),
+        [lineSize, proxy, services](Engine::GameObject& parent) -> Credits::CreditsText& {
+            auto& label = AddLabel(parent, "CreditsLine", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, lineSize,
+                                   20.0f, "Ui.Text", Engine::UI::HorizontalAlignment::Center, services);
+            label.SetRaycastTarget(false);
+            return label.GetGameObject().AddComponent<Credits::CreditsText>(label, proxy, services.Palette,
+                                                                            services.Localization);
+        },
+        8);
+    window.Init(proxy, pool);
+    Credits::CreditsScrollBehaviour::Settings turning;
+    turning.DelayAfterInteraction =
+        Number(settings, "delayAfterInteraction", turning.DelayAfterInteraction, "the values");
+    turning.TimePerElement = Number(settings, "timePerElement", turning.TimePerElement, "the values");
+    turning.RampUpTime = Number(settings, "rampUpTime", turning.RampUpTime, "the values");
+    if (settings.contains("rampUpCurve")) {
+        turning.RampUpCurve = Engine::AnimationCurve::FromAuthoredValues(settings["rampUpCurve"]);
+    }
+    auto behaviour = std::make_unique<Credits::CreditsScrollBehaviour>(turning, scroll, services.Input);
+    behaviour->Init(services.Loop, proxy, window);
+    window.SetScrollBehaviour(std::move(behaviour));
+    return window;
+}
+
 // The controller the template names, on the screen object; nullptr for a name no screen has.
 std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind, const json& values,
                                                         Engine::GameObject& root, const Built& built,
@@ -734,8 +973,9 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
         auto& window = root.AddComponent<MainMenuWindow>(
             std::move(menu),
             MainMenuWindow::Services{services.Dispatcher, services.TriggerTutorial, std::move(progress),
-                                     services.Localization, services.Quit});
+                                     services.Localization, services.Quit, services.OpenUrl});
         window.BindNodes(root);
+        MakeHub(window, settings, built, services);
         window.SetAuthoredProperties(AuthoredProperties(values));
         return Created(window, id);
     }
@@ -838,6 +1078,18 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
         typed.SetAuthoredProperties(AuthoredProperties(values));
         return Created(typed, id);
     }
+    if (kind == "CreditsWindow") {
+        auto& typed = MakeCreditsWindow(settings, root, built, services);
+        typed.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(typed, id);
+    }
+    if (kind == "CrossPromotionWindow") {
+        auto& typed = root.AddComponent<CrossPromotionWindow>(
+            PartOf<Engine::UI::Image>(built, "Whiteout"), Number(settings, "fadeTime", 1.0f, "the values"));
+        typed.Initialise(services.Dispatcher, services.VelmorPromo, services.Frames, services.OpenUrl);
+        typed.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(typed, id);
+    }
     if (kind == "ConfirmationGroup") {
         return Created(root.AddComponent<ConfirmationGroup>(services.Localization, LabelOf(built, "MainText"),
                                                             LabelOf(built, "Option1Text"),
@@ -862,6 +1114,7 @@ std::shared_ptr<UiSystem::IUiController> UiControllersInstaller::CreateScreen(
         root->AddComponent<Engine::UI::CanvasGroup>();
         Built built;
         BuildContent(*root, *node, "the root", services, built);
+        JoinParts(built, services);
         auto controller = MakeController(kind, values, *root, built, services, id);
         if (!controller) {
             QuorLog::Warning("Screen doesn't contain a UiController! Skipping " + name);

@@ -12,13 +12,16 @@
 #include "Audio/ILettersSFXPlayer.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Options/OptionsWindow.h"
+#include "PersistentData/PersistentProgressionData.h"
 #include "PlatformUtils/PreprocessorSymbols.h"
 #include "Tutorial/TutorialStepsRepository.h"
 #include "UiSystem/Framework/IUiController.h"
 #include "UiSystem/Framework/UiTransition.h"
+#include "engine/Frame/FrameLoop.h"
 #include "engine/Input/Input.h"
 #include "engine/Localization/LocalizationManager.h"
 #include "engine/UI/Font.h"
+#include "persistent-data/IPersistentDataAccess.h"
 #include "time/Coroutines/ICoroutineDispatcher.h"
 #include "time/TimeControl/IPause.h"
 #include "time/Update/ILoopManager.h"
@@ -43,8 +46,18 @@ namespace Quorvel::Superpowers {
 class ISuperpowersReader;
 }
 
+namespace Quorvel::NewsBulletin {
+class INewsProvider;
+}
+namespace Quorvel::CrossPromotion {
+class IVelmorPromo;
+}
+
 namespace Quorvel::UiImplementation {
 
+namespace Credits {
+class CreditsContentProxy;
+}
 class SuperweaponIconsRepository;
 class DoomsdayClockProxy;
 
@@ -79,6 +92,16 @@ struct ScreenServices {
     std::function<std::shared_ptr<const Achievements::IAchievementsListProvider>()> Achievements{};
     // The diplomacy window's buttons show the superpowers' names and emblems from it; may be null.
     std::shared_ptr<const Superpowers::ISuperpowersReader> Superpowers{};
+    // The frame clock the scroll animations step by; the stored progression (the hub's
+    // faction); the platform's URL opener (true when it took the address); the news source; the
+    // credits content; the cross-promotion rule. Each may be missing.
+    std::shared_ptr<const Engine::FrameLoop> Frames{};
+    std::shared_ptr<PersistentData::IPersistentDataAccess<Game::PersistentData::PersistentProgressionData>>
+        Progression{};
+    std::function<bool(const std::string&)> OpenUrl{};
+    std::shared_ptr<NewsBulletin::INewsProvider> News{};
+    std::shared_ptr<const Credits::CreditsContentProxy> Credits{};
+    std::shared_ptr<CrossPromotion::IVelmorPromo> VelmorPromo{};
 };
 
 // Creates every screen of the build's screen list from its authored template: a screen
@@ -94,8 +117,11 @@ struct ScreenServices {
 // "enter": {"fade": 0.3}, "exit": {"fade": 0.2}, "values": {...}, "root": {node}}; a node:
 // {"name", "anchorMin", "anchorMax", "pivot", "position", "size", "image": {"color"},
 // "label": {"term", "size", "color", "align"}, "button": {"colors", "onClick", "argument"},
-// "toggle": {"colors", "checkmark": "<child node>"}, "children": [...]}. A label without a term
-// shows what its screen writes.
+// "toggle": {"colors", "checkmark": "<child node>"}, "scroll": {"content": "<child node>"} (a
+// vertical scroll view clipped to the node), "layout": {"spacing", "padding"} (a column),
+// "ring": {"outer", "inner"} (a ring of rounded panels), "rounded": {"color", "ring": "<node>",
+// "sideCut", "cuts", "outline", "outlineColor", "outlineSize", "inverse"} (a panel cut to that
+// ring), "children": [...]}. A label without a term shows what its screen writes.
 class UiControllersInstaller {
 public:
     UiControllersInstaller(std::filesystem::path uiFolder, PlatformUtils::PreprocessorSymbols flags)

@@ -6,9 +6,11 @@
 #include "Achievements/IAchievementsListProvider.h"
 #include "Audio/ILettersSFXPlayer.h"
 #include "Audio/IVolumeController.h"
+#include "CrossPromotion/VelmorPromo.h"
 #include "Data/ScriptableData/VersionInfo.h"
 #include "Hotkeys/HotkeyConfig.h"
 #include "Hotkeys/HotkeyInstaller.h"
+#include "NewsBulletin/NewsProvider.h"
 #include "PersistentData/IOptionsContainer.h"
 #include "PlatformUtils/DesktopPlatforms.h"
 #include "Research/Data/ResearchIconsMapping.h"
@@ -22,9 +24,12 @@
 #include "UiImplementation/Widgets/DoomsdayClock.h"
 #include "UiImplementation/Widgets/TreatyColorProvider.h"
 #include "UiImplementation/Windows/DiplomacyWindow.h"
+#include "UiImplementation/Windows/Credits/CreditsContent.h"
+#include "UiImplementation/Windows/CrossPromotionWindow.h"
 #include "UiImplementation/Windows/GameEndingWindow.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"
+#include "UiImplementation/Windows/MainMenu/SocialHub.h"
 #include "UiImplementation/Windows/ResearchWindow.h"
 #include "UiSystem/Framework/UiManager.h"
 #include "UiSystem/Framework/WindowController.h"
@@ -39,6 +44,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Storage/IPreferencesStore.h"
 #include "engine/UI/EventSystem.h"
+#include "engine/UI/Image.h"
 #include "logging/QuorLog.h"
 #include "time/Coroutines/ICoroutineDispatcher.h"
 #include "time/TimeControl/IPause.h"
@@ -207,6 +213,9 @@ std::vector<UiInstaller::Step> UiInstaller::Steps() const {
         step("SuperweaponIconsRepository", &UiInstaller::BindSuperweaponIcons),
         step("DoomsdayClockProxy", &UiInstaller::BindClockProxy),
         step("EventSystem", &UiInstaller::BindEventSystem),
+        step("CrossPromo", &UiInstaller::BindCrossPromo),
+        step("NewsBulletin", &UiInstaller::BindNewsBulletin),
+        step("CreditsContent", &UiInstaller::BindCreditsContent),
         step("UiManager", &UiInstaller::BindUiManager),
         step("CurrentWindow", &UiInstaller::BindCurrentWindow),
         step("GameWindow", &UiInstaller::BindGameWindow),
@@ -216,6 +225,7 @@ std::vector<UiInstaller::Step> UiInstaller::Steps() const {
         step("EndingWindows", &UiInstaller::BindEndingWindows),
         step("DiplomacyWindow", &UiInstaller::BindDiplomacyWindow),
         step("TreatyColors", &UiInstaller::BindTreatyColors),
+        step("CrossPromotionWindow", &UiInstaller::BindCrossPromotionWindow),
     };
 }
 
@@ -346,6 +356,18 @@ void UiInstaller::BindUiManager(Container& container) const {
                                      : nullptr;
                 };
                 services.Superpowers = c.TryResolve<Superpowers::ISuperpowersReader>();
+                services.Frames = c.Resolve<Engine::FrameLoop>();
+                services.Progression = c.TryResolve<
+                    PersistentData::IPersistentDataAccess<Game::PersistentData::PersistentProgressionData>>();
+                if (application) {
+                    services.OpenUrl = [weak = std::weak_ptr(application)](const std::string& url) {
+                        auto live = weak.lock();
+                        return live && live->OpenURL(url);
+                    };
+                }
+                services.News = c.Resolve<NewsBulletin::INewsProvider>();
+                services.Credits = c.Resolve<Credits::CreditsContentProxy>();
+                services.VelmorPromo = c.Resolve<CrossPromotion::IVelmorPromo>();
                 screens = UiControllersInstaller(assets / "Ui", PlatformUtils::PreprocessorSymbols::Premium)
                               .CreateScreens(*root, services);
             }
@@ -369,6 +391,49 @@ void UiInstaller::BindUiManager(Container& container) const {
             return manager;
         })
         .NonLazy();
+}
+
+void UiInstaller::BindCrossPromo(Container& container) const {
+    // This build never shows the promotion; the counting rule is kept for builds that do.
+    container.Bind<CrossPromotion::NullVelmorPromo>().As<CrossPromotion::IVelmorPromo>().AsSingle(
+        [](Container&) { return std::make_shared<CrossPromotion::NullVelmorPromo>(); });
+}
+
+void UiInstaller::BindNewsBulletin(Container& container) const {
+    // The headlines are authored per language in Assets/News (nothing is fetched); a headline's
+    // page is a link id of the game's own list.
+    container.Bind<NewsBulletin::INewsProvider>().AsSingle([assets = assets_](Container& c) {
+        const auto values = ReadValues(assets / "News" / "News.json");
+        std::vector<NewsBulletin::NewsRepository> repositories;
+        if (values.contains("repositories") && values["repositories"].is_array()) {
+            for (const auto& file : values["repositories"]) {
+                if (!file.is_string()) {
+                    continue;
+                }
+                if (auto repository =
+                        NewsBulletin::NewsRepository::Load(assets / "News" / file.get<std::string>())) {
+                    repositories.push_back(std::move(*repository));
+                }
+            }
+        }
+        std::weak_ptr<Engine::Application> application = c.TryResolve<Engine::Application>();
+        return std::make_shared<NewsBulletin::ScriptableAggregatorNewsProvider>(
+            std::move(repositories), values.value("fallbackLanguageCode", std::string("en")),
+            [application](const std::string& linkId) {
+                return OpenListedLink(SocialHubLinkList::Default(), linkId,
+                                      [application](const std::string& url) {
+                                          auto live = application.lock();
+                                          return live && live->OpenURL(url);
+                                      });
+            });
+    });
+}
+
+void UiInstaller::BindCreditsContent(Container& container) const {
+    container.Bind<Credits::CreditsContentProxy>().AsSingle([assets = assets_](Container&) {
+        return std::make_shared<Credits::CreditsContentProxy>(
+            Credits::CreditsContentRepository::FromJson(ReadValues(assets / "Ui" / "Credits.json")));
+    });
 }
 
 void UiInstaller::BindGameWindow(Container& container) const {
@@ -420,6 +485,12 @@ void UiInstaller::BindTreatyColors(Container& container) const {
     container.Bind<TreatyColorProvider>().AsSingle([assets = assets_, palette = palette_](Container&) {
         return std::make_shared<TreatyColorProvider>(TreatyColors::Load(assets / "Ui" / "TreatyColors.json"),
                                                      palette.get());
+    });
+}
+
+void UiInstaller::BindCrossPromotionWindow(Container& container) const {
+    container.Bind<CrossPromotionWindow>().As<UiSystem::ICrossPromotionWindow>().AsSingle([](Container& c) {
+        return ScreenOf<CrossPromotionWindow>(c, "CrossPromotion", std::weak_ptr<Engine::UI::Image>(), 0.0f);
     });
 }
 

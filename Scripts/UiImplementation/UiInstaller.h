@@ -54,6 +54,9 @@ private:
     void BindSuperweaponIcons(Quor::DI::Container& container) const;
     void BindClockProxy(Quor::DI::Container& container) const;
     void BindEventSystem(Quor::DI::Container& container) const;
+    void BindCrossPromo(Quor::DI::Container& container) const;
+    void BindNewsBulletin(Quor::DI::Container& container) const;
+    void BindCreditsContent(Quor::DI::Container& container) const;
     void BindUiManager(Quor::DI::Container& container) const;
     void BindCurrentWindow(Quor::DI::Container& container) const;
     void BindGameWindow(Quor::DI::Container& container) const;
@@ -63,6 +66,7 @@ private:
     void BindEndingWindows(Quor::DI::Container& container) const;
     void BindDiplomacyWindow(Quor::DI::Container& container) const;
     void BindTreatyColors(Quor::DI::Container& container) const;
+    void BindCrossPromotionWindow(Quor::DI::Container& container) const;
 
     std::filesystem::path assets_;
     std::shared_ptr<const ColorPalette::ColorPalettePreset> palette_;

@@ -160,6 +160,9 @@ int main(int argc, char** argv) {
     }
     // The window's player reads the tutorial pages; a headless run shows none.
     run.GetApplication().SetHasPlayer(window != nullptr);
+    if (window) {
+        run.GetApplication().SetUrlOpener(Quorvel::Engine::Desktop::OpenUrlInBrowser);
+    }
 #endif
     using State = Quorvel::Application::ApplicationRun::State;
     std::optional<Quorvel::Game::WindowControllers::HeadlessMatch> match;

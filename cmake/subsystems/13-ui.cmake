@@ -12,10 +12,12 @@ quorvel_add_library(quorvel_ui_tools
   SOURCES ${_quorvel_ui_tools_sources}
   INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
   DEPS quorvel_ui_framework quorvel_globe_view quorvel_mvrp quorvel_audio_contracts quorvel_time quorvel_engine
-    glm::glm)
+    quorvel_utilities glm::glm)
 file(GLOB _quorvel_ui_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/*.cpp
   ${CMAKE_SOURCE_DIR}/Scripts/Options/*.cpp ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Widgets/*.cpp ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Windows/*.cpp
-  ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Announcements/*.cpp)
+  ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Announcements/*.cpp
+  ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Windows/MainMenu/*.cpp ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/Windows/Credits/*.cpp
+  ${CMAKE_SOURCE_DIR}/Scripts/NewsBulletin/*.cpp ${CMAKE_SOURCE_DIR}/Scripts/CrossPromotion/*.cpp)
 list(SORT _quorvel_ui_sources)
 if(_quorvel_ui_sources)
   quorvel_add_library(quorvel_ui

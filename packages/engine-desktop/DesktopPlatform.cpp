@@ -20,6 +20,18 @@
 
 namespace Quorvel::Engine::Desktop {
 
+bool OpenUrlInBrowser(const std::string& url) {
+    if (url.rfind("https://", 0) != 0) {
+        fmt::print(stderr, "quorvel: refused to open a non-https address\n");
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        fmt::print(stderr, "quorvel: the browser could not be opened: {}\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 namespace {
 
 SDL_Window* AsWindow(void* w) {

@@ -27,6 +27,10 @@ struct WindowSettings {
 // context, the renderer of the engine's scenes and Dear ImGui for the UI layer. Each
 // frame, PumpEvents hands SDL's events to the engine (keys, typed text, mouse, wheel, touches; focus,
 // minimising and quitting to the application) and Present draws and shows the frame.
+// Hands an address to the system's browser through SDL; false (with SDL's reason on the engine
+// console) when the system refused it. Only https addresses are passed on.
+bool OpenUrlInBrowser(const std::string& url);
+
 class DesktopPlatform {
 public:
     // The window, or nullptr with the reason in `error` (no display, no OpenGL 3.3).

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Analytics/AnalyticsManager.h"
+#include "CrossPromotion/VelmorPromo.h"
 #include "Game/Session/ISession.h"
 #include "Hotkeys/ConfigurableCommand.h"
 #include "SceneSystem/IAppSceneManager.h"
@@ -19,17 +20,9 @@
 
 namespace Quorvel::Game {
 
-// Whether the promotion is due after a match; the build's own answer is never.
-class IVelmorPromo {
-public:
-    virtual ~IVelmorPromo() = default;
-    virtual bool ShouldShowVelmorPromo() const = 0;
-};
-
-class NullVelmorPromo final : public IVelmorPromo {
-public:
-    bool ShouldShowVelmorPromo() const override { return false; }
-};
+// Whether the promotion is due after a match; the build binds the rule that never shows it.
+using IVelmorPromo = CrossPromotion::IVelmorPromo;
+using NullVelmorPromo = CrossPromotion::NullVelmorPromo;
 
 // The transition from the ending screen to the promotion.
 class IGameEndCrossPromoAnimation {

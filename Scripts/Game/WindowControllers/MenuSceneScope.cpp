@@ -73,6 +73,10 @@ MenuCameraValues ReadCameraValues(const nlohmann::json& authored) {
     values.ZoomTime = Number(camera, "zoomTime", values.ZoomTime);
     values.ResetTime = Number(camera, "resetTime", values.ResetTime);
     values.SelectionDistance = Number(camera, "selectionDistance", values.SelectionDistance);
+    values.CreditsSideDistance = Number(camera, "creditsSideDistance", values.CreditsSideDistance);
+    values.CreditsZoomDistance = Number(camera, "creditsZoomDistance", values.CreditsZoomDistance);
+    values.CreditsZoomTime = Number(camera, "creditsZoomTime", values.CreditsZoomTime);
+    values.CreditsRotateSpeed = Number(camera, "creditsRotateSpeed", values.CreditsRotateSpeed);
     return values;
 }
 
@@ -92,6 +96,7 @@ std::shared_ptr<Globe::GlobeObject> EnvironmentGlobe(const Engine::SceneManager&
 
 constexpr const char* MAIN_MENU_WINDOW = "MainMenu";
 constexpr const char* SUPERPOWER_SELECTION_WINDOW = "SuperpowerSelectionWindow";
+constexpr const char* CREDITS_WINDOW = "Credits";
 constexpr const char* SUPERWEAPON_SELECTION_WINDOW = "SuperweaponSelectionWindow";
 
 }  // namespace
@@ -156,6 +161,17 @@ void MenuSceneScope::AddCameraBehaviours(Quor::DI::Container& root) {
             *menu, camera_, cameraValues_.MenuDistance, cameraValues_.ZoomTime));
         cameraBehaviours_.push_back(std::make_shared<QuorCamera::MenuCamera::CameraResetVerticalBehaviour>(
             *menu, data, camera_, cameraValues_.ResetTime));
+    }
+    if (auto credits = manager->GetWindow(CREDITS_WINDOW)) {
+        cameraBehaviours_.push_back(std::make_shared<QuorCamera::MenuCamera::CreditsCamera>(
+            *credits,
+            QuorCamera::MenuCamera::CreditsCamera::Settings{
+                cameraValues_.CreditsSideDistance, cameraValues_.CreditsZoomDistance,
+                cameraValues_.CreditsZoomTime, cameraValues_.CreditsRotateSpeed},
+            QuorCamera::MenuCamera::CreditsCamera::Services{
+                camera_, data, root.TryResolve<Quor::QuorTime::Coroutines::ICoroutineDispatcher>(),
+                root.TryResolve<Quor::QuorTime::Update::ILoopManager>(), root.TryResolve<Engine::FrameLoop>(),
+                cameraValues_.MenuDistance}));
     }
     auto selection = manager->GetWindow(SUPERPOWER_SELECTION_WINDOW);
     if (selection && selectionCamera_) {

@@ -26,6 +26,11 @@ struct MenuCameraValues {
     float ResetTime = 1.0f;
     // The distance at which the selection looks at a superpower's homeland.
     float SelectionDistance = 12.0f;
+    // The credits' camera: aside by this distance, zoomed to this one, circling at this speed.
+    float CreditsSideDistance = 5.0f;
+    float CreditsZoomDistance = 19.0f;
+    float CreditsZoomTime = 1.2f;
+    float CreditsRotateSpeed = 6.0f;
 };
 
 // The menu scene's container: made below the application scope when the menu scene loads, with

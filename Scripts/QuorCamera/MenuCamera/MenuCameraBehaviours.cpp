@@ -1,10 +1,12 @@
 #include "QuorCamera/MenuCamera/MenuCameraBehaviours.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Frame/Routine.h"
 #include "logging/QuorLog.h"
 
 namespace Quorvel::QuorCamera::MenuCamera {
@@ -112,6 +114,117 @@ void SuperpowerSelectionCamera::OnSuperpowerSelected(int superpowerId) {
         return;
     }
     camera_->SetZoomAndLook(positions_.GetSuperpowerPosition(data->Name()), distance_, LOOK_TIME);
+}
+
+namespace {
+
+// The rig slides from where it is to the target over `time` seconds of frame time.
+Engine::Routine SlideRig(std::weak_ptr<CameraData> data, glm::vec3 target, float time,
+                         std::shared_ptr<const Engine::FrameLoop> frames) {
+    auto live = data.lock();
+    if (!live) {
+        co_return;
+    }
+    const glm::vec3 from = live->RigTransform().Position();
+    live.reset();
+    float elapsed = 0.0f;
+    while (true) {
+        auto rig = data.lock();
+        if (!rig) {
+            co_return;
+        }
+        if (elapsed >= time) {
+            rig->RigTransform().SetPosition(target);
+            co_return;
+        }
+        elapsed += frames ? frames->DeltaTime() : time;
+        const float t = std::clamp(time > 0.0f ? elapsed / time : 1.0f, 0.0f, 1.0f);
+        rig->RigTransform().SetPosition(from + (target - from) * t);
+        rig.reset();
+        co_yield nullptr;
+    }
+}
+
+}  // namespace
+
+CreditsCamera::CreditsCamera(UiSystem::IUiController& credits, Settings settings, Services services)
+    : settings_(settings), services_(std::move(services)) {
+    if (services_.Data) {
+        originalPosition_ = services_.Data->RigTransform().Position();
+    }
+    entered_ = credits.NotifyEnterTransitionFinished().Subscribe([this](UiSystem::IUiController&) {
+        if (!services_.Data) {
+            return;
+        }
+        const glm::vec3 look = -services_.Data->CameraTransform().Forward();
+        if (services_.Camera) {
+            services_.Camera->SetZoomAndLook(look, settings_.ZoomDistance, settings_.ZoomTime);
+        }
+        MoveTo(originalPosition_ - services_.Data->RigTransform().Right() * settings_.SideDistance, true);
+    });
+    exited_ = credits.NotifyExitTransitionFinished().Subscribe([this](UiSystem::IUiController&) {
+        if (!services_.Data) {
+            return;
+        }
+        const glm::vec3 look = -services_.Data->CameraTransform().Forward();
+        if (services_.Camera) {
+            services_.Camera->SetZoomAndLook(look, services_.MenuDistance, settings_.ZoomTime);
+        }
+        MoveTo(originalPosition_, false);
+    });
+}
+
+void CreditsCamera::MoveTo(glm::vec3 target, bool rotateWhenThere) {
+    if (services_.Dispatcher && routineId_ != 0) {
+        services_.Dispatcher->Stop(routineId_);
+    }
+    const std::weak_ptr<bool> alive = alive_;
+    const auto arrived = [this, alive, rotateWhenThere](std::int64_t) {
+        if (auto live = alive.lock(); !live || !*live) {
+            return;
+        }
+        rotating_ = rotateWhenThere;
+        if (!services_.Loop) {
+            return;
+        }
+        if (rotateWhenThere) {
+            services_.Loop->Subscribe(*this);
+        } else {
+            services_.Loop->Unsubscribe(*this);
+        }
+    };
+    if (!services_.Dispatcher) {
+        services_.Data->RigTransform().SetPosition(target);
+        arrived(0);
+        return;
+    }
+    routineId_ = services_.Dispatcher->Run(
+        SlideRig(services_.Data, target, settings_.ZoomTime, services_.Frames), arrived);
+}
+
+void CreditsCamera::OnUpdate(float deltaTime) {
+    if (!services_.Data) {
+        return;
+    }
+    // The rig circles the globe's vertical axis: its position and its view turn together.
+    auto& rig = services_.Data->RigTransform();
+    const glm::quat turn =
+        glm::angleAxis(glm::radians(-settings_.RotateSpeed * deltaTime), glm::vec3(0, 1, 0));
+    rig.SetPosition(turn * rig.Position());
+    rig.SetRotation(glm::normalize(turn * rig.Rotation()));
+}
+
+void CreditsCamera::Dispose() {
+    *alive_ = false;
+    entered_.Dispose();
+    exited_.Dispose();
+    if (services_.Dispatcher && routineId_ != 0) {
+        services_.Dispatcher->Stop(routineId_);
+        routineId_ = 0;
+    }
+    if (services_.Loop) {
+        services_.Loop->Detach(*this);
+    }
 }
 
 }  // namespace Quorvel::QuorCamera::MenuCamera

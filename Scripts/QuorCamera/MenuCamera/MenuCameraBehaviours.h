@@ -13,8 +13,10 @@
 #include "QuorCamera/ISuperpowerSelectionCamera.h"
 #include "Superpowers/ISuperpowersReader.h"
 #include "UiSystem/Framework/IUiController.h"
+#include "engine/Frame/FrameLoop.h"
 #include "reactive/IDisposable.h"
 #include "reactive/Subscription.h"
+#include "time/Coroutines/ICoroutineDispatcher.h"
 #include "time/Update/ILoopManager.h"
 
 namespace Quorvel::QuorCamera::MenuCamera {
@@ -106,6 +108,46 @@ private:
     SuperpowerPositionData positions_;
     float distance_;
     Quor::Reactive::Subscription entered_;
+};
+
+// Moves the camera aside and turns the globe behind the credits: when the credits have entered,
+// the camera zooms to the credits distance while the rig slides sideways (in real time), then the
+// rig circles the globe's vertical axis; when they have left, it zooms back to the menu distance
+// and slides home, still circling, and stops when it is there. Leaving during the slide aside
+// stops that slide before the circling starts. The rig's world position when this is made is home.
+class CreditsCamera final : public Quor::QuorTime::Update::IUpdateable, public Quor::Reactive::IDisposable {
+public:
+    struct Settings {
+        float SideDistance = 4.0f;
+        float ZoomDistance = 20.0f;
+        float ZoomTime = 1.2f;
+        float RotateSpeed = 6.0f;  // degrees per second
+    };
+    struct Services {
+        std::shared_ptr<ICameraController> Camera;
+        std::shared_ptr<CameraData> Data;
+        std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> Dispatcher;
+        std::shared_ptr<Quor::QuorTime::Update::ILoopManager> Loop;
+        std::shared_ptr<const Engine::FrameLoop> Frames;
+        float MenuDistance = 16.5f;
+    };
+    CreditsCamera(UiSystem::IUiController& credits, Settings settings, Services services);
+    ~CreditsCamera() override { Dispose(); }
+    void OnUpdate(float deltaTime) override;
+    void Dispose() override;
+    bool IsRotating() const { return rotating_; }
+
+private:
+    void MoveTo(glm::vec3 target, bool rotateWhenThere);
+
+    Settings settings_;
+    Services services_;
+    glm::vec3 originalPosition_{0.0f};
+    std::int64_t routineId_ = 0;
+    bool rotating_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Quor::Reactive::Subscription entered_;
+    Quor::Reactive::Subscription exited_;
 };
 
 }  // namespace Quorvel::QuorCamera::MenuCamera

@@ -38,11 +38,9 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
     frames_->SetTargetFrameRate(framesPerSecond);
 }
 
-void Application::OpenURL(const std::string& url) {
+bool Application::OpenURL(const std::string& url) {
     openedUrls_.push_back(url);
-    if (opener_) {
-        opener_(url);
-    }
+    return opener_ && opener_(url);
 }
 
 }  // namespace Quorvel::Engine

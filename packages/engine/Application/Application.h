@@ -24,7 +24,8 @@ struct ApplicationInfo {
 // test) reports focus, pause and display changes through the setters. Main thread only.
 class Application {
 public:
-    using UrlOpener = std::function<void(const std::string& url)>;
+    // True when the platform took the address.
+    using UrlOpener = std::function<bool(const std::string& url)>;
 
     explicit Application(std::shared_ptr<FrameLoop> frames, ApplicationInfo info = {});
     Application(const Application&) = delete;
@@ -59,9 +60,9 @@ public:
     int ScreenRefreshRate() const { return refreshRate_; }
     void SetScreenRefreshRate(int hertz) { refreshRate_ = hertz; }
 
-    // Opens the address in the platform's browser. Headless there is none: the address
-    // is only recorded (OpenedUrls). The desktop back end installs its opener.
-    void OpenURL(const std::string& url);
+    // Opens the address in the platform's browser; false when it could not (headless there is
+    // none: the address is only recorded in OpenedUrls). The desktop back end installs its opener.
+    bool OpenURL(const std::string& url);
     void SetUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
 

@@ -43,6 +43,9 @@ public:
     // Is held.
     bool GetKey(KeyCode key) const { return held_.contains(key); }
 
+    // Any key or mouse button is held.
+    bool AnyKey() const { return !held_.empty() || mouseHeld_ != 0; }
+
     // Mouse buttons: 0 left, 1 right, 2 middle.
     void PressMouseButton(int button);
     void ReleaseMouseButton(int button);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/Scene/Component.h"
@@ -26,6 +27,11 @@ public:
 
     // Adds the graphic's quads for its layout rectangle in `color` (the drawn colour).
     virtual void Populate(QuadSink& sink, const Geometry::Rect& rect, const glm::vec4& color) = 0;
+    // Whether a hit at a layout point inside the graphic's rectangle counts (shaped graphics
+    // take clicks only inside their shape).
+    virtual bool IsRaycastLocationValid(glm::vec2 /*layoutPoint*/, const Geometry::Rect& /*rect*/) const {
+        return true;
+    }
 
 private:
     glm::vec4 color_{1.0f};

@@ -155,17 +155,22 @@ bool ScrollRect::MoveBy(glm::vec2 offset) {
     return true;
 }
 
-void ScrollRect::OnBeginDrag(const PointerEvent&) {}
+void ScrollRect::OnBeginDrag(const PointerEvent&) {
+    dragStarted_.Raise();
+}
 
 void ScrollRect::OnDrag(const PointerEvent& event) {
     const glm::vec2 delta = event.Delta / (event.Scale > 0.0f ? event.Scale : 1.0f);
     MoveBy(glm::vec2(horizontal_ ? delta.x : 0.0f, vertical_ ? delta.y : 0.0f));
 }
 
-void ScrollRect::OnEndDrag(const PointerEvent&) {}
+void ScrollRect::OnEndDrag(const PointerEvent&) {
+    dragEnded_.Raise();
+}
 
 void ScrollRect::OnScroll(const PointerEvent& event) {
     const float amount = event.Scroll * sensitivity_;
+    wheelScrolled_.Raise();
     if (vertical_) {
         // Turned away from the player: towards the top.
         MoveBy(glm::vec2(0.0f, -amount));

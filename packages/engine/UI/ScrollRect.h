@@ -54,6 +54,11 @@ public:
     void Clamp();
 
     Quor::Reactive::Event<glm::vec2>& ValueChanged() { return valueChanged_; }
+    // A drag of the content begins / ends.
+    Quor::Reactive::Event<>& DragStarted() { return dragStarted_; }
+    Quor::Reactive::Event<>& DragEnded() { return dragEnded_; }
+    // The wheel turned over the view.
+    Quor::Reactive::Event<>& WheelScrolled() { return wheelScrolled_; }
 
     void OnBeginDrag(const PointerEvent&) override;
     void OnDrag(const PointerEvent&) override;
@@ -70,6 +75,9 @@ private:
     bool vertical_ = true;
     float sensitivity_ = 30.0f;
     Quor::Reactive::Event<glm::vec2> valueChanged_;
+    Quor::Reactive::Event<> dragStarted_;
+    Quor::Reactive::Event<> dragEnded_;
+    Quor::Reactive::Event<> wheelScrolled_;
 };
 
 }  // namespace Quorvel::Engine::UI

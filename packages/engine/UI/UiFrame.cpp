@@ -161,8 +161,8 @@ void UiFrame::VisitCanvas(Canvas& canvas, Camera* camera) {
                     inFront = inFront && visit.InFront(p);
                 }
                 if (inFront) {
-                    targets_.push_back(
-                        Target{graphic, {corners[0], corners[1], corners[2], corners[3]}, clip, visit.scale});
+                    targets_.push_back(Target{
+                        graphic, {corners[0], corners[1], corners[2], corners[3]}, clip, visit.scale, rect});
                 }
             }
         }
@@ -207,6 +207,15 @@ Graphic* UiFrame::Raycast(const glm::vec2& screenPoint, float* scale) const {
             continue;
         }
         if (InQuad(it->Corners, screenPoint)) {
+            // The point in the graphic's layout space, for graphics shaped inside their rectangle.
+            const glm::vec2 span = it->Corners[2] - it->Corners[0];
+            const glm::vec2 share{span.x != 0.0f ? (screenPoint.x - it->Corners[0].x) / span.x : 0.0f,
+                                  span.y != 0.0f ? (screenPoint.y - it->Corners[0].y) / span.y : 0.0f};
+            const glm::vec2 layout{it->Layout.x + share.x * it->Layout.width,
+                                   it->Layout.y + share.y * it->Layout.height};
+            if (!it->Hit->IsRaycastLocationValid(layout, it->Layout)) {
+                continue;
+            }
             if (scale) {
                 *scale = it->Scale;
             }

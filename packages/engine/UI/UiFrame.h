@@ -47,6 +47,7 @@ private:
         glm::vec2 Corners[4];
         int Clip;
         float Scale;
+        Geometry::Rect Layout;
     };
     struct Visit;
     void VisitCanvas(Canvas& canvas, Camera* camera);

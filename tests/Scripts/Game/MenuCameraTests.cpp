@@ -17,6 +17,7 @@
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/SceneRegistry.h"
 #include "logging/LogEntry.h"
+#include "time/Coroutines/CoroutineDispatcher.h"
 #include "time/TimeControl/TimeManager.h"
 #include "time/Update/UpdateManager.h"
 
@@ -151,6 +152,47 @@ TEST(MenuCamera, TheSelectionLooksAtTheHomelandAndAMissingMarkerUsesTheFirstOneW
               std::vector<std::string>{"Couldnt find position for superpower: Nowhere"});
     EXPECT_EQ(made, 1) << "the markers are looked up once";
     camera.Dispose();
+}
+
+TEST(MenuCamera, TheCreditsCameraSlidesAsideCirclesAndComesHome) {
+    Rig rig;
+    auto dispatcher = std::make_shared<Quor::QuorTime::Coroutines::CoroutineDispatcher>(rig.frames);
+    auto& transform = rig.data->RigTransform();
+    transform.SetPosition(glm::vec3(1.0f, 0.0f, 0.0f));
+    QuorCamera::MenuCamera::CreditsCamera credits(
+        rig.window, {4.0f, 20.0f, 1.0f, 10.0f},
+        {rig.camera, rig.data, dispatcher, rig.loop, rig.frames, 16.0f});
+    rig.window.Show();
+    EXPECT_EQ(rig.camera->calls, std::vector<std::string>{"zoom and look 20 1.000000"});
+    rig.frames->StepFrames(5, 0.1f);
+    EXPECT_FALSE(credits.IsRotating());
+    EXPECT_NEAR(transform.Position().x, 1.0f - 4.0f * 0.5f, 0.11f) << "half way aside";
+    rig.frames->StepFrames(8, 0.1f);
+    EXPECT_TRUE(credits.IsRotating());
+    const glm::vec3 aside = transform.Position();
+    rig.frames->StepFrames(5, 0.1f);
+    EXPECT_GT(glm::length(transform.Position() - aside), 0.01f) << "circling the vertical axis";
+    EXPECT_NEAR(glm::length(transform.Position()), glm::length(aside), 1e-3f);
+
+    rig.window.Hide(true);
+    EXPECT_EQ(rig.camera->calls.back(), "zoom and look 16 1.000000");
+    rig.frames->StepFrames(15, 0.1f);
+    EXPECT_FALSE(credits.IsRotating());
+    EXPECT_NEAR(glm::length(transform.Position() - glm::vec3(1.0f, 0.0f, 0.0f)), 0.0f, 1e-4f);
+}
+
+TEST(MenuCamera, LeavingTheCreditsDuringTheSlideAsideNeverStartsTheCircling) {
+    Rig rig;
+    auto dispatcher = std::make_shared<Quor::QuorTime::Coroutines::CoroutineDispatcher>(rig.frames);
+    QuorCamera::MenuCamera::CreditsCamera credits(
+        rig.window, {4.0f, 20.0f, 1.0f, 10.0f},
+        {rig.camera, rig.data, dispatcher, rig.loop, rig.frames, 16.0f});
+    rig.window.Show();
+    rig.frames->StepFrames(3, 0.1f);
+    rig.window.Hide(true);
+    rig.frames->StepFrames(20, 0.1f);
+    EXPECT_FALSE(credits.IsRotating());
+    EXPECT_NEAR(glm::length(rig.data->RigTransform().Position()), 0.0f, 1e-4f);
 }
 
 }  // namespace

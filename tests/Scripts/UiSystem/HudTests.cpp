@@ -138,9 +138,10 @@ TEST(UiInstaller, BindsInOrderAndHandsTheMatchTheScreensItHolds) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Hotkeys", "Localization", "LettersSFX", "IconLibrary", "Font",
                                                "SuperweaponIconsRepository", "DoomsdayClockProxy",
-                                               "EventSystem", "UiManager", "CurrentWindow", "GameWindow",
-                                               "GamePauseWindow", "ResearchIconsMapping", "ResearchWindow",
-                                               "EndingWindows", "DiplomacyWindow", "TreatyColors"}));
+                                               "EventSystem", "CrossPromo", "NewsBulletin", "CreditsContent",
+                                               "UiManager", "CurrentWindow", "GameWindow", "GamePauseWindow",
+                                               "ResearchIconsMapping", "ResearchWindow", "EndingWindows",
+                                               "DiplomacyWindow", "TreatyColors", "CrossPromotionWindow"}));
     ASSERT_NE(ui.game, nullptr);
     ASSERT_NE(ui.pause, nullptr);
     EXPECT_EQ(ui.manager->GetWindow("Game").get(), static_cast<UiSystem::IWindowController*>(ui.game.get()));
