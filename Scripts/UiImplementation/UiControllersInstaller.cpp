@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Hotkeys/HotkeyAction.h"
-#include "Superpowers/ISuperpowersReader.h"
 #include "NewsBulletin/NewsBulletinView.h"
+#include "Superpowers/ISuperpowersReader.h"
 #include "UITools/CommandSelectable.h"
 #include "UITools/ExtendableButton.h"
 #include "UITools/IconLibrary.h"
@@ -27,9 +27,9 @@
 #include "UiImplementation/SuperweaponSelectionWindow.h"
 #include "UiImplementation/TutorialWindow.h"
 #include "UiImplementation/Widgets/DoomsdayClock.h"
-#include "UiImplementation/Windows/DiplomacyWindow.h"
 #include "UiImplementation/Windows/Credits/CreditsWindow.h"
 #include "UiImplementation/Windows/CrossPromotionWindow.h"
+#include "UiImplementation/Windows/DiplomacyWindow.h"
 #include "UiImplementation/Windows/GameEndingWindow.h"
 #include "UiImplementation/Windows/GamePauseWindow.h"
 #include "UiImplementation/Windows/GameWindow.h"

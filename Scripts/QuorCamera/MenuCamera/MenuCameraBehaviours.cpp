@@ -160,12 +160,16 @@ CreditsCamera::CreditsCamera(UiSystem::IUiController& credits, Settings settings
         if (services_.Camera) {
             services_.Camera->SetZoomAndLook(look, settings_.ZoomDistance, settings_.ZoomTime);
         }
+        shown_ = true;
         MoveTo(originalPosition_ - services_.Data->RigTransform().Right() * settings_.SideDistance, true);
     });
+    // Only credits that were shown bring the rig back: a match started from the menu closes every
+    // window, and the rig must stay where the match takes its camera from.
     exited_ = credits.NotifyExitTransitionFinished().Subscribe([this](UiSystem::IUiController&) {
-        if (!services_.Data) {
+        if (!services_.Data || !shown_) {
             return;
         }
+        shown_ = false;
         const glm::vec3 look = -services_.Data->CameraTransform().Forward();
         if (services_.Camera) {
             services_.Camera->SetZoomAndLook(look, services_.MenuDistance, settings_.ZoomTime);

@@ -143,6 +143,7 @@ private:
     Settings settings_;
     Services services_;
     glm::vec3 originalPosition_{0.0f};
+    bool shown_ = false;
     std::int64_t routineId_ = 0;
     bool rotating_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

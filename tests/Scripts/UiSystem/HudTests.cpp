@@ -136,12 +136,27 @@ TEST(UiInstaller, BindsInOrderAndHandsTheMatchTheScreensItHolds) {
     for (const auto& step : UiImplementation::UiInstaller({}, nullptr, nullptr).Steps()) {
         names.emplace_back(step.Name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Hotkeys", "Localization", "LettersSFX", "IconLibrary", "Font",
-                                               "SuperweaponIconsRepository", "DoomsdayClockProxy",
-                                               "EventSystem", "CrossPromo", "NewsBulletin", "CreditsContent",
-                                               "UiManager", "CurrentWindow", "GameWindow", "GamePauseWindow",
-                                               "ResearchIconsMapping", "ResearchWindow", "EndingWindows",
-                                               "DiplomacyWindow", "TreatyColors", "CrossPromotionWindow"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Hotkeys",
+                                               "Localization",
+                                               "LettersSFX",
+                                               "IconLibrary",
+                                               "Font",
+                                               "SuperweaponIconsRepository",
+                                               "DoomsdayClockProxy",
+                                               "EventSystem",
+                                               "CrossPromo",
+                                               "NewsBulletin",
+                                               "CreditsContent",
+                                               "UiManager",
+                                               "CurrentWindow",
+                                               "GameWindow",
+                                               "GamePauseWindow",
+                                               "ResearchIconsMapping",
+                                               "ResearchWindow",
+                                               "EndingWindows",
+                                               "DiplomacyWindow",
+                                               "TreatyColors",
+                                               "CrossPromotionWindow"}));
     ASSERT_NE(ui.game, nullptr);
     ASSERT_NE(ui.pause, nullptr);
     EXPECT_EQ(ui.manager->GetWindow("Game").get(), static_cast<UiSystem::IWindowController*>(ui.game.get()));
