@@ -9,6 +9,7 @@
 #include "Superweapons/NationFire/INationsFireController.h"
 #include "Superweapons/Planes/InfiltratorController.h"
 #include "Superweapons/Planes/InfiltratorReactivePresenter.h"
+#include "Superweapons/Planes/PlaneViews.h"
 #include "Superweapons/Planes/StealthBomberController.h"
 #include "Superweapons/Planes/StealthBomberPresenter.h"
 #include "Superweapons/RocketWeapons/CobaltBombController.h"
@@ -127,6 +128,16 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
         [](Container&, std::shared_ptr<Rockets::Offenders::IOffender> offender,
            std::shared_ptr<IStealthView> view) {
             return std::make_shared<StealthBomberPresenter>(offender, std::move(view));
+        });
+    // The planes' looks, where the weapons are shown.
+    if (!container.HasBinding<IPodViewFactory>()) {
+        container.Bind<PodViewFactory>().As<IPodViewFactory>().AsSingle([](Container& c) {
+            return std::make_shared<PodViewFactory>(c.TryResolve<Rockets::View::WeaponViewRepository>());
+        });
+    }
+    container.Bind<PlaneSubPresenters>().As<Rockets::View::IOffenderSubPresenterProvider>().AsSingle(
+        [](Container& c) {
+            return std::make_shared<PlaneSubPresenters>(c.Resolve<StealthBomberPresenter::Factory>());
         });
     container.Bind<InfiltratorReactivePresenter>()
         .AsSingle([](Container& c) {

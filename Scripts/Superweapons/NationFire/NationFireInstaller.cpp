@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Superweapons/NationFire/NationFireKind.h"
+#include "Superweapons/NationFire/NationFireViews.h"
 #include "Superweapons/NationFire/NationsFireController.h"
 #include "Superweapons/SuperweaponValues.h"
 #include "data-management/Generated/Tables.h"
@@ -66,6 +67,19 @@ void NationFireInstaller::InstallBindings(Quor::DI::Container& container) {
         .As<INationsFireController>()
         .As<Quor::Reactive::IDisposable>()
         .NonLazy();
+    // The fires' looks, under the weapon views where the match is shown.
+    if (!container.HasBinding<INationFireViewFactory>()) {
+        container.Bind<NationFireViewFactory>().As<INationFireViewFactory>().AsSingle(
+            [](Quor::DI::Container& c) {
+                const auto weapons = c.TryResolve<Rockets::View::WeaponViewRepository>();
+                Rockets::View::RocketContent::Services services;
+                services.Updates = c.Resolve<Quor::QuorTime::Update::ILoopManager>();
+                services.Time = c.TryResolve<Quor::QuorTime::TimeControl::ITimeManager>();
+                return std::make_shared<NationFireViewFactory>(
+                    weapons ? weapons->Parent() : std::weak_ptr<Engine::GameObject>{}, std::move(services),
+                    c.Resolve<Globe::IGlobeInfo>());
+            });
+    }
 }
 
 }  // namespace Quorvel::Superweapons::NationFire

@@ -4,6 +4,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "reactive/Event.h"
+
 namespace Quorvel::Superweapons::Planes {
 
 InfiltratorReactivePresenter::InfiltratorReactivePresenter(const std::shared_ptr<PodStorage>& pods,

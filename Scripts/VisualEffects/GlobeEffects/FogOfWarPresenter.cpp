@@ -15,9 +15,9 @@ namespace Quorvel::VisualEffects::GlobeEffects {
 void FogOfWarPresenter::Init() {
     const auto session = s_.Session ? s_.Session->Value() : nullptr;
     const auto& description = session ? session->GameSessionDescription() : nullptr;
-    const auto local = description && s_.Superpowers
-                           ? Superpowers::SuperpowerExtensions::Find(*s_.Superpowers, description->SelectedSuperpower())
-                           : nullptr;
+    const auto local = description && s_.Superpowers ? Superpowers::SuperpowerExtensions::Find(
+                                                           *s_.Superpowers, description->SelectedSuperpower())
+                                                     : nullptr;
     if (!local || !s_.Fog) {
         return;
     }

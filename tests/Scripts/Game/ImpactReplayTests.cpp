@@ -26,7 +26,8 @@ TEST(ImpactReplay, AContinuedMatchCharsEverySavedImpactInOrderBeforeAnyNewOne) {
     std::vector<Rockets::Offenders::HitHistoryEntry> impacts;
     for (int i = 0; i < 10; ++i) {
         const float angle = 0.3f * static_cast<float>(i);
-        impacts.push_back({glm::vec3(5.0f * std::cos(angle), 1.0f, 5.0f * std::sin(angle)), 0.05f + 0.01f * i, true});
+        impacts.push_back(
+            {glm::vec3(5.0f * std::cos(angle), 1.0f, 5.0f * std::sin(angle)), 0.05f + 0.01f * i, true});
     }
     std::string saved;
     {
@@ -49,8 +50,10 @@ TEST(ImpactReplay, AContinuedMatchCharsEverySavedImpactInOrderBeforeAnyNewOne) {
         c.Bind<Engine::IBlitter>().FromInstance(std::static_pointer_cast<Engine::IBlitter>(blitter));
     });
     RunSetUp(continued);
-    const auto& charred = *continued.scene->Resolve<VisualEffects::GlobeEffects::CharredEarthPainter>()->Texture().Target();
-    const auto& surface = *continued.scene->Resolve<VisualEffects::GlobeEffects::GlobePainter>()->Texture().Target();
+    const auto& charred =
+        *continued.scene->Resolve<VisualEffects::GlobeEffects::CharredEarthPainter>()->Texture().Target();
+    const auto& surface =
+        *continued.scene->Resolve<VisualEffects::GlobeEffects::GlobePainter>()->Texture().Target();
     auto stamps = blitter->StampsInto(charred);
     ASSERT_EQ(stamps.size(), impacts.size());
     for (std::size_t i = 0; i < impacts.size(); ++i) {

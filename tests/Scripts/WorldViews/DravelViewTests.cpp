@@ -14,7 +14,8 @@ using namespace Quorvel;
 // Plans two rockets on every target it is asked about, and counts the questions.
 struct TwoRocketsEverywhere final : Rockets::Offenders::IOffensiveRocketsController {
     std::shared_ptr<GameActions::IGameAction> Launch(const std::shared_ptr<Superpowers::ISuperpower>&,
-                                                     const std::shared_ptr<Nations::INation>&, const glm::vec3&,
+                                                     const std::shared_ptr<Nations::INation>&,
+                                                     const glm::vec3&,
                                                      const Rockets::OffenderData&) override {
         return nullptr;
     }
@@ -32,7 +33,8 @@ struct DravelView : testing::Test {
     void SetUp() override { Engine::ShaderGlobals::Reset(); }
 
     float Count(int tile) const {
-        return w.Tile(tile)->Renderer().PropertyBlock().GetFloat(VisualEffects::ShaderIDs::DRRocketCount(), -1.0f);
+        return w.Tile(tile)->Renderer().PropertyBlock().GetFloat(VisualEffects::ShaderIDs::DRRocketCount(),
+                                                                 -1.0f);
     }
     int TileCount() const { return static_cast<int>(w.globe->Info()->Tiles().size()); }
 
