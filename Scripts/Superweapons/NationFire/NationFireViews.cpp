@@ -28,7 +28,8 @@ public:
         }
     }
     glm::vec3 Position() const override { return position_; }
-    void OnBurning(const std::shared_ptr<GameActions::IGameAction>& burning, const glm::vec3& spawnPoint) override {
+    void OnBurning(const std::shared_ptr<GameActions::IGameAction>& burning,
+                   const glm::vec3& spawnPoint) override {
         blast_.Dispose();
         if (!burning) {
             return;
@@ -63,7 +64,8 @@ public:
 private:
     Rockets::View::FireView* Fire() const {
         auto item = item_.lock();
-        return item && !item->IsDestroyed() ? item->GetGameObject().GetComponent<Rockets::View::FireView>() : nullptr;
+        return item && !item->IsDestroyed() ? item->GetGameObject().GetComponent<Rockets::View::FireView>()
+                                            : nullptr;
     }
 
     std::weak_ptr<Utilities::MonoDisposablePoolItem> item_;
@@ -87,7 +89,8 @@ NationFireViewFactory::NationFireViewFactory(std::weak_ptr<Engine::GameObject> p
 
 glm::vec3 NationFireViewFactory::FirePosition(const Globe::IGlobeInfo& globe, int graphId) {
     const auto& tiles = globe.Tiles();
-    if (graphId < 0 || graphId >= static_cast<int>(tiles.size()) || !tiles[static_cast<std::size_t>(graphId)]) {
+    if (graphId < 0 || graphId >= static_cast<int>(tiles.size()) ||
+        !tiles[static_cast<std::size_t>(graphId)]) {
         return glm::vec3(0.0f);
     }
     return tiles[static_cast<std::size_t>(graphId)]->WorldPosition(globe.Position()) * 1.02f;

@@ -15,7 +15,8 @@ class NationFireViewFactory final : public INationFireViewFactory {
 public:
     static constexpr int INITIAL_POOL_SIZE = 3;
 
-    NationFireViewFactory(std::weak_ptr<Engine::GameObject> parent, Rockets::View::RocketContent::Services services,
+    NationFireViewFactory(std::weak_ptr<Engine::GameObject> parent,
+                          Rockets::View::RocketContent::Services services,
                           std::shared_ptr<const Globe::IGlobeInfo> globe);
     std::shared_ptr<INationFireView> Create() override;
 

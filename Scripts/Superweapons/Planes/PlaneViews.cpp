@@ -18,7 +18,9 @@ public:
 
     void Place(const glm::vec3& position, const glm::vec3& up) override {
         auto item = item_.lock();
-        auto* pod = item && !item->IsDestroyed() ? item->GetGameObject().GetComponent<Rockets::View::PodView>() : nullptr;
+        auto* pod = item && !item->IsDestroyed()
+                        ? item->GetGameObject().GetComponent<Rockets::View::PodView>()
+                        : nullptr;
         if (pod) {
             pod->Place(position, up);
         }

@@ -13,7 +13,8 @@ namespace Quorvel::Superweapons::Planes {
 // bomber's stealth presenter over the stealth look of its view.
 class PodViewFactory final : public IPodViewFactory {
 public:
-    explicit PodViewFactory(std::shared_ptr<Rockets::View::WeaponViewRepository> views) : views_(std::move(views)) {}
+    explicit PodViewFactory(std::shared_ptr<Rockets::View::WeaponViewRepository> views)
+        : views_(std::move(views)) {}
     std::shared_ptr<IPodView> Create() override;
 
 private:
@@ -25,7 +26,8 @@ public:
     explicit PlaneSubPresenters(std::shared_ptr<StealthBomberPresenter::Factory> stealth)
         : stealth_(std::move(stealth)) {}
     std::shared_ptr<Quor::Reactive::IDisposable> CreateSubPresenter(
-        const std::shared_ptr<Rockets::Offenders::IOffender>& offender, Rockets::View::RocketView& view) override;
+        const std::shared_ptr<Rockets::Offenders::IOffender>& offender,
+        Rockets::View::RocketView& view) override;
 
 private:
     std::shared_ptr<StealthBomberPresenter::Factory> stealth_;

@@ -38,8 +38,10 @@ std::vector<T*> Shown(ShownMatch& match) {
     return active;
 }
 
-std::shared_ptr<GameActions::IGameAction> UseSuperweapon(ShownMatch& match, WeaponType type, const glm::vec3& at) {
-    const auto controller = match.world.scene->Resolve<Superweapons::SuperweaponControllerProvider>()->Get(type);
+std::shared_ptr<GameActions::IGameAction> UseSuperweapon(ShownMatch& match, WeaponType type,
+                                                         const glm::vec3& at) {
+    const auto controller =
+        match.world.scene->Resolve<Superweapons::SuperweaponControllerProvider>()->Get(type);
     auto action = controller->Use(match.Power(0), at, nullptr);
     if (action) {
         controller->NotifyUsed(action);
@@ -52,8 +54,9 @@ TEST(SuperweaponViews, TheStealthFadeMovesByItsSpanOverTheFadeTimeAndLandsOnTheT
         float alpha, target, dt, expected;
     };
     // A fade of 0.5 s between 0.2 and 1: 1.6 of opacity a second.
-    const std::vector<Case> cases{{1.0f, 0.2f, 0.25f, 0.6f}, {0.6f, 0.2f, 0.25f, 0.2f}, {0.3f, 0.2f, 0.25f, 0.2f},
-                                  {0.2f, 1.0f, 0.125f, 0.4f}, {0.9f, 1.0f, 0.25f, 1.0f}, {0.5f, 0.5f, 0.1f, 0.5f}};
+    const std::vector<Case> cases{{1.0f, 0.2f, 0.25f, 0.6f}, {0.6f, 0.2f, 0.25f, 0.2f},
+                                  {0.3f, 0.2f, 0.25f, 0.2f}, {0.2f, 1.0f, 0.125f, 0.4f},
+                                  {0.9f, 1.0f, 0.25f, 1.0f}, {0.5f, 0.5f, 0.1f, 0.5f}};
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(StealthView::Step(c.alpha, c.target, c.dt, 0.5f, 0.2f), c.expected)
             << c.alpha << " towards " << c.target;
@@ -90,10 +93,13 @@ TEST(SuperweaponViews, APodStandsUprightWhereItLandedAndGoesBackToItsPoolWhenItI
     ASSERT_EQ(pods.size(), 1u) << "the pod is dropped at the end of the outbound leg";
     const auto& pose = pods[0]->GetGameObject().GetTransform();
     const glm::vec3 up = pose.Rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
-    EXPECT_NEAR(glm::dot(up, glm::normalize(pose.Position())), 1.0f, 1e-4f) << "standing away from the centre";
-    const auto dropped = match.world.scene->Resolve<Superweapons::Planes::InfiltratorReactivePresenter::PodStorage>();
+    EXPECT_NEAR(glm::dot(up, glm::normalize(pose.Position())), 1.0f, 1e-4f)
+        << "standing away from the centre";
+    const auto dropped =
+        match.world.scene->Resolve<Superweapons::Planes::InfiltratorReactivePresenter::PodStorage>();
     ASSERT_EQ(dropped->Entities().size(), 1u);
-    EXPECT_LT(glm::distance(pose.Position(), dropped->Entities().front()->Start()), 1e-4f) << "where the pod was dropped";
+    EXPECT_LT(glm::distance(pose.Position(), dropped->Entities().front()->Start()), 1e-4f)
+        << "where the pod was dropped";
     // Once it has taken the country its action is over and its view goes back.
     match.StepUntil([&] { return Shown<PodView>(match).empty(); }, 20000);
     EXPECT_TRUE(Shown<PodView>(match).empty());
@@ -134,8 +140,10 @@ TEST(SuperweaponViews, ARocketPaintsItsCraterWhereItLands) {
     const auto& texture = *surface->Texture().Target();
     auto alphaAt = [&texture](const glm::vec3& at) {
         const glm::vec2 uv = VisualEffects::GlobeEffects::GlobeStamp::ToUv(at);
-        const int x = std::min(texture.Width() - 1, static_cast<int>(uv.x * static_cast<float>(texture.Width())));
-        const int y = std::min(texture.Height() - 1, static_cast<int>(uv.y * static_cast<float>(texture.Height())));
+        const int x =
+            std::min(texture.Width() - 1, static_cast<int>(uv.x * static_cast<float>(texture.Width())));
+        const int y =
+            std::min(texture.Height() - 1, static_cast<int>(uv.y * static_cast<float>(texture.Height())));
         return texture.Pixels()[static_cast<std::size_t>((y * texture.Width() + x) * 4 + 3)];
     };
     EXPECT_EQ(alphaAt(landing), 0);
