@@ -130,19 +130,22 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
             return std::make_shared<StealthBomberPresenter>(offender, std::move(view));
         });
     // The planes' looks, where the weapons are shown.
-    if (!container.HasBinding<IPodViewFactory>()) {
-        container.Bind<PodViewFactory>().As<IPodViewFactory>().AsSingle([](Container& c) {
-            return std::make_shared<PodViewFactory>(c.TryResolve<Rockets::View::WeaponViewRepository>());
-        });
-    }
+    container.Bind<PodViewFactory>().AsSingle([](Container& c) {
+        return std::make_shared<PodViewFactory>(c.TryResolve<Rockets::View::WeaponViewRepository>());
+    });
     container.Bind<PlaneSubPresenters>().As<Rockets::View::IOffenderSubPresenterProvider>().AsSingle(
         [](Container& c) {
             return std::make_shared<PlaneSubPresenters>(c.Resolve<StealthBomberPresenter::Factory>());
         });
     container.Bind<InfiltratorReactivePresenter>()
         .AsSingle([](Container& c) {
+            // A pod factory bound for the match (tests bind one) before the pool of the weapons' content.
+            std::shared_ptr<IPodViewFactory> pods = c.TryResolve<IPodViewFactory>();
+            if (!pods) {
+                pods = c.Resolve<PodViewFactory>();
+            }
             return std::make_shared<InfiltratorReactivePresenter>(
-                c.Resolve<InfiltratorReactivePresenter::PodStorage>(), c.TryResolve<IPodViewFactory>());
+                c.Resolve<InfiltratorReactivePresenter::PodStorage>(), std::move(pods));
         })
         .As<Quor::Reactive::IDisposable>()
         .NonLazy();

@@ -91,14 +91,16 @@ void BM_PaintedFrame(benchmark::State& state) {
     FogOfWarPainter::Settings f;
     f.FadeSpeed = 0.5f;
     FogOfWarPainter fog(std::move(f), blitter, nullptr);
-    ImpactPainter impacts(surface, charring, std::make_shared<BrushProvider>(BrushArt::ShippedSet(), random), nullptr);
+    ImpactPainter impacts(surface, charring, std::make_shared<BrushProvider>(BrushArt::ShippedSet(), random),
+                          nullptr);
     fog.Enable();
     int i = 0;
     for (auto _ : state) {
         impacts.DrawImpact(Impact(i++), ImpactSize, {true, "Craters"});
         fog.OnUpdate(1.0f / 60.0f);
     }
-    benchmark::DoNotOptimize(Engine::ShaderGlobals::GetTexture(GlobePainterProperties::SurfaceShaderTex()).get());
+    benchmark::DoNotOptimize(
+        Engine::ShaderGlobals::GetTexture(GlobePainterProperties::SurfaceShaderTex()).get());
     fog.Dispose();
     surface->Dispose();
     charring->Dispose();
