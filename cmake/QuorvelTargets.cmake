@@ -110,16 +110,16 @@ function(quorvel_add_test name)
     PROPERTIES ENVIRONMENT "QUORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
-# quorvel_add_window_test_program(<name> SOURCES ... DEPS ... TIMEOUT <seconds>)
+# quorvel_add_window_test_program(<name> SOURCES ... DEPS ... TIMEOUT <seconds> [ARGS ...])
 # A GoogleTest program that opens the desktop window, run on a 1280 x 720 Xvfb screen with Mesa's
 # software OpenGL and no sound device. Leak checks are off there: the GL driver keeps allocations
 # of its own past exit.
 function(quorvel_add_window_test_program name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;ARGS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvel_engine_desktop quorvel_test_support GTest::gtest_main
     quorvel_options quorvel_source_dir ${CMAKE_DL_LIBS})
-  add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x720x24" $<TARGET_FILE:${name}>)
+  add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x720x24" $<TARGET_FILE:${name}> ${ARG_ARGS})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;SDL_AUDIODRIVER=dummy;LIBGL_ALWAYS_SOFTWARE=1;QUORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   quorvel_slow_window_test(${name})

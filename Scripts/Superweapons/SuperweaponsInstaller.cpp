@@ -14,6 +14,7 @@
 #include "Superweapons/NationFire/INationsFireController.h"
 #include "Superweapons/Planes/InfiltratorController.h"
 #include "Superweapons/Planes/InfiltratorReactivePresenter.h"
+#include "Superweapons/Planes/PlaneViews.h"
 #include "Superweapons/Planes/StealthBomberController.h"
 #include "Superweapons/Planes/StealthBomberPresenter.h"
 #include "Superweapons/RocketWeapons/CobaltBombController.h"
@@ -267,10 +268,23 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
            std::shared_ptr<IStealthView> view) {
             return std::make_shared<StealthBomberPresenter>(offender, std::move(view));
         });
+    // The planes' looks, where the weapons are shown.
+    container.Bind<PodViewFactory>().AsSingle([](Container& c) {
+        return std::make_shared<PodViewFactory>(c.TryResolve<Rockets::View::WeaponViewRepository>());
+    });
+    container.Bind<PlaneSubPresenters>().As<Rockets::View::IOffenderSubPresenterProvider>().AsSingle(
+        [](Container& c) {
+            return std::make_shared<PlaneSubPresenters>(c.Resolve<StealthBomberPresenter::Factory>());
+        });
     container.Bind<InfiltratorReactivePresenter>()
         .AsSingle([](Container& c) {
+            // A pod factory bound for the match (tests bind one) before the pool of the weapons' content.
+            std::shared_ptr<IPodViewFactory> pods = c.TryResolve<IPodViewFactory>();
+            if (!pods) {
+                pods = c.Resolve<PodViewFactory>();
+            }
             return std::make_shared<InfiltratorReactivePresenter>(
-                c.Resolve<InfiltratorReactivePresenter::PodStorage>(), c.TryResolve<IPodViewFactory>());
+                c.Resolve<InfiltratorReactivePresenter::PodStorage>(), std::move(pods));
         })
         .As<Quor::Reactive::IDisposable>()
         .NonLazy();

@@ -25,6 +25,7 @@ std::shared_ptr<OffenderReactivePresenter> OffenderReactivePresenter::Make(
     with.Superpowers = c.TryResolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>();
     with.Session = c.TryResolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>();
     with.Impacts = c.TryResolve<VisualEffects::IImpactPainter>();
+    with.SubPresenters = c.TryResolve<View::IOffenderSubPresenterProvider>();
     return std::make_shared<OffenderReactivePresenter>(model, std::move(with));
 }
 
@@ -74,8 +75,11 @@ void OffenderReactivePresenter::BindDataSourceImpl(const std::shared_ptr<Offende
         subject.Tint = owner->StaticData()->Color();
     }
     subject.Effects = View::WeaponViewBinding::EffectsKind::Offender;
-    subject.OnViewMade = [this, raw](View::RocketView& view) {
+    subject.OnViewMade = [this, raw, weak = std::weak_ptr<OffenderModel>(model)](View::RocketView& view) {
         ShowTrajectoryWhenResearched(view);
+        if (c_.SubPresenters) {
+            subPresenter_ = c_.SubPresenters->CreateSubPresenter(weak.lock(), view);
+        }
         if (auto* bar = view.GetGameObject().GetComponent<View::OffenderHitPointsView>()) {
             bar->Reset(1.0f);
             hitPoints_ =
@@ -110,6 +114,9 @@ void OffenderReactivePresenter::DisposeImpl() {
     crater_.Dispose();
     if (hitPoints_) {
         hitPoints_->Dispose();
+    }
+    if (subPresenter_) {
+        subPresenter_->Dispose();
     }
     if (binding_) {
         binding_->Dispose();

@@ -5,6 +5,7 @@
 #include "Game/Session/ISession.h"
 #include "Rockets/Offenders/OffenderModel.h"
 #include "Rockets/View/Weapons/HitPointsViews.h"
+#include "Rockets/View/Weapons/OffenderSubPresenters.h"
 #include "Rockets/View/Weapons/WeaponViewBinding.h"
 #include "Superpowers/ISuperpower.h"
 #include "VisualEffects/IImpactPainter.h"
@@ -28,6 +29,8 @@ public:
         std::shared_ptr<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>> Session;
         // Paints the crater where the attack part completes (none: nothing is painted).
         std::shared_ptr<VisualEffects::IImpactPainter> Impacts;
+        // The looks of the offenders that show more than their view (none: they show nothing more).
+        std::shared_ptr<View::IOffenderSubPresenterProvider> SubPresenters;
     };
 
     OffenderReactivePresenter(const std::shared_ptr<OffenderModel>& model, Collaborators with)
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<View::WeaponViewBinding> binding_;
     // The hit-point bar's feed of the superweapons that show one.
     std::unique_ptr<Quor::Reactive::IDisposable> hitPoints_;
+    std::shared_ptr<Quor::Reactive::IDisposable> subPresenter_;
     Quor::Reactive::Subscription waitForTrajectories_;
     Quor::Reactive::Subscription crater_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

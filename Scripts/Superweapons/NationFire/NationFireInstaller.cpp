@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Superweapons/NationFire/NationFireKind.h"
+#include "Superweapons/NationFire/NationFireViews.h"
 #include "Superweapons/NationFire/NationsFireController.h"
 #include "Superweapons/SuperweaponValues.h"
 #include "data-management/Generated/Tables.h"
@@ -32,7 +33,12 @@ constexpr auto DAMASCUS = Quor::DataManagement::Generated::Tables::DAMASCUS_BURN
 
 std::shared_ptr<NationFireReactivePresenter> NationFireKind::MakePresenter(
     Quor::DI::Container& c, const std::shared_ptr<NationFireModel>& model) {
-    return std::make_shared<NationFireReactivePresenter>(model, c.TryResolve<INationFireViewFactory>(),
+    // A view factory bound for the match (tests bind one) before the pool of the weapons' content.
+    std::shared_ptr<INationFireViewFactory> views = c.TryResolve<INationFireViewFactory>();
+    if (!views) {
+        views = c.TryResolve<NationFireViewFactory>();
+    }
+    return std::make_shared<NationFireReactivePresenter>(model, std::move(views),
                                                          c.TryResolve<FireSpreadRandom>());
 }
 
@@ -66,6 +72,17 @@ void NationFireInstaller::InstallBindings(Quor::DI::Container& container) {
         .As<INationsFireController>()
         .As<Quor::Reactive::IDisposable>()
         .NonLazy();
+    // The fires' looks, under the weapon views where the match is shown (the views' installer comes
+    // after this one, so the pool is made on first use).
+    container.Bind<NationFireViewFactory>().AsSingle([](Quor::DI::Container& c) {
+        const auto weapons = c.TryResolve<Rockets::View::WeaponViewRepository>();
+        Rockets::View::RocketContent::Services services;
+        services.Updates = c.Resolve<Quor::QuorTime::Update::ILoopManager>();
+        services.Time = c.TryResolve<Quor::QuorTime::TimeControl::ITimeManager>();
+        return std::make_shared<NationFireViewFactory>(
+            weapons ? weapons->Parent() : std::weak_ptr<Engine::GameObject>{}, std::move(services),
+            c.Resolve<Globe::IGlobeInfo>());
+    });
 }
 
 }  // namespace Quorvel::Superweapons::NationFire

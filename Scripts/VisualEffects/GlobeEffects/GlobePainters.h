@@ -13,6 +13,7 @@
 #include "engine/Render/RenderTexture.h"
 #include "reactive/IDisposable.h"
 #include "time/Update/ILoopManager.h"
+#include "time/Update/IUpdateable.h"
 
 namespace Quorvel::VisualEffects::GlobeEffects {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -97,15 +98,39 @@ void GlobeStamp::Run(const Engine::Texture& source, Engine::RenderTexture& targe
     const int lastRow = std::clamp(
         static_cast<int>(std::ceil(((latitude + radius) / PI + 0.5f) * static_cast<float>(height))) + 1, 0,
         height - 1);
+    // The columns' longitudes, once per width.
+    thread_local std::vector<float> columnCos, columnSin;
+    if (static_cast<int>(columnCos.size()) != width) {
+        columnCos.resize(static_cast<std::size_t>(width));
+        columnSin.resize(static_cast<std::size_t>(width));
+        for (int x = 0; x < width; ++x) {
+            const float longitude =
+                ((static_cast<float>(x) + 0.5f) / static_cast<float>(width) - 0.5f) * 2.0f * PI;
+            columnCos[static_cast<std::size_t>(x)] = std::cos(longitude);
+            columnSin[static_cast<std::size_t>(x)] = std::sin(longitude);
+        }
+    }
+    const float centreLongitude = std::atan2(centre.z, centre.x);
     for (int y = firstRow; y <= lastRow; ++y) {
         const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
         const float rowLatitude = (v - 0.5f) * PI;
         const float cosLat = std::cos(rowLatitude);
         const float sinLat = std::sin(rowLatitude);
-        for (int x = 0; x < width; ++x) {
-            const float longitude =
-                ((static_cast<float>(x) + 0.5f) / static_cast<float>(width) - 0.5f) * 2.0f * PI;
-            const glm::vec3 d(cosLat * std::cos(longitude), sinLat, cosLat * std::sin(longitude));
+        // The cap's longitudes on this row (every column near a pole), with a column to spare.
+        int from = 0;
+        int count = width;
+        if (std::abs(latitude) + radius < PI * 0.5f && cosLat > 0.0f) {
+            const float reach = std::asin(std::min(1.0f, std::sin(radius) / cosLat));
+            const float first = (centreLongitude - reach) / (2.0f * PI) + 0.5f;
+            from = static_cast<int>(std::floor(first * static_cast<float>(width))) - 1;
+            count = std::min(
+                width,
+                static_cast<int>(std::ceil(2.0f * reach / (2.0f * PI) * static_cast<float>(width))) + 3);
+        }
+        for (int k = 0; k < count; ++k) {
+            const int x = ((from + k) % width + width) % width;
+            const glm::vec3 d(cosLat * columnCos[static_cast<std::size_t>(x)], sinLat,
+                              cosLat * columnSin[static_cast<std::size_t>(x)]);
             const float cosAngle = glm::dot(d, centre);
             if (cosAngle < cosRadius) {
                 continue;

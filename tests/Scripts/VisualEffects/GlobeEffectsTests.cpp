@@ -135,6 +135,20 @@ TEST_F(GlobeEffects, AStampCoversItsAngularRadiusOnlyAndOnlyAdds) {
     for (std::size_t i = 0; i < before.size(); ++i) {
         ASSERT_GE(target.Pixels()[i], before[i]) << "texel " << i;
     }
+
+    // Across the texture's seam (180 degrees) and over a pole the cap stays whole.
+    for (const glm::vec3& at : {glm::vec3(-5, 0, 0), glm::vec3(0, 5, 0)}) {
+        Engine::RenderTexture empty("Empty", 256, 128, Engine::Texture::Format::R8);
+        stamp.SetVector(P::Position(), glm::vec4(at, 0.0f));
+        GlobeStamp::Run(empty, target, stamp);
+        const glm::vec3 c = glm::normalize(at);
+        const glm::vec3 side = std::abs(c.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1);
+        for (const float turn : {-0.2f, 0.2f}) {
+            const glm::vec3 d = glm::normalize(c * std::cos(turn) + side * std::sin(turn));
+            EXPECT_GT(TexelAt(target, d), 0.0f) << at.x << " " << at.y << " turned " << turn;
+        }
+        EXPECT_GT(TexelAt(target, c), 0.4f);
+    }
 }
 
 TEST_F(GlobeEffects, TheImpactSelectionDecidesTheSurfaceStampAndTheCharringIsAlwaysStamped) {

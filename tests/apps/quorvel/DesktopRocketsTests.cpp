@@ -21,6 +21,8 @@
 #include "Rockets/Offenders/IOffensiveRocketsController.h"
 #include "SceneSystem/Scenes.h"
 #include "Superpowers/ISuperpower.h"
+#include "Superweapons/NationFire/INationFire.h"
+#include "Superweapons/SuperweaponControllerProvider.h"
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
 #include "XPointer.h"
@@ -273,6 +275,53 @@ TEST_F(RocketsInTheWindow, ASalvoOfEveryRocketKindFliesWithItsTrails) {
         drawn += Change(before, shot, x, y, 6) > 90 ? 1 : 0;
     }
     EXPECT_EQ(drawn, 5) << "every rocket of the salvo is drawn where it flies";
+}
+
+// A superweapon in action: the Damascus burner fired at the player's own neighbouring nation (on
+// the side of the globe the camera shows), its children falling around it and setting the nations
+// there that hold rockets on fire (kept as superweapon_damascus.png).
+TEST_F(RocketsInTheWindow, TheDamascusBurnerSetsTheNationsWhereItFallsOnFire) {
+    std::shared_ptr<Quor::DI::Container> match;
+    const auto capital = StartMatch(match);
+    ASSERT_TRUE(capital);
+    std::shared_ptr<Superpowers::ISuperpower> player;
+    for (const auto& power : match->Resolve<Storage<Superpowers::ISuperpower>>()->Entities()) {
+        if (power->Capital() == capital) {
+            player = power;
+        }
+    }
+    ASSERT_TRUE(player);
+    std::shared_ptr<Nations::INation> target = capital;
+    for (const auto& nation : player->Nations()) {
+        if (nation != capital) {
+            target = nation;
+        }
+    }
+    Frames(5);
+    const Screenshot before = Screenshot::Take("superweapon_before.png");
+    const auto controller =
+        match->Resolve<Superweapons::SuperweaponControllerProvider>()->Get(Rockets::WeaponType::Damascus);
+    const auto flight = controller->Use(player, target->Country()->Position(), nullptr);
+    ASSERT_TRUE(flight) << "the burner was not fired";
+    controller->NotifyUsed(flight);
+    const auto fires = match->Resolve<Storage<Superweapons::NationFire::INationFire>>();
+    for (int i = 0; i < 3000 && fires->Entities().empty(); ++i) {
+        Frame();
+    }
+    ASSERT_FALSE(fires->Entities().empty()) << "no nation caught fire";
+    Frames(90);
+    const Screenshot shot = Screenshot::Take("superweapon_damascus.png");
+    ASSERT_GT(shot.width, 0);
+    int burning = 0;
+    for (const auto& fire : fires->Entities()) {
+        const auto nation = fire->Nation();
+        if (!nation || !nation->Country()) {
+            continue;
+        }
+        const auto [x, y] = OnScreen(nation->Country()->Position() * 1.02f, shot);
+        burning += Change(before, shot, x, y, 8) > 90 ? 1 : 0;
+    }
+    EXPECT_GE(burning, 1) << "no fire is drawn over a burning nation";
 }
 
 }  // namespace

@@ -52,7 +52,10 @@ def run(game, keep_hud, keep_pause, work):
         print("HUD drawn: pause %s, fast forward %s, ability %s" % tuple(colours[:3]))
         if process.poll() is not None:
             fail("the game exited with %s: %s" % (process.returncode, open(os.path.join(work, "game.log")).read()))
-        globe_at_panel = colours[3]
+        # The fog of war fades in over the match's first seconds: the globe's colour there once it has.
+        time.sleep(4)
+        _, settled = wait_for(work, "globe", 30, [PANEL_SPOT], lambda panel: True)
+        globe_at_panel = settled[0]
         if keep_hud:
             subprocess.run("pnmtopng <'%s' >'%s'" % (hud, keep_hud), shell=True)
 

@@ -1,4 +1,6 @@
 #include "Rockets/View/Weapons/RocketContent.h"
+#include "Rockets/View/Weapons/GlobeStandViews.h"
+#include "Rockets/View/Weapons/StealthView.h"
 
 #include <algorithm>
 #include <map>
@@ -361,6 +363,9 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
     // Out of its silo growing to full size, then at full size to the end.
     authored.ScaleCurve = Engine::AnimationCurve({{0.0f, 0.3f}, {0.04f, 1.0f}});
     authored.Tinted = tinted;
+    if (type == WeaponType::StealthBomber) {
+        root.AddComponent<StealthView>(StealthView::Authored{tinted}).Init(s.Replacer, s.Updates);
+    }
     auto& view = root.AddComponent<RocketView>(std::move(authored));
     IWeaponMovement* movement = nullptr;
     if (look.Spiral) {
@@ -443,6 +448,68 @@ std::shared_ptr<Engine::Material> RocketContent::LineMaterial() {
     return material;
 }
 
+std::shared_ptr<Engine::ObjectTemplate> RocketContent::PodTemplate(const Services&) {
+    return std::make_shared<Engine::ObjectTemplate>(
+        "Infiltrator pod", [meshes = std::make_shared<MeshCache>()](GameObject& root) {
+            auto& poolItem = root.AddComponent<Utilities::MonoDisposablePoolItem>();
+            root.AddComponent<PodView>();
+            // A capsule standing on its end, its light on top; up is +Y, the shapes run along +Z.
+            auto body = root.CreateChild("Body");
+            body->GetTransform().SetLocalRotation(Outwards);
+            ProceduralShapes capsule;
+            capsule.Cylinder(0.035f, 0.07f, 0.0f, BodyShade).Cone(0.035f, 0.04f, 0.07f, NoseShade);
+            auto& shell = AddMesh(*body, Cached(*meshes, "Pod", capsule), DefaultTint());
+            (void)shell;
+            auto light = root.CreateChild("Light");
+            light->GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.12f, 0.0f));
+            ProceduralShapes bulb;
+            bulb.Sphere(0.018f, glm::vec4(1.0f));
+            AddMesh(*light, Cached(*meshes, "Pod light", bulb),
+                    TransparentMaterial("Pod light", "Glow", glm::vec4(0.4f, 1.0f, 0.5f, 1.0f)));
+            poolItem.Init({});
+        });
+}
+
+std::shared_ptr<Engine::ObjectTemplate> RocketContent::FireTemplate(const Services& services) {
+    return std::make_shared<Engine::ObjectTemplate>("Nation fire", [services](GameObject& root) {
+        auto& poolItem = root.AddComponent<Utilities::MonoDisposablePoolItem>();
+        ParticleSettings flames;
+        flames.Looping = true;
+        flames.PlayOnEnable = false;
+        flames.RateOverTime = 30.0f;
+        flames.Lifetime = 0.9f;
+        flames.LifetimeVariation = 0.3f;
+        flames.Speed = 0.12f;
+        flames.SpeedVariation = 0.4f;
+        flames.ConeAngle = 25.0f;
+        flames.Size = 0.09f;
+        flames.SizeOverLifetime = Engine::AnimationCurve({{0.0f, 0.5f}, {0.3f, 1.0f}, {1.0f, 0.2f}});
+        flames.ColorOverLifetime = FireColors();
+        flames.MaxParticles = 48;
+        ParticleSettings smoke = flames;
+        smoke.RateOverTime = 10.0f;
+        smoke.Lifetime = 2.5f;
+        smoke.Speed = 0.08f;
+        smoke.Size = 0.12f;
+        smoke.SizeOverLifetime = Engine::AnimationCurve({{0.0f, 0.6f}, {1.0f, 2.2f}});
+        smoke.ColorOverLifetime = Fade({0.25f, 0.22f, 0.2f, 0.55f}, {0.3f, 0.3f, 0.3f, 0.0f});
+        smoke.MaxParticles = 40;
+        FireView::Authored authored;
+        authored.Burning.push_back(
+            &AddParticles(root, "Flames", flames, glm::vec3(0.0f), Outwards, services.Time));
+        authored.Burning.push_back(
+            &AddParticles(root, "Smoke", smoke, glm::vec3(0.0f, 0.05f, 0.0f), Outwards, services.Time));
+        auto spawner = root.CreateChild("Spawner");
+        authored.Spawner = spawner.get();
+        ParticleSettings blast = Burst(24, 0.8f, 0.25f, 0.08f, FireColors());
+        blast.PlayOnEnable = false;
+        authored.Blast.push_back(
+            &AddParticles(*spawner, "Blast", blast, glm::vec3(0.0f), Outwards, services.Time));
+        root.AddComponent<FireView>(std::move(authored)).Init(services.Updates);
+        poolItem.Init({});
+    });
+}
+
 std::shared_ptr<Engine::ObjectTemplate> RocketContent::WeaponView(WeaponType type, int level,
                                                                   const Services& services) {
     const std::string name = std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type)) +
@@ -477,6 +544,9 @@ std::vector<WeaponVisualData> RocketContent::WeaponVisuals(const IOffendersRepos
             visual.Levels.push_back(WeaponView(type, static_cast<int>(level), services));
         }
         visuals.push_back(std::move(visual));
+    }
+    if (offenders.IsOffender(WeaponType::Infiltrators)) {
+        visuals.push_back({WeaponType::Infiltrators_CHILD, {PodTemplate(services)}});
     }
     return visuals;
 }

@@ -59,6 +59,10 @@ public:
     // The view template of one weapon type at one level index.
     static std::shared_ptr<Engine::ObjectTemplate> WeaponView(WeaponType type, int level,
                                                               const Services& services);
+    // An infiltrator pod standing on the globe (a PodView with its pool item).
+    static std::shared_ptr<Engine::ObjectTemplate> PodTemplate(const Services& services);
+    // The fire over a burning nation (a FireView with its pool item).
+    static std::shared_ptr<Engine::ObjectTemplate> FireTemplate(const Services& services);
     // The pooled effects of the rockets, with how many of each are made up front.
     static std::vector<VisualEffects::VFXEntry> Effects(
         std::shared_ptr<Quor::QuorTime::TimeControl::ITimeManager> time);

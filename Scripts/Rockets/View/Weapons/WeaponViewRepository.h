@@ -61,6 +61,8 @@ public:
     Utilities::MonoDisposablePoolItem& Create(const WeaponTypeLevel& typeLevel);
     const WeaponMemoryPool* PoolOf(const WeaponTypeLevel& typeLevel) const;
     std::size_t PoolCount() const { return pools_.size(); }
+    // The object the views are made under.
+    const std::weak_ptr<Engine::GameObject>& Parent() const { return parent_; }
 
 private:
     std::vector<WeaponVisualData> visuals_;

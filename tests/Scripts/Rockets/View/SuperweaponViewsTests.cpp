@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "Nations/INation.h"
+#include "Rockets/View/Weapons/GlobeStandViews.h"
+#include "Rockets/View/Weapons/StealthView.h"
+#include "ShownMatch.h"
+#include "Superweapons/NationFire/INationsFireController.h"
+#include "Superweapons/NationFire/NationFireViews.h"
+#include "Superweapons/Planes/InfiltratorReactivePresenter.h"
+#include "Superweapons/SuperweaponControllerProvider.h"
+#include "VisualEffects/GlobeEffects/GlobePainters.h"
+#include "VisualEffects/GlobeEffects/GlobeStamp.h"
+#include "engine/Render/MeshRenderer.h"
+
+namespace Quorvel::Testing {
+namespace {
+
+using Rockets::View::FireView;
+using Rockets::View::PodView;
+using Rockets::View::StealthView;
+
+template <class T>
+std::vector<T*> Shown(ShownMatch& match) {
+    std::vector<T*> found;
+    match.root->GetComponentsInChildren<T>(found);
+    std::vector<T*> active;
+    for (auto* item : found) {
+        if (item->GetGameObject().ActiveInHierarchy()) {
+            active.push_back(item);
+        }
+    }
+    return active;
+}
+
+std::shared_ptr<GameActions::IGameAction> UseSuperweapon(ShownMatch& match, WeaponType type,
+                                                         const glm::vec3& at) {
+    const auto controller =
+        match.world.scene->Resolve<Superweapons::SuperweaponControllerProvider>()->Get(type);
+    auto action = controller->Use(match.Power(0), at, nullptr);
+    if (action) {
+        controller->NotifyUsed(action);
+    }
+    return action;
+}
+
+TEST(SuperweaponViews, TheStealthFadeMovesByItsSpanOverTheFadeTimeAndLandsOnTheTarget) {
+    struct Case {
+        float alpha, target, dt, expected;
+    };
+    // A fade of 0.5 s between 0.2 and 1: 1.6 of opacity a second.
+    const std::vector<Case> cases{{1.0f, 0.2f, 0.25f, 0.6f}, {0.6f, 0.2f, 0.25f, 0.2f},
+                                  {0.3f, 0.2f, 0.25f, 0.2f}, {0.2f, 1.0f, 0.125f, 0.4f},
+                                  {0.9f, 1.0f, 0.25f, 1.0f}, {0.5f, 0.5f, 0.1f, 0.5f}};
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(StealthView::Step(c.alpha, c.target, c.dt, 0.5f, 0.2f), c.expected)
+            << c.alpha << " towards " << c.target;
+    }
+    EXPECT_EQ(StealthView::Step(1.0f, 0.2f, 0.1f, 0.0f, 0.2f), 0.2f) << "no fade time: at once";
+}
+
+TEST(SuperweaponViews, TheBomberFadesIntoStealthOnItsWayOutAndBackOnItsWayHome) {
+    ShownMatch match(NewMatchDescription(1, 1));
+    const auto target = match.Power(1)->Capital()->Country()->Position();
+    const auto flight = UseSuperweapon(match, WeaponType::StealthBomber, target);
+    ASSERT_TRUE(flight) << "the bomber took off";
+    match.StepUntil([&] { return !Shown<StealthView>(match).empty(); }, 30);
+    auto shown = Shown<StealthView>(match);
+    ASSERT_EQ(shown.size(), 1u);
+    StealthView* view = shown[0];
+    match.StepUntil([&] { return view->Alpha() < 0.5f; }, 120);
+    EXPECT_TRUE(view->InStealth());
+    EXPECT_LT(view->Alpha(), 0.5f);
+    // On the way home the body comes back, with its own materials.
+    match.StepUntil([&] { return flight->Progress() > 0.75f; }, 20000);
+    match.StepUntil([&] { return view->Alpha() >= 1.0f; }, 120);
+    EXPECT_FALSE(view->InStealth());
+    EXPECT_EQ(view->Alpha(), 1.0f);
+}
+
+TEST(SuperweaponViews, APodStandsUprightWhereItLandedAndGoesBackToItsPoolWhenItIsDone) {
+    ShownMatch match(NewMatchDescription(1, 1));
+    const auto target = match.Power(1)->Capital()->Country()->Position();
+    const auto flight = UseSuperweapon(match, WeaponType::Infiltrators, target);
+    ASSERT_TRUE(flight);
+    match.StepUntil([&] { return !Shown<PodView>(match).empty(); }, 20000);
+    auto pods = Shown<PodView>(match);
+    ASSERT_EQ(pods.size(), 1u) << "the pod is dropped at the end of the outbound leg";
+    const auto& pose = pods[0]->GetGameObject().GetTransform();
+    const glm::vec3 up = pose.Rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+    EXPECT_NEAR(glm::dot(up, glm::normalize(pose.Position())), 1.0f, 1e-4f)
+        << "standing away from the centre";
+    const auto dropped =
+        match.world.scene->Resolve<Superweapons::Planes::InfiltratorReactivePresenter::PodStorage>();
+    ASSERT_EQ(dropped->Entities().size(), 1u);
+    EXPECT_LT(glm::distance(pose.Position(), dropped->Entities().front()->Start()), 1e-4f)
+        << "where the pod was dropped";
+    // Once it has taken the country its action is over and its view goes back.
+    match.StepUntil([&] { return Shown<PodView>(match).empty(); }, 20000);
+    EXPECT_TRUE(Shown<PodView>(match).empty());
+    EXPECT_GE(match.Pool(WeaponType::Infiltrators_CHILD).FreeCount(), 1u);
+}
+
+TEST(SuperweaponViews, AFireBurnsOverItsNationAndLeavesOnlyOnceItsParticlesAreGone) {
+    ShownMatch match(NewMatchDescription(1, 1));
+    const auto enemy = match.Power(1)->Capital();
+    const int tile = enemy->GraphId();
+    match.world.scene->Resolve<Superweapons::NationFire::INationsFireController>()->SetNationsOnFire({tile});
+    match.StepUntil([&] { return !Shown<FireView>(match).empty(); }, 10);
+    auto fires = Shown<FireView>(match);
+    ASSERT_EQ(fires.size(), 1u);
+    FireView* fire = fires[0];
+    EXPECT_TRUE(fire->IsBurning());
+    const auto globe = match.world.scene->Resolve<Globe::IGlobeInfo>();
+    EXPECT_LT(glm::distance(fire->GetGameObject().GetTransform().Position(),
+                            Superweapons::NationFire::NationFireViewFactory::FirePosition(*globe, tile)),
+              1e-4f);
+    EXPECT_NEAR(glm::length(fire->GetGameObject().GetTransform().Position()),
+                glm::length(globe->Tiles()[static_cast<std::size_t>(tile)]->WorldPosition()) * 1.02f, 1e-3f);
+
+    // The nation loses its rockets to the explosions; the fire goes out, its smoke dies away, then
+    // the view goes back.
+    match.StepUntil([&] { return !fire->IsBurning(); }, 20000);
+    ASSERT_FALSE(fire->IsBurning());
+    EXPECT_TRUE(fire->GetGameObject().ActiveInHierarchy()) << "the last particles still show";
+    match.StepUntil([&] { return !fire->GetGameObject().ActiveInHierarchy(); }, 600);
+    EXPECT_FALSE(fire->GetGameObject().ActiveInHierarchy());
+}
+
+TEST(SuperweaponViews, ARocketPaintsItsCraterWhereItLands) {
+    ShownMatch match(NewMatchDescription(1, 1));
+    const auto rocket = match.Launch(WeaponType::ICBM);
+    const glm::vec3 landing = rocket->Destination();
+    const auto surface = match.world.scene->Resolve<VisualEffects::GlobeEffects::GlobePainter>();
+    const auto& texture = *surface->Texture().Target();
+    auto alphaAt = [&texture](const glm::vec3& at) {
+        const glm::vec2 uv = VisualEffects::GlobeEffects::GlobeStamp::ToUv(at);
+        const int x =
+            std::min(texture.Width() - 1, static_cast<int>(uv.x * static_cast<float>(texture.Width())));
+        const int y =
+            std::min(texture.Height() - 1, static_cast<int>(uv.y * static_cast<float>(texture.Height())));
+        return texture.Pixels()[static_cast<std::size_t>((y * texture.Width() + x) * 4 + 3)];
+    };
+    EXPECT_EQ(alphaAt(landing), 0);
+    match.StepUntil([&] { return match.Offenders()->Entities().empty(); }, 20000);
+    EXPECT_GT(alphaAt(landing), 100) << "a crater at the landing point";
+    EXPECT_EQ(alphaAt(-landing), 0) << "and nowhere else";
+}
+
+}  // namespace
+}  // namespace Quorvel::Testing
