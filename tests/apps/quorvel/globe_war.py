@@ -32,9 +32,9 @@ def run(game, keep, work):
         time.sleep(5)
         taken = play.shot(work, "before")[1]
         # How much darker the target is than the land beside it.
-        contrast = brightness(attack.mean(taken, ELSEWHERE)) - brightness(attack.mean(taken, TARGET))
+        contrast = brightness(play.mean(taken, ELSEWHERE)) - brightness(play.mean(taken, TARGET))
         print("Algeria before the attack: %s, %.1f darker than the land beside it"
-              % (attack.mean(taken, TARGET), contrast))
+              % (play.mean(taken, TARGET), contrast))
         keys.key("Shift_L", True)
         keys.press("a")
         keys.key("Shift_L", False)
@@ -51,15 +51,15 @@ def run(game, keep, work):
             if taken is None:
                 continue
             # A tutorial page that comes up meanwhile pauses the match: a player reads and closes it.
-            if play.distance(attack.mean(taken[1], attack.TUTORIAL_CLOSE_FACE), attack.DISC) < 6:
+            if play.distance(play.mean(taken[1], attack.TUTORIAL_CLOSE_FACE), attack.DISC) < 6:
                 pointer.click(*attack.TUTORIAL_CLOSE)
                 time.sleep(1.0)
                 continue
-            after = brightness(attack.mean(taken[1], ELSEWHERE)) - brightness(attack.mean(taken[1], TARGET))
+            after = brightness(play.mean(taken[1], ELSEWHERE)) - brightness(play.mean(taken[1], TARGET))
             if after > contrast + 15:
                 break
         print("Algeria after the impacts: %s, %.1f darker than the land beside it"
-              % (attack.mean(taken[1], TARGET), after))
+              % (play.mean(taken[1], TARGET), after))
         if after <= contrast + 15:
             play.fail("the ground where the rockets fell is not charred")
         time.sleep(1)
