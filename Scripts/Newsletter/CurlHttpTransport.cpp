@@ -112,7 +112,9 @@ CurlHttpTransport::CurlHttpTransport() {
     }
 }
 
-CurlHttpTransport::~CurlHttpTransport() { curl_global_cleanup(); }
+CurlHttpTransport::~CurlHttpTransport() {
+    curl_global_cleanup();
+}
 
 std::unique_ptr<IHttpExchange> CurlHttpTransport::Send(HttpRequest request) {
     return std::make_unique<CurlExchange>(std::move(request));

@@ -33,7 +33,8 @@ bool IsDotAtom(std::string_view text, bool (*allowed)(unsigned char)) {
 }
 
 bool IsLabelChar(unsigned char c) {
-    return c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    return c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           c == '-';
 }
 
 bool IsDomain(std::string_view domain) {
@@ -43,7 +44,8 @@ bool IsDomain(std::string_view domain) {
     std::size_t start = 0;
     while (start <= domain.size()) {
         const std::size_t dot = domain.find('.', start);
-        const std::string_view label = domain.substr(start, dot == std::string_view::npos ? dot : dot - start);
+        const std::string_view label =
+            domain.substr(start, dot == std::string_view::npos ? dot : dot - start);
         if (label.front() == '-' || label.back() == '-') {
             return false;
         }

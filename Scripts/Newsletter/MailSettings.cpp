@@ -14,9 +14,13 @@ using Utilities::Logging::QuorLog;
 
 constexpr std::uintmax_t MaxSettingsBytes = 16 * 1024;
 
-bool IsCodeChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+bool IsCodeChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
 
-bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 bool IsListId(std::string_view id) {
     if (id.empty() || id.size() > 64) {
@@ -103,11 +107,13 @@ std::optional<MailSettings> MailSettings::Load(const std::filesystem::path& file
             return std::nullopt;
         }
         MailSettings settings;
-        for (auto [name, member] : {std::pair{"ApiKey", &settings.ApiKey}, std::pair{"ListId", &settings.ListId},
-                                    std::pair{"ApiHost", &settings.ApiHost}}) {
+        for (auto [name, member] :
+             {std::pair{"ApiKey", &settings.ApiKey}, std::pair{"ListId", &settings.ListId},
+              std::pair{"ApiHost", &settings.ApiHost}}) {
             const auto it = json.find(name);
             if (it == json.end() || !it->is_string()) {
-                QuorLog::Error(std::string("Newsletter settings lack the text \"") + name + "\": " + file.string());
+                QuorLog::Error(std::string("Newsletter settings lack the text \"") + name +
+                               "\": " + file.string());
                 return std::nullopt;
             }
             *member = it->get<std::string>();

@@ -13,13 +13,15 @@ using Utilities::Logging::QuorLog;
 
 constexpr std::uintmax_t MaxPendingBytes = 64 * 1024;
 
-Engine::Routine WaitRealSeconds(float seconds) { co_yield Engine::WaitForSeconds{seconds}; }
+Engine::Routine WaitRealSeconds(float seconds) {
+    co_yield Engine::WaitForSeconds{seconds};
+}
 
 }  // namespace
 
-MailSubmitterSentinel::MailSubmitterSentinel(std::shared_ptr<IMailSubmitter> submitter,
-                                             std::filesystem::path fileName, float retryIntervalMinutes,
-                                             std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> dispatcher)
+MailSubmitterSentinel::MailSubmitterSentinel(
+    std::shared_ptr<IMailSubmitter> submitter, std::filesystem::path fileName, float retryIntervalMinutes,
+    std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> dispatcher)
     : submitter_(std::move(submitter)),
       fileName_(std::move(fileName)),
       retryIntervalMinutes_(retryIntervalMinutes),
@@ -91,7 +93,9 @@ void MailSubmitterSentinel::ScheduleRetry(MailData data) {
                                  });
 }
 
-bool MailSubmitterSentinel::IsRetryScheduled() const { return retryJob_ != 0 && !dispatcher_->IsDone(retryJob_); }
+bool MailSubmitterSentinel::IsRetryScheduled() const {
+    return retryJob_ != 0 && !dispatcher_->IsDone(retryJob_);
+}
 
 void MailSubmitterSentinel::StopRetry() {
     if (retryJob_ != 0) {

@@ -29,8 +29,8 @@ public:
     MailSubmitterSentinel(const MailSubmitterSentinel&) = delete;
     MailSubmitterSentinel& operator=(const MailSubmitterSentinel&) = delete;
 
-    MailResultStream SubmitEmail(const std::string& email, const std::string& name, const std::string& lastName,
-                                 const std::string& faction) override;
+    MailResultStream SubmitEmail(const std::string& email, const std::string& name,
+                                 const std::string& lastName, const std::string& faction) override;
     void Dispose() override;
 
     bool IsRetryScheduled() const;

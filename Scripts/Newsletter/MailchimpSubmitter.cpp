@@ -16,12 +16,18 @@ namespace {
 using AsyncLoading::Result;
 using Utilities::Logging::QuorLog;
 
-Result Refused(const std::string& why) { return Result(std::make_exception_ptr(MailRefused(why))); }
+Result Refused(const std::string& why) {
+    return Result(std::make_exception_ptr(MailRefused(why)));
+}
 
-Result Retryable(const std::string& why) { return Result(std::make_exception_ptr(std::runtime_error(why))); }
+Result Retryable(const std::string& why) {
+    return Result(std::make_exception_ptr(std::runtime_error(why)));
+}
 
 // Network errors, server errors and "too many requests" may pass later; any other refusal will not.
-bool IsRetryableStatus(long status) { return status >= 500 || status == 429; }
+bool IsRetryableStatus(long status) {
+    return status >= 500 || status == 429;
+}
 
 Engine::Routine Exchange(std::unique_ptr<IHttpExchange> exchange, MailResultStream stream) {
     while (!exchange->Poll()) {
@@ -57,9 +63,10 @@ bool IsPermanentFailure(const AsyncLoading::Result& result) {
     }
 }
 
-MailchimpSubmitter::MailchimpSubmitter(std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> dispatcher,
-                                       std::optional<MailSettings> settings,
-                                       std::shared_ptr<IHttpTransport> transport, LanguageCode languageCode)
+MailchimpSubmitter::MailchimpSubmitter(
+    std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> dispatcher,
+    std::optional<MailSettings> settings, std::shared_ptr<IHttpTransport> transport,
+    LanguageCode languageCode)
     : dispatcher_(std::move(dispatcher)),
       settings_(std::move(settings)),
       transport_(std::move(transport)),
@@ -80,8 +87,10 @@ std::optional<HttpRequest> MailchimpSubmitter::BuildRequest(const std::string& e
     request.Method = "PUT";
     request.Url = settings_->BaseUrl() + "/3.0/lists/" + settings_->ListId + "/members/" +
                   SubscriberHash(Text::ToLowerAscii(*address));
-    request.Headers = {{"Content-Type", "application/json"}, {"Authorization", "apikey " + settings_->ApiKey}};
-    request.Body = SubscribeBody(*address, name, lastName, SOURCE, faction, languageCode_ ? languageCode_() : "");
+    request.Headers = {{"Content-Type", "application/json"},
+                       {"Authorization", "apikey " + settings_->ApiKey}};
+    request.Body =
+        SubscribeBody(*address, name, lastName, SOURCE, faction, languageCode_ ? languageCode_() : "");
     return request;
 }
 

@@ -31,8 +31,8 @@ public:
 
     bool IsConfigured() const { return settings_.has_value(); }
 
-    MailResultStream SubmitEmail(const std::string& email, const std::string& name, const std::string& lastName,
-                                 const std::string& faction) override;
+    MailResultStream SubmitEmail(const std::string& email, const std::string& name,
+                                 const std::string& lastName, const std::string& faction) override;
 
     // The request for one sign-up; empty when the address does not parse.
     std::optional<HttpRequest> BuildRequest(const std::string& email, const std::string& name,

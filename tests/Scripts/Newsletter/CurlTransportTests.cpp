@@ -48,7 +48,8 @@ private:
             const std::size_t end = received_.find("\r\n\r\n");
             if (end != std::string::npos) {
                 const std::size_t length = received_.find("Content-Length: ");
-                const std::size_t body = length == std::string::npos ? 0 : std::stoul(received_.substr(length + 16));
+                const std::size_t body =
+                    length == std::string::npos ? 0 : std::stoul(received_.substr(length + 16));
                 if (received_.size() >= end + 4 + body) {
                     break;
                 }
@@ -82,12 +83,15 @@ bool RunUntilDone(Quorvel::Newsletter::IHttpExchange& exchange) {
 
 TEST(CurlTransportTests, SendsTheRequestAsBuiltAndReadsTheStatus) {
     CurlHttpTransport transport;
-    for (const auto& [answer, status] : {std::pair<std::string, long>{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", 200},
-                                         {"HTTP/1.1 503 Busy\r\nContent-Length: 0\r\n\r\n", 503}}) {
+    for (const auto& [answer, status] :
+         {std::pair<std::string, long>{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", 200},
+          {"HTTP/1.1 503 Busy\r\nContent-Length: 0\r\n\r\n", 503}}) {
         OneShotServer server(answer);
-        const auto exchange = transport.Send(HttpRequest{"PUT", server.Url() + "/3.0/lists/l/members/AB",
-                                                         {{"Content-Type", "application/json"}, {"Authorization", "apikey k"}},
-                                                         R"({"email_address":"a@b.co"})"});
+        const auto exchange =
+            transport.Send(HttpRequest{"PUT",
+                                       server.Url() + "/3.0/lists/l/members/AB",
+                                       {{"Content-Type", "application/json"}, {"Authorization", "apikey k"}},
+                                       R"({"email_address":"a@b.co"})"});
         ASSERT_TRUE(RunUntilDone(*exchange));
         EXPECT_FALSE(exchange->Response().NetworkError);
         EXPECT_EQ(exchange->Response().Status, status);
@@ -113,7 +117,8 @@ TEST(CurlTransportTests, NoServerIsANetworkError) {
         ::close(probe);
     }
     CurlHttpTransport transport;
-    const auto exchange = transport.Send(HttpRequest{"PUT", "http://127.0.0.1:" + std::to_string(port) + "/x", {}, "{}"});
+    const auto exchange =
+        transport.Send(HttpRequest{"PUT", "http://127.0.0.1:" + std::to_string(port) + "/x", {}, "{}"});
     ASSERT_TRUE(RunUntilDone(*exchange));
     EXPECT_TRUE(exchange->Response().NetworkError);
 }

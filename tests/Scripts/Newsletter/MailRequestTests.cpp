@@ -23,17 +23,20 @@ using Quorvel::Newsletter::MailSettings;
 
 constexpr const char* Key = "0123456789abcdef0123456789abcdef-us6";
 
-MailSettings Settings() { return MailSettings{Key, "list42", "https://{dc}.api.example.invalid"}; }
+MailSettings Settings() {
+    return MailSettings{Key, "list42", "https://{dc}.api.example.invalid"};
+}
 
 TEST(MailRequestTests, SubscriberHashIsUpperHexMd5OfTheAddress) {
     EXPECT_EQ(Quorvel::Newsletter::SubscriberHash("urist@example.com"), "5DC77433F1F3489D1F194C57724A1686");
 }
 
 TEST(MailRequestTests, BodyIsCompactJsonWithEveryValueEscaped) {
-    EXPECT_EQ(Quorvel::Newsletter::SubscribeBody("a@b.co", "Ann \"Q\"", "L\\ee\t", "QVX_ANDROID", "WAR", "de"),
-              R"({"email_address":"a@b.co","status_if_new":"subscribed","status":"subscribed",)"
-              R"("merge_fields":{"FNAME":"Ann \"Q\"","LNAME":"L\\ee\t","SIGNUP":"QVX_ANDROID",)"
-              R"("FACTION":"WAR","SELECT2":"de"}})");
+    EXPECT_EQ(
+        Quorvel::Newsletter::SubscribeBody("a@b.co", "Ann \"Q\"", "L\\ee\t", "QVX_ANDROID", "WAR", "de"),
+        R"({"email_address":"a@b.co","status_if_new":"subscribed","status":"subscribed",)"
+        R"("merge_fields":{"FNAME":"Ann \"Q\"","LNAME":"L\\ee\t","SIGNUP":"QVX_ANDROID",)"
+        R"("FACTION":"WAR","SELECT2":"de"}})");
 }
 
 TEST(MailRequestTests, LooseCheckLooksOnlyAfterTheLastAt) {
@@ -41,8 +44,8 @@ TEST(MailRequestTests, LooseCheckLooksOnlyAfterTheLastAt) {
         const char* text;
         bool correct;
     };
-    for (const Case c : {Case{"a@b.c", true}, Case{"a.b@c", false}, Case{"x@y@z.org", true}, Case{"x@y.org@z", false},
-                         Case{"ab", false}, Case{"", false}, Case{"@.", true}}) {
+    for (const Case c : {Case{"a@b.c", true}, Case{"a.b@c", false}, Case{"x@y@z.org", true},
+                         Case{"x@y.org@z", false}, Case{"ab", false}, Case{"", false}, Case{"@.", true}}) {
         EXPECT_EQ(MailParseExtension::IsCorrectMail(c.text), c.correct) << c.text;
     }
 }
@@ -70,11 +73,13 @@ class SubmitterTest : public ::testing::Test {
 protected:
     std::shared_ptr<Quorvel::Engine::FrameLoop> frames = std::make_shared<Quorvel::Engine::FrameLoop>();
     std::shared_ptr<CoroutineDispatcher> dispatcher = std::make_shared<CoroutineDispatcher>(frames);
-    std::shared_ptr<Quorvel::Testing::FakeTransport> transport = std::make_shared<Quorvel::Testing::FakeTransport>();
+    std::shared_ptr<Quorvel::Testing::FakeTransport> transport =
+        std::make_shared<Quorvel::Testing::FakeTransport>();
     Quorvel::Testing::CapturingLog log;
 
     MailchimpSubmitter Make(std::optional<MailSettings> settings) {
-        return MailchimpSubmitter(dispatcher, std::move(settings), transport, [] { return std::string("en"); });
+        return MailchimpSubmitter(dispatcher, std::move(settings), transport,
+                                  [] { return std::string("en"); });
     }
 };
 
@@ -84,8 +89,9 @@ TEST_F(SubmitterTest, RequestHashesTheParsedLowerCasedAddressAndSendsTheMailbox)
         const auto request = submitter.BuildRequest(typed, "Urist", "", "PEACE");
         ASSERT_TRUE(request.has_value()) << typed;
         EXPECT_EQ(request->Method, "PUT");
-        EXPECT_EQ(request->Url,
-                  "https://us6.api.example.invalid/3.0/lists/list42/members/5DC77433F1F3489D1F194C57724A1686");
+        EXPECT_EQ(
+            request->Url,
+            "https://us6.api.example.invalid/3.0/lists/list42/members/5DC77433F1F3489D1F194C57724A1686");
         const std::vector<std::pair<std::string, std::string>> headers{
             {"Content-Type", "application/json"}, {"Authorization", std::string("apikey ") + Key}};
         EXPECT_EQ(request->Headers, headers);
@@ -93,8 +99,9 @@ TEST_F(SubmitterTest, RequestHashesTheParsedLowerCasedAddressAndSendsTheMailbox)
                                      R"("SELECT2":"en")"),
                   std::string::npos);
     }
-    EXPECT_NE(submitter.BuildRequest(" Urist@Example.COM ", "", "", "WAR")->Body.find("\"Urist@Example.COM\""),
-              std::string::npos);
+    EXPECT_NE(
+        submitter.BuildRequest(" Urist@Example.COM ", "", "", "WAR")->Body.find("\"Urist@Example.COM\""),
+        std::string::npos);
 }
 
 TEST_F(SubmitterTest, WithoutSettingsNothingIsSentAndTheResultIsAFinalError) {
@@ -145,7 +152,8 @@ TEST(MailSettingsTests, FileIsCheckedBeforeItNamesAHost) {
     EXPECT_EQ(MailSettings::Load(file)->BaseUrl(), "https://us6.api.example.invalid");
     Quorvel::Testing::CapturingLog log;
     for (const auto& [key, host] :
-         {std::pair<std::string, std::string>{"0123456789abcdef0123456789abcdef-us6.evil.example", "https://{dc}.x"},
+         {std::pair<std::string, std::string>{"0123456789abcdef0123456789abcdef-us6.evil.example",
+                                              "https://{dc}.x"},
           {"0123456789abcdef0123456789abcdef-US6", "https://{dc}.x"},
           {"0123456789abcdef0123456789abcdef-", "https://{dc}.x"},
           {"short-us6", "https://{dc}.x"},

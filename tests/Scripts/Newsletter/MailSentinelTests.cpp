@@ -29,7 +29,8 @@ protected:
     std::filesystem::path file = folder / ".mailSubmissionData";
     std::shared_ptr<Quorvel::Engine::FrameLoop> frames = std::make_shared<Quorvel::Engine::FrameLoop>();
     std::shared_ptr<CoroutineDispatcher> dispatcher = std::make_shared<CoroutineDispatcher>(frames);
-    std::shared_ptr<Quorvel::Testing::FakeTransport> transport = std::make_shared<Quorvel::Testing::FakeTransport>();
+    std::shared_ptr<Quorvel::Testing::FakeTransport> transport =
+        std::make_shared<Quorvel::Testing::FakeTransport>();
     Quorvel::Testing::CapturingLog log;
 
     std::unique_ptr<MailSubmitterSentinel> Make() {
@@ -93,7 +94,8 @@ TEST_F(SentinelTest, RefusalsThatNoRetryMendsDropTheFile) {
         const char* email;
         long status;  // 0: the request is never built
     };
-    for (const Case c : {Case{"a@b.co", 400}, Case{"a@b.co", 404}, Case{"x@y@z.org", 0}, Case{"a b@c.org", 0}}) {
+    for (const Case c :
+         {Case{"a@b.co", 400}, Case{"a@b.co", 404}, Case{"x@y@z.org", 0}, Case{"a b@c.org", 0}}) {
         auto sentinel = Make();
         const std::size_t before = transport->Requests.size();
         if (c.status != 0) {
@@ -122,7 +124,8 @@ TEST_F(SentinelTest, PendingFileIsResubmittedAtStart) {
 }
 
 TEST_F(SentinelTest, CorruptPendingFileIsDeletedWithTwoLogLines) {
-    for (const char* content : {"{\"Email\":", "[]", R"({"Email":"a@b.co","Name":3,"LastName":"","Faction":""})"}) {
+    for (const char* content :
+         {"{\"Email\":", "[]", R"({"Email":"a@b.co","Name":3,"LastName":"","Faction":""})"}) {
         Quorvel::Engine::FileSystem::WriteFileAtomically(file, std::string(content));
         log.Clear();
         auto sentinel = Make();
