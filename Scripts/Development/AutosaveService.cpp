@@ -19,7 +19,8 @@ void AutosaveService::OnUpdate(float deltaTime) {
         return;
     }
     sinceDump_ -= AUTOSAVE_INTERVAL;
-    Utilities::Logging::QuorLog::Debug(fmt::format("Game save at {:.2f}s into game:\n{}", sinceStart_, state_()));
+    Utilities::Logging::QuorLog::Debug(
+        fmt::format("Game save at {:.2f}s into game:\n{}", sinceStart_, state_()));
 }
 
 void AutosaveService::Dispose() {

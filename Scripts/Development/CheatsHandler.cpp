@@ -30,7 +30,9 @@ std::optional<bool> ParseBool(const std::string& text) {
     return std::nullopt;
 }
 
-std::string NoSuchPower(const std::string& name) { return "No such power: <color=red>" + name + "</color>"; }
+std::string NoSuchPower(const std::string& name) {
+    return "No such power: <color=red>" + name + "</color>";
+}
 
 // A boolean switch command: the reply for the parsed argument, or the argument's fault.
 CheatCommandHandler Switch(std::function<std::string(bool)> apply) {
@@ -65,7 +67,8 @@ void CheatsHandler::AddCommand(const std::string& name, CheatCommandHandler hand
         QuorLog::Error("Cannot add command with null handler. Command was " + key);
         return;
     }
-    commands_.emplace(key, CheatCommandData{std::move(handler), std::move(description), std::move(exampleUsage)});
+    commands_.emplace(key,
+                      CheatCommandData{std::move(handler), std::move(description), std::move(exampleUsage)});
     order_.push_back(key);
 }
 
@@ -116,7 +119,8 @@ void CheatsHandler::RegisterCommands() {
             std::string listing;
             for (const auto& name : order_) {
                 const auto& data = commands_.at(name);
-                listing += "<b>" + name + "</b>: " + data.Description + "\n\t<i>" + data.ExampleUsage + "</i>\n";
+                listing +=
+                    "<b>" + name + "</b>: " + data.Description + "\n\t<i>" + data.ExampleUsage + "</i>\n";
             }
             return listing;
         },
@@ -248,7 +252,8 @@ void CheatsHandler::RegisterCommands() {
                     s.MaxResearch(power, false);
                 }
             }
-            return std::string("A long time ago in a match far, far away...\nEvery superpower has maxed out its research");
+            return std::string(
+                "A long time ago in a match far, far away...\nEvery superpower has maxed out its research");
         },
         "Maxes out research of all players (except superweapons)", "starwars");
     AddCommand(
@@ -278,7 +283,8 @@ void CheatsHandler::RegisterCommands() {
             if (s.Countries) {
                 s.Countries->SetImmortal(immortal);
             }
-            return std::string(immortal ? "Non omnis moriar. Immortality ON" : "Memento mori. Immortality Off");
+            return std::string(immortal ? "Non omnis moriar. Immortality ON"
+                                        : "Memento mori. Immortality Off");
         },
         "Toggles immortality of countries", "immortal");
 }

@@ -1,12 +1,13 @@
 #include "Development/GameConsole.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace Quorvel::Development {
 
 void GameConsole::AddLine(const std::string& text, ConsoleColour colour) {
-    lines_.insert(0, fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>\n", colour.R, colour.G, colour.B, text));
+    lines_.insert(0,
+                  fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>\n", colour.R, colour.G, colour.B, text));
 }
 
 void GameConsole::SetDisable(bool value) {

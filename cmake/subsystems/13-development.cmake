@@ -6,6 +6,9 @@ if(QUORVEL_DEVELOPER_TOOLS)
     SOURCES ${QUORVEL_DEVELOPMENT_SOURCES}
     INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
     DEPS quorvel_reactive quorvel_logging quorvel_text quorvel_time quorvel_superpowers_contracts
-      quorvel_game_contracts quorvel_world quorvel_diplomacy_contracts fmt::fmt)
+      quorvel_game_contracts quorvel_world quorvel_diplomacy_contracts quorvel_match quorvel_research
+      quorvel_persistence quorvel_di fmt::fmt)
   target_compile_definitions(quorvel_development PUBLIC QUORVEL_DEVELOPER_TOOLS=1)
+  # The match scope installs them.
+  target_link_libraries(quorvel_game_scene PUBLIC quorvel_development)
 endif()

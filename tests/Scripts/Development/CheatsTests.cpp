@@ -40,7 +40,8 @@ protected:
     std::shared_ptr<FakeTurbo> turbo = std::make_shared<FakeTurbo>();
     std::shared_ptr<FakeCountries> countries = std::make_shared<FakeCountries>();
     std::shared_ptr<Superpowers::SuperpowerModel> russia = std::make_shared<Superpowers::SuperpowerModel>(3);
-    std::shared_ptr<Superpowers::SuperpowerModel> australia = std::make_shared<Superpowers::SuperpowerModel>(1);
+    std::shared_ptr<Superpowers::SuperpowerModel> australia =
+        std::make_shared<Superpowers::SuperpowerModel>(1);
     std::shared_ptr<Superpowers::SuperpowerModel> chile = std::make_shared<Superpowers::SuperpowerModel>(2);
     std::vector<std::string> researched;
     CheatsHandler cheats{console, Services()};
@@ -52,7 +53,8 @@ protected:
         s.GameActions = turbo;
         s.Countries = countries;
         s.AllSuperpowers = [this] {
-            return std::vector<Development::NamedSuperpower>{{"Russia", russia}, {"Australia", australia}, {"Chile", chile}};
+            return std::vector<Development::NamedSuperpower>{
+                {"Russia", russia}, {"Australia", australia}, {"Chile", chile}};
         };
         s.PlayersSuperpowers = [this] { return Development::SuperpowerList{russia, australia, chile}; };
         s.LocalSuperpower = [this] { return russia; };
@@ -146,9 +148,9 @@ TEST_F(CheatsTest, ConsoleSwitchesAndImmortality) {
 }
 
 TEST_F(CheatsTest, HelpListsEveryCommandInRegistrationOrder) {
-    const std::vector<std::string> order{"help", "win",  "lose",    "truewin",  "research", "research-s",
-                                         "freeze", "override", "treaty", "kill", "turbo", "dev",
-                                         "starwars", "stealth", "hide", "immortal"};
+    const std::vector<std::string> order{
+        "help",   "win",  "lose",  "truewin", "research", "research-s", "freeze", "override",
+        "treaty", "kill", "turbo", "dev",     "starwars", "stealth",    "hide",   "immortal"};
     EXPECT_EQ(cheats.Commands(), order);
     const std::string help = cheats.ExecuteCommand("help", {});
     EXPECT_EQ(help.rfind("<b>help</b>: Prints all available commands with their descriptions to the console\n"
@@ -156,7 +158,8 @@ TEST_F(CheatsTest, HelpListsEveryCommandInRegistrationOrder) {
                          0),
               0u);
     Testing::CapturingLog log;
-    cheats.AddCommand("HELP", [](const std::vector<std::string>&) { return std::string(); }, "", "");
+    cheats.AddCommand(
+        "HELP", [](const std::vector<std::string>&) { return std::string(); }, "", "");
     cheats.AddCommand("nothing", nullptr, "", "");
     EXPECT_TRUE(log.Contains("Command help won't be added twice"));
     EXPECT_TRUE(log.Contains("Cannot add command with null handler. Command was nothing"));

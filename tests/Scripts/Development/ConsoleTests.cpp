@@ -29,7 +29,7 @@ TEST(ConsoleTests, SubmittingEchoesRaisesAndMovesTheLineToTheFrontOfHistory) {
     auto subscription = console.InputEntered.Subscribe([&](const std::string& e) { entered.push_back(e); });
     EXPECT_FALSE(console.HandleKeyDown(ConsoleKey::Return));  // hidden: keys pass through
     console.HandleKeyDown(ConsoleKey::Tab);
-    EXPECT_FALSE(console.HandleKeyDown(ConsoleKey::Up));  // no history yet
+    EXPECT_FALSE(console.HandleKeyDown(ConsoleKey::Up));           // no history yet
     EXPECT_FALSE(console.HandleKeyDown(ConsoleKey::KeypadEnter));  // empty entry
     Type(console, "help");
     Type(console, "win");
@@ -50,9 +50,10 @@ TEST(ConsoleTests, HistoryCursorWalksAndRunsOffTheEnds) {
         ConsoleKey key;
         const char* entry;
     };
-    for (const Step s : {Step{ConsoleKey::Up, "a"}, Step{ConsoleKey::Up, "b"}, Step{ConsoleKey::Up, "c"},
-                         Step{ConsoleKey::Up, ""}, Step{ConsoleKey::Down, "c"}, Step{ConsoleKey::Down, "b"},
-                         Step{ConsoleKey::Down, "a"}, Step{ConsoleKey::Down, ""}, Step{ConsoleKey::Up, "a"}}) {
+    for (const Step s :
+         {Step{ConsoleKey::Up, "a"}, Step{ConsoleKey::Up, "b"}, Step{ConsoleKey::Up, "c"},
+          Step{ConsoleKey::Up, ""}, Step{ConsoleKey::Down, "c"}, Step{ConsoleKey::Down, "b"},
+          Step{ConsoleKey::Down, "a"}, Step{ConsoleKey::Down, ""}, Step{ConsoleKey::Up, "a"}}) {
         EXPECT_TRUE(console.HandleKeyDown(s.key));
         EXPECT_EQ(console.Entry(), s.entry);
     }
