@@ -6,7 +6,7 @@ set -u
 binary=$1
 expect=$2
 status=0
-for text in "is not registered" "Non omnis moriar" "Game save at" "Forges a treaty"; do
+for text in "Sneaky, sneaky!" "Non omnis moriar" "Game save at" "Forges a treaty"; do
   if grep -q -a -F "$text" "$binary"; then found=present; else found=absent; fi
   if [ "$found" != "$expect" ]; then
     echo "FAIL: \"$text\" is $found in $binary, expected $expect"
