@@ -60,10 +60,12 @@ void DevelopmentToolsInstaller::InstallBindings(Container& container) {
             auto powers = c.TryResolve<IEntitiesStorage<Superpowers::ISuperpower>>();
             auto sessions = c.TryResolve<ISingletonStorage<Game::Session::IGameSession>>();
             auto wars = c.TryResolve<ISingletonStorage<Game::StateOfWar::IStateOfWar>>();
-            std::weak_ptr<Research::ResearchController> research = c.TryResolve<Research::ResearchController>();
+            std::weak_ptr<Research::ResearchController> research =
+                c.TryResolve<Research::ResearchController>();
             s.AllSuperpowers = [powers] {
                 std::vector<NamedSuperpower> named;
-                for (const auto& power : powers ? powers->Entities() : IEntitiesStorage<Superpowers::ISuperpower>::EntityList{}) {
+                for (const auto& power :
+                     powers ? powers->Entities() : IEntitiesStorage<Superpowers::ISuperpower>::EntityList{}) {
                     if (power && power->StaticData()) {
                         named.push_back({power->StaticData()->Name(), power});
                     }
@@ -84,7 +86,8 @@ void DevelopmentToolsInstaller::InstallBindings(Container& container) {
             };
             s.LocalSuperpower = [sessions]() -> std::shared_ptr<Superpowers::ISuperpower> {
                 const auto session = sessions ? sessions->Value() : nullptr;
-                const auto local = session ? Game::Session::GameSessionExtensions::LocalPlayer(*session) : nullptr;
+                const auto local =
+                    session ? Game::Session::GameSessionExtensions::LocalPlayer(*session) : nullptr;
                 return local ? local->Superpower() : nullptr;
             };
             s.IsPeacePossible = [wars] {
@@ -92,7 +95,8 @@ void DevelopmentToolsInstaller::InstallBindings(Container& container) {
                 return war && war->IsPeacePossible();
             };
             s.DisarmEveryone = [powers] {
-                for (const auto& power : powers ? powers->Entities() : IEntitiesStorage<Superpowers::ISuperpower>::EntityList{}) {
+                for (const auto& power :
+                     powers ? powers->Entities() : IEntitiesStorage<Superpowers::ISuperpower>::EntityList{}) {
                     for (const auto& nation : power->Nations()) {
                         const auto& silos = nation ? nation->Silos() : nullptr;
                         while (silos && silos->Count() > 0) {
@@ -112,11 +116,13 @@ void DevelopmentToolsInstaller::InstallBindings(Container& container) {
     container.Bind<AutosaveService>()
         .As<Quor::Reactive::IDisposable>()
         .AsSingle([](Container& c) {
-            std::weak_ptr<Serialization::ModelSerializer> serializer = c.Resolve<Serialization::ModelSerializer>();
-            return std::make_shared<AutosaveService>(c.Resolve<Quor::QuorTime::Update::UpdateManager>(), [serializer] {
-                const auto shared = serializer.lock();
-                return shared ? shared->GetGameStateAsBase64(false) : std::string();
-            });
+            std::weak_ptr<Serialization::ModelSerializer> serializer =
+                c.Resolve<Serialization::ModelSerializer>();
+            return std::make_shared<AutosaveService>(
+                c.Resolve<Quor::QuorTime::Update::UpdateManager>(), [serializer] {
+                    const auto shared = serializer.lock();
+                    return shared ? shared->GetGameStateAsBase64(false) : std::string();
+                });
         })
         .NonLazy();
 }

@@ -13,6 +13,7 @@
 #include "Options/OptionsWindow.h"
 #include "PlatformUtils/PreprocessorSymbols.h"
 #include "Tutorial/TutorialStepsRepository.h"
+#include "UiImplementation/NewsletterWindow.h"
 #include "UiSystem/Framework/IUiController.h"
 #include "UiSystem/Framework/UiTransition.h"
 #include "engine/Input/Input.h"
@@ -69,6 +70,8 @@ struct ScreenServices {
     std::shared_ptr<const Tutorial::TutorialStepsRepository> TutorialSteps{};
     std::function<void()> Quit{};
     std::shared_ptr<Audio::ILettersSFXPlayer> LettersSfx;
+    // The newsletter window's: the submitter, the progression and the analytics (each may be null).
+    NewsletterWindow::Services Newsletter{};
     // The ending window's superpower emblem comes from it; may be null.
     std::shared_ptr<const UITools::IconLibrary> Icons;
 };
