@@ -28,8 +28,6 @@ T* Named(const NewsletterWindow::NodeLookup& find, const char* name) {
     return component;
 }
 
-bool Empty(const Engine::UI::InputField* field) { return field == nullptr || field->Text().empty(); }
-
 }  // namespace
 
 void NewsletterWindow::BindNodes(const NodeLookup& root) {
@@ -57,35 +55,52 @@ void NewsletterWindow::Blink(Engine::UI::Graphic* graphic, glm::vec4 restingColo
     if (graphic == nullptr || !services_.Dispatcher || !services_.Frames) {
         return;
     }
-    services_.Dispatcher->Run(UITools::UITweens::Blink(
-        std::static_pointer_cast<Engine::UI::Graphic>(graphic->shared_from_this()), services_.Frames,
-        look_.BlinkTime, restingColor, look_.BlinkColor, Engine::AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}})));
+    services_.Dispatcher->Run(
+        UITools::UITweens::Blink(std::static_pointer_cast<Engine::UI::Graphic>(graphic->shared_from_this()),
+                                 services_.Frames, look_.BlinkTime, restingColor, look_.BlinkColor,
+                                 Engine::AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}})));
+}
+
+bool NewsletterForm::IsMailValid(std::string_view mail) {
+    return mail.size() > 2 && Newsletter::MailParseExtension::IsCorrectMail(mail) &&
+           Newsletter::MailParseExtension::TryParseAddress(mail).has_value();
+}
+
+NewsletterFault NewsletterForm::Check(std::string_view name, std::string_view surname, bool war, bool peace,
+                                      std::string_view mail) {
+    if (name.empty()) {
+        return NewsletterFault::Name;
+    }
+    if (surname.empty()) {
+        return NewsletterFault::Surname;
+    }
+    if (!war && !peace) {
+        return NewsletterFault::Side;
+    }
+    return IsMailValid(mail) ? NewsletterFault::None : NewsletterFault::Mail;
 }
 
 bool NewsletterWindow::IsFormValid() {
-    if (Empty(nameText_)) {
-        Blink(nameOutline_, textsOriginalColor_);
-        return false;
+    auto text = [](const Engine::UI::InputField* field) { return field ? field->Text() : std::string(); };
+    switch (NewsletterForm::Check(text(nameText_), text(surnameText_), warToggle_ && warToggle_->IsOn(),
+                                  peaceToggle_ && peaceToggle_->IsOn(), text(mailText_))) {
+        case NewsletterFault::None:
+            return true;
+        case NewsletterFault::Name:
+            Blink(nameOutline_, textsOriginalColor_);
+            break;
+        case NewsletterFault::Surname:
+            Blink(surnameOutline_, textsOriginalColor_);
+            break;
+        case NewsletterFault::Side:
+            Blink(peaceToggle_ ? peaceToggle_->TargetGraphic() : nullptr, togglesOriginalColor_);
+            Blink(warToggle_ ? warToggle_->TargetGraphic() : nullptr, togglesOriginalColor_);
+            break;
+        case NewsletterFault::Mail:
+            Blink(mailOutline_, textsOriginalColor_);
+            break;
     }
-    if (Empty(surnameText_)) {
-        Blink(surnameOutline_, textsOriginalColor_);
-        return false;
-    }
-    const bool war = warToggle_ != nullptr && warToggle_->IsOn();
-    const bool peace = peaceToggle_ != nullptr && peaceToggle_->IsOn();
-    if (!war && !peace) {
-        Blink(peaceToggle_ ? peaceToggle_->TargetGraphic() : nullptr, togglesOriginalColor_);
-        Blink(warToggle_ ? warToggle_->TargetGraphic() : nullptr, togglesOriginalColor_);
-        return false;
-    }
-    const std::string mail = mailText_ ? mailText_->Text() : std::string();
-    // The loose check first, then the real parse: the submitter could not build the request.
-    if (mail.size() <= 2 || !Newsletter::MailParseExtension::IsCorrectMail(mail) ||
-        !Newsletter::MailParseExtension::TryParseAddress(mail)) {
-        Blink(mailOutline_, textsOriginalColor_);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 void NewsletterWindow::TrySubmitMailAddress() {

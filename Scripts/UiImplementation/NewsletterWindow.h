@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "PersistentData/PersistentProgressionData.h"
 #include "UiImplementation/ScreenOperations.h"
@@ -31,7 +32,18 @@ class IAnalyticsApi;
 
 namespace Quorvel::UiImplementation {
 
-using ProgressionAccess = PersistentData::IPersistentDataAccess<Game::PersistentData::PersistentProgressionData>;
+using ProgressionAccess =
+    PersistentData::IPersistentDataAccess<Game::PersistentData::PersistentProgressionData>;
+
+// The first fault of a sign-up form, checked in this order (the panel of the menu has no names).
+enum class NewsletterFault { None, Name, Surname, Side, Mail };
+struct NewsletterForm {
+    static NewsletterFault Check(std::string_view name, std::string_view surname, bool war, bool peace,
+                                 std::string_view mail);
+    // The address as typed: longer than two characters, passing the loose check and parsing as
+    // an address (so the submitter can build the request).
+    static bool IsMailValid(std::string_view mail);
+};
 
 // The newsletter sign-up ("Newsletter"): first name, last name, address and a side, war or
 // peace. A field that fails the check blinks; a valid form is handed to the submitter (which
