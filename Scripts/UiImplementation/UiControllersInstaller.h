@@ -89,8 +89,10 @@ struct ScreenServices {
 // "enter": {"fade": 0.3}, "exit": {"fade": 0.2}, "values": {...}, "root": {node}}; a node:
 // {"name", "anchorMin", "anchorMax", "pivot", "position", "size", "image": {"color"},
 // "label": {"term", "size", "color", "align"}, "button": {"colors", "onClick", "argument"},
-// "toggle": {"colors", "checkmark": "<child node>"}, "children": [...]}. A label without a term
-// shows what its screen writes.
+// "toggle": {"colors", "checkmark": "<child node>", "group": "<node above with a toggleGroup>"},
+// "toggleGroup": {"allowSwitchOff"}, "inputField": {"colors", "limit", "text": "<child label>",
+// "placeholder": "<child graphic>", "caret": "<image below the text>"}, "children": [...]}. A
+// label without a term shows what its screen writes.
 class UiControllersInstaller {
 public:
     UiControllersInstaller(std::filesystem::path uiFolder, PlatformUtils::PreprocessorSymbols flags)

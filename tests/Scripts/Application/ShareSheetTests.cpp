@@ -16,13 +16,15 @@ TEST(FolderRevealShareSheet, OpensTheLogsFolderOnADesktopAndOnlyLogsWithoutOne) 
         const char* wayland;
         bool opened;
     };
-    for (const Case c : {Case{":0", nullptr, true}, Case{nullptr, "wayland-0", true}, Case{nullptr, nullptr, false}}) {
+    for (const Case c :
+         {Case{":0", nullptr, true}, Case{nullptr, "wayland-0", true}, Case{nullptr, nullptr, false}}) {
         std::vector<std::vector<std::string>> launched;
-        FolderRevealShareSheet sheet([&](const std::vector<std::string>& argv) { return launched.push_back(argv), true; },
-                                     [&](const char* name) -> std::optional<std::string> {
-                                         const char* value = std::string(name) == "DISPLAY" ? c.display : c.wayland;
-                                         return value ? std::optional<std::string>(value) : std::nullopt;
-                                     });
+        FolderRevealShareSheet sheet(
+            [&](const std::vector<std::string>& argv) { return launched.push_back(argv), true; },
+            [&](const char* name) -> std::optional<std::string> {
+                const char* value = std::string(name) == "DISPLAY" ? c.display : c.wayland;
+                return value ? std::optional<std::string>(value) : std::nullopt;
+            });
         Quorvel::Testing::CapturingLog log;
         sheet.ShareFile("/data/quorvel/log 2026.html", "log 2026");
         if (c.opened) {
