@@ -11,11 +11,12 @@ namespace Quorvel::Achievements {
 class IUnlocksMonitor {
 public:
     virtual ~IUnlocksMonitor() = default;
+    virtual int UnlockedSuperweaponsCount() const = 0;
     virtual int UnlockedSuperpowersCount() const = 0;
     // Asked by the superpower's catalogue name.
     virtual bool IsSuperpowerUnlocked(const std::string& name) const = 0;
     virtual bool IsSuperweaponUnlocked(Rockets::WeaponType type) const = 0;
-    // Raised with the name of each superpower unlocked from now on.
+    // Raised with the name of each superpower an achievement unlocks from now on.
     virtual Quor::Reactive::Event<const std::string&>& SuperpowerUnlocked() = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Achievements/AchievementDatabase.h"
 #include "Application/ApplicationController.h"
 #include "Application/BootstrapScope.h"
 #include "Application/CameraAssets.h"
@@ -87,6 +88,18 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost 
         context.Superpowers = Superpowers::SuperpowersInfo::FromAuthoredValues(
             authored, world ? world->GraphIdsByIsoCode() : Superpowers::SuperpowersInfo::CountryGraphIds{});
         context.StaticData = Data::DataAssetsLoader::Load(host.AssetsPath / "Data");
+        Achievements::AchievementDatabase::CountryIds countries;
+        if (world) {
+            for (const auto& [code, id] : world->GraphIdsByIsoCode()) {
+                countries.emplace(code, id);
+            }
+        }
+        context.Achievements =
+            std::make_shared<Achievements::AchievementDatabase>(Achievements::AchievementDatabase::Load(
+                host.AssetsPath / "Achievements" / "Achievements.json", countries));
+        context.SuperweaponBindings = Superweapons::SuperweaponsBindingsRepository::Load(
+                                          host.AssetsPath / "Superweapons" / "SuperweaponBindings.json")
+                                          .Bindings();
         scene.CreateObject("Bootstrap")
             ->AddComponent<BootstrapScope>(
                 std::move(context),

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "Achievements/AchievementsInstaller.h"
+#include "Analytics/AnalyticsInstaller.h"
 #include "Application/ApplicationController.h"
 #include "Application/BootstrapAsyncInitializer.h"
 #include "Application/FolderRevealShareSheet.h"
@@ -222,6 +224,11 @@ void BootstrapInstaller::InstallBindings(Container& container) {
     container.Install(Game::Session::Generated::SessionInstallerBase{});
     container.Install(Serialization::SerializationInstaller{});
     container.Install(Progression::ProgressionInstaller{});
+    // The achievements' refreshers initialize late after the application controller, whose menu
+    // loads asynchronously: they have refreshed from the loaded progression before it is shown.
+    container.Install(
+        Achievements::AchievementsInstaller(context_.Achievements, context_.SuperweaponBindings));
+    container.Install(Analytics::AnalyticsInstaller{});
 
     container.BindInterfaces<SceneSystem::SceneLoader>().As<SceneSystem::ISceneLoader>().AsSingle(
         [](Container& c) {

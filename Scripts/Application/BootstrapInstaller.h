@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Achievements/IAchievementsDatabase.h"
 #include "Data/TextAsset.h"
 #include "Superpowers/SuperpowersInfo.h"
+#include "Superweapons/SuperweaponsBindingsRepository.h"
 #include "di/IInstaller.h"
 #include "engine/Application/Application.h"
 #include "engine/Assets/AssetCatalogue.h"
@@ -39,6 +41,9 @@ struct BootstrapContext {
     // Authored: the superpower catalogue and the data documents.
     std::shared_ptr<Superpowers::SuperpowersInfo> Superpowers;
     std::vector<Data::TextAsset> StaticData;
+    // Authored: the achievements and the superweapon bindings they unlock.
+    std::shared_ptr<Achievements::IAchievementsDatabase> Achievements;
+    std::vector<Superweapons::SuperweaponBinding> SuperweaponBindings;
 };
 
 // The application-wide services, bound once per run in a fixed order (lists injected from

@@ -70,6 +70,8 @@ public:
     // Finds the fields, outlines and toggles by name and takes their resting colours.
     void BindNodes(const NodeLookup& find);
 
+    void SetAddMailUnlocks(std::function<void()> grant) { services_.AddMailUnlocks = std::move(grant); }
+
     bool IsFormValid();
     void TrySubmitMailAddress();
     void Back() { Close(); }

@@ -11,6 +11,7 @@
 #include "UITools/ExtendableButton.h"
 #include "UITools/LocalizedText.h"
 #include "UITools/TextReveal.h"
+#include "UiImplementation/AchievementsWindow.h"
 #include "UiImplementation/Announcements/AnnouncementView.h"
 #include "UiImplementation/ConfirmationGroup.h"
 #include "UiImplementation/HotkeyRebindWindow.h"
@@ -680,9 +681,17 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
         if (auto placeholder = Text(settings, "placeholderWindow", "the values"); !placeholder.empty()) {
             menu.PlaceholderWindow = std::move(placeholder);
         }
+        std::function<float()> progress;
+        if (services.Achievements) {
+            progress = [achievements = services.Achievements] {
+                const auto provider = achievements();
+                return provider ? provider->AchievementsProgress() : 0.0f;
+            };
+        }
         auto& window = root.AddComponent<MainMenuWindow>(
-            std::move(menu), MainMenuWindow::Services{services.Dispatcher, services.TriggerTutorial, nullptr,
-                                                      services.Localization, services.Quit});
+            std::move(menu),
+            MainMenuWindow::Services{services.Dispatcher, services.TriggerTutorial, std::move(progress),
+                                     services.Localization, services.Quit});
         window.BindNodes(root);
         window.SetAuthoredProperties(AuthoredProperties(values));
         return Created(window, id);
@@ -724,6 +733,25 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
         }
         auto& window = root.AddComponent<NewsletterWindow>(services.Newsletter, look);
         window.BindNodes([&built](const std::string& name) { return built.Find(name); });
+        window.SetAuthoredProperties(AuthoredProperties(values));
+        return Created(window, id);
+    }
+    if (kind == "AchievementsWindow") {
+        AchievementsWindow::Settings look;
+        look.ProgressTerm = Text(settings, "progressTerm", "the values");
+        look.InactiveAlpha = Number(settings, "inactiveAlpha", look.InactiveAlpha, "the values");
+        look.HeaderColor = PaletteColor(services, Text(settings, "headerColor", "the values", true));
+        look.RowColor = PaletteColor(services, Text(settings, "rowColor", "the values", true));
+        look.IconColor = PaletteColor(services, Text(settings, "iconColor", "the values", true));
+        look.HeaderHeight = Number(settings, "headerHeight", look.HeaderHeight, "the values");
+        look.RowHeight = Number(settings, "rowHeight", look.RowHeight, "the values");
+        look.SpacerHeight = Number(settings, "spacerHeight", look.SpacerHeight, "the values");
+        look.HeaderFontSize = Number(settings, "headerFontSize", look.HeaderFontSize, "the values");
+        look.RowFontSize = Number(settings, "rowFontSize", look.RowFontSize, "the values");
+        auto& window = root.AddComponent<AchievementsWindow>(
+            std::move(look),
+            AchievementsWindow::Services{services.Localization, services.Font, services.Achievements});
+        window.BindNodes(root);
         window.SetAuthoredProperties(AuthoredProperties(values));
         return Created(window, id);
     }

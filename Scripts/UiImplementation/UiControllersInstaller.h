@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Achievements/IAchievementsListProvider.h"
 #include "Audio/ILettersSFXPlayer.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "Options/OptionsWindow.h"
@@ -74,6 +75,8 @@ struct ScreenServices {
     NewsletterWindow::Services Newsletter{};
     // The ending window's superpower emblem comes from it; may be null.
     std::shared_ptr<const UITools::IconLibrary> Icons;
+    // The achievements by category, asked whenever they are shown; may be empty.
+    std::function<std::shared_ptr<const Achievements::IAchievementsListProvider>()> Achievements{};
 };
 
 // Creates every screen of the build's screen list from its authored template: a screen

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "Achievements/IAchievementsListProvider.h"
 #include "Audio/ILettersSFXPlayer.h"
 #include "Audio/IVolumeController.h"
 #include "Data/ScriptableData/VersionInfo.h"
@@ -28,6 +29,7 @@
 #include "UiSystem/Framework/UiManager.h"
 #include "UiSystem/Framework/WindowController.h"
 #include "UiSystem/Framework/WindowIDs.h"
+#include "analytics/IAnalyticsConsent.h"
 #include "di/Container.h"
 #include "engine-utilities/LanguageCodeExtensions.h"
 #include "engine/Application/Application.h"
@@ -118,6 +120,13 @@ Options::OptionsWindowServices OptionsWindowServices(Container& c, const ScreenS
         services.SavePreferences = [preferences] { preferences->Save(); };
     }
     services.VersionText = Data::ScriptableData::VersionInfo::FromBuild().InfoString();
+    // Resolved when handed on: the analytics are bound beside the screens.
+    services.AnalyticsConsent = [scope = c.weak_from_this()](bool active) {
+        auto container = scope.lock();
+        if (auto consent = container ? container->TryResolve<Analytics::IAnalyticsConsent>() : nullptr) {
+            consent->SetAnalyticsActive(active);
+        }
+    };
     // Phones and tablets get the mobile control set, every desktop (Linux too) the desktop one.
     auto application = c.TryResolve<Engine::Application>();
     services.MobilePlatform = !PlatformUtils::IsDesktopPlatform(
@@ -332,6 +341,13 @@ void UiInstaller::BindUiManager(Container& container) const {
                 };
                 services.LettersSfx = c.TryResolve<Audio::ILettersSFXPlayer>();
                 services.Icons = c.TryResolve<UITools::IconLibrary>();
+                // Resolved when shown: the achievements are bound beside the screens.
+                services.Achievements = [scope = c.weak_from_this()]()
+                    -> std::shared_ptr<const Achievements::IAchievementsListProvider> {
+                    auto container = scope.lock();
+                    return container ? container->TryResolve<Achievements::IAchievementsListProvider>()
+                                     : nullptr;
+                };
                 screens = UiControllersInstaller(assets / "Ui", PlatformUtils::PreprocessorSymbols::Premium)
                               .CreateScreens(*root, services);
             }

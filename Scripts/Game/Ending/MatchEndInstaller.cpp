@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Achievements/IAchievementsListProvider.h"
 #include "Game/Ending/GameEndingPresenter.h"
 #include "Game/Ending/HiddenMessagePresenter.h"
 #include "Game/Ending/MatchEndTracker.h"
@@ -58,8 +59,9 @@ void MatchEndInstaller::InstallBindings(Container& container) {
         s.GameplayPauseController = c.TryResolve<Pause::GameplayPauseController>();
         s.Analytics = c.TryResolve<Analytics::AnalyticsManager>();
         if (!s.Analytics) {
-            s.Analytics =
-                std::make_shared<Analytics::AnalyticsManager>(c.TryResolve<Analytics::IAnalyticsApi>());
+            // Without the run's analytics the results go nowhere.
+            s.Analytics = std::make_shared<Analytics::AnalyticsManager>(
+                std::vector<std::shared_ptr<Analytics::IAnalyticsHandler>>{}, nullptr, nullptr);
         }
         s.Ads = c.TryResolve<Ads::IAdsCommandFactory>();
         return std::make_shared<MatchResultReporter>(std::move(s));
@@ -95,6 +97,9 @@ void MatchEndInstaller::InstallBindings(Container& container) {
             s.Matches = c.TryResolve<MatchEndTracker::SessionStorage>();
             s.Superpowers = c.TryResolve<Superpowers::ISuperpowersReader>();
             s.WorldPopulation = WorldPopulation(c);
+            if (auto achievements = c.TryResolve<Achievements::IAchievementsListProvider>()) {
+                s.AchievementsProgress = [achievements] { return achievements->AchievementsProgress(); };
+            }
             return std::make_shared<GameEndingPresenter>(std::move(s));
         })
         .NonLazy();

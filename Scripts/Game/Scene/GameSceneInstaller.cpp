@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Achievements/Conquest/ConquerAchievementReporter.h"
 #include "Audio/Gameplay/GameplayAudioInstaller.h"
 #include "Bots/BotsController.h"
 #include "Bots/BotsInstaller.h"
@@ -102,6 +103,37 @@ Audio::GameplayAudioSettings GameSceneInstaller::ReadAudioSettings(const std::fi
     return settings;
 }
 
+void GameSceneInstaller::InstallConquestAchievement(Container& container) {
+    using Achievements::ConquerAchievementReporter;
+    using Achievements::ConquerAchievementTracker;
+    container.Bind<ConquerAchievementReporter>().As<Achievements::IConquerAchievementReporter>().AsSingle(
+        [](Container& c) {
+            auto announcers = c.TryResolve<UiSystem::SuperpowerAnnouncers>();
+            return std::make_shared<ConquerAchievementReporter>(
+                c.TryResolve<Progression::PlayerProgressionTracker>(),
+                c.TryResolve<Achievements::IAchievementsDatabase>(),
+                c.TryResolve<Superweapons::SuperweaponsBindingsRepository>(),
+                c.TryResolve<Superpowers::ISuperpowersReader>(),
+                announcers ? announcers->Get(UiSystem::SuperpowerAnnouncementType::Unlock) : nullptr);
+        });
+    container.Bind<ConquerAchievementTracker>()
+        .As<Quor::Reactive::IDisposable>()
+        .AsSingle([](Container& c) {
+            // The player's superpower is the match description's, known once the session is.
+            auto sessions = c.Resolve<Singleton<Session::ISession>>();
+            auto local = [sessions] {
+                const auto session = sessions->Value();
+                const auto& description = session ? session->GameSessionDescription() : nullptr;
+                return description ? description->SelectedSuperpower() : -1;
+            };
+            return std::make_shared<ConquerAchievementTracker>(
+                c.TryResolve<Achievements::IAchievementsDatabase>(), std::move(local),
+                c.Resolve<Quor::MVRP::Storage::IEntitiesStorage<Superpowers::ISuperpower>>(),
+                c.Resolve<Achievements::IConquerAchievementReporter>());
+        })
+        .NonLazy();
+}
+
 void GameSceneInstaller::InstallBindings(Container& container) {
     // The countdown and the state of war's music cues read them.
     if (!container.HasBinding<Audio::GameplayAudioSettings>()) {
@@ -138,6 +170,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
 
     container.Install(Bots::BotsInstaller{});
     container.Install(Diplomacy::DiplomacyInstaller{});
+    InstallConquestAchievement(container);
 
     // The whole match goes into the "GameSave" container, written before the save returns. The
     // set-up hands it the save requests once the match is whole. A load that is not a whole
@@ -216,6 +249,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
             s.SaveRequest = c.Resolve<Serialization::SerializationRequest>();
             s.Ui = c.TryResolve<UiSystem::IUiVisibilityManager>();
             s.Analytics = c.TryResolve<Analytics::IAnalyticsApi>();
+            s.MatchAnalytics = c.TryResolve<Analytics::AnalyticsManager>();
             s.PauseWindow = c.TryResolve<UiSystem::IGamePauseWindow>();
             s.EndingWindow = c.TryResolve<UiSystem::IEndingWindow>();
             s.TrueEndingWindow = c.TryResolve<UiSystem::ITrueEndingWindow>();

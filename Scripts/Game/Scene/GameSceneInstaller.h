@@ -56,6 +56,8 @@ public:
     static Audio::GameplayAudioSettings ReadAudioSettings(const std::filesystem::path& file);
 
 private:
+    // The conquest achievement of the player's superpower, watched for the match.
+    static void InstallConquestAchievement(Quor::DI::Container& container);
     MatchGlobe globe_;
     std::filesystem::path assetsFolder_;
     std::shared_ptr<Rockets::RocketsRepository> rockets_;

@@ -41,7 +41,14 @@ void GameplaySceneManager::Initialize() {
     if (services_.TrueEndingWindow) {
         services_.TrueEndingWindow->SetExitCommand(command(&GameplaySceneManager::ContinueAfterMatch));
     }
-    Report(Analytics::AnalyticsEventID::GameStart);
+    const auto session = services_.Session ? services_.Session->Value() : nullptr;
+    const auto& description = session ? session->GameSessionDescription() : nullptr;
+    if (services_.MatchAnalytics && description) {
+        services_.MatchAnalytics->TriggerEventWithGameData(Analytics::AnalyticsEventID::GameStart,
+                                                           *description);
+    } else {
+        Report(Analytics::AnalyticsEventID::GameStart);
+    }
 }
 
 void GameplaySceneManager::Restart() {

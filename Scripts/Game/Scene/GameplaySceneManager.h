@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Analytics/AnalyticsManager.h"
 #include "Game/Session/ISession.h"
 #include "Hotkeys/ConfigurableCommand.h"
 #include "SceneSystem/IAppSceneManager.h"
@@ -48,6 +49,9 @@ public:
         std::shared_ptr<Serialization::SerializationRequest> SaveRequest;
         std::shared_ptr<UiSystem::IUiVisibilityManager> Ui;
         std::shared_ptr<Analytics::IAnalyticsApi> Analytics;
+        // Reports the match start with the match's superpower, hardcore flag and opponents (when
+        // unset, the start goes to Analytics without them).
+        std::shared_ptr<Analytics::AnalyticsManager> MatchAnalytics;
         std::shared_ptr<UiSystem::IGamePauseWindow> PauseWindow;
         std::shared_ptr<UiSystem::IEndingWindow> EndingWindow;
         std::shared_ptr<UiSystem::ITrueEndingWindow> TrueEndingWindow;

@@ -1,6 +1,6 @@
 #include "Game/WindowControllers/GameSessionConfigInstaller.h"
 
-#include "Achievements/InitialUnlocksMonitor.h"
+#include "Achievements/UnlocksInfo.h"
 #include "Data/MailUnlockables.h"
 #include "Data/StaticData.h"
 #include "Game/Config/GameSessionConfigController.h"
@@ -19,7 +19,7 @@ namespace Quorvel::Game::WindowControllers {
 using Quor::DI::Container;
 using Tables = Quor::DataManagement::Generated::Tables;
 using ConfigStorage = Quor::MVRP::Storage::ISingletonStorage<Config::IGameSessionConfig>;
-using ProgressionAccess = Achievements::InitialUnlocksMonitor::ProgressionAccess;
+using ProgressionAccess = Achievements::UnlocksInfo::ProgressionAccess;
 
 namespace {
 
@@ -45,11 +45,14 @@ void GameSessionConfigInstaller::InstallBindings(Container& container) {
         });
     }
     if (!container.HasBinding<Achievements::IUnlocksMonitor>()) {
-        container.Bind<Achievements::InitialUnlocksMonitor>().As<Achievements::IUnlocksMonitor>().AsSingle(
+        // The initial and newsletter unlocks only: the application's achievements are not there.
+        container.Bind<Achievements::UnlocksInfo>().As<Achievements::IUnlocksMonitor>().AsSingle(
             [](Container& c) {
-                return std::make_shared<Achievements::InitialUnlocksMonitor>(
+                auto unlocks = std::make_shared<Achievements::UnlocksInfo>(
                     *c.Resolve<Quor::DataManagement::IDataRepositoryReader>(),
-                    c.Resolve<Data::IMailUnlockables>(), c.TryResolve<ProgressionAccess>());
+                    c.TryResolve<ProgressionAccess>(), c.Resolve<Data::IMailUnlockables>());
+                unlocks->Init();
+                return unlocks;
             });
     }
     if (!container.HasBinding<Superweapons::SuperweaponsBindingsRepository>()) {

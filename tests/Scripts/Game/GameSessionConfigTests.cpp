@@ -26,6 +26,7 @@ using ::testing::UnorderedElementsAreArray;
 
 struct FakeUnlocks final : Achievements::IUnlocksMonitor {
     std::set<std::string> superpowers;
+    int UnlockedSuperweaponsCount() const override { return 0; }
     int UnlockedSuperpowersCount() const override { return static_cast<int>(superpowers.size()); }
     bool IsSuperpowerUnlocked(const std::string& name) const override { return superpowers.count(name) > 0; }
     bool IsSuperweaponUnlocked(WeaponType) const override { return false; }

@@ -222,6 +222,7 @@ struct Trail {
 
 struct FakeUnlocks final : Achievements::IUnlocksMonitor {
     Quor::Reactive::Event<const std::string&> unlocked;
+    int UnlockedSuperweaponsCount() const override { return 0; }
     int UnlockedSuperpowersCount() const override { return 0; }
     bool IsSuperpowerUnlocked(const std::string&) const override { return false; }
     bool IsSuperweaponUnlocked(WeaponType) const override { return false; }
@@ -263,13 +264,18 @@ struct Recorder final : UiSystem::IAnnouncementsPresenter,
     }
 };
 
-struct FakeAnalytics final : Analytics::IAnalyticsApi {
+struct FakeAnalytics final : Analytics::IAnalyticsHandler {
     Trail& trail;
     explicit FakeAnalytics(Trail& t) : trail(t) {}
     void TriggerEvent(Analytics::AnalyticsEventID id) override {
         trail.calls.push_back("analytics " +
                               std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOf(id)));
     }
+    void TriggerEventWithGameData(Analytics::AnalyticsEventID id, const Analytics::GameEventData&) override {
+        TriggerEvent(id);
+    }
+    void StartSession() override {}
+    void StopSession() override {}
 };
 
 struct FakeAd final : Quor::MVRP::Command::ICommand {
@@ -324,8 +330,10 @@ struct ReporterWorld {
         services.GameActionsController = rec("actions disposed");
         services.SerializationRequest = saves;
         services.GameplayPauseController = rec("pause disposed");
-        services.Analytics =
-            std::make_shared<Analytics::AnalyticsManager>(std::make_shared<FakeAnalytics>(trail));
+        services.Analytics = std::make_shared<Analytics::AnalyticsManager>(
+            std::vector<std::shared_ptr<Analytics::IAnalyticsHandler>>{
+                std::make_shared<FakeAnalytics>(trail)},
+            nullptr, nullptr);
         services.Ads = ads;
         world.scene->Resolve<Quor::MVRP::Model::IModelFactory<Game::Session::IGameSession>>()->Create();
         reporter = std::make_shared<Game::Ending::MatchResultReporter>(services);

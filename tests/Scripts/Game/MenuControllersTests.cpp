@@ -39,6 +39,7 @@ struct FakeUnlocks final : Achievements::IUnlocksMonitor {
     std::set<std::string> superpowers;
     std::set<WeaponType> superweapons;
     Quor::Reactive::Event<const std::string&> unlocked;
+    int UnlockedSuperweaponsCount() const override { return 0; }
     int UnlockedSuperpowersCount() const override { return static_cast<int>(superpowers.size()); }
     bool IsSuperpowerUnlocked(const std::string& name) const override { return superpowers.count(name) > 0; }
     bool IsSuperweaponUnlocked(WeaponType type) const override { return superweapons.count(type) > 0; }

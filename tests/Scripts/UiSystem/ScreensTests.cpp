@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Achievements/IAchievementsListProvider.h"
 #include "Audio/HeldVolumeController.h"
 #include "CapturingLog.h"
 #include "ColorPalette/ColorPalettePreset.h"
@@ -34,6 +36,7 @@
 #include "engine/Storage/PreferencesStore.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/Toggle.h"
 #include "logging/LogEntry.h"
@@ -75,8 +78,13 @@ struct RecordingTutorials final : Tutorial::ITutorialTrigger {
 
 // The application scope's user interface over an assets folder, in a loaded scene.
 struct UserInterface {
-    explicit UserInterface(const std::filesystem::path& assets, std::string savedHotkeys = {}) {
+    // `bind` adds bindings before the interface's.
+    explicit UserInterface(const std::filesystem::path& assets, std::string savedHotkeys = {},
+                           const std::function<void(Quor::DI::Container&)>& bind = {}) {
         options->SetHotkeys(savedHotkeys);
+        if (bind) {
+            bind(*container);
+        }
         container->Bind<Engine::FrameLoop>().FromInstance(world.frames);
         container->Bind<Engine::Input>().FromInstance(input);
         container->Bind<Quor::QuorTime::Update::UpdateManager>()
@@ -605,6 +613,76 @@ TEST(MenuScreens, TheTutorialPausesShowsNextOnAllButTheLastSlideAndUnpausesOnClo
         EXPECT_EQ(ui.pause->paused, 0);
         EXPECT_EQ(ui.manager->CurrentWindow(), nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct FixedAchievements final : Achievements::IAchievementsListProvider {
+    float progress = 0.0f;
+    Categories categories;
+    float AchievementsProgress() const override { return progress; }
+    const Categories& CategorizedAchievements() const override { return categories; }
+};
+
+// The achievements window's list: headings, rows and spacers below its "Items" node.
+struct ListCounts {
+    int headers = 0;
+    int rows = 0;
+    int spacers = 0;
+    int unlockedIcons = 0;
+    friend bool operator==(const ListCounts&, const ListCounts&) = default;
+};
+
+ListCounts Count(Engine::GameObject& items) {
+    ListCounts counts;
+    for (const auto& child : items.Children()) {
+        if (child->Name() == "Header") {
+            ++counts.headers;
+        } else if (child->Name() == "Achievement") {
+            ++counts.rows;
+            auto* icon = child->FindChild("UnlockedIcon");
+            counts.unlockedIcons += icon && icon->ActiveSelf() ? 1 : 0;
+        } else if (child->Name() == "Spacer") {
+            ++counts.spacers;
+        }
+    }
+    return counts;
+}
+
+TEST(AchievementsScreen, EveryShowRebuildsOneHeadingPerCategoryAndOneRowPerAchievement) {
+    auto achievements = std::make_shared<FixedAchievements>();
+    achievements->progress = 2.0f / 3.0f;
+    achievements->categories = {
+        {"Achievements/Category_Unlocks", {{"Achievements/FirstMatch", true}}},
+        {"Achievements/Category_PlayAs", {{"Achievements/WinUSA", true}, {"Achievements/Veteran", false}}}};
+    UserInterface ui(Testing::AssetsFolder(), {}, [&](Quor::DI::Container& c) {
+        c.Bind<Achievements::IAchievementsListProvider>().FromInstance(
+            std::shared_ptr<Achievements::IAchievementsListProvider>(achievements));
+    });
+    ASSERT_TRUE(ui.manager->IsUiRegistered("Achievements"));
+    auto& items = ui.Node("Achievements", "Items");
+    for (int show = 0; show < 2; ++show) {
+        ui.manager->OpenWindow("Achievements");
+        ui.world.frames->StepFrames(10, 0.05f);
+        EXPECT_EQ(Count(items), (ListCounts{2, 3, 2, 2})) << "show " << show;
+        EXPECT_EQ(ui.TextOf("Achievements", "ProgressText"), "67% unlocked");
+        ui.manager->CloseWindow("Achievements");
+        ui.world.frames->StepFrames(10, 0.05f);
+    }
+    const auto& first = *items.Children()[1];
+    EXPECT_EQ(first.FindChild("Text")->GetComponent<Engine::UI::Label>()->GetText(), "Play your first match");
+    EXPECT_FLOAT_EQ(ui.Node("Achievements", "ProgressBar").GetComponent<Engine::UI::Image>()->FillAmount(),
+                    2.0f / 3.0f);
+
+    // A half per cent step goes to the even neighbour; no achievements at all show nothing.
+    achievements->progress = 0.125f;
+    achievements->categories.clear();
+    ui.manager->OpenWindow("Achievements");
+    ui.world.frames->StepFrames(10, 0.05f);
+    EXPECT_EQ(ui.TextOf("Achievements", "ProgressText"), "12% unlocked");
+    EXPECT_EQ(Count(items), ListCounts{});
 }
 
 }  // namespace
