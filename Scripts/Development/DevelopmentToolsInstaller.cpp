@@ -49,7 +49,11 @@ void MaxResearch(Research::ResearchController& research, int superpowerId, bool 
 }  // namespace
 
 void DevelopmentToolsInstaller::InstallBindings(Container& container) {
-    container.Bind<GameConsole>().AsSingle([](Container&) { return std::make_shared<GameConsole>(); });
+    container.Bind<GameConsole>().AsSingle([](Container&) {
+        auto console = std::make_shared<GameConsole>();
+        GameConsole::Current() = console;
+        return console;
+    });
     container.Bind<CheatsHandler>()
         .AsSingle([](Container& c) {
             CheatsServices s;

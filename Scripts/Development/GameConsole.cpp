@@ -5,6 +5,11 @@
 
 namespace Quorvel::Development {
 
+std::weak_ptr<GameConsole>& GameConsole::Current() {
+    static std::weak_ptr<GameConsole> current;
+    return current;
+}
+
 void GameConsole::AddLine(const std::string& text, ConsoleColour colour) {
     lines_.insert(0,
                   fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>\n", colour.R, colour.G, colour.B, text));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ enum class ConsoleKey { Tab, Return, KeypadEnter, Escape, Up, Down };
 // the displayed lines (one text, newest line first). A view draws it and feeds it keys and clicks.
 class GameConsole {
 public:
+    // The console of the running match, for the view that draws it; empty between matches.
+    static std::weak_ptr<GameConsole>& Current();
+
     static constexpr const char* BUTTON_LABEL = ">_";
     static constexpr const char* COMMIT = "ENTER";
 

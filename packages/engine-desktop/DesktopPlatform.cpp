@@ -300,6 +300,9 @@ void DesktopPlatform::Present(float time) {
     const float py =
         drawableHeight_ > 0 ? static_cast<float>(windowHeight_) / static_cast<float>(drawableHeight_) : 1.0f;
     canvases_->Draw(*renderer_, px, py);
+    if (overlay_) {
+        overlay_();
+    }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     SDL_GL_SwapWindow(AsWindow(window_));
