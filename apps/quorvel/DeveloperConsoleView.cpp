@@ -23,8 +23,10 @@ void DrawLine(std::string_view line) {
     constexpr std::string_view open = "<color=#";
     constexpr std::string_view close = "</color>";
     if (line.starts_with(open) && line.size() > open.size() + 7 && line.ends_with(close)) {
-        const unsigned value = static_cast<unsigned>(std::stoul(std::string(line.substr(open.size(), 6)), nullptr, 16));
-        colour = ImVec4(static_cast<float>((value >> 16) & 0xFF) / 255.0f, static_cast<float>((value >> 8) & 0xFF) / 255.0f,
+        const unsigned value =
+            static_cast<unsigned>(std::stoul(std::string(line.substr(open.size(), 6)), nullptr, 16));
+        colour = ImVec4(static_cast<float>((value >> 16) & 0xFF) / 255.0f,
+                        static_cast<float>((value >> 8) & 0xFF) / 255.0f,
                         static_cast<float>(value & 0xFF) / 255.0f, 1.0f);
         line = line.substr(open.size() + 7, line.size() - open.size() - 7 - close.size());
     }
@@ -73,7 +75,8 @@ void DrawDeveloperConsole() {
             std::memcpy(entry.data(), text.data(), size);
             entry[size] = '\0';
         }
-        bool submit = ImGui::InputText("##entry", entry.data(), entry.size(), ImGuiInputTextFlags_EnterReturnsTrue);
+        bool submit =
+            ImGui::InputText("##entry", entry.data(), entry.size(), ImGuiInputTextFlags_EnterReturnsTrue);
         console->SetEntry(entry.data());
         if (ImGui::IsItemActive()) {
             for (const auto& [key, mapped] : {std::pair{ImGuiKey_UpArrow, ConsoleKey::Up},

@@ -242,7 +242,8 @@ void DesktopPlatform::PumpEvents(Input& input, Application& application) {
                 application.SetPaused(false);
                 break;
             case SDL_KEYDOWN:
-                if (!event.key.repeat) {
+                // What is typed into a text field of the immediate-mode UI is not the game's.
+                if (!event.key.repeat && !ImGui::GetIO().WantTextInput) {
                     input.PressKey(ToKeyCode(event.key.keysym.sym));
                 }
                 break;
@@ -250,7 +251,9 @@ void DesktopPlatform::PumpEvents(Input& input, Application& application) {
                 input.ReleaseKey(ToKeyCode(event.key.keysym.sym));
                 break;
             case SDL_TEXTINPUT:
-                input.TypeText(event.text.text);
+                if (!ImGui::GetIO().WantTextInput) {
+                    input.TypeText(event.text.text);
+                }
                 break;
             case SDL_MOUSEMOTION:
                 input.MoveMouse(
