@@ -104,7 +104,8 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, ApplicationHost 
             ->AddComponent<BootstrapScope>(
                 std::move(context),
                 UtilitiesInstaller([display = host.Display] { return display->RenderingWidth(); },
-                                   [display = host.Display] { return display->RenderingHeight(); }),
+                                   [display = host.Display] { return display->RenderingHeight(); },
+                                   host.PersistentDataPath),
                 std::make_shared<UiImplementation::UiInstaller>(host.AssetsPath, palette, &scene),
                 host.Audio
                     ? std::make_shared<Audio::GlobalAudioInstaller>(host.Audio, host.AssetsPath, &scene)

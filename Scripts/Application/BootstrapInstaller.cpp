@@ -8,7 +8,7 @@
 #include "Analytics/AnalyticsInstaller.h"
 #include "Application/ApplicationController.h"
 #include "Application/BootstrapAsyncInitializer.h"
-#include "Application/HeadlessShareSheet.h"
+#include "Application/FolderRevealShareSheet.h"
 #include "Application/LogFiles.h"
 #include "Application/MVRPContainerTrick.h"
 #include "Data/DataRepositoryInstaller.h"
@@ -94,7 +94,7 @@ void BootstrapInstaller::InstallLogger(Container& container) {
             Engine::FileSystem::WriteFileAtomically(target, document);
         });
     auto share =
-        std::make_shared<Logging::Output::ShareLogOutput>(path, std::make_shared<HeadlessShareSheet>());
+        std::make_shared<Logging::Output::ShareLogOutput>(path, std::make_shared<FolderRevealShareSheet>());
     auto engineOutput = std::make_shared<Logging::Output::EngineLogOutput>();
     auto engineInput = std::make_shared<Logging::Input::EngineLogInput>();
     Logging::LoggerConfig config{{Logging::QuorLog::SharedInput(), {engineOutput, html, share}},

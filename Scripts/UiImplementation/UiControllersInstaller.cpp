@@ -22,6 +22,7 @@
 #include "UiImplementation/HotkeyRebindWindow.h"
 #include "UiImplementation/IntroWindow.h"
 #include "UiImplementation/MainMenuWindow.h"
+#include "UiImplementation/NewsletterWindow.h"
 #include "UiImplementation/OptionsScreen.h"
 #include "UiImplementation/SuperpowerSelectionWindow.h"
 #include "UiImplementation/SuperweaponSelectionWindow.h"
@@ -42,6 +43,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/InputField.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/LayoutGroup.h"
 #include "engine/UI/RectMask.h"
@@ -246,6 +248,10 @@ void BuildContent(Engine::GameObject& object, const json& node, const std::strin
             built.Bindings.push_back({&control, operation, button->value("argument", json())});
         }
     }
+    if (const json* group = Member(node, "toggleGroup", json::value_t::object, where)) {
+        object.AddComponent<Engine::UI::ToggleGroup>().SetAllowSwitchOff(
+            Flag(*group, "allowSwitchOff", false, where + " toggle group"));
+    }
     BuildChildren(object, node, where, services, built);
     if (const json* toggle = Member(node, "toggle", json::value_t::object, where)) {
         auto& control = object.AddComponent<Engine::UI::Toggle>();
@@ -262,7 +268,40 @@ void BuildContent(Engine::GameObject& object, const json& node, const std::strin
             }
             control.SetCheckmark(graphic);
         }
+        if (const auto group = Text(*toggle, "group", where + " toggle"); !group.empty()) {
+            auto* holder = built.Find(group);
+            auto* members = holder ? holder->GetComponent<Engine::UI::ToggleGroup>() : nullptr;
+            if (!members) {
+                throw TemplateError(where + "'s toggle group " + group + " is not a toggle group above it");
+            }
+            control.SetGroup(members);
+        }
         object.AddComponent<UITools::CommandToggle>();
+    }
+    if (const json* field = Member(node, "inputField", json::value_t::object, where)) {
+        auto& control = object.AddComponent<Engine::UI::InputField>();
+        const auto colors = Text(*field, "colors", where + " input field");
+        if (!colors.empty() && services.Palette) {
+            control.SetColors(services.Palette->GetColorBlock(colors));
+        }
+        control.SetCharacterLimit(static_cast<int>(Number(*field, "limit", 0.0f, where + " input field")));
+        auto part = [&](const char* key) -> Engine::GameObject* {
+            const auto name = Text(*field, key, where + " input field");
+            auto* found = name.empty() ? nullptr : built.Find(name);
+            if (!name.empty() && !found) {
+                throw TemplateError(where + "'s input field names no node " + name);
+            }
+            return found;
+        };
+        if (auto* text = part("text")) {
+            control.SetTextLabel(text->GetComponent<Engine::UI::Label>());
+        }
+        if (auto* placeholder = part("placeholder")) {
+            control.SetPlaceholder(placeholder->GetComponent<Engine::UI::Graphic>());
+        }
+        if (auto* caret = part("caret")) {
+            control.SetCaret(caret->GetComponent<Engine::UI::Image>());
+        }
     }
     if (const json* label = Member(node, "label", json::value_t::object, where)) {
         auto& text = object.AddComponent<Engine::UI::Label>();
@@ -1006,6 +1045,17 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
         auto& window =
             root.AddComponent<TutorialWindow>(services.Pause, services.TutorialSteps, services.Localization);
         window.BindNodes(root);
+        return Created(window, id);
+    }
+    if (kind == "NewsletterWindow") {
+        NewsletterWindow::Look look;
+        look.BlinkTime = Number(settings, "blinkTime", look.BlinkTime, "the values");
+        if (auto blink = Text(settings, "blinkColor", "the values"); !blink.empty()) {
+            look.BlinkColor = PaletteColor(services, blink);
+        }
+        auto& window = root.AddComponent<NewsletterWindow>(services.Newsletter, look);
+        window.BindNodes([&built](const std::string& name) { return built.Find(name); });
+        window.SetAuthoredProperties(AuthoredProperties(values));
         return Created(window, id);
     }
     if (kind == "AchievementsWindow") {

@@ -15,6 +15,7 @@
 #include "PersistentData/PersistentProgressionData.h"
 #include "PlatformUtils/PreprocessorSymbols.h"
 #include "Tutorial/TutorialStepsRepository.h"
+#include "UiImplementation/NewsletterWindow.h"
 #include "UiSystem/Framework/IUiController.h"
 #include "UiSystem/Framework/UiTransition.h"
 #include "engine/Frame/FrameLoop.h"
@@ -86,6 +87,8 @@ struct ScreenServices {
     std::shared_ptr<const Tutorial::TutorialStepsRepository> TutorialSteps{};
     std::function<void()> Quit{};
     std::shared_ptr<Audio::ILettersSFXPlayer> LettersSfx;
+    // The newsletter window's: the submitter, the progression and the analytics (each may be null).
+    NewsletterWindow::Services Newsletter{};
     // The ending window's superpower emblem comes from it; may be null.
     std::shared_ptr<const UITools::IconLibrary> Icons;
     // The achievements by category, asked whenever they are shown; may be empty.
@@ -117,11 +120,13 @@ struct ScreenServices {
 // "enter": {"fade": 0.3}, "exit": {"fade": 0.2}, "values": {...}, "root": {node}}; a node:
 // {"name", "anchorMin", "anchorMax", "pivot", "position", "size", "image": {"color"},
 // "label": {"term", "size", "color", "align"}, "button": {"colors", "onClick", "argument"},
-// "toggle": {"colors", "checkmark": "<child node>"}, "scroll": {"content": "<child node>"} (a
-// vertical scroll view clipped to the node), "layout": {"spacing", "padding"} (a column),
-// "ring": {"outer", "inner"} (a ring of rounded panels), "rounded": {"color", "ring": "<node>",
-// "sideCut", "cuts", "outline", "outlineColor", "outlineSize", "inverse"} (a panel cut to that
-// ring), "children": [...]}. A label without a term shows what its screen writes.
+// "toggle": {"colors", "checkmark": "<child node>", "group": "<node above with a toggleGroup>"},
+// "toggleGroup": {"allowSwitchOff"}, "inputField": {"colors", "limit", "text": "<child label>",
+// "placeholder": "<child graphic>", "caret": "<image below the text>"}, "scroll": {"content":
+// "<child node>"} (a vertical scroll view clipped to the node), "layout": {"spacing", "padding"} (a
+// column), "ring": {"outer", "inner"} (a ring of rounded panels), "rounded": {"color", "ring":
+// "<node>", "sideCut", "cuts", "outline", "outlineColor", "outlineSize", "inverse"} (a panel cut to
+// that ring), "children": [...]}. A label without a term shows what its screen writes.
 class UiControllersInstaller {
 public:
     UiControllersInstaller(std::filesystem::path uiFolder, PlatformUtils::PreprocessorSymbols flags)

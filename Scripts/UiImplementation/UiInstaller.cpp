@@ -1,5 +1,8 @@
 #include "UiImplementation/UiInstaller.h"
 
+#include "Newsletter/IMailSubmitter.h"
+#include "analytics/IAnalyticsApi.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -324,6 +327,11 @@ void UiInstaller::BindUiManager(Container& container) const {
                 services.OptionsWindow = OptionsWindowServices(c, services);
                 services.Dispatcher = c.TryResolve<Quor::QuorTime::Coroutines::ICoroutineDispatcher>();
                 services.Pause = c.TryResolve<Quor::QuorTime::TimeControl::IPause>();
+                services.Newsletter.Dispatcher = services.Dispatcher;
+                services.Newsletter.Frames = c.TryResolve<Engine::FrameLoop>();
+                services.Newsletter.Progression = c.TryResolve<ProgressionAccess>();
+                services.Newsletter.Mail = c.TryResolve<Newsletter::IMailSubmitter>();
+                services.Newsletter.Analytics = c.TryResolve<Analytics::IAnalyticsApi>();
                 auto application = c.TryResolve<Engine::Application>();
                 // Phones and tablets get the mobile pages, every desktop (Linux too) the desktop ones.
                 services.TutorialSteps = ReadTutorialSteps(

@@ -16,6 +16,9 @@
 #ifdef QUORVEL_DESKTOP
 #include "engine-desktop/DesktopDisplay.h"
 #include "engine-desktop/DesktopPlatform.h"
+#if QUORVEL_DEVELOPER_TOOLS
+#include "DeveloperConsoleView.h"
+#endif
 #include "engine-desktop/SdlMixerBackend.h"
 #endif
 #include "engine/Storage/PersistentDataFolder.h"
@@ -122,6 +125,9 @@ int main(int argc, char** argv) {
                        error);
             return EXIT_FAILURE;
         }
+#if QUORVEL_DEVELOPER_TOOLS
+        window->SetOverlay(Quorvel::Apps::DrawDeveloperConsole);
+#endif
     }
 #else
     if (!headless) {

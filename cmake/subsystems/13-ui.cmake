@@ -26,7 +26,7 @@ if(_quorvel_ui_sources)
     DEPS quorvel_ui_tools quorvel_ui_framework quorvel_ui_contracts quorvel_globe_view quorvel_di quorvel_time quorvel_engine
       nlohmann_json::nlohmann_json quorvel_persistence quorvel_audio_contracts quorvel_engine_utilities
       quorvel_utilities
-      quorvel_abilities quorvel_superpowers quorvel_research quorvel_world quorvel_analytics_contracts quorvel_diplomacy_contracts fmt::fmt)
+      quorvel_abilities quorvel_superpowers quorvel_research quorvel_world quorvel_analytics_contracts quorvel_diplomacy_contracts quorvel_newsletter fmt::fmt)
 endif()
 # The radial action menu of a match, above the screens and the match flow it serves.
 file(GLOB _quorvel_radial_ui_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/UiImplementation/RadialUi/*.cpp)

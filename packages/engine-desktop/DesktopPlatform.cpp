@@ -254,7 +254,8 @@ void DesktopPlatform::PumpEvents(Input& input, Application& application) {
                 application.SetPaused(false);
                 break;
             case SDL_KEYDOWN:
-                if (!event.key.repeat) {
+                // What is typed into a text field of the immediate-mode UI is not the game's.
+                if (!event.key.repeat && !ImGui::GetIO().WantTextInput) {
                     input.PressKey(ToKeyCode(event.key.keysym.sym));
                 }
                 break;
@@ -262,7 +263,9 @@ void DesktopPlatform::PumpEvents(Input& input, Application& application) {
                 input.ReleaseKey(ToKeyCode(event.key.keysym.sym));
                 break;
             case SDL_TEXTINPUT:
-                input.TypeText(event.text.text);
+                if (!ImGui::GetIO().WantTextInput) {
+                    input.TypeText(event.text.text);
+                }
                 break;
             case SDL_MOUSEMOTION:
                 input.MoveMouse(
@@ -312,6 +315,9 @@ void DesktopPlatform::Present(float time) {
     const float py =
         drawableHeight_ > 0 ? static_cast<float>(windowHeight_) / static_cast<float>(drawableHeight_) : 1.0f;
     canvases_->Draw(*renderer_, px, py);
+    if (overlay_) {
+        overlay_();
+    }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     SDL_GL_SwapWindow(AsWindow(window_));

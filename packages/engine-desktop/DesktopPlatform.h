@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,6 +43,8 @@ public:
 
     void PumpEvents(Input& input, Application& application);
     void Present(float time);
+    // Drawn with the immediate-mode UI after the canvases, every presented frame (may be empty).
+    void SetOverlay(std::function<void()> draw) { overlay_ = std::move(draw); }
     // Shows what was drawn into the back buffer since the last swap (without the scene).
     void Swap();
     // Waits until the driver has carried out every command so far (benchmarks).
@@ -60,6 +64,7 @@ public:
     std::string ReadPixels() const;
 
 private:
+    std::function<void()> overlay_;
     DesktopPlatform() = default;
     void UpdateSize();
 

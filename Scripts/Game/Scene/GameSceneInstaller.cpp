@@ -9,6 +9,9 @@
 #include "Bots/BotsInstaller.h"
 #include "Diplomacy/DiplomacyInstaller.h"
 #include "Diplomacy/View/DiplomacyViewInstaller.h"
+#if QUORVEL_DEVELOPER_TOOLS
+#include "Development/DevelopmentToolsInstaller.h"
+#endif
 #include "Game/Ending/GameEndingImpactsPresenter.h"
 #include "Game/MatchKinds/MatchKindsInstaller.h"
 #include "Game/Pause/GameplayPauseController.h"
@@ -274,6 +277,10 @@ void GameSceneInstaller::InstallBindings(Container& container) {
         .NonLazy();
     container.Install(UiImplementation::GameWidgetsInstaller{});
     container.Install(Diplomacy::DiplomacyViewInstaller(markersParent_));
+#if QUORVEL_DEVELOPER_TOOLS
+    // The developer build only: the default build has neither the console nor its cheats.
+    container.Install(Development::DevelopmentToolsInstaller{});
+#endif
     container.Bind<Ending::GameEndingImpactsPresenter>().As<Quor::Reactive::IDisposable>().AsSingle(
         [parent = markersParent_](Container& c) {
             auto material = std::make_shared<Engine::Material>("ImpactMarker", "Line");

@@ -4,13 +4,16 @@
 #include <random>
 #include <string>
 
+#include "Achievements/UnlocksInfo.h"
 #include "Application/BootstrapScope.h"
 #include "Countries/Visuals/GlobeObject.h"
 #include "QuorCamera/CameraBehaviour.h"
 #include "QuorCamera/CameraData.h"
 #include "SceneSystem/Scenes.h"
 #include "Superpowers/ISuperpowersReader.h"
+#include "UiImplementation/NewsletterWindow.h"
 #include "UiSystem/Framework/UiManager.h"
+#include "UiSystem/Framework/WindowIDs.h"
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Random/RandomSource.h"
 #include "engine/Scene/GameObject.h"
@@ -204,12 +207,30 @@ void MenuSceneScope::Awake() {
         container_->Install(GameSessionConfigInstaller(views_, bindings_));
         container_->Start();
         AddCameraBehaviours(*root);
+        GrantNewsletterUnlocks(*root);
     } catch (...) {
         QuorLog::Error("Failed to build the menu's match configuration: " +
                        Utilities::Logging::ExceptionText(std::current_exception()));
         container_->Dispose();
         container_.reset();
     }
+}
+
+void MenuSceneScope::GrantNewsletterUnlocks(Quor::DI::Container& root) {
+    auto manager = root.TryResolve<UiSystem::UiManager>();
+    auto window = manager ? std::dynamic_pointer_cast<UiImplementation::NewsletterWindow>(
+                                manager->GetWindow(std::string(UiSystem::WindowIDs::NEWSLETTER)))
+                          : nullptr;
+    if (!window) {
+        return;
+    }
+    // The sign-up's reward: the window has written the progression, the unlocks read it.
+    std::weak_ptr<Achievements::UnlocksInfo> unlocks = root.TryResolve<Achievements::UnlocksInfo>();
+    window->SetAddMailUnlocks([unlocks] {
+        if (auto live = unlocks.lock()) {
+            live->AddMailUnlocks();
+        }
+    });
 }
 
 void MenuSceneScope::OnDestroy() {

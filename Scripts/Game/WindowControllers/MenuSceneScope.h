@@ -67,6 +67,8 @@ private:
     // The menu windows of the application's screens, the selection camera and the camera moves.
     void FindMenuViews(Quor::DI::Container& root);
     void AddCameraBehaviours(Quor::DI::Container& root);
+    // Hands the newsletter window the unlocks its sign-up grants.
+    void GrantNewsletterUnlocks(Quor::DI::Container& root);
 
     std::weak_ptr<Engine::SceneManager> scenes_;
     GameSessionConfigInstaller::MenuViews views_;

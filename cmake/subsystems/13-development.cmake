@@ -1,0 +1,14 @@
+# The developer tools (console and cheats, state dumps): only in the developer build.
+if(QUORVEL_DEVELOPER_TOOLS)
+  file(GLOB QUORVEL_DEVELOPMENT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Scripts/Development/*.cpp)
+  list(SORT QUORVEL_DEVELOPMENT_SOURCES)
+  quorvel_add_library(quorvel_development
+    SOURCES ${QUORVEL_DEVELOPMENT_SOURCES}
+    INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
+    DEPS quorvel_reactive quorvel_logging quorvel_text quorvel_time quorvel_superpowers_contracts
+      quorvel_game_contracts quorvel_world quorvel_diplomacy_contracts quorvel_match quorvel_research
+      quorvel_persistence quorvel_di fmt::fmt)
+  target_compile_definitions(quorvel_development PUBLIC QUORVEL_DEVELOPER_TOOLS=1)
+  # The match scope installs them.
+  target_link_libraries(quorvel_game_scene PUBLIC quorvel_development)
+endif()
