@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -11,6 +12,8 @@
 #include "Bots/DefaultBot.h"
 #include "BotsWorld.h"
 #include "CapturingLog.h"
+#include "Rockets/Offenders/OffenderExtensions.h"
+#include "Superpowers/Abilities/ISuperpowerAbilities.h"
 #include "TestStaticData.h"
 
 // The bots' driver: its timers, its ticks over a list that changes under them, and the " Bots"
@@ -276,6 +279,142 @@ TEST(BotsDriver, ADravelStrikeIsPutOnThePowerItHitMostAtTheNextPerceptionTickThe
     strike({{1, 5}});
     world.driver->PerceptionTick();
     EXPECT_EQ(world.driver->DravelsLaunched(), (std::vector<BotsController::Dravel>{{2, 1}}));
+}
+
+// Every draw is the same value.
+class FixedDraws final : public Engine::IRandomSource {
+public:
+    explicit FixedDraws(float value) : value_(value) {}
+    int Range(int minInclusive, int) override { return minInclusive; }
+    float Value() override { return value_; }
+
+private:
+    float value_;
+};
+
+class NotedAnnouncements final : public BotsController::Announcer {
+public:
+    void Post(const UiSystem::SuperpowerAnnouncementData& data) override { ids.push_back(data.SuperpowerId); }
+    std::vector<int> ids;
+};
+
+// Three bots with loaded Dravel strikes and five cruise rockets at each nation: 1 on tiles 0 and 4,
+// 2 on tile 7 and 3 on tile 3 (no tile of 1 borders one of 2 or 3). The world's own driver holds no
+// bots; this one draws `draw` every time and is ticked by the test alone.
+struct Counterstrikes : BotsWorld {
+    template <class T>
+    using Storage = Quor::MVRP::Storage::IEntitiesStorage<T>;
+
+    explicit Counterstrikes(float draw) {
+        powers = {AddSuperpower(1, {0, 4}), AddSuperpower(2, {7}), AddSuperpower(3, {3})};
+        BotsController::Services s;
+        s.Superpowers = scene->Resolve<Storage<Superpowers::ISuperpower>>();
+        s.Actions = scene->Resolve<Bots::Actions::BotPossibleActionFactory>();
+        s.StateOfWar =
+            scene->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::StateOfWar::IStateOfWar>>();
+        s.Offenders = offenders;
+        s.Nations = scene->Resolve<Storage<Nations::INation>>();
+        s.Dravel = announced;
+        s.DravelNotifier = scene->Resolve<Rockets::Offenders::IDravelNotifier>();
+        s.Random = std::make_shared<FixedDraws>(draw);
+        counter = std::make_shared<BotsController>(BotsController::Settings{}, std::move(s));
+        for (const auto& power : powers) {
+            Armed(*power, 5);
+            counter->AddBot(bots->Create(power->StaticData()->SuperpowerId(), Rolls(2, 1)));
+        }
+        LoadStrikes();
+    }
+    // Ends the reload a strike starts, too.
+    void LoadStrikes() {
+        for (const auto& power : powers) {
+            const auto load = power->Abilities()->Dravel()->Cooldown();
+            const auto reload = std::dynamic_pointer_cast<Superpowers::Abilities::IDravelLoadProgress>(load);
+            if (const auto time = reload ? reload->FixedTimeCooldown() : nullptr) {
+                time->SetProgress(1.0f);
+            }
+            load->SetProgress(1.0f);
+        }
+    }
+    // Rockets from `from`'s tile, one on each tile, announced as a Dravel strike of its owner.
+    void Strike(int from, const std::vector<int>& tiles) {
+        const auto origin = nations->GetNationByCountryId(from);
+        const auto power = powers[static_cast<std::size_t>(origin->Owner() - 1)];
+        for (const int tile : tiles) {
+            offence->Launch(power, origin, CountryPosition(tile), RowOf(Rockets::WeaponType::Cruise));
+            offenders->Entities().back()->SetDamageDistribution({{tile, 5}});
+        }
+        // The launches end the peace; the bots' other choices are not under test here.
+        StateOfWar()->SetIsPeacePossible(true);
+        scene->Resolve<Rockets::Offenders::IDravelNotifier>()->DravelLaunched().Raise(power);
+    }
+    // The owner's rockets in flight, and of them those aimed at a tile of superpower 1.
+    std::pair<int, int> RocketsOf(int owner) {
+        std::pair<int, int> count{0, 0};
+        for (const auto& offender : offenders->Entities()) {
+            if (offender->OwnerId() == owner) {
+                ++count.first;
+                const auto target = nations->GetNationByCountryId(
+                    Rockets::Offenders::OffenderExtensions::GetTargetGraphId(*offender));
+                count.second += target && target->Owner() == 1 ? 1 : 0;
+            }
+        }
+        return count;
+    }
+    std::vector<std::shared_ptr<Superpowers::ISuperpower>> powers;
+    std::shared_ptr<NotedAnnouncements> announced = std::make_shared<NotedAnnouncements>();
+    std::shared_ptr<BotsController> counter;
+};
+
+TEST(BotsDriver, ADravelStrikeIsAnsweredOnTheFirstActionTickAfterItsAttributionNeverByItsLauncher) {
+    struct Case {
+        float draw;
+        bool twoStrikesOne;          // 2 strikes tile 4 of 1 after 1's strike
+        std::vector<int> answering;  // in bot order
+    };
+    // 1 strikes tiles 7 and 3: equal counts, and 3, counted last, was hit hardest. Drawn 1: only 3
+    // answers. Drawn 0: every other loaded bot answers the attacker too. A bot that launched a strike
+    // answers none that tick, not even one on itself.
+    for (const auto& c : {Case{1.0f, false, {3}}, Case{0.0f, false, {2, 3}}, Case{0.0f, true, {3}}}) {
+        Counterstrikes world(c.draw);
+        auto& driver = *world.counter;
+        driver.OnUpdate(10.5f);  // a perception tick: the bots see the world
+        world.Strike(0, {7, 3});
+        if (c.twoStrikesOne) {
+            world.Strike(7, {4});
+        }
+        driver.OnUpdate(5.0f);  // an action tick before the strikes are attributed
+        EXPECT_TRUE(world.announced->ids.empty()) << c.draw;
+        driver.OnUpdate(5.0f);  // the perception tick that attributes them
+        auto attributed = std::vector<BotsController::Dravel>{{1, 3}};
+        if (c.twoStrikesOne) {
+            attributed.push_back({2, 1});
+        }
+        ASSERT_EQ(driver.DravelsLaunched(), attributed) << c.draw;
+        // A strike unloads its launcher's ability; here every one has loaded again.
+        world.LoadStrikes();
+        std::vector<std::pair<int, int>> before;
+        for (const int id : {1, 2, 3}) {
+            before.push_back(world.RocketsOf(id));
+        }
+        driver.OnUpdate(9.6f);  // the next action tick answers
+        EXPECT_EQ(world.announced->ids, c.answering) << c.draw << " " << c.twoStrikesOne;
+        for (const int id : {1, 2, 3}) {
+            const bool answered = std::find(c.answering.begin(), c.answering.end(), id) != c.answering.end();
+            const auto now = world.RocketsOf(id);
+            const auto& then = before[static_cast<std::size_t>(id - 1)];
+            // An answer is five rockets, all on the attacker.
+            EXPECT_EQ(now.first - then.first, answered ? 5 : 0) << c.draw << " superpower " << id;
+            EXPECT_EQ(now.second - then.second, answered ? 5 : 0) << c.draw << " superpower " << id;
+        }
+        EXPECT_TRUE(driver.DravelsLaunched().empty()) << "the record ends with that action tick";
+
+        // Loaded again, nobody answers the same strikes twice.
+        world.LoadStrikes();
+        world.StateOfWar()->SetIsPeacePossible(true);
+        const auto answered = world.announced->ids;
+        driver.ActionTick(0);
+        EXPECT_EQ(world.announced->ids, answered) << c.draw;
+    }
 }
 
 TEST(DefaultBot, RollsModuloThreeGiveThePersonalityAndAStrategyOfItsOwn) {
