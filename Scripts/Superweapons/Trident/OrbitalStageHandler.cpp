@@ -14,7 +14,14 @@ using GameActions::GameActionState;
 OrbitalStageHandler::OrbitalStageHandler(std::shared_ptr<Quor::MVRP::Model::IModel> model,
                                          std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop)
     : model_(std::move(model)), loop_(std::move(loop)) {
-    disposing_ = model_->SubscribeDisposing([this](Quor::MVRP::Model::IModel&) { Dispose(); });
+    // The keeper may let go of this handler while the model's disposing is being told: the token
+    // says whether it is still there when its own turn comes.
+    disposing_ =
+        model_->SubscribeDisposing([this, alive = std::weak_ptr<bool>(alive_)](Quor::MVRP::Model::IModel&) {
+            if (!alive.expired()) {
+                Dispose();
+            }
+        });
 }
 
 OrbitalStageHandler::~OrbitalStageHandler() {

@@ -56,6 +56,7 @@ private:
     std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop_;
     std::vector<Quor::Reactive::Subscription> stageSubscriptions_;
     Quor::Reactive::Subscription disposing_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool subscribed_ = false;
     bool disposed_ = false;
 };
