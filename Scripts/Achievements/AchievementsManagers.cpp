@@ -97,6 +97,14 @@ void SuperpowerAchievementsProvider::Refresh() {
                                                       unlocked});
     }
     lists_.clear();
+    // A catalogue superpower without entries is shown with an empty list, asked of without a fault.
+    if (superpowers_) {
+        for (const auto& entry : superpowers_->AvailableSuperpowers()) {
+            if (entry) {
+                lists_[entry->Name()];
+            }
+        }
+    }
     for (auto& [name, entries] : byPriority) {
         std::stable_sort(entries.begin(), entries.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Achievements/AchievementTypes.h"
 #include "PersistentData/PersistentProgressionData.h"
 #include "persistent-data/IPersistentDataAccess.h"
 
@@ -19,6 +20,8 @@ struct SuperpowerDisplayInfo {
     // The starting level on each of the catalogue's research paths, in the same order.
     std::vector<int> ResearchLevels;
     bool IsUnlocked = false;
+    // The superpower's own achievements, in display order.
+    std::vector<Achievements::AchievementInfo> Achievements;
     // The term key of the difficulty text.
     std::string Difficulty;
     // Unlocked by the newsletter sign-up.

@@ -1,9 +1,103 @@
 #include "UiImplementation/SuperpowerSelectionWindow.h"
 
 #include "UiImplementation/ScreenNodes.h"
+#include "engine/UI/LayoutGroup.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/Toggle.h"
 
 namespace Quorvel::UiImplementation {
+
+namespace {
+
+// Rows made up front, as many as a superpower usually has.
+constexpr std::size_t INITIAL_ACHIEVEMENT_ROWS = 5;
+
+}  // namespace
+
+void SuperpowerAchievementItem::UpdateAchievement(const Achievements::AchievementInfo& info) {
+    if (text_) {
+        text_->SetText(localization_ && !info.TitleLoc.empty() ? localization_->GetTranslation(info.TitleLoc)
+                                                               : info.TitleLoc);
+        text_->SetColor(info.IsUnlocked ? look_.EnabledText : look_.DisabledText);
+    }
+    if (checkbox_) {
+        checkbox_->SetColor(info.IsUnlocked ? look_.EnabledCheckbox : look_.DisabledCheckbox);
+    }
+    if (checkmark_) {
+        checkmark_->SetActive(info.IsUnlocked);
+    }
+}
+
+SuperpowerAchievementsWidget::SuperpowerAchievementsWidget(Engine::GameObject& itemsParent,
+                                                           Engine::GameObject& pool, Settings settings)
+    : itemsParent_(&itemsParent), pool_(&pool), settings_(std::move(settings)) {
+    auto* layout = itemsParent_->GetComponent<Engine::UI::LayoutGroup>();
+    if (!layout) {
+        layout =
+            &itemsParent_->AddComponent<Engine::UI::LayoutGroup>(Engine::UI::LayoutGroup::Axis::Vertical);
+    }
+    layout->SetExpandAcross(true);
+    for (std::size_t i = 0; i < INITIAL_ACHIEVEMENT_ROWS; ++i) {
+        free_.push_back(&TakeRow());
+    }
+}
+
+SuperpowerAchievementItem& SuperpowerAchievementsWidget::TakeRow() {
+    if (!free_.empty()) {
+        auto* row = free_.back();
+        free_.pop_back();
+        return *row;
+    }
+    const float height = settings_.RowHeight;
+    auto object = pool_->CreateChild("Achievement");
+    object->AddComponent<Engine::UI::RectTransform>().SetSize({0.0f, height});
+    // The tick box at the start of the line, the check mark inside it.
+    auto box = object->CreateChild("Checkbox");
+    auto& boxRect = box->AddComponent<Engine::UI::RectTransform>();
+    boxRect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    boxRect.SetPivot({0.0f, 0.5f});
+    boxRect.SetAnchoredPosition({4.0f, 0.0f});
+    boxRect.SetSize({height * 0.6f, height * 0.6f});
+    auto& checkbox = box->AddComponent<Engine::UI::Image>();
+    auto mark = box->CreateChild("Checkmark");
+    auto& markRect = mark->AddComponent<Engine::UI::RectTransform>();
+    markRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    markRect.SetPivot({0.5f, 0.5f});
+    markRect.SetSize({height * 0.35f, height * 0.35f});
+    mark->AddComponent<Engine::UI::Image>().SetColor(settings_.Look.Checkmark);
+    auto text = object->CreateChild("Text");
+    auto& textRect = text->AddComponent<Engine::UI::RectTransform>();
+    textRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    textRect.SetPivot({0.0f, 0.5f});
+    textRect.SetAnchoredPosition({height + 6.0f, 0.0f});
+    textRect.SetSize({-(height + 6.0f), 0.0f});
+    auto& label = text->AddComponent<Engine::UI::Label>();
+    if (settings_.Font && !settings_.Font->Empty()) {
+        label.SetFontFamily(settings_.Font);
+    }
+    label.SetFontSize(settings_.FontSize);
+    label.SetAlignment(Engine::UI::HorizontalAlignment::Left, Engine::UI::VerticalAlignment::Middle);
+    object->SetActive(false);
+    return object->AddComponent<SuperpowerAchievementItem>(&label, &checkbox, mark.get(), settings_.Look,
+                                                           settings_.Localization);
+}
+
+void SuperpowerAchievementsWidget::UpdateAchievements(
+    const std::vector<Achievements::AchievementInfo>& achievements) {
+    for (auto* row : shown_) {
+        row->GetGameObject().SetActive(false);
+        row->GetGameObject().SetParent(pool_, false);
+        free_.push_back(row);
+    }
+    shown_.clear();
+    for (const auto& info : achievements) {
+        auto& row = TakeRow();
+        row.GetGameObject().SetParent(itemsParent_, false);
+        row.GetGameObject().SetActive(true);
+        row.UpdateAchievement(info);
+        shown_.push_back(&row);
+    }
+}
 
 void InitialResearchLevelWidget::SetLevel(int level, int bonus) {
     for (std::size_t i = 0; i < fillers_.size(); ++i) {
@@ -52,6 +146,18 @@ void SuperpowerSelectionWindow::BindNodes(Engine::GameObject& root) {
         }
         researchLevels_.emplace_back(std::move(pips), normal, bonus);
     }
+    const auto enabled = palette_ ? palette_->GetColor(settings_.AchievementEnabledColorId) : glm::vec4(1.0f);
+    const auto disabled =
+        palette_ ? palette_->GetColor(settings_.AchievementDisabledColorId) : glm::vec4(0.5f);
+    const auto mark =
+        palette_ ? palette_->GetColor(settings_.AchievementMarkColorId) : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    auto pool = root.CreateChild("AchievementsPool");
+    pool->AddComponent<Engine::UI::RectTransform>();
+    pool->SetActive(false);
+    achievements_ = std::make_unique<SuperpowerAchievementsWidget>(
+        RequiredNode(root, "Achievements"), *pool,
+        SuperpowerAchievementsWidget::Settings{
+            {enabled, disabled, enabled, disabled, mark}, settings_.Font, localization_});
 }
 
 void SuperpowerSelectionWindow::AddListeners() {
@@ -95,6 +201,9 @@ void SuperpowerSelectionWindow::OnSelectedSuperpowerChanged(
     ShowTerm(name_, "Tabellenblatt1/" + selected.Name, localization_);
     ShowTerm(difficulty_, "Tabellenblatt1/" + selected.Difficulty, localization_);
     UpdateSuperpowerIcons(selected.Id, all);
+    if (achievements_) {
+        achievements_->UpdateAchievements(selected.Achievements);
+    }
     const bool playable = selected.Playable();
     if (signUpPrompt_) {
         signUpPrompt_->SetActive(!playable);

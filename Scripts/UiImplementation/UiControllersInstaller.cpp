@@ -1019,12 +1019,17 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
         return Created(window, id);
     }
     if (kind == "SuperpowerSelectionWindow") {
-        SuperpowerSelectionWindow::Settings colours{Text(settings, "lockedColor", "the values", true),
-                                                    Text(settings, "unlockedColor", "the values", true),
-                                                    Text(settings, "activeColor", "the values", true),
-                                                    Text(settings, "pipColor", "the values", true),
-                                                    Text(settings, "bonusPipColor", "the values", true),
-                                                    Text(settings, "nextWindow", "the values", true)};
+        SuperpowerSelectionWindow::Settings colours{
+            Text(settings, "lockedColor", "the values", true),
+            Text(settings, "unlockedColor", "the values", true),
+            Text(settings, "activeColor", "the values", true),
+            Text(settings, "pipColor", "the values", true),
+            Text(settings, "bonusPipColor", "the values", true),
+            Text(settings, "nextWindow", "the values", true),
+            Text(settings, "achievementColor", "the values", true),
+            Text(settings, "lockedAchievementColor", "the values", true),
+            Text(settings, "achievementMarkColor", "the values", true),
+            services.Font};
         auto& window = root.AddComponent<SuperpowerSelectionWindow>(std::move(colours), services.Palette,
                                                                     services.Localization);
         window.BindNodes(root);

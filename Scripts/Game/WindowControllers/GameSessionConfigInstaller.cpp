@@ -97,7 +97,8 @@ void GameSessionConfigInstaller::InstallBindings(Container& container) {
             return std::make_shared<SuperpowerSelectionDisplayInfo>(
                 c.Resolve<Superpowers::ISuperpowersReader>(), c.Resolve<Achievements::IUnlocksMonitor>(),
                 c.Resolve<Data::IMailUnlockables>(), c.TryResolve<ProgressionAccess>(),
-                c.TryResolve<Progression::IProgressionNotifier>());
+                c.TryResolve<Progression::IProgressionNotifier>(),
+                c.TryResolve<Achievements::ISuperpowerAchievementsProvider>());
         });
     container.Bind<SuperweaponSelectionController>()
         .AsSingle([views = views_](Container& c) {

@@ -7,12 +7,14 @@ SuperpowerSelectionDisplayInfo::SuperpowerSelectionDisplayInfo(
     std::shared_ptr<const Achievements::IUnlocksMonitor> unlocks,
     std::shared_ptr<const Data::IMailUnlockables> mail,
     std::shared_ptr<Superpowers::SuperpowerDisplayInfo::Progression> progression,
-    std::shared_ptr<Progression::IProgressionNotifier> notifier)
+    std::shared_ptr<Progression::IProgressionNotifier> notifier,
+    std::shared_ptr<Achievements::ISuperpowerAchievementsProvider> achievements)
     : superpowers_(std::move(superpowers)),
       unlocks_(std::move(unlocks)),
       mail_(std::move(mail)),
       progression_(std::move(progression)),
-      notifier_(std::move(notifier)) {
+      notifier_(std::move(notifier)),
+      achievements_(std::move(achievements)) {
     UpdateDisplayInfo();
     if (notifier_) {
         following_ = notifier_->AddProgressionUpdated([this] { UpdateDisplayInfo(); });
@@ -44,6 +46,9 @@ void SuperpowerSelectionDisplayInfo::UpdateDisplayInfo() {
         info.Name = entry->Name();
         for (const auto path : superpowers.ResearchPaths()) {
             info.ResearchLevels.push_back(entry->GetInitialResearchLevel(path));
+        }
+        if (achievements_) {
+            info.Achievements = achievements_->GetAchievementsPerSuperpower(entry->Name());
         }
         info.IsUnlocked = unlocks && unlocks->IsSuperpowerUnlocked(entry->Name());
         info.Difficulty = entry->Difficulty();

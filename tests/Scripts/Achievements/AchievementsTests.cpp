@@ -435,14 +435,18 @@ TEST(SuperpowerAchievementsProvider, ListsByPriorityKeepingEqualPrioritiesInDesc
     EXPECT_EQ(list[2].TitleLoc, "Twin_L");
 }
 
-TEST(SuperpowerAchievementsProvider, ASuperpowerWithoutAchievementsGetsAnEmptyListAndOneLoggedError) {
+TEST(SuperpowerAchievementsProvider,
+     ASuperpowerWithoutAchievementsGetsAnEmptyListAndAnUnknownNameOneLoggedError) {
     Testing::CapturingLog log;
     Refreshers r(UnlockLists());
     r.Start();
     EXPECT_TRUE(r.perSuperpower->GetAchievementsPerSuperpower("Israel").empty());
-    EXPECT_TRUE(r.perSuperpower->GetAchievementsPerSuperpower("Israel").empty());
+    EXPECT_TRUE(log.Messages(Utilities::Logging::LogSeverity::Error).empty())
+        << "a catalogue superpower without entries is no fault";
+    EXPECT_TRUE(r.perSuperpower->GetAchievementsPerSuperpower("Atlantis").empty());
+    EXPECT_TRUE(r.perSuperpower->GetAchievementsPerSuperpower("Atlantis").empty());
     EXPECT_EQ(log.Messages(Utilities::Logging::LogSeverity::Error),
-              (std::vector<std::string>{"Invalid superpower: Israel"}));
+              (std::vector<std::string>{"Invalid superpower: Atlantis"}));
 }
 
 TEST(AchievementDatabase, UnusableEntriesAreLoggedAndLeftOutAndABrokenDocumentGivesNone) {

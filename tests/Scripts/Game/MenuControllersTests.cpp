@@ -54,6 +54,18 @@ struct FakeNotifier final : Progression::IProgressionNotifier {
     void RemoveProgressionUpdated(Quor::Reactive::HandlerId id) override { updated.Remove(id); }
 };
 
+struct FakeAchievements final : Achievements::ISuperpowerAchievementsProvider {
+    std::map<std::string, std::vector<Achievements::AchievementInfo>, std::less<>> lists;
+    std::vector<Achievements::AchievementInfo> none;
+    Quor::Reactive::Event<> updated;
+    const std::vector<Achievements::AchievementInfo>& GetAchievementsPerSuperpower(
+        const std::string& name) override {
+        const auto found = lists.find(name);
+        return found == lists.end() ? none : found->second;
+    }
+    Quor::Reactive::Event<>& AchievementsUpdated() override { return updated; }
+};
+
 struct FakeApplication final : Application::IApplicationController {
     std::vector<std::shared_ptr<const IGameSessionConfig>> started;
     void StartGame(std::shared_ptr<const IGameSessionConfig> config) override { started.push_back(config); }
@@ -139,6 +151,8 @@ struct Menu {
             std::shared_ptr<Progression::IProgressionNotifier>(notifier));
         root->Bind<Engine::IRandomSource>().FromInstance(
             std::shared_ptr<Engine::IRandomSource>(std::make_shared<Engine::RandomSource>(3)));
+        root->Bind<Achievements::ISuperpowerAchievementsProvider>().FromInstance(
+            std::shared_ptr<Achievements::ISuperpowerAchievementsProvider>(achievements));
         Game::WindowControllers::GameSessionConfigInstaller::MenuViews views;
         views.MenuCameraPosition = [] { return glm::vec3(1.0f, 2.0f, 3.0f); };
         root->Install(Game::WindowControllers::GameSessionConfigInstaller(views, bindings));
@@ -161,6 +175,7 @@ struct Menu {
     std::shared_ptr<GameSaveMemory> gameSave = std::make_shared<GameSaveMemory>();
     std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
     std::shared_ptr<FakeNotifier> notifier = std::make_shared<FakeNotifier>();
+    std::shared_ptr<FakeAchievements> achievements = std::make_shared<FakeAchievements>();
     std::shared_ptr<Quor::DI::Container> root = Quor::DI::Container::CreateRoot("MainMenu");
 };
 
@@ -240,10 +255,15 @@ TEST(SuperpowerSelectionDisplayInfo, TheRecordsAreMadeAgainWhenTheProgressChange
     ASSERT_EQ(info->Items().size(), 6u);
     EXPECT_FALSE(info->GetBySuperpowerId(12)->IsUnlocked);
     EXPECT_TRUE(info->GetBySuperpowerId(15)->RequiresMail);
+    EXPECT_TRUE(info->GetBySuperpowerId(12)->Achievements.empty());
     menu.unlocks->superpowers.insert("C");
+    const std::vector<Achievements::AchievementInfo> earned{{"Win_C", true}, {"Beat_3", false}};
+    menu.achievements->lists["C"] = earned;
     EXPECT_FALSE(info->GetBySuperpowerId(12)->IsUnlocked) << "not before the progress says so";
     menu.notifier->updated.Raise();
     EXPECT_TRUE(info->GetBySuperpowerId(12)->IsUnlocked);
+    EXPECT_EQ(info->GetBySuperpowerId(12)->Achievements, earned);
+    EXPECT_TRUE(info->GetBySuperpowerId(11)->Achievements.empty());
     menu.root->Dispose();
     EXPECT_EQ(menu.notifier->updated.Count(), 0u) << "the scope's end stops the following";
 }

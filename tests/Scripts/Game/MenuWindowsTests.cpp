@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -118,9 +119,27 @@ TEST(MenuWindows, FromTheTitleThroughBothSelectionsToARunningMatchOfTheChosenSup
             ->GetText();
     };
     EXPECT_EQ(name(), "United States");
+    // The shown superpower's achievements, none earned on a first run.
+    auto achievements = [&] {
+        std::vector<std::string> lines;
+        for (const auto& row : player.Node("SuperpowerSelectionWindow", "Achievements")->Children()) {
+            if (row->ActiveSelf()) {
+                lines.push_back(row->FindChild("Text")->GetComponent<Engine::UI::Label>()->GetText());
+                EXPECT_FALSE(row->FindChild("Checkbox")->FindChild("Checkmark")->ActiveSelf())
+                    << lines.back();
+            }
+        }
+        return lines;
+    };
+    const auto first = achievements();
     // The next selectable superpower: the locked ones between are skipped.
     player.Click("SuperpowerSelectionWindow", "Next");
     EXPECT_EQ(name(), "Russia");
+    const auto second = achievements();
+    EXPECT_THAT(first, ::testing::Contains("Win as the USA to unlock"));
+    EXPECT_THAT(second, ::testing::Contains("Win as Russia to unlock"));
+    EXPECT_THAT(second, ::testing::Not(::testing::Contains("Win as the USA to unlock")))
+        << "the previous superpower's lines are gone";
     player.Click("SuperpowerSelectionWindow", "Minus");
     player.Click("SuperpowerSelectionWindow", "Continue");
     player.Steps(30);

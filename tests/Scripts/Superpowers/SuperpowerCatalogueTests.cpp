@@ -268,10 +268,10 @@ public:
 
 TEST(SuperpowerDisplayInfo, PlayableReadsTheProgressionWhenAsked) {
     auto progression = std::make_shared<MemoryProgression>();
-    Quorvel::Superpowers::SuperpowerDisplayInfo mail{7,    "Australia", {1, 0}, true, "Difficulty_Hard",
-                                                     true, progression};
-    Quorvel::Superpowers::SuperpowerDisplayInfo open{8,     "China", {1, 1}, true, "Difficulty_Easy",
-                                                     false, nullptr};
+    Quorvel::Superpowers::SuperpowerDisplayInfo mail{7,  "Australia",       {1, 0}, true,
+                                                     {}, "Difficulty_Hard", true,   progression};
+    Quorvel::Superpowers::SuperpowerDisplayInfo open{8,  "China",           {1, 1}, true,
+                                                     {}, "Difficulty_Easy", false,  nullptr};
     EXPECT_FALSE(mail.Playable());
     EXPECT_TRUE(open.Playable());
 

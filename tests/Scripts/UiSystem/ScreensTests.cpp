@@ -536,6 +536,68 @@ TEST(MenuScreens, TheSuperpowerSelectionShowsPipsAndIconsInTheirColours) {
         ui.Node("SuperpowerSelectionWindow", "Continue").GetComponent<Engine::UI::Button>()->Interactable());
 }
 
+TEST(MenuScreens, TheSuperpowerSelectionListsTheShownSuperpowersAchievements) {
+    UserInterface ui(Testing::AssetsFolder());
+    auto window = ui.Window<UiImplementation::SuperpowerSelectionWindow>("SuperpowerSelectionWindow");
+    const auto palette = ShippedPalette();
+    auto record = [](int id, const std::string& name,
+                     std::vector<Achievements::AchievementInfo> achievements) {
+        SuperpowerDisplayInfo info;
+        info.Id = id;
+        info.Name = name;
+        info.IsUnlocked = true;
+        info.Achievements = std::move(achievements);
+        return info;
+    };
+    // More entries than the rows made up front, then fewer, then none.
+    std::vector<Achievements::AchievementInfo> many;
+    for (int i = 0; i < 7; ++i) {
+        many.push_back({i == 1 ? "Achievements/WinUSA_Unlocked" : "Achievements/WinUSA_Locked", i == 1});
+    }
+    const std::vector<SuperpowerDisplayInfo> all{
+        record(1, "USA", many),
+        record(2, "Russia",
+               {{"Achievements/WinRussia_Locked", false}, {"Achievements/FirstMatch_Unlocked", true}}),
+        record(3, "China", {})};
+    auto& list = ui.Node("SuperpowerSelectionWindow", "Achievements");
+    auto shownRows = [&] {
+        std::vector<Engine::GameObject*> rows;
+        for (const auto& child : list.Children()) {
+            if (child->ActiveSelf()) {
+                rows.push_back(child.get());
+            }
+        }
+        return rows;
+    };
+    auto label = [](Engine::GameObject* row) {
+        return row->FindChild("Text")->GetComponent<Engine::UI::Label>();
+    };
+    auto checkbox = [](Engine::GameObject* row) {
+        return row->FindChild("Checkbox")->GetComponent<Engine::UI::Graphic>()->Color();
+    };
+
+    window->OnSelectedSuperpowerChanged(all[0], all);
+    ASSERT_EQ(shownRows().size(), 7u);
+    EXPECT_EQ(label(shownRows()[1])->GetText(), "Won as the USA");
+
+    window->OnSelectedSuperpowerChanged(all[1], all);
+    const auto rows = shownRows();
+    ASSERT_EQ(rows.size(), 2u) << "the previous superpower's rows go back to the pool";
+    ASSERT_EQ(window->AchievementsWidget()->Items().size(), 2u);
+    EXPECT_EQ(label(rows[0])->GetText(), "Win as Russia to unlock");
+    EXPECT_EQ(label(rows[1])->GetText(), "Played a match");
+    EXPECT_EQ(label(rows[0])->Color(), palette->GetColor("Menu.Locked"));
+    EXPECT_EQ(label(rows[1])->Color(), palette->GetColor("Ui.Text"));
+    EXPECT_EQ(checkbox(rows[0]), palette->GetColor("Menu.Locked"));
+    EXPECT_EQ(checkbox(rows[1]), palette->GetColor("Ui.Text"));
+    EXPECT_FALSE(rows[0]->FindChild("Checkmark")->ActiveSelf());
+    EXPECT_TRUE(rows[1]->FindChild("Checkmark")->ActiveSelf());
+
+    window->OnSelectedSuperpowerChanged(all[2], all);
+    EXPECT_TRUE(shownRows().empty()) << "a superpower without entries shows none";
+    EXPECT_TRUE(window->AchievementsWidget()->Items().empty());
+}
+
 TEST(MenuScreens, SuperweaponItemsToggleThroughTheirClicksAndLockedOnesLookLockedAndTakeNone) {
     UserInterface ui(Testing::AssetsFolder());
     auto window = ui.Window<UiImplementation::SuperweaponSelectionWindow>("SuperweaponSelectionWindow");
