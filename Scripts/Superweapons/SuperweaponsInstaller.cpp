@@ -24,6 +24,7 @@
 #include "Superweapons/RocketWeapons/TsarController.h"
 #include "Superweapons/SemeyLauncher/SemeyLauncherController.h"
 #include "Superweapons/SolarLaser/SolarLaserController.h"
+#include "Superweapons/SolarLaser/SolarLaserViews.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
 #include "Superweapons/Trident/TridentController.h"
 #include "di/Container.h"
@@ -141,6 +142,10 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
     // The weapons' own saved kinds, ahead of the controllers that watch them.
     container.Install(Trident::Generated::TridentInstallerBase{});
     container.Install(SolarLaser::Generated::SolarLaserInstallerBase{});
+    // The satellites' looks, under the weapon views where the match is shown (made on first use,
+    // after the views' installer).
+    container.Bind<SolarLaser::SolarLaserViewFactory>().AsSingle(
+        [](Container& c) { return SolarLaser::SolarLaserViewFactory::Make(c); });
     container.Install(IronDome::Generated::IronDomeInstallerBase{});
     container.Install(SemeyLauncher::Generated::SemeyInstallerBase{});
     container.Bind<SuperweaponControllerProvider>()

@@ -8,6 +8,7 @@
 #include "Serialization/SavedReference.h"
 #include "Superweapons/SolarLaser/SolarLaserKind.h"
 #include "Superweapons/SolarLaser/SolarLaserValues.h"
+#include "Superweapons/SolarLaser/SolarLaserViews.h"
 #include "di/Container.h"
 #include "logging/QuorLog.h"
 
@@ -40,6 +41,9 @@ std::shared_ptr<SolarLaserReactivePresenter> SolarLaserKind::MakePresenter(
     Quor::DI::Container& c, const std::shared_ptr<SolarLaserModel>& model) {
     SolarLaserReactivePresenter::Services s;
     s.Views = c.TryResolve<ISolarLaserViewFactory>();
+    if (!s.Views) {
+        s.Views = c.TryResolve<SolarLaserViewFactory>();
+    }
     if (s.Views) {
         s.Loop = c.TryResolve<Quor::QuorTime::Update::ILoopManager>();
         s.Impacts = c.TryResolve<VisualEffects::IImpactPainter>();

@@ -47,7 +47,8 @@ private:
 // The satellite's spin during the attack and its tear-down.
 class RotationHandle final : public LoopHandle {
 public:
-    RotationHandle(std::shared_ptr<ILoopManager> loop, float speed) : LoopHandle(std::move(loop)), speed_(speed) {
+    RotationHandle(std::shared_ptr<ILoopManager> loop, float speed)
+        : LoopHandle(std::move(loop)), speed_(speed) {
         Join();
     }
     void OnUpdate(float deltaTime) override { angle_ += speed_ * deltaTime; }
@@ -63,7 +64,8 @@ private:
 // Stamps the beam's ground point once every interval of game time.
 class GroundBurnHandle final : public LoopHandle {
 public:
-    GroundBurnHandle(std::shared_ptr<ILoopManager> loop, std::shared_ptr<VisualEffects::IImpactPainter> painter,
+    GroundBurnHandle(std::shared_ptr<ILoopManager> loop,
+                     std::shared_ptr<VisualEffects::IImpactPainter> painter,
                      VisualEffects::BrushSelection brush, const ISolarLaser* laser, float damageRadius,
                      float interval)
         : LoopHandle(std::move(loop)),
@@ -154,17 +156,18 @@ glm::quat SolarLaserReactivePresenter::SetupRotation(const glm::vec3& initial, c
     const float cosine = std::clamp(glm::dot(initial, target) / (length * targetLength), -1.0f, 1.0f);
     // The tangent at `initial` along the great circle towards the target; beyond a quarter
     // turn (or straight above) there is no such point on the tangent line.
-    glm::vec3 forward = cosine > 1e-4f ? target / targetLength * (length / cosine) - initial : target - initial;
+    glm::vec3 forward =
+        cosine > 1e-4f ? target / targetLength * (length / cosine) - initial : target - initial;
     if (glm::length(forward) <= 1e-6f) {
         forward = glm::cross(initial, glm::vec3(0.0f, 1.0f, 0.0f));
     }
     return QuaternionMath::LookRotation(forward, initial);
 }
 
-SolarLaserReactivePresenter::Pose SolarLaserReactivePresenter::AttackPose(const Snapshot& laser, float progress,
-                                                                          float angle) {
-    const glm::vec3 g1 =
-        SolarLaserExtensions::GetAttackPosition(laser.StartPosition, laser.Target, laser.AttackLength, progress);
+SolarLaserReactivePresenter::Pose SolarLaserReactivePresenter::AttackPose(const Snapshot& laser,
+                                                                          float progress, float angle) {
+    const glm::vec3 g1 = SolarLaserExtensions::GetAttackPosition(laser.StartPosition, laser.Target,
+                                                                 laser.AttackLength, progress);
     const glm::vec3 g2 = SolarLaserExtensions::GetAttackPosition(laser.StartPosition, laser.Target,
                                                                  laser.AttackLength, progress + 0.0001f);
     const float length = glm::length(g1);
@@ -187,21 +190,22 @@ void SolarLaserReactivePresenter::BindDataSourceImpl(const std::shared_ptr<Solar
     subscriptions += model->GetProperty<OrbitalWeaponStage>("Stage").Subscribe(
         [this, model](const OrbitalWeaponStage& stage) {
             if (stage != OrbitalWeaponStage::Setup && !rotation_) {
-                rotation_ = std::make_shared<Utilities::RotationHandle>(s_.Loop, pooled_.View->RotationSpeed());
+                rotation_ =
+                    std::make_shared<Utilities::RotationHandle>(s_.Loop, pooled_.View->RotationSpeed());
             }
             switch (stage) {
-            case OrbitalWeaponStage::Setup:
-                stage_.Clear();
-                RunSetup(model);
-                break;
-            case OrbitalWeaponStage::Flight:
-                stage_.Clear();
-                pooled_.View->SetActive(false);
-                break;
-            case OrbitalWeaponStage::Attack:
-                stage_.Clear();
-                RunAttack(model);
-                break;
+                case OrbitalWeaponStage::Setup:
+                    stage_.Clear();
+                    RunSetup(model);
+                    break;
+                case OrbitalWeaponStage::Flight:
+                    stage_.Clear();
+                    pooled_.View->SetActive(false);
+                    break;
+                case OrbitalWeaponStage::Attack:
+                    stage_.Clear();
+                    RunAttack(model);
+                    break;
             }
         });
     subscriptions.Add([this] { stage_.Dispose(); });
@@ -222,12 +226,12 @@ void SolarLaserReactivePresenter::RunSetup(const std::shared_ptr<SolarLaserModel
                           (length > 0.0f ? start / length : glm::vec3(0.0f)) * model->TargetAltitude();
                       const glm::quat rotation = SetupRotation(finish, model->FlightTarget());
                       const std::weak_ptr<ISolarLaserView> view = pooled_.View;
-                      stage_ += action->GetProperty<float>("Progress").Subscribe(
-                          [view, start, finish, rotation](const float& progress) {
-                              if (const auto shown = view.lock()) {
-                                  shown->Ascend(start, finish, progress, rotation);
-                              }
-                          });
+                      stage_ += action->GetProperty<float>("Progress")
+                                    .Subscribe([view, start, finish, rotation](const float& progress) {
+                                        if (const auto shown = view.lock()) {
+                                            shown->Ascend(start, finish, progress, rotation);
+                                        }
+                                    });
                   });
 }
 
@@ -236,8 +240,9 @@ void SolarLaserReactivePresenter::RunAttack(const std::shared_ptr<SolarLaserMode
     view->SetActive(true);
     view->SetupLaserImpact(model->TargetAltitude() - s_.GlobeRadius);
     const auto action = model->CurrentAction();
-    dummy_ = std::make_shared<Snapshot>(Snapshot{model->StartPosition(), model->Target(), model->TargetAltitude(),
-                                                 model->AttackLength(), action ? action->Duration() : 0.0f});
+    dummy_ =
+        std::make_shared<Snapshot>(Snapshot{model->StartPosition(), model->Target(), model->TargetAltitude(),
+                                            model->AttackLength(), action ? action->Duration() : 0.0f});
     if (burn_) {
         burn_->Dispose();
     }
@@ -263,8 +268,8 @@ void SolarLaserReactivePresenter::DisposeImpl() {
     if (dummy_) {
         const auto dummy = dummy_;
         auto tearDown = std::make_shared<Utilities::TearDownHandle>(
-            std::exchange(pooled_.Release, nullptr), s_.Loop, std::exchange(rotation_, nullptr), dummy->AttackTime,
-            [view, dummy](float progress, float angle) {
+            std::exchange(pooled_.Release, nullptr), s_.Loop, std::exchange(rotation_, nullptr),
+            dummy->AttackTime, [view, dummy](float progress, float angle) {
                 const auto pose = AttackPose(*dummy, progress, 0.0f);
                 view->MoveAttacking(pose.Position, pose.Rotation, angle);
             });

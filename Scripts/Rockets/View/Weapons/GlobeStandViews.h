@@ -6,6 +6,9 @@
 
 #include <glm/vec3.hpp>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Render/LineRenderer.h"
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Transform.h"
@@ -52,6 +55,47 @@ private:
     std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop_;
     std::function<void()> done_;
     bool burning_ = false;
+};
+
+// A laser satellite: its body (scaled and opened while it rises), the beam down to its impact on
+// the ground with the impact's particles, and a fade that shrinks it away before it goes back to
+// its pool.
+class SatelliteView final : public Engine::Component, public Quor::QuorTime::Update::IUpdateable {
+public:
+    static constexpr float FADE_TIME = 0.6f;
+    struct Authored {
+        Engine::GameObject* Body = nullptr;
+        // Turned out from the body as it opens (0 folded, 1 open).
+        std::vector<Engine::GameObject*> Sails;
+        Engine::LineRenderer* Beam = nullptr;
+        Engine::GameObject* Impact = nullptr;
+        std::vector<Engine::ParticleSystem*> ImpactParticles;
+        float BeamWidth = 0.04f;
+    };
+
+    explicit SatelliteView(Authored authored) : a_(std::move(authored)) {}
+    ~SatelliteView() override;
+    void Init(std::shared_ptr<Quor::QuorTime::Update::ILoopManager> realTime) { loop_ = std::move(realTime); }
+
+    // Back to its folded, beamless look (a view taken from the pool).
+    void Reset();
+    void Place(const glm::vec3& position, const glm::quat& rotation, float scale, float openness);
+    // Lights the beam down `distanceToGlobe` below the satellite, with the impact's particles.
+    void SetupImpact(float distanceToGlobe);
+    // Stops the impact's particles and shrinks the view away; `done` runs when it is gone.
+    void FadeOut(std::function<void()> done);
+    bool IsFading() const { return static_cast<bool>(done_); }
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void UpdateBeam();
+
+    Authored a_;
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop_;
+    std::function<void()> done_;
+    float beam_ = 0.0f;
+    float scale_ = 1.0f;
+    float fade_ = 1.0f;
 };
 
 }  // namespace Quorvel::Rockets::View
