@@ -11,6 +11,7 @@
 #include "Superweapons/KaliStorm/KaliStormController.h"
 #include "Superweapons/KaliStorm/KaliStormFall.h"
 #include "Superweapons/KaliStorm/KaliStormKind.h"
+#include "Superweapons/KaliStorm/KaliStormViews.h"
 #include "Superweapons/NationFire/INationsFireController.h"
 #include "Superweapons/Planes/InfiltratorController.h"
 #include "Superweapons/Planes/InfiltratorReactivePresenter.h"
@@ -146,6 +147,8 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
     // after the views' installer).
     container.Bind<SolarLaser::SolarLaserViewFactory>().AsSingle(
         [](Container& c) { return SolarLaser::SolarLaserViewFactory::Make(c); });
+    container.Bind<KaliStorm::KaliStormViewFactory>().AsSingle(
+        [](Container& c) { return KaliStorm::KaliStormViewFactory::Make(c); });
     container.Install(IronDome::Generated::IronDomeInstallerBase{});
     container.Install(SemeyLauncher::Generated::SemeyInstallerBase{});
     container.Bind<SuperweaponControllerProvider>()

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "Rockets/View/Weapons/GlobeStandViews.h"
+#include "Rockets/View/Weapons/PooledViewHandle.h"
 #include "engine/Scene/GameObject.h"
 
 namespace Quorvel::Superweapons::SolarLaser {
@@ -15,15 +16,14 @@ namespace {
 // One pooled satellite; it checks that its pool item still shows it before touching it.
 class PooledSatellite final : public ISolarLaserView {
 public:
-    explicit PooledSatellite(::Quorvel::Utilities::MonoDisposablePoolItem& item)
-        : item_(std::static_pointer_cast<::Quorvel::Utilities::MonoDisposablePoolItem>(item.shared_from_this())) {
+    explicit PooledSatellite(::Quorvel::Utilities::MonoDisposablePoolItem& item) : item_(item) {
         if (auto* view = View()) {
             view->Reset();
         }
     }
 
     void SetActive(bool active) override {
-        if (const auto item = Shown()) {
+        if (const auto item = item_.Shown()) {
             item->GetGameObject().SetActive(active);
         }
     }
@@ -32,10 +32,12 @@ public:
             view->SetupImpact(distanceToGlobe);
         }
     }
-    void Ascend(const glm::vec3& start, const glm::vec3& finish, float progress, const glm::quat& rotation) override {
+    void Ascend(const glm::vec3& start, const glm::vec3& finish, float progress,
+                const glm::quat& rotation) override {
         if (auto* view = View()) {
             const float a = SolarLaserViewFactory::Ascension(progress);
-            view->Place(start + (finish - start) * a, rotation, SolarLaserViewFactory::Scaling(progress), progress);
+            view->Place(start + (finish - start) * a, rotation, SolarLaserViewFactory::Scaling(progress),
+                        progress);
         }
     }
     void MoveAttacking(const glm::vec3& position, const glm::quat& rotation, float rotationAngle) override {
@@ -62,25 +64,12 @@ public:
     }
 
     // Hands the satellite back to its pool (once, and only while it still shows this one).
-    void Release() {
-        const auto item = Shown();
-        item_.reset();
-        if (item) {
-            item->Dispose();
-        }
-    }
+    void Release() { item_.Release(); }
 
 private:
-    std::shared_ptr<::Quorvel::Utilities::MonoDisposablePoolItem> Shown() const {
-        auto item = item_.lock();
-        return item && !item->IsDestroyed() && item->IsSpawned() ? item : nullptr;
-    }
-    Rockets::View::SatelliteView* View() const {
-        const auto item = Shown();
-        return item ? item->GetGameObject().GetComponent<Rockets::View::SatelliteView>() : nullptr;
-    }
+    Rockets::View::SatelliteView* View() const { return item_.Get(); }
 
-    std::weak_ptr<::Quorvel::Utilities::MonoDisposablePoolItem> item_;
+    Rockets::View::PooledViewHandle<Rockets::View::SatelliteView> item_;
 };
 
 class ReleaseSatellite final : public Quor::Reactive::IDisposable {
@@ -112,8 +101,8 @@ std::shared_ptr<SolarLaserViewFactory> SolarLaserViewFactory::Make(Quor::DI::Con
     Rockets::View::RocketContent::Services services;
     services.Updates = c.Resolve<Quor::QuorTime::Update::ILoopManager>();
     services.Time = c.TryResolve<Quor::QuorTime::TimeControl::ITimeManager>();
-    return std::make_shared<SolarLaserViewFactory>(weapons ? weapons->Parent() : std::weak_ptr<Engine::GameObject>{},
-                                                   std::move(services));
+    return std::make_shared<SolarLaserViewFactory>(
+        weapons ? weapons->Parent() : std::weak_ptr<Engine::GameObject>{}, std::move(services));
 }
 
 float SolarLaserViewFactory::Ascension(float progress) {

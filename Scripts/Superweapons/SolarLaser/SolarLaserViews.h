@@ -17,7 +17,8 @@ public:
     // Degrees per second of the satellite's spin during the attack.
     static constexpr float ROTATION_SPEED = 45.0f;
 
-    SolarLaserViewFactory(std::weak_ptr<Engine::GameObject> parent, Rockets::View::RocketContent::Services services);
+    SolarLaserViewFactory(std::weak_ptr<Engine::GameObject> parent,
+                          Rockets::View::RocketContent::Services services);
     // Under the weapon views of the scope, when it has them.
     static std::shared_ptr<SolarLaserViewFactory> Make(Quor::DI::Container& c);
     Pooled Create() override;

@@ -188,4 +188,70 @@ void SatelliteView::UpdateBeam() {
     }
 }
 
+KaliStormView::~KaliStormView() {
+    if (loop_) {
+        loop_->Detach(*this);
+    }
+}
+
+void KaliStormView::Awake() {
+    rest_.clear();
+    for (const auto& info : scaled_) {
+        rest_.push_back(info.Object ? info.Object->GetTransform().LocalScale().x : 1.0f);
+    }
+}
+
+void KaliStormView::Place(const glm::vec3& center, float size) {
+    auto& transform = GetGameObject().GetTransform();
+    transform.SetPosition(center);
+    StandUp(transform, center);
+    transform.SetLocalScale(glm::vec3(size));
+}
+
+void KaliStormView::PlayScaleAnimation(float time, bool isInversed) {
+    if (animating_ && loop_) {
+        loop_->UnsubscribeTimeDependant(*this);
+    }
+    animating_ = true;
+    inversed_ = isInversed;
+    totalTimeInv_ = time > 0.0f ? 1.0f / time : 0.0f;
+    t_ = 0.0f;
+    ScaleObjects(inversed_ ? 1.0f : 0.0f);
+    if (time <= 0.0f || !loop_) {
+        // Nothing to play over (or no clock): straight to the end.
+        t_ = 1.0f;
+        OnUpdate(0.0f);
+        return;
+    }
+    loop_->SubscribeTimeDependant(*this);
+}
+
+void KaliStormView::ScaleObjects(float t) {
+    if (rest_.size() != scaled_.size()) {
+        Awake();
+    }
+    for (std::size_t i = 0; i < scaled_.size(); ++i) {
+        if (scaled_[i].Object) {
+            scaled_[i].Object->GetTransform().SetLocalScale(
+                glm::vec3(scaled_[i].Curve.Evaluate(t) * rest_[i]));
+        }
+    }
+}
+
+void KaliStormView::OnUpdate(float deltaTime) {
+    if (!animating_) {
+        return;
+    }
+    t_ += totalTimeInv_ * deltaTime;
+    if (t_ < 1.0f) {
+        ScaleObjects(inversed_ ? 1.0f - t_ : t_);
+        return;
+    }
+    ScaleObjects(inversed_ ? 0.0f : 1.0f);
+    animating_ = false;
+    if (loop_) {
+        loop_->UnsubscribeTimeDependant(*this);
+    }
+}
+
 }  // namespace Quorvel::Rockets::View

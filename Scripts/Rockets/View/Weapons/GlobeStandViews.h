@@ -8,6 +8,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Animation/AnimationCurve.h"
 #include "engine/Render/LineRenderer.h"
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Scene/Component.h"
@@ -96,6 +97,42 @@ private:
     float beam_ = 0.0f;
     float scale_ = 1.0f;
     float fade_ = 1.0f;
+};
+
+// A storm's dome standing on the globe: each scaled object grows along its curve over the spawn
+// animation and shrinks back along it over the despawn one, in game time.
+class KaliStormView final : public Engine::Component, public Quor::QuorTime::Update::IUpdateable {
+public:
+    struct ScalingInfo {
+        Engine::GameObject* Object = nullptr;
+        Engine::AnimationCurve Curve;
+    };
+
+    explicit KaliStormView(std::vector<ScalingInfo> scaled) : scaled_(std::move(scaled)) {}
+    ~KaliStormView() override;
+    void Init(std::shared_ptr<Quor::QuorTime::Update::ILoopManager> gameTime) { loop_ = std::move(gameTime); }
+    void Awake() override;
+
+    // Stands the dome at `center`, its up axis away from the globe's centre, sized `size` across
+    // its rest scale.
+    void Place(const glm::vec3& center, float size);
+    void PlaySpawnAnimation(float time) { PlayScaleAnimation(time, false); }
+    void PlayDespawnAnimation(float time) { PlayScaleAnimation(time, true); }
+    // Grows (shrinks when inversed) over `time` seconds; a running one is replaced.
+    void PlayScaleAnimation(float time, bool isInversed);
+    // Every scaled object at its curve's value at `t` times its rest scale.
+    void ScaleObjects(float t);
+    bool IsAnimating() const { return animating_; }
+    void OnUpdate(float deltaTime) override;
+
+private:
+    std::vector<ScalingInfo> scaled_;
+    std::vector<float> rest_;
+    std::shared_ptr<Quor::QuorTime::Update::ILoopManager> loop_;
+    bool animating_ = false;
+    bool inversed_ = false;
+    float totalTimeInv_ = 0.0f;
+    float t_ = 0.0f;
 };
 
 }  // namespace Quorvel::Rockets::View

@@ -561,6 +561,33 @@ std::shared_ptr<Engine::ObjectTemplate> RocketContent::SatelliteTemplate(const S
         });
 }
 
+std::shared_ptr<Engine::ObjectTemplate> RocketContent::KaliStormTemplate(const Services& services) {
+    return std::make_shared<Engine::ObjectTemplate>("Kali storm dome", [services,
+                                                                        meshes =
+                                                                            std::make_shared<MeshCache>()](
+                                                                           GameObject& root) {
+        auto& poolItem = root.AddComponent<Utilities::MonoDisposablePoolItem>();
+        std::vector<KaliStormView::ScalingInfo> scaled;
+        // A translucent shell (half of it under the ground) that overshoots a little as it
+        // swells, and a brighter ring on the ground at its rim.
+        auto shell = root.CreateChild("Shell");
+        ProceduralShapes sphere;
+        sphere.Sphere(1.0f, glm::vec4(1.0f), 10, 20);
+        AddMesh(*shell, Cached(*meshes, "Storm dome", sphere),
+                TransparentMaterial("Storm dome", "Glow", glm::vec4(0.45f, 0.55f, 1.0f, 0.35f)));
+        scaled.push_back({shell.get(), Engine::AnimationCurve({{0.0f, 0.0f}, {0.75f, 1.08f}, {1.0f, 1.0f}})});
+        auto rim = root.CreateChild("Rim");
+        rim->GetTransform().SetLocalRotation(Outwards);
+        ProceduralShapes ring;
+        ring.Ring(0.92f, 1.0f, glm::vec4(1.0f), 48);
+        AddMesh(*rim, Cached(*meshes, "Storm rim", ring),
+                TransparentMaterial("Storm rim", "Glow", glm::vec4(0.7f, 0.8f, 1.0f, 0.8f)));
+        scaled.push_back({rim.get(), Engine::AnimationCurve({{0.0f, 0.0f}, {1.0f, 1.0f}})});
+        root.AddComponent<KaliStormView>(std::move(scaled)).Init(services.Updates);
+        poolItem.Init({});
+    });
+}
+
 std::shared_ptr<Engine::ObjectTemplate> RocketContent::WeaponView(WeaponType type, int level,
                                                                   const Services& services) {
     const std::string name = std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type)) +

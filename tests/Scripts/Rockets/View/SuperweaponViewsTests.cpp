@@ -10,6 +10,8 @@
 #include "Rockets/View/Weapons/GlobeStandViews.h"
 #include "Rockets/View/Weapons/StealthView.h"
 #include "ShownMatch.h"
+#include "Superweapons/KaliStorm/KaliStormController.h"
+#include "Superweapons/KaliStorm/KaliStormViews.h"
 #include "Superweapons/NationFire/INationsFireController.h"
 #include "Superweapons/NationFire/NationFireViews.h"
 #include "Superweapons/Planes/InfiltratorReactivePresenter.h"
@@ -23,6 +25,7 @@ namespace Quorvel::Testing {
 namespace {
 
 using Rockets::View::FireView;
+using Rockets::View::KaliStormView;
 using Rockets::View::PodView;
 using Rockets::View::SatelliteView;
 using Rockets::View::StealthView;
@@ -193,6 +196,43 @@ TEST(SuperweaponViews, TheLaserSatelliteRisesRidesItsBeamAndFadesAway) {
     EXPECT_TRUE(satellite->IsFading());
     match.StepUntil([&] { return !satellite->GetGameObject().ActiveInHierarchy(); }, 600);
     EXPECT_FALSE(satellite->GetGameObject().ActiveInHierarchy());
+}
+
+// The storm's dome stands where the rocket fell, swells to the zone's size over the first tenth
+// of the storm, shrinks away over the last and goes back to its pool with the storm.
+TEST(SuperweaponViews, TheStormDomeGrowsOverTheZoneAndShrinksAwayWithTheStorm) {
+    ShownMatch match(NewMatchDescription(1, 1));
+    const auto target = match.Power(1)->Capital()->Country()->Position();
+    ASSERT_TRUE(UseSuperweapon(match, WeaponType::KaliStorm, target));
+    match.StepUntil([&] { return !Shown<KaliStormView>(match).empty(); }, 20000);
+    ASSERT_EQ(Shown<KaliStormView>(match).size(), 1u);
+    KaliStormView* dome = Shown<KaliStormView>(match)[0];
+    const auto storms =
+        match.world.scene->Resolve<Superweapons::KaliStorm::KaliStormController::StormStorage>();
+    ASSERT_EQ(storms->Entities().size(), 1u);
+    const auto aoe = storms->Entities().front()->Aoe();
+    const auto& pose = dome->GetGameObject().GetTransform();
+    EXPECT_LT(glm::distance(pose.Position(), aoe->Center()), 1e-4f);
+    EXPECT_NEAR(glm::dot(pose.Rotation() * glm::vec3(0.0f, 1.0f, 0.0f), glm::normalize(aoe->Center())), 1.0f,
+                1e-4f);
+    const float radius = Superweapons::KaliStorm::KaliStormViewFactory::DomeRadius(
+        match.world.scene->Resolve<Globe::IGlobeInfo>()->Radius(), aoe->AngleRadius());
+    EXPECT_NEAR(pose.LocalScale().x, radius, 1e-4f);
+    auto* shellObject = dome->GetGameObject().FindChild("Shell");
+    ASSERT_TRUE(shellObject);
+    const auto* shell = &shellObject->GetTransform();
+    EXPECT_TRUE(dome->IsAnimating());
+    EXPECT_LT(shell->LocalScale().x, 0.5f) << "it starts small";
+
+    const auto action = aoe->Action();
+    match.StepUntil([&] { return action->Progress() > 0.5f; }, 40000);
+    EXPECT_FALSE(dome->IsAnimating());
+    EXPECT_FLOAT_EQ(shell->LocalScale().x, 1.0f) << "grown to its rest scale";
+    match.StepUntil([&] { return action->Progress() > 0.95f; }, 40000);
+    EXPECT_TRUE(dome->IsAnimating()) << "shrinking over the last tenth";
+    EXPECT_LT(shell->LocalScale().x, 1.0f);
+    match.StepUntil([&] { return storms->Entities().empty(); }, 40000);
+    EXPECT_FALSE(dome->GetGameObject().ActiveInHierarchy()) << "back to its pool";
 }
 
 }  // namespace
