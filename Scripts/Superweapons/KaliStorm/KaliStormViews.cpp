@@ -19,11 +19,12 @@ namespace {
 class PooledDome final : public IKaliStormView {
 public:
     PooledDome(::Quorvel::Utilities::MonoDisposablePoolItem& item, float globeRadius)
-        : item_(item),
-          globeRadius_(globeRadius) {}
+        : item_(item), globeRadius_(globeRadius) {}
     ~PooledDome() override { Release(); }
 
-    void SetAngleRadius(float degrees) override { size_ = KaliStormViewFactory::DomeRadius(globeRadius_, degrees); }
+    void SetAngleRadius(float degrees) override {
+        size_ = KaliStormViewFactory::DomeRadius(globeRadius_, degrees);
+    }
     void Place(const glm::vec3& center) override {
         if (auto* view = View()) {
             view->Place(center, size_);
@@ -67,8 +68,9 @@ std::shared_ptr<KaliStormViewFactory> KaliStormViewFactory::Make(Quor::DI::Conta
     services.Updates = c.Resolve<Quor::QuorTime::Update::ILoopManager>();
     services.Time = c.TryResolve<Quor::QuorTime::TimeControl::ITimeManager>();
     const auto globe = c.TryResolve<Globe::IGlobeInfo>();
-    return std::make_shared<KaliStormViewFactory>(weapons ? weapons->Parent() : std::weak_ptr<Engine::GameObject>{},
-                                                  std::move(services), globe ? globe->Radius() : 1.0f);
+    return std::make_shared<KaliStormViewFactory>(
+        weapons ? weapons->Parent() : std::weak_ptr<Engine::GameObject>{}, std::move(services),
+        globe ? globe->Radius() : 1.0f);
 }
 
 float KaliStormViewFactory::DomeRadius(float globeRadius, float degrees) {

@@ -16,8 +16,8 @@ class KaliStormViewFactory final : public IKaliStormViewFactory {
 public:
     static constexpr int INITIAL_POOL_SIZE = 1;
 
-    KaliStormViewFactory(std::weak_ptr<Engine::GameObject> parent, Rockets::View::RocketContent::Services services,
-                         float globeRadius);
+    KaliStormViewFactory(std::weak_ptr<Engine::GameObject> parent,
+                         Rockets::View::RocketContent::Services services, float globeRadius);
     // Under the weapon views of the scope, when it has them.
     static std::shared_ptr<KaliStormViewFactory> Make(Quor::DI::Container& c);
     std::shared_ptr<IKaliStormView> Create() override;
