@@ -11,6 +11,7 @@
 #include "Superweapons/KaliStorm/KaliStormController.h"
 #include "Superweapons/KaliStorm/KaliStormFall.h"
 #include "Superweapons/KaliStorm/KaliStormKind.h"
+#include "Superweapons/KaliStorm/KaliStormViews.h"
 #include "Superweapons/NationFire/INationsFireController.h"
 #include "Superweapons/Planes/InfiltratorController.h"
 #include "Superweapons/Planes/InfiltratorReactivePresenter.h"
@@ -24,6 +25,7 @@
 #include "Superweapons/RocketWeapons/TsarController.h"
 #include "Superweapons/SemeyLauncher/SemeyLauncherController.h"
 #include "Superweapons/SolarLaser/SolarLaserController.h"
+#include "Superweapons/SolarLaser/SolarLaserViews.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
 #include "Superweapons/Trident/TridentController.h"
 #include "di/Container.h"
@@ -141,6 +143,12 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
     // The weapons' own saved kinds, ahead of the controllers that watch them.
     container.Install(Trident::Generated::TridentInstallerBase{});
     container.Install(SolarLaser::Generated::SolarLaserInstallerBase{});
+    // The satellites' looks, under the weapon views where the match is shown (made on first use,
+    // after the views' installer).
+    container.Bind<SolarLaser::SolarLaserViewFactory>().AsSingle(
+        [](Container& c) { return SolarLaser::SolarLaserViewFactory::Make(c); });
+    container.Bind<KaliStorm::KaliStormViewFactory>().AsSingle(
+        [](Container& c) { return KaliStorm::KaliStormViewFactory::Make(c); });
     container.Install(IronDome::Generated::IronDomeInstallerBase{});
     container.Install(SemeyLauncher::Generated::SemeyInstallerBase{});
     container.Bind<SuperweaponControllerProvider>()

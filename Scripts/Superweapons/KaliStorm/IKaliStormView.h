@@ -12,6 +12,8 @@ public:
     virtual ~IKaliStormView() = default;
     // Stands the dome at `center`, its up axis away from the globe's centre.
     virtual void Place(const glm::vec3& center) = 0;
+    // Fits the dome to a zone of `degrees` angular radius (seen from the globe's centre).
+    virtual void SetAngleRadius(float degrees) { (void)degrees; }
     // Grows over `time` seconds.
     virtual void PlaySpawnAnimation(float time) = 0;
     // Shrinks over `time` seconds.

@@ -4,6 +4,7 @@
 
 #include "Superweapons/KaliStorm/KaliStormModel.h"
 #include "Superweapons/KaliStorm/KaliStormReactivePresenter.h"
+#include "Superweapons/KaliStorm/KaliStormViews.h"
 #include "di/Container.h"
 #include "mvrp/Installer/ModelKind.h"
 
@@ -20,8 +21,12 @@ struct KaliStormKind
     }
     static std::shared_ptr<KaliStormReactivePresenter> MakePresenter(
         Quor::DI::Container& c, const std::shared_ptr<KaliStormModel>& model) {
+        std::shared_ptr<IKaliStormViewFactory> views = c.TryResolve<IKaliStormViewFactory>();
+        if (!views) {
+            views = c.TryResolve<KaliStormViewFactory>();
+        }
         return std::make_shared<KaliStormReactivePresenter>(
-            model, c.TryResolve<IKaliStormViewFactory>(), c.TryResolve<GameActions::IActionCallbacksInput>());
+            model, std::move(views), c.TryResolve<GameActions::IActionCallbacksInput>());
     }
 };
 

@@ -19,6 +19,7 @@ void KaliStormReactivePresenter::BindDataSourceImpl(const std::shared_ptr<KaliSt
     if (!view_) {
         return;
     }
+    view_->SetAngleRadius(aoe->AngleRadius());
     view_->Place(aoe->Center());
     const float time = action->Duration() * ANIMATION_TIME_RATIO;
     view_->PlaySpawnAnimation(time);

@@ -3,17 +3,10 @@
 #include <memory>
 
 #include "Superweapons/SolarLaser/SolarLaserModel.h"
+#include "Superweapons/SolarLaser/SolarLaserReactivePresenter.h"
 #include "mvrp/Installer/ModelKind.h"
-#include "mvrp/Presenter/ReactivePresenter.h"
 
 namespace Quorvel::Superweapons::SolarLaser {
-
-// Headless: the laser's satellite view (ISolarLaserView) binds here when it is shown.
-class SolarLaserReactivePresenter final : public Quor::MVRP::Presenter::ReactivePresenter<SolarLaserModel> {
-public:
-    using ReactivePresenter::ReactivePresenter;
-    void BindDataSourceImpl(const std::shared_ptr<SolarLaserModel>&) override {}
-};
 
 struct SolarLaserKind
     : Quor::MVRP::Installer::ModelKindDefinition<ISolarLaser, SolarLaserModel, SolarLaserReactivePresenter,
@@ -23,6 +16,8 @@ struct SolarLaserKind
     static std::shared_ptr<SolarLaserModel> MakeModel(Quor::DI::Container& c, int id,
                                                       std::shared_ptr<Superpowers::ISuperpower> owner,
                                                       glm::vec3 target);
+    static std::shared_ptr<SolarLaserReactivePresenter> MakePresenter(
+        Quor::DI::Container& c, const std::shared_ptr<SolarLaserModel>& model);
 };
 
 namespace Generated {

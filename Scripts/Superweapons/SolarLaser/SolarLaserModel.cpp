@@ -8,6 +8,7 @@
 #include "Serialization/SavedReference.h"
 #include "Superweapons/SolarLaser/SolarLaserKind.h"
 #include "Superweapons/SolarLaser/SolarLaserValues.h"
+#include "Superweapons/SolarLaser/SolarLaserViews.h"
 #include "di/Container.h"
 #include "logging/QuorLog.h"
 
@@ -34,6 +35,28 @@ SolarLaserModel::SolarLaserModel(int id, std::shared_ptr<Superpowers::ISuperpowe
     RegisterDataStreams({Quor::MVRP::Model::Single("_owner", &_owner),
                          Quor::MVRP::Model::Single("_stage", &_stage),
                          Quor::MVRP::Model::Single("_currentAction", &_currentAction)});
+}
+
+std::shared_ptr<SolarLaserReactivePresenter> SolarLaserKind::MakePresenter(
+    Quor::DI::Container& c, const std::shared_ptr<SolarLaserModel>& model) {
+    SolarLaserReactivePresenter::Services s;
+    s.Views = c.TryResolve<ISolarLaserViewFactory>();
+    if (!s.Views) {
+        s.Views = c.TryResolve<SolarLaserViewFactory>();
+    }
+    if (s.Views) {
+        s.Loop = c.TryResolve<Quor::QuorTime::Update::ILoopManager>();
+        s.Impacts = c.TryResolve<VisualEffects::IImpactPainter>();
+        if (const auto globe = c.TryResolve<Globe::IGlobeInfo>()) {
+            s.GlobeRadius = globe->Radius();
+        }
+        if (const auto reader = c.TryResolve<Quor::DataManagement::IDataRepositoryReader>()) {
+            const auto values = SolarLaserValues::Read(SuperweaponValues(reader));
+            s.DamageRadius = values.DamageRadius;
+            s.TickInterval = values.TickInterval;
+        }
+    }
+    return std::make_shared<SolarLaserReactivePresenter>(model, std::move(s));
 }
 
 std::shared_ptr<SolarLaserModel> SolarLaserKind::MakeModel(Quor::DI::Container& c, int id,

@@ -18,6 +18,8 @@
 #include "SuperweaponWorld.h"
 #include "Superweapons/SolarLaser/SolarLaserController.h"
 #include "Superweapons/SolarLaser/SolarLaserExtensions.h"
+#include "Superweapons/SolarLaser/SolarLaserReactivePresenter.h"
+#include "VisualEffects/IImpactPainter.h"
 #include "mvrp/Serialization/Bytes.h"
 #include "mvrp/Serialization/Serializer.h"
 
@@ -53,11 +55,62 @@ struct MatchResults {
         std::make_shared<std::vector<Progression::MatchResult>>();
 };
 
+// What the satellite views were told, and whether their pool items went back.
+struct RecordingLaserViews final : Superweapons::SolarLaser::ISolarLaserViewFactory {
+    struct Item final : Quor::Reactive::IDisposable {
+        void Dispose() override { released = true; }
+        bool released = false;
+    };
+    struct View final : Superweapons::SolarLaser::ISolarLaserView {
+        void SetActive(bool on) override { active = on; }
+        void SetupLaserImpact(float distance) override { beam = distance; }
+        void Ascend(const glm::vec3&, const glm::vec3& finish, float progress, const glm::quat&) override {
+            ascents.push_back(progress);
+            top = finish;
+        }
+        void MoveAttacking(const glm::vec3& position, const glm::quat&, float) override {
+            moves.push_back(position);
+        }
+        float RotationSpeed() const override { return 90.0f; }
+        void Disappear(std::shared_ptr<Quor::Reactive::IDisposable> release) override {
+            tearDown = std::move(release);
+        }
+        bool active = false;
+        float beam = 0.0f;
+        glm::vec3 top{0.0f};
+        std::vector<float> ascents;
+        std::vector<glm::vec3> moves;
+        std::shared_ptr<Quor::Reactive::IDisposable> tearDown;
+    };
+    Pooled Create() override {
+        views.push_back(std::make_shared<View>());
+        items.push_back(std::make_shared<Item>());
+        return {views.back(), items.back()};
+    }
+    std::vector<std::shared_ptr<View>> views;
+    std::vector<std::shared_ptr<Item>> items;
+};
+
+struct RecordingImpacts final : VisualEffects::IImpactPainter {
+    void DrawImpact(const glm::vec3& position, float size, const VisualEffects::BrushSelection&) override {
+        stamps.push_back(position);
+        sizes.push_back(size);
+    }
+    std::vector<glm::vec3> stamps;
+    std::vector<float> sizes;
+};
+
 // The shipped laser ("SetupTime" 4, "TickInterval" 0.5, "AttackLengthDegrees" 25, "MoveSpeed" 5)
 // fired by superpower 1 from country 10 at country 40.
 struct LaserWorld : MatchResults, SuperweaponWorld {
-    explicit LaserWorld(const SuperweaponTables& tables = SuperweaponTables::Edited({}))
-        : SuperweaponWorld(tables, [results = results](Quor::DI::Container& c) {
+    explicit LaserWorld(const SuperweaponTables& tables = SuperweaponTables::Edited({}),
+                        std::shared_ptr<RecordingLaserViews> views = nullptr,
+                        std::shared_ptr<RecordingImpacts> impacts = nullptr)
+        : SuperweaponWorld(tables, [results = results, views, impacts](Quor::DI::Container& c) {
+              if (views) {
+                  c.Bind<Superweapons::SolarLaser::ISolarLaserViewFactory>().FromInstance(views);
+                  c.Bind<VisualEffects::IImpactPainter>().FromInstance(impacts);
+              }
               c.Decorate<Game::Ending::IMatchResultReporter>(
                   [results](Quor::DI::Container&, std::shared_ptr<Game::Ending::IMatchResultReporter> inner) {
                       return std::make_shared<CountingReporter>(std::move(inner), results);
@@ -207,6 +260,67 @@ TEST(SolarLaser, AShotDownSatelliteEndsItWithoutAnAttack) {
     EXPECT_FALSE(world.Laser());
     world.Run(30.0f);
     EXPECT_EQ(world.Hits(), hits);
+}
+
+// A satellite shot down in its flight has no beam to fade: its view goes back to the pool with it.
+TEST(SolarLaserView, IsReleasedWhenTheSatelliteIsShotDown) {
+    const auto views = std::make_shared<RecordingLaserViews>();
+    LaserWorld world(SuperweaponTables::Edited({}), views, std::make_shared<RecordingImpacts>());
+    world.Fire(WeaponType::SolarLaser, world.owner, world.target);
+    world.Run(4.25f);
+    ASSERT_EQ(world.Laser()->Stage(), OrbitalWeaponStage::Flight);
+    ASSERT_EQ(views->views.size(), 1u);
+    EXPECT_FALSE(views->views[0]->active) << "hidden in flight";
+    world.OffendersOf(WeaponType::SolarLaser).at(0)->Action()->Interrupt();
+    world.Run(0.25f);
+    ASSERT_FALSE(world.Laser());
+    EXPECT_TRUE(views->items[0]->released);
+    EXPECT_FALSE(views->views[0]->tearDown);
+}
+
+// The satellite rises to its orbit over the setup, rides above the beam's ground point at the
+// orbit's radius while the ground burns every interval, and after the sweep the beam travels on
+// while the view fades; the fade's end returns the view.
+TEST(SolarLaserView, RisesRidesTheBeamAndFadesAfterTheSweep) {
+    const auto views = std::make_shared<RecordingLaserViews>();
+    const auto impacts = std::make_shared<RecordingImpacts>();
+    LaserWorld world(SuperweaponTables::Edited({}), views, impacts);
+    world.Fire(WeaponType::SolarLaser, world.owner, world.target);
+    const auto laser = world.Laser();
+    ASSERT_EQ(views->views.size(), 1u);
+    const auto& view = *views->views[0];
+    world.Run(4.0f);
+    ASSERT_FALSE(view.ascents.empty());
+    EXPECT_FLOAT_EQ(view.ascents.back(), 1.0f);
+    EXPECT_NEAR(glm::length(view.top), laser->TargetAltitude(), 1e-3f);
+
+    for (int frame = 0; frame < 400 && laser->Stage() != OrbitalWeaponStage::Attack; ++frame) {
+        world.Step(0.25f);
+    }
+    ASSERT_EQ(laser->Stage(), OrbitalWeaponStage::Attack);
+    const float radius = world.scene->Resolve<Globe::IGlobeInfo>()->Radius();
+    EXPECT_TRUE(view.active);
+    EXPECT_FLOAT_EQ(view.beam, laser->TargetAltitude() - radius);
+    world.Run(2.0f);
+    ASSERT_FALSE(view.moves.empty());
+    EXPECT_NEAR(glm::length(view.moves.back()), laser->TargetAltitude(), 1e-3f);
+    ASSERT_GE(impacts->stamps.size(), 2u) << "a stamp every 0.5 s";
+    EXPECT_NEAR(glm::length(impacts->stamps.back()), radius, 1e-3f);
+
+    world.Run(4.0f);
+    ASSERT_FALSE(world.Laser());
+    ASSERT_TRUE(view.tearDown);
+    EXPECT_FALSE(views->items[0]->released) << "kept while it fades";
+    const std::size_t moved = view.moves.size();
+    world.Run(0.5f);
+    EXPECT_GT(view.moves.size(), moved) << "the beam moves on while fading";
+    const float beyond = SuperweaponWorld::DegreesBetween(world.target, view.moves.back());
+    EXPECT_GT(beyond, laser->AttackLength()) << "past the end of the sweep";
+    view.tearDown->Dispose();
+    EXPECT_TRUE(views->items[0]->released);
+    const std::size_t after = view.moves.size();
+    world.Run(0.5f);
+    EXPECT_EQ(view.moves.size(), after);
 }
 
 // One tick every "TickInterval" of game time, the first one interval into the attack; an update

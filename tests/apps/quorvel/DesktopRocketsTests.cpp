@@ -22,6 +22,7 @@
 #include "SceneSystem/Scenes.h"
 #include "Superpowers/ISuperpower.h"
 #include "Superweapons/NationFire/INationFire.h"
+#include "Superweapons/SolarLaser/SolarLaserController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
@@ -322,6 +323,46 @@ TEST_F(RocketsInTheWindow, TheDamascusBurnerSetsTheNationsWhereItFallsOnFire) {
         burning += Change(before, shot, x, y, 8) > 90 ? 1 : 0;
     }
     EXPECT_GE(burning, 1) << "no fire is drawn over a burning nation";
+}
+
+// The solar laser at work: its satellite over the player's own neighbouring nation, its beam
+// down to the ground there (kept as superweapon_solar_laser.png).
+TEST_F(RocketsInTheWindow, TheSolarLaserBeamsDownOnItsTarget) {
+    std::shared_ptr<Quor::DI::Container> match;
+    const auto capital = StartMatch(match);
+    ASSERT_TRUE(capital);
+    std::shared_ptr<Superpowers::ISuperpower> player;
+    for (const auto& power : match->Resolve<Storage<Superpowers::ISuperpower>>()->Entities()) {
+        if (power->Capital() == capital) {
+            player = power;
+        }
+    }
+    ASSERT_TRUE(player);
+    std::shared_ptr<Nations::INation> target = capital;
+    for (const auto& nation : player->Nations()) {
+        if (nation != capital) {
+            target = nation;
+        }
+    }
+    Frames(5);
+    const Screenshot before = Screenshot::Take("superweapon_laser_before.png");
+    const auto controller =
+        match->Resolve<Superweapons::SuperweaponControllerProvider>()->Get(Rockets::WeaponType::SolarLaser);
+    const auto used = controller->Use(player, target->Country()->Position(), nullptr);
+    ASSERT_TRUE(used) << "the laser was not fired";
+    controller->NotifyUsed(used);
+    const auto lasers = match->Resolve<Superweapons::SolarLaser::SolarLaserController::Storage>();
+    ASSERT_FALSE(lasers->Entities().empty());
+    const auto laser = lasers->Entities().front();
+    for (int i = 0; i < 3000 && laser->Stage() != Superweapons::SolarLaser::OrbitalWeaponStage::Attack; ++i) {
+        Frame();
+    }
+    ASSERT_EQ(laser->Stage(), Superweapons::SolarLaser::OrbitalWeaponStage::Attack);
+    Frames(40);
+    const Screenshot shot = Screenshot::Take("superweapon_solar_laser.png");
+    ASSERT_GT(shot.width, 0);
+    const auto [x, y] = OnScreen(laser->Target(), shot);
+    EXPECT_GT(Change(before, shot, x, y, 24), 90) << "no beam or satellite drawn over the target";
 }
 
 }  // namespace

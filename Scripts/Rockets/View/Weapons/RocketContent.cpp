@@ -510,6 +510,84 @@ std::shared_ptr<Engine::ObjectTemplate> RocketContent::FireTemplate(const Servic
     });
 }
 
+std::shared_ptr<Engine::ObjectTemplate> RocketContent::SatelliteTemplate(const Services& services) {
+    return std::make_shared<Engine::ObjectTemplate>(
+        "Solar laser satellite", [services, meshes = std::make_shared<MeshCache>()](GameObject& root) {
+            auto& poolItem = root.AddComponent<Utilities::MonoDisposablePoolItem>();
+            SatelliteView::Authored authored;
+            // A drum along its forward axis with a lens facing the globe (down is -Y) and two
+            // solar sails that swing out to either side.
+            auto body = root.CreateChild("Body");
+            authored.Body = body.get();
+            ProceduralShapes drum;
+            drum.Cylinder(0.05f, 0.16f, -0.08f, BodyShade).Cone(0.05f, 0.05f, 0.08f, NoseShade);
+            AddMesh(*body, Cached(*meshes, "Satellite", drum), DefaultTint());
+            auto lens = body->CreateChild("Lens");
+            lens->GetTransform().SetLocalPosition(glm::vec3(0.0f, -0.05f, 0.0f));
+            ProceduralShapes glow;
+            glow.Sphere(0.03f, glm::vec4(1.0f));
+            AddMesh(*lens, Cached(*meshes, "Satellite lens", glow),
+                    TransparentMaterial("Laser lens", "Glow", glm::vec4(1.0f, 0.55f, 0.2f, 1.0f)));
+            for (const float side : {1.0f, -1.0f}) {
+                auto hinge = body->CreateChild(side > 0.0f ? "Sail right" : "Sail left");
+                hinge->GetTransform().SetLocalPosition(glm::vec3(side * 0.05f, 0.0f, 0.0f));
+                auto panel = hinge->CreateChild("Panel");
+                panel->GetTransform().SetLocalPosition(glm::vec3(side * 0.11f, 0.0f, 0.0f));
+                panel->GetTransform().SetLocalRotation(Outwards);
+                ProceduralShapes sail;
+                sail.Strip(0.2f, 0.1f, glm::vec4(0.25f, 0.35f, 0.75f, 1.0f));
+                AddMesh(*panel, Cached(*meshes, "Satellite sail", sail), DefaultTint());
+                authored.Sails.push_back(hinge.get());
+            }
+            auto beam = root.CreateChild("Beam");
+            auto& line = beam->AddComponent<Engine::LineRenderer>();
+            line.SetUseWorldSpace(true);
+            line.SetSharedMaterial(LineMaterial());
+            line.SetColors(glm::vec4(1.0f, 0.85f, 0.4f, 0.95f), glm::vec4(1.0f, 0.35f, 0.1f, 0.8f));
+            line.SetPositionCount(2);
+            authored.Beam = &line;
+            auto impact = root.CreateChild("Laser impact");
+            authored.Impact = impact.get();
+            ParticleSettings sparks = Flame(0.06f, false);
+            sparks.ColorOverLifetime = FireColors();
+            authored.ImpactParticles.push_back(
+                &AddParticles(*impact, "Sparks", sparks, glm::vec3(0.0f), Outwards, services.Time));
+            ParticleSettings smoke = Smoke(0.08f);
+            smoke.PlayOnEnable = false;
+            authored.ImpactParticles.push_back(
+                &AddParticles(*impact, "Smoke", smoke, glm::vec3(0.0f), Outwards, services.Time));
+            root.AddComponent<SatelliteView>(std::move(authored)).Init(services.Updates);
+            poolItem.Init({});
+        });
+}
+
+std::shared_ptr<Engine::ObjectTemplate> RocketContent::KaliStormTemplate(const Services& services) {
+    return std::make_shared<Engine::ObjectTemplate>("Kali storm dome", [services,
+                                                                        meshes =
+                                                                            std::make_shared<MeshCache>()](
+                                                                           GameObject& root) {
+        auto& poolItem = root.AddComponent<Utilities::MonoDisposablePoolItem>();
+        std::vector<KaliStormView::ScalingInfo> scaled;
+        // A translucent shell (half of it under the ground) that overshoots a little as it
+        // swells, and a brighter ring on the ground at its rim.
+        auto shell = root.CreateChild("Shell");
+        ProceduralShapes sphere;
+        sphere.Sphere(1.0f, glm::vec4(1.0f), 10, 20);
+        AddMesh(*shell, Cached(*meshes, "Storm dome", sphere),
+                TransparentMaterial("Storm dome", "Glow", glm::vec4(0.45f, 0.55f, 1.0f, 0.35f)));
+        scaled.push_back({shell.get(), Engine::AnimationCurve({{0.0f, 0.0f}, {0.75f, 1.08f}, {1.0f, 1.0f}})});
+        auto rim = root.CreateChild("Rim");
+        rim->GetTransform().SetLocalRotation(Outwards);
+        ProceduralShapes ring;
+        ring.Ring(0.92f, 1.0f, glm::vec4(1.0f), 48);
+        AddMesh(*rim, Cached(*meshes, "Storm rim", ring),
+                TransparentMaterial("Storm rim", "Glow", glm::vec4(0.7f, 0.8f, 1.0f, 0.8f)));
+        scaled.push_back({rim.get(), Engine::AnimationCurve({{0.0f, 0.0f}, {1.0f, 1.0f}})});
+        root.AddComponent<KaliStormView>(std::move(scaled)).Init(services.Updates);
+        poolItem.Init({});
+    });
+}
+
 std::shared_ptr<Engine::ObjectTemplate> RocketContent::WeaponView(WeaponType type, int level,
                                                                   const Services& services) {
     const std::string name = std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type)) +

@@ -63,6 +63,10 @@ public:
     static std::shared_ptr<Engine::ObjectTemplate> PodTemplate(const Services& services);
     // The fire over a burning nation (a FireView with its pool item).
     static std::shared_ptr<Engine::ObjectTemplate> FireTemplate(const Services& services);
+    // The solar laser's satellite with its beam (a SatelliteView with its pool item).
+    static std::shared_ptr<Engine::ObjectTemplate> SatelliteTemplate(const Services& services);
+    // A storm's dome, one unit across at its rest scale (a KaliStormView with its pool item).
+    static std::shared_ptr<Engine::ObjectTemplate> KaliStormTemplate(const Services& services);
     // The pooled effects of the rockets, with how many of each are made up front.
     static std::vector<VisualEffects::VFXEntry> Effects(
         std::shared_ptr<Quor::QuorTime::TimeControl::ITimeManager> time);

@@ -10,9 +10,12 @@
 #include "Rockets/View/Weapons/GlobeStandViews.h"
 #include "Rockets/View/Weapons/StealthView.h"
 #include "ShownMatch.h"
+#include "Superweapons/KaliStorm/KaliStormController.h"
+#include "Superweapons/KaliStorm/KaliStormViews.h"
 #include "Superweapons/NationFire/INationsFireController.h"
 #include "Superweapons/NationFire/NationFireViews.h"
 #include "Superweapons/Planes/InfiltratorReactivePresenter.h"
+#include "Superweapons/SolarLaser/SolarLaserController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
 #include "VisualEffects/GlobeEffects/GlobePainters.h"
 #include "VisualEffects/GlobeEffects/GlobeStamp.h"
@@ -22,7 +25,9 @@ namespace Quorvel::Testing {
 namespace {
 
 using Rockets::View::FireView;
+using Rockets::View::KaliStormView;
 using Rockets::View::PodView;
+using Rockets::View::SatelliteView;
 using Rockets::View::StealthView;
 
 template <class T>
@@ -150,6 +155,84 @@ TEST(SuperweaponViews, ARocketPaintsItsCraterWhereItLands) {
     match.StepUntil([&] { return match.Offenders()->Entities().empty(); }, 20000);
     EXPECT_GT(alphaAt(landing), 100) << "a crater at the landing point";
     EXPECT_EQ(alphaAt(-landing), 0) << "and nowhere else";
+}
+
+// The satellite rises out of the capital, hides in its flight, rides its beam over the target
+// down to the ground and, once the sweep is over, fades and goes back to its pool.
+TEST(SuperweaponViews, TheLaserSatelliteRisesRidesItsBeamAndFadesAway) {
+    ShownMatch match(NewMatchDescription(1, 1));
+    const auto target = match.Power(1)->Capital()->Country()->Position();
+    ASSERT_TRUE(UseSuperweapon(match, WeaponType::SolarLaser, target));
+    const auto lasers = match.world.scene->Resolve<Superweapons::SolarLaser::SolarLaserController::Storage>();
+    ASSERT_EQ(lasers->Entities().size(), 1u);
+    const auto laser = lasers->Entities().front();
+    match.StepUntil([&] { return !Shown<SatelliteView>(match).empty(); }, 10);
+    ASSERT_EQ(Shown<SatelliteView>(match).size(), 1u);
+    SatelliteView* satellite = Shown<SatelliteView>(match)[0];
+    const auto& pose = satellite->GetGameObject().GetTransform();
+    const float low = glm::length(pose.Position());
+    match.StepUntil([&] { return laser->Stage() != Superweapons::SolarLaser::OrbitalWeaponStage::Setup; },
+                    20000);
+    EXPECT_FALSE(satellite->GetGameObject().ActiveInHierarchy()) << "the flying offender shows it in flight";
+
+    match.StepUntil([&] { return laser->Stage() == Superweapons::SolarLaser::OrbitalWeaponStage::Attack; },
+                    20000);
+    for (int frame = 0; frame < 30; ++frame) {
+        match.world.Step();
+    }
+    ASSERT_TRUE(satellite->GetGameObject().ActiveInHierarchy());
+    EXPECT_NEAR(glm::length(pose.Position()), laser->TargetAltitude(), 1e-3f);
+    EXPECT_GT(glm::length(pose.Position()), low) << "risen from the ground";
+    std::vector<Engine::LineRenderer*> beams;
+    satellite->GetGameObject().GetComponentsInChildren<Engine::LineRenderer>(beams, true);
+    ASSERT_EQ(beams.size(), 1u);
+    const auto* beam = beams[0];
+    ASSERT_EQ(beam->PositionCount(), 2);
+    EXPECT_TRUE(beam->Enabled());
+    const auto globe = match.world.scene->Resolve<Globe::IGlobeInfo>();
+    EXPECT_NEAR(glm::length(beam->Positions()[1]), globe->Radius(), 1e-3f) << "the beam reaches the ground";
+
+    match.StepUntil([&] { return lasers->Entities().empty(); }, 20000);
+    EXPECT_TRUE(satellite->IsFading());
+    match.StepUntil([&] { return !satellite->GetGameObject().ActiveInHierarchy(); }, 600);
+    EXPECT_FALSE(satellite->GetGameObject().ActiveInHierarchy());
+}
+
+// The storm's dome stands where the rocket fell, swells to the zone's size over the first tenth
+// of the storm, shrinks away over the last and goes back to its pool with the storm.
+TEST(SuperweaponViews, TheStormDomeGrowsOverTheZoneAndShrinksAwayWithTheStorm) {
+    ShownMatch match(NewMatchDescription(1, 1));
+    const auto target = match.Power(1)->Capital()->Country()->Position();
+    ASSERT_TRUE(UseSuperweapon(match, WeaponType::KaliStorm, target));
+    match.StepUntil([&] { return !Shown<KaliStormView>(match).empty(); }, 20000);
+    ASSERT_EQ(Shown<KaliStormView>(match).size(), 1u);
+    KaliStormView* dome = Shown<KaliStormView>(match)[0];
+    const auto storms =
+        match.world.scene->Resolve<Superweapons::KaliStorm::KaliStormController::StormStorage>();
+    ASSERT_EQ(storms->Entities().size(), 1u);
+    const auto aoe = storms->Entities().front()->Aoe();
+    const auto& pose = dome->GetGameObject().GetTransform();
+    EXPECT_LT(glm::distance(pose.Position(), aoe->Center()), 1e-4f);
+    EXPECT_NEAR(glm::dot(pose.Rotation() * glm::vec3(0.0f, 1.0f, 0.0f), glm::normalize(aoe->Center())), 1.0f,
+                1e-4f);
+    const float radius = Superweapons::KaliStorm::KaliStormViewFactory::DomeRadius(
+        match.world.scene->Resolve<Globe::IGlobeInfo>()->Radius(), aoe->AngleRadius());
+    EXPECT_NEAR(pose.LocalScale().x, radius, 1e-4f);
+    auto* shellObject = dome->GetGameObject().FindChild("Shell");
+    ASSERT_TRUE(shellObject);
+    const auto* shell = &shellObject->GetTransform();
+    EXPECT_TRUE(dome->IsAnimating());
+    EXPECT_LT(shell->LocalScale().x, 0.5f) << "it starts small";
+
+    const auto action = aoe->Action();
+    match.StepUntil([&] { return action->Progress() > 0.5f; }, 40000);
+    EXPECT_FALSE(dome->IsAnimating());
+    EXPECT_FLOAT_EQ(shell->LocalScale().x, 1.0f) << "grown to its rest scale";
+    match.StepUntil([&] { return action->Progress() > 0.95f; }, 40000);
+    EXPECT_TRUE(dome->IsAnimating()) << "shrinking over the last tenth";
+    EXPECT_LT(shell->LocalScale().x, 1.0f);
+    match.StepUntil([&] { return storms->Entities().empty(); }, 40000);
+    EXPECT_FALSE(dome->GetGameObject().ActiveInHierarchy()) << "back to its pool";
 }
 
 }  // namespace
