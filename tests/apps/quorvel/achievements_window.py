@@ -15,7 +15,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from intro_window import BUTTON as INTRO_BUTTON, BUTTON_COLOUR, NEW_GAME, mean  # noqa: E402
-from select_nation import Pointer, distance, fail, main, shot, start_game, stop_game  # noqa: E402
+from select_nation import SLOWDOWN, Pointer, distance, fail, main, shot, start_game, stop_game  # noqa: E402
 
 # Window pixels from the top-left corner of the 1280 x 720 screen.
 ACHIEVEMENTS_BUTTON = (200, 420)
@@ -35,7 +35,7 @@ PROGRESSION = {
 
 
 def wait_for(work, name, timeout, spots, condition):
-    deadline = time.time() + timeout
+    deadline = time.time() + timeout * SLOWDOWN
     last = None
     while time.time() < deadline:
         time.sleep(0.4)

@@ -13,7 +13,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from select_nation import Pointer, distance, fail, mean, shot, start_game, stop_game  # noqa: E402
+from select_nation import SLOWDOWN, Pointer, distance, fail, mean, shot, start_game, stop_game  # noqa: E402
 
 # Window pixels from the top-left corner of the 1280 x 720 screen (the screens are authored at
 # that size): the HUD's diplomacy button, and on the diplomacy window the circle's centre at
@@ -44,7 +44,7 @@ def line_pixels(at, area=GLOBE_AREA):
 
 
 def wait_for(work, name, timeout, condition):
-    deadline = time.time() + timeout
+    deadline = time.time() + timeout * SLOWDOWN
     last = None
     while time.time() < deadline:
         time.sleep(0.5)

@@ -43,7 +43,7 @@ def run(game, keep, work):
         time.sleep(0.5)
         attack.hold(pointer, TARGET[0], TARGET[1], 1.5)
         # The rockets' flight, then the charring.
-        deadline = time.time() + 90
+        deadline = time.time() + 90 * play.SLOWDOWN
         after = contrast
         while time.time() < deadline:
             time.sleep(2)

@@ -55,7 +55,7 @@ def run(game, keep, work):
         pointer.click(*BUTTON)
         _, after = wait_for(work, "closed", 30, lambda button, panel: distance(button, BUTTON_COLOUR) > 12)
         print("After the click: button spot %s, panel spot %s" % after)
-        deadline = time.time() + 30
+        deadline = time.time() + 30 * SLOWDOWN
         menu = None
         while time.time() < deadline:
             time.sleep(0.4)

@@ -19,7 +19,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from hud_pause import wait_for  # noqa: E402
 from launch_attack import Keyboard  # noqa: E402
-from select_nation import Pointer, distance, fail, main, shot, start_game, stop_game  # noqa: E402
+from select_nation import SLOWDOWN, Pointer, distance, fail, main, shot, start_game, stop_game  # noqa: E402
 
 INTRO_CONTINUE = (548, 628)
 NEW_GAME_FACE = (76, 160)
@@ -93,7 +93,7 @@ def run(game, keep, work):
         if keep and filled:
             subprocess.run("pnmtopng <'%s' >'%s'" % (filled[0], keep), shell=True)
         pointer.click(*SUBMIT)
-        deadline = time.time() + 20
+        deadline = time.time() + 20 * SLOWDOWN
         while time.time() < deadline and not Service.received:
             time.sleep(0.3)
         if len(Service.received) != 1:
