@@ -77,6 +77,14 @@ def run(game, keep, work):
         pointer.click(*NEWSLETTER)
         _, (panel, _) = wait_for(work, "window", 30, [NAME, NEWSLETTER_FACE],
                                  lambda field, face: sum(field) < 60 and distance(face, BUTTON) > 15)
+        # The field's own colour once the window's fade is over: two captures that agree.
+        deadline = time.time() + 10 * SLOWDOWN
+        while time.time() < deadline:
+            time.sleep(0.4)
+            _, (settled,) = wait_for(work, "window", 10, [NAME], lambda field: True)
+            if distance(settled, panel) < 2:
+                break
+            panel = settled
         print("Newsletter window open: the first-name field %s" % (panel,))
         pointer.click(*SUBMIT)
         time.sleep(1.5)
