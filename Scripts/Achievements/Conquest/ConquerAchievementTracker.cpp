@@ -1,6 +1,7 @@
 #include "Achievements/Conquest/ConquerAchievementTracker.h"
 
 #include "Nations/INation.h"
+#include "reactive/Event.h"
 #include "reactive/ReactiveCollection.h"
 
 namespace Quorvel::Achievements {

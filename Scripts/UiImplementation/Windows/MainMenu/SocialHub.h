@@ -14,6 +14,7 @@
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Scene/Component.h"
 #include "persistent-data/IPersistentDataAccess.h"
+#include "reactive/Event.h"
 #include "reactive/Subscription.h"
 #include "time/Coroutines/ICoroutineDispatcher.h"
 #include "time/Update/ILoopManager.h"
