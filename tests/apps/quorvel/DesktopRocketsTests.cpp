@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -182,6 +183,50 @@ protected:
         return capital;
     }
 
+    // The superpower whose capital `capital` is.
+    std::shared_ptr<Superpowers::ISuperpower> PlayerOf(const std::shared_ptr<Quor::DI::Container>& match,
+                                                       const std::shared_ptr<Nations::INation>& capital) {
+        for (const auto& power : match->Resolve<Storage<Superpowers::ISuperpower>>()->Entities()) {
+            if (power->Capital() == capital) {
+                return power;
+            }
+        }
+        return nullptr;
+    }
+
+    // Starts a match and fires `weapon` from the player's capital at the player's own other nation
+    // (on the side of the globe the camera shows); the shot before it is kept as `beforeShot`.
+    struct Fired {
+        std::shared_ptr<Quor::DI::Container> match;
+        std::shared_ptr<Superpowers::ISuperpower> player;
+        std::shared_ptr<Nations::INation> target;
+        Screenshot before;
+    };
+    std::optional<Fired> FireAtOwnNeighbour(Rockets::WeaponType weapon, const std::string& beforeShot) {
+        Fired fired;
+        const auto capital = StartMatch(fired.match);
+        fired.player = capital ? PlayerOf(fired.match, capital) : nullptr;
+        if (!fired.player) {
+            return std::nullopt;
+        }
+        fired.target = capital;
+        for (const auto& nation : fired.player->Nations()) {
+            if (nation != capital) {
+                fired.target = nation;
+            }
+        }
+        Frames(5);
+        fired.before = Screenshot::Take(beforeShot);
+        const auto controller =
+            fired.match->Resolve<Superweapons::SuperweaponControllerProvider>()->Get(weapon);
+        const auto used = controller->Use(fired.player, fired.target->Country()->Position(), nullptr);
+        if (!used) {
+            return std::nullopt;
+        }
+        controller->NotifyUsed(used);
+        return fired;
+    }
+
     Testing::TemporaryFolder data;
     std::unique_ptr<Engine::Desktop::DesktopPlatform> window;
     std::unique_ptr<Application::ApplicationRun> run;
@@ -244,13 +289,7 @@ TEST_F(RocketsInTheWindow, ASalvoOfEveryRocketKindFliesWithItsTrails) {
     const auto offenders = match->Resolve<Storage<Rockets::Offenders::IOffender>>();
     const auto launcher = match->Resolve<Rockets::Offenders::IOffensiveRocketsController>();
     const auto tables = match->Resolve<Rockets::IOffendersRepository>();
-    const auto powers = match->Resolve<Storage<Superpowers::ISuperpower>>();
-    std::shared_ptr<Superpowers::ISuperpower> player;
-    for (const auto& power : powers->Entities()) {
-        if (power->Capital() == capital) {
-            player = power;
-        }
-    }
+    const auto player = PlayerOf(match, capital);
     ASSERT_TRUE(player);
     Frames(5);
     const Screenshot before = Screenshot::Take("rockets_salvo_before.png");
@@ -278,33 +317,13 @@ TEST_F(RocketsInTheWindow, ASalvoOfEveryRocketKindFliesWithItsTrails) {
     EXPECT_EQ(drawn, 5) << "every rocket of the salvo is drawn where it flies";
 }
 
-// A superweapon in action: the Damascus burner fired at the player's own neighbouring nation (on
-// the side of the globe the camera shows), its children falling around it and setting the nations
-// there that hold rockets on fire (kept as superweapon_damascus.png).
+// A superweapon in action: the Damascus burner fired at the player's own neighbouring nation, its
+// children falling around it and setting the nations there that hold rockets on fire (kept as
+// superweapon_damascus.png).
 TEST_F(RocketsInTheWindow, TheDamascusBurnerSetsTheNationsWhereItFallsOnFire) {
-    std::shared_ptr<Quor::DI::Container> match;
-    const auto capital = StartMatch(match);
-    ASSERT_TRUE(capital);
-    std::shared_ptr<Superpowers::ISuperpower> player;
-    for (const auto& power : match->Resolve<Storage<Superpowers::ISuperpower>>()->Entities()) {
-        if (power->Capital() == capital) {
-            player = power;
-        }
-    }
-    ASSERT_TRUE(player);
-    std::shared_ptr<Nations::INation> target = capital;
-    for (const auto& nation : player->Nations()) {
-        if (nation != capital) {
-            target = nation;
-        }
-    }
-    Frames(5);
-    const Screenshot before = Screenshot::Take("superweapon_before.png");
-    const auto controller =
-        match->Resolve<Superweapons::SuperweaponControllerProvider>()->Get(Rockets::WeaponType::Damascus);
-    const auto flight = controller->Use(player, target->Country()->Position(), nullptr);
-    ASSERT_TRUE(flight) << "the burner was not fired";
-    controller->NotifyUsed(flight);
+    const auto fired = FireAtOwnNeighbour(Rockets::WeaponType::Damascus, "superweapon_before.png");
+    ASSERT_TRUE(fired) << "the burner was not fired";
+    const auto& [match, player, target, before] = *fired;
     const auto fires = match->Resolve<Storage<Superweapons::NationFire::INationFire>>();
     for (int i = 0; i < 3000 && fires->Entities().empty(); ++i) {
         Frame();
@@ -328,29 +347,9 @@ TEST_F(RocketsInTheWindow, TheDamascusBurnerSetsTheNationsWhereItFallsOnFire) {
 // The solar laser at work: its satellite over the player's own neighbouring nation, its beam
 // down to the ground there (kept as superweapon_solar_laser.png).
 TEST_F(RocketsInTheWindow, TheSolarLaserBeamsDownOnItsTarget) {
-    std::shared_ptr<Quor::DI::Container> match;
-    const auto capital = StartMatch(match);
-    ASSERT_TRUE(capital);
-    std::shared_ptr<Superpowers::ISuperpower> player;
-    for (const auto& power : match->Resolve<Storage<Superpowers::ISuperpower>>()->Entities()) {
-        if (power->Capital() == capital) {
-            player = power;
-        }
-    }
-    ASSERT_TRUE(player);
-    std::shared_ptr<Nations::INation> target = capital;
-    for (const auto& nation : player->Nations()) {
-        if (nation != capital) {
-            target = nation;
-        }
-    }
-    Frames(5);
-    const Screenshot before = Screenshot::Take("superweapon_laser_before.png");
-    const auto controller =
-        match->Resolve<Superweapons::SuperweaponControllerProvider>()->Get(Rockets::WeaponType::SolarLaser);
-    const auto used = controller->Use(player, target->Country()->Position(), nullptr);
-    ASSERT_TRUE(used) << "the laser was not fired";
-    controller->NotifyUsed(used);
+    const auto fired = FireAtOwnNeighbour(Rockets::WeaponType::SolarLaser, "superweapon_laser_before.png");
+    ASSERT_TRUE(fired) << "the laser was not fired";
+    const auto& [match, player, target, before] = *fired;
     const auto lasers = match->Resolve<Superweapons::SolarLaser::SolarLaserController::Storage>();
     ASSERT_FALSE(lasers->Entities().empty());
     const auto laser = lasers->Entities().front();
