@@ -1,0 +1,27 @@
+#include "Development/MainMenuCheatsInstaller.h"
+
+#include "Development/MainMenuCheat.h"
+#include "PersistentData/IResetCheats.h"
+#include "Superpowers/ISuperpowersReader.h"
+#include "UiSystem/MenuWindows/IMainMenuWindow.h"
+#include "di/Container.h"
+
+namespace Quorvel::Development {
+
+using Quor::DI::Container;
+
+void MainMenuCheatsInstaller::InstallBindings(Container& container) {
+    container.Bind<MainMenuCheat>()
+        .AsSingle([](Container& c) {
+            auto cheat = std::make_shared<MainMenuCheat>(MainMenuCheat::Services{
+                c.TryResolve<UiSystem::MenuWindows::IMainMenuWindow>(),
+                c.TryResolve<Superpowers::ISuperpowersReader>(), c.TryResolve<Cheats::IResetProgressCheat>(),
+                c.TryResolve<Cheats::IResetTutorialCheat>(), c.TryResolve<MainMenuCheat::ProgressionAccess>(),
+                c.TryResolve<MainMenuCheat::GameSaveAccess>()});
+            MainMenuCheat::Current() = cheat;
+            return cheat;
+        })
+        .NonLazy();
+}
+
+}  // namespace Quorvel::Development
