@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,7 +27,8 @@ class MainMenuCheat {
 public:
     using ProgressionAccess =
         Quorvel::PersistentData::IPersistentDataAccess<Game::PersistentData::PersistentProgressionData>;
-    using GameSaveAccess = Quorvel::PersistentData::IPersistentDataAccess<Game::PersistentData::PersistentGameSave>;
+    using GameSaveAccess =
+        Quorvel::PersistentData::IPersistentDataAccess<Game::PersistentData::PersistentGameSave>;
 
     struct Services {
         std::shared_ptr<UiSystem::MenuWindows::IMainMenuWindow> Window;
@@ -35,6 +37,8 @@ public:
         std::shared_ptr<Cheats::IResetTutorialCheat> ResetTutorial;
         std::shared_ptr<ProgressionAccess> Progression;
         std::shared_ptr<GameSaveAccess> GameSave;
+        // Whether the main menu is the current window (false when unset).
+        std::function<bool()> MenuShown{};
     };
 
     explicit MainMenuCheat(Services services);
@@ -46,6 +50,7 @@ public:
     // The main menu of the running menu scene, for the view that draws its developer panel.
     static std::weak_ptr<MainMenuCheat>& Current();
     const std::shared_ptr<UiSystem::MenuWindows::IMainMenuWindow>& Window() const { return services_.Window; }
+    bool MenuShown() const { return services_.MenuShown && services_.MenuShown(); }
 
     // Every available superpower played and won five times, hardcore too, and conquered.
     void UnlockAll();

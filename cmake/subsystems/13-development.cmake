@@ -8,7 +8,7 @@ quorvel_add_library(quorvel_development
   INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
   DEPS quorvel_reactive quorvel_logging quorvel_text quorvel_time quorvel_superpowers_contracts
     quorvel_game_contracts quorvel_world quorvel_diplomacy_contracts quorvel_match quorvel_research
-    quorvel_persistence quorvel_di quorvel_ui_contracts quorvel_superpowers_catalogue quorvel_bots
+    quorvel_persistence quorvel_di quorvel_ui_contracts quorvel_ui_framework quorvel_superpowers_catalogue quorvel_bots
     quorvel_engine fmt::fmt)
 if(QUORVEL_DEVELOPER_TOOLS)
   target_compile_definitions(quorvel_development PUBLIC QUORVEL_DEVELOPER_TOOLS=1)

@@ -49,8 +49,8 @@ TEST(SendLogsUITests, SubmitsTheLogsAndStandsBesideTheConsoleButton) {
     for (const Step s : {Step{"stealth", false}, Step{"hide", false}, Step{"hide", false},
                          Step{"stealth", true}, Step{"hide", false}, Step{"hide", true}}) {
         cheats.ExecuteCommand(s.command, {});
-        EXPECT_EQ(button->Shown(), s.shown) << s.command << " stealth " << console->Stealth() << " disabled "
-                                            << console->Disable();
+        EXPECT_EQ(button->Shown(), s.shown)
+            << s.command << " stealth " << console->Stealth() << " disabled " << console->Disable();
     }
 }
 

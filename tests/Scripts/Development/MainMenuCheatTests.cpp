@@ -36,7 +36,8 @@ using Utilities::Logging::LogSeverity;
 
 // The committed saved match of the shipped data.
 std::string GoldenSavedMatch() {
-    std::ifstream file(AssetsFolder().parent_path() / "tests" / "apps" / "quorvel" / "golden" / "GameSave.qv");
+    std::ifstream file(AssetsFolder().parent_path() / "tests" / "apps" / "quorvel" / "golden" /
+                       "GameSave.qv");
     return nlohmann::json::parse(file).at("Base64GameData").get<std::string>();
 }
 
@@ -60,11 +61,12 @@ protected:
         window = menu->Resolve<UiSystem::MenuWindows::IMainMenuWindow>();
         cheat = menu->TryResolve<MainMenuCheat>();
         if (!cheat) {
-            cheat = std::make_shared<MainMenuCheat>(MainMenuCheat::Services{
-                window, menu->Resolve<Superpowers::ISuperpowersReader>(),
-                menu->Resolve<Development::Cheats::IResetProgressCheat>(),
-                menu->Resolve<Development::Cheats::IResetTutorialCheat>(),
-                menu->Resolve<MainMenuCheat::ProgressionAccess>(), menu->Resolve<MainMenuCheat::GameSaveAccess>()});
+            cheat = std::make_shared<MainMenuCheat>(
+                MainMenuCheat::Services{window, menu->Resolve<Superpowers::ISuperpowersReader>(),
+                                        menu->Resolve<Development::Cheats::IResetProgressCheat>(),
+                                        menu->Resolve<Development::Cheats::IResetTutorialCheat>(),
+                                        menu->Resolve<MainMenuCheat::ProgressionAccess>(),
+                                        menu->Resolve<MainMenuCheat::GameSaveAccess>()});
         }
     }
 
@@ -90,11 +92,12 @@ protected:
     }
 
     TemporaryFolder folder;
-    Application::ApplicationRun run{folder.Path(), AssetsFolder(), 1.0f / 60.0f,
-                                    [](std::weak_ptr<Engine::SceneManager> scenes, std::filesystem::path assets) {
-                                        return Game::GameSceneScope::Builder(std::move(scenes), std::move(assets));
-                                    },
-                                    MenuSceneScope::Builder};
+    Application::ApplicationRun run{
+        folder.Path(), AssetsFolder(), 1.0f / 60.0f,
+        [](std::weak_ptr<Engine::SceneManager> scenes, std::filesystem::path assets) {
+            return Game::GameSceneScope::Builder(std::move(scenes), std::move(assets));
+        },
+        MenuSceneScope::Builder};
     std::shared_ptr<UiSystem::UiManager> manager;
     std::shared_ptr<UiSystem::MenuWindows::IMainMenuWindow> window;
     std::shared_ptr<MainMenuCheat> cheat;
@@ -110,9 +113,9 @@ TEST_F(MainMenuCheatTest, AnUnreadableInjectedMatchIsRefusedAndTheMenuStandsAgai
         const char* name;
         std::string text;
     };
-    for (const Case& c : {Case{"not Base64", "%% not a saved match %%"},
-                          Case{"truncated", golden.substr(0, golden.size() / 3 / 4 * 4)},
-                          Case{"garbled", garbled}}) {
+    for (const Case& c :
+         {Case{"not Base64", "%% not a saved match %%"},
+          Case{"truncated", golden.substr(0, golden.size() / 3 / 4 * 4)}, Case{"garbled", garbled}}) {
         SCOPED_TRACE(c.name);
         CapturingLog log;
         window->CheatGameSave(c.text);
@@ -125,7 +128,8 @@ TEST_F(MainMenuCheatTest, AnUnreadableInjectedMatchIsRefusedAndTheMenuStandsAgai
         }
         const auto errors = log.Messages(LogSeverity::Error);
         EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
-            return e.starts_with("The saved match could not be read; it is kept aside and the main menu opens");
+            return e.starts_with(
+                "The saved match could not be read; it is kept aside and the main menu opens");
         })) << "the refusal is logged";
         EXPECT_EQ(Current(), "MainMenu");
         EXPECT_FALSE(MatchSetUp());
@@ -155,7 +159,9 @@ TEST_F(MainMenuCheatTest, UnlockAllUnlocksEverySuperpowerAndResetTakesItBack) {
     auto unlocks = run.RootContainer()->Resolve<Achievements::IUnlocksMonitor>();
     auto catalogue = run.RootContainer()->Resolve<Superpowers::ISuperpowersReader>();
     auto progression = run.RootContainer()->Resolve<MainMenuCheat::ProgressionAccess>();
-    auto tutorial = run.RootContainer()->Resolve<Quorvel::PersistentData::IPersistentDataAccess<Tutorial::TutorialProgress>>();
+    auto tutorial =
+        run.RootContainer()
+            ->Resolve<Quorvel::PersistentData::IPersistentDataAccess<Tutorial::TutorialProgress>>();
     const auto& powers = catalogue->AvailableSuperpowers();
     ASSERT_GT(powers.size(), 2u);
     const auto last = powers.back()->Name();
