@@ -42,7 +42,8 @@ std::string GoldenSavedMatch() {
 }
 
 // The game at its main menu, with the menu's developer actions: those the developer build's menu
-// installs, else a set made the same way over the menu's services.
+// installs, else (after seeing the default build's menu do nothing with them) a set made the same
+// way over the menu's services.
 class MainMenuCheatTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -61,6 +62,14 @@ protected:
         window = menu->Resolve<UiSystem::MenuWindows::IMainMenuWindow>();
         cheat = menu->TryResolve<MainMenuCheat>();
         if (!cheat) {
+            // The default build's menu: its window's developer actions do nothing.
+            window->CheatGameSave(GoldenSavedMatch());
+            window->UnlockAll();
+            Steps(30);
+            ASSERT_FALSE(menu->Resolve<MainMenuCheat::GameSaveAccess>()->Read().HasSavedMatch());
+            ASSERT_TRUE(
+                menu->Resolve<MainMenuCheat::ProgressionAccess>()->Read().SuperpowerPlayStats.empty());
+            ASSERT_EQ(Current(), "MainMenu");
             cheat = std::make_shared<MainMenuCheat>(
                 MainMenuCheat::Services{window, menu->Resolve<Superpowers::ISuperpowersReader>(),
                                         menu->Resolve<Development::Cheats::IResetProgressCheat>(),
@@ -139,8 +148,8 @@ TEST_F(MainMenuCheatTest, AnUnreadableInjectedMatchIsRefusedAndTheMenuStandsAgai
         // The menu of the next round is a new one, with its own developer actions.
         auto menu = MenuSceneScope::Find(run.Scenes());
         ASSERT_NE(menu, nullptr);
-        if (auto installed = menu->TryResolve<MainMenuCheat>()) {
-            cheat = installed;
+        if (auto fresh = menu->TryResolve<MainMenuCheat>()) {
+            cheat = fresh;
         }
     }
 }
