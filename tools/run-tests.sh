@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite: first in the check
 # build (the game's own Release flags with warnings as errors, so the optimizer's warnings show up
-# there), then the README's inner loop over it, then the suite again under AddressSanitizer +
-# UndefinedBehaviorSanitizer, then every fuzz target side by side for a short bounded time.
+# there), then the README's inner loop over it, then the developer build's game and its own tests,
+# then the suite again under AddressSanitizer + UndefinedBehaviorSanitizer, then every fuzz target
+# side by side for a short bounded time.
 # Each stage's wall time is printed at the end, also when one fails.
 #
 # QUORVEL_JOBS sets how many jobs build and test at once (default: every core);
@@ -81,6 +82,14 @@ begin "check tests"
 ctest --preset check -j "$jobs"
 begin "inner loop"
 tools/inner-loop.sh
+
+# The developer build: the game with its console, cheats and diagnostics (their unit tests already
+# ran in every build above); only the game is built, and only the tests of that game run.
+begin "developer build"
+cmake --preset developer "${launcher[@]}"
+cmake --build --preset developer -j "$jobs" --target quorvel
+begin "developer tests"
+ctest --preset developer -j "$jobs"
 
 begin "sanitize build"
 cmake --preset sanitize "${launcher[@]}"

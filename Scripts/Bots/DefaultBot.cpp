@@ -157,8 +157,10 @@ std::shared_ptr<IBot> DefaultBot::Factory::Create(int superpowerId,
             strategy = factory->Create();
         }
     }
-    return std::make_shared<DefaultBot>(superpowerId, setup, std::move(personality), std::move(strategy),
-                                        services_);
+    auto bot = std::make_shared<DefaultBot>(superpowerId, setup, std::move(personality), std::move(strategy),
+                                            services_);
+    BotCreated.Raise(bot);
+    return bot;
 }
 
 }  // namespace Quorvel::Bots

@@ -14,6 +14,7 @@
 #include "Superpowers/ISuperpower.h"
 #include "mvrp/Model/ModelFactory.h"
 #include "mvrp/Storage/IStorage.h"
+#include "reactive/Event.h"
 
 namespace Quorvel::Bots {
 
@@ -92,6 +93,8 @@ public:
                 std::vector<std::shared_ptr<Strategies::IBotStrategyFactory>> strategies, Services services);
         std::shared_ptr<IBot> Create(int superpowerId,
                                      const Game::Session::RemotePlayerSetup& setup) override;
+        // Each bot made, after it is made (the developer build's bots monitor lists them).
+        Quor::Reactive::Event<const std::shared_ptr<DefaultBot>&> BotCreated;
 
     private:
         std::vector<std::shared_ptr<const Personalities::IBotPersonality>> personalities_;

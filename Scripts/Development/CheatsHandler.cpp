@@ -260,9 +260,7 @@ void CheatsHandler::RegisterCommands() {
         "stealth",
         [this](const std::vector<std::string>&) {
             console_->SetStealth(!console_->Stealth());
-            if (services_.ShowSendLogsButton) {
-                services_.ShowSendLogsButton(!console_->Stealth());
-            }
+            ShowSendLogsButton();
             return std::string("Sneaky, sneaky!");
         },
         "Toggles console button visibility (will still be functional)", "stealth");
@@ -270,9 +268,7 @@ void CheatsHandler::RegisterCommands() {
         "hide",
         [this](const std::vector<std::string>&) {
             console_->SetDisable(!console_->Disable());
-            if (services_.ShowSendLogsButton) {
-                services_.ShowSendLogsButton(!console_->Disable());
-            }
+            ShowSendLogsButton();
             return std::string("OK");
         },
         "Toggles console button (can become unavailable)", "hide");
@@ -287,6 +283,12 @@ void CheatsHandler::RegisterCommands() {
                                         : "Memento mori. Immortality Off");
         },
         "Toggles immortality of countries", "immortal");
+}
+
+void CheatsHandler::ShowSendLogsButton() {
+    if (services_.ShowSendLogsButton) {
+        services_.ShowSendLogsButton(!console_->Stealth() && !console_->Disable());
+    }
 }
 
 }  // namespace Quorvel::Development

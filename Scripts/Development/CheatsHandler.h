@@ -78,6 +78,9 @@ private:
     void OnInput(const std::string& entry);
     void RegisterCommands();
     std::shared_ptr<Superpowers::ISuperpower> FindPower(const std::string& name) const;
+    // The send-logs button stands beside the console's: shown while that is neither stealthy nor
+    // disabled, whichever of the two switches changed.
+    void ShowSendLogsButton();
 
     std::shared_ptr<GameConsole> console_;
     CheatsServices services_;

@@ -3,8 +3,10 @@
 #include "Bots/IBotOverrides.h"
 #include "Countries/ICountryController.h"
 #include "Development/AutosaveService.h"
+#include "Development/BotsMonitor.h"
 #include "Development/CheatsHandler.h"
 #include "Development/GameConsole.h"
+#include "Development/SendLogsUI.h"
 #include "Diplomacy/IDiplomacyController.h"
 #include "Game/Match/GameSessionExtensions.h"
 #include "Game/Match/IGameSession.h"
@@ -17,6 +19,9 @@
 #include "Superpowers/ISuperpower.h"
 #include "Superpowers/ISuperpowerData.h"
 #include "di/Container.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "logging/ILogger.h"
 #include "mvrp/Storage/IStorage.h"
 #include "time/Update/UpdateManager.h"
 
@@ -54,9 +59,20 @@ void DevelopmentToolsInstaller::InstallBindings(Container& container) {
         GameConsole::Current() = console;
         return console;
     });
+    container.Bind<SendLogsUI>().AsSingle([](Container& c) {
+        auto button = std::make_shared<SendLogsUI>();
+        button->Init(c.TryResolve<Utilities::Logging::ILogger>());
+        SendLogsUI::Current() = button;
+        return button;
+    });
     container.Bind<CheatsHandler>()
         .AsSingle([](Container& c) {
             CheatsServices s;
+            s.ShowSendLogsButton = [button = std::weak_ptr(c.Resolve<SendLogsUI>())](bool shown) {
+                if (const auto live = button.lock()) {
+                    live->SetShown(shown);
+                }
+            };
             s.BotOverrides = c.TryResolve<Bots::IBotOverrides>();
             s.Diplomacy = c.TryResolve<Diplomacy::IDiplomacyCheats>();
             s.GameActions = c.TryResolve<GameActions::IGameActionCheats>();
@@ -117,6 +133,20 @@ void DevelopmentToolsInstaller::InstallBindings(Container& container) {
             return std::make_shared<CheatsHandler>(c.Resolve<GameConsole>(), std::move(s));
         })
         .NonLazy();
+    // On an object of its own in the match's scene; a match shown in no scene has none.
+    const auto object = sceneObject_.lock();
+    if (auto* scene = object ? object->GetScene() : nullptr) {
+        auto monitor = std::static_pointer_cast<BotsMonitor>(
+            scene->CreateObject("BotsMonitor")->AddComponent<BotsMonitor>().shared_from_this());
+        container.Bind<BotsMonitor>()
+            .AsSingle([monitor](Container& c) {
+                monitor->Init(c.TryResolve<Bots::DefaultBot::Factory>(),
+                              c.TryResolve<IEntitiesStorage<Superpowers::ISuperpower>>(),
+                              c.TryResolve<Globe::IGlobeInfo>());
+                return monitor;
+            })
+            .NonLazy();
+    }
     container.Bind<AutosaveService>()
         .As<Quor::Reactive::IDisposable>()
         .AsSingle([](Container& c) {

@@ -142,6 +142,24 @@ void MainMenuWindow::OnContinueClicked() {
         ZoomThenContinue(camera_, settings_.ZoomDistance, settings_.ZoomTime, continue_));
 }
 
+void MainMenuWindow::UnlockAll() {
+    if (cheatUnlockAll_) {
+        cheatUnlockAll_->Execute();
+    }
+}
+
+void MainMenuWindow::ResetProgress() {
+    if (cheatResetProgress_) {
+        cheatResetProgress_->Execute();
+    }
+}
+
+void MainMenuWindow::CheatGameSave(const std::string& text) {
+    if (cheatFakeSave_) {
+        cheatFakeSave_->Execute(text);
+    }
+}
+
 void MainMenuWindow::ShowTutorial() {
     if (auto manager = manager_.lock()) {
         manager->OpenWindow(TUTORIAL_WINDOW,

@@ -66,6 +66,20 @@ public:
         camera_ = std::move(controller);
     }
     void SetUnreadableSaveCheck(std::function<bool()> check) override;
+    std::shared_ptr<ICommand> ContinueGameCommand() const override { return continue_; }
+    void SetCheatUnlockAllCommand(std::shared_ptr<ICommand> command) override {
+        cheatUnlockAll_ = std::move(command);
+    }
+    void SetCheatResetProgressCommand(std::shared_ptr<ICommand> command) override {
+        cheatResetProgress_ = std::move(command);
+    }
+    void SetCheatFakeSaveGame(
+        std::shared_ptr<Quor::MVRP::Command::ICommandOf<std::string>> command) override {
+        cheatFakeSave_ = std::move(command);
+    }
+    void UnlockAll() override;
+    void ResetProgress() override;
+    void CheatGameSave(const std::string& text) override;
     void GoToWindow(const std::string& windowId) override {
         UiSystem::WindowControllerBase::GoToWindow(windowId);
     }
@@ -103,6 +117,9 @@ private:
     Quor::Reactive::HandlerId adsFollowing_ = 0;
     std::shared_ptr<QuorCamera::ICameraController> camera_;
     std::function<bool()> unreadableSave_;
+    std::shared_ptr<ICommand> cheatUnlockAll_;
+    std::shared_ptr<ICommand> cheatResetProgress_;
+    std::shared_ptr<Quor::MVRP::Command::ICommandOf<std::string>> cheatFakeSave_;
     std::weak_ptr<UITools::CommandButton> startButton_;
     Engine::GameObject* continueButton_ = nullptr;
     Engine::GameObject* unlockText_ = nullptr;

@@ -9,6 +9,9 @@
 #include <string_view>
 
 #include "Development/GameConsole.h"
+#include "Development/MainMenuCheat.h"
+#include "Development/SendLogsUI.h"
+#include "UiSystem/MenuWindows/IMainMenuWindow.h"
 
 namespace Quorvel::Apps {
 
@@ -16,6 +19,9 @@ namespace {
 
 using Development::ConsoleKey;
 using Development::GameConsole;
+
+constexpr ImGuiWindowFlags PANEL_FLAGS =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings;
 
 // One displayed line "<color=#RRGGBB>text</color>" in its colour.
 void DrawLine(std::string_view line) {
@@ -35,7 +41,81 @@ void DrawLine(std::string_view line) {
     ImGui::PopStyleColor();
 }
 
+// The send-logs button in the bottom left corner, clear of the match's buttons.
+void DrawSendLogsButton() {
+    const auto button = Development::SendLogsUI::Current().lock();
+    if (!button || !button->Shown()) {
+        return;
+    }
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    const ImVec2 size(0.16f * screen.x, 0.07f * screen.y);
+    ImGui::SetNextWindowPos(ImVec2(0.0f, screen.y - size.y - 2.0f * ImGui::GetStyle().WindowPadding.y));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::Begin("SendLogs", nullptr,
+                 PANEL_FLAGS | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoBackground |
+                     ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+    if (ImGui::Button("Send logs", size)) {
+        button->SendLogs();
+    }
+    ImGui::End();
+    ImGui::PopStyleVar();
+}
+
+// The main menu's developer actions, in the free space right of the globe.
+void DrawMainMenuCheats() {
+    static bool shown = false;
+    static std::array<char, 65536> text{};
+    static std::string done;
+    const auto cheat = Development::MainMenuCheat::Current().lock();
+    if (!cheat || !cheat->Window() || !cheat->MenuShown()) {
+        // Away from the menu: what was done there is old news when it shows again.
+        done.clear();
+        return;
+    }
+    if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Tab), false) && !ImGui::GetIO().WantTextInput) {
+        shown = !shown;
+    }
+    if (!shown) {
+        return;
+    }
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    const float width = 0.25f * screen.x;
+    const ImVec2 button(width, 0.055f * screen.y);
+    ImGui::SetNextWindowPos(
+        ImVec2(screen.x - width - 3.0f * ImGui::GetStyle().WindowPadding.x, 0.03f * screen.y));
+    ImGui::SetNextWindowBgAlpha(0.85f);
+    ImGui::Begin("Developer", nullptr, PANEL_FLAGS | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::TextUnformatted("Developer actions");
+    const auto& window = cheat->Window();
+    if (ImGui::Button("Unlock all", button)) {
+        window->UnlockAll();
+        done = "Everything unlocked";
+    }
+    if (ImGui::Button("Reset progress", button)) {
+        window->ResetProgress();
+        done = "Progress reset";
+    }
+    ImGui::SetNextItemWidth(width);
+    ImGui::InputTextWithHint("##save", "Saved match (Base64)", text.data(), text.size());
+    if (ImGui::Button("Load saved match", button) && text[0] != '\0') {
+        done = "Loading the saved match";
+        const std::string entered(text.data());
+        text[0] = '\0';
+        window->CheatGameSave(entered);
+    }
+    if (!done.empty()) {
+        ImGui::TextUnformatted(done.c_str());
+    }
+    ImGui::End();
+}
+
 }  // namespace
+
+void DrawDeveloperTools() {
+    DrawDeveloperConsole();
+    DrawSendLogsButton();
+    DrawMainMenuCheats();
+}
 
 void DrawDeveloperConsole() {
     const auto console = GameConsole::Current().lock();

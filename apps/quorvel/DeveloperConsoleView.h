@@ -6,4 +6,8 @@ namespace Quorvel::Apps {
 // toggle button, the entry with its commit button and the lines, newest first.
 void DrawDeveloperConsole();
 
+// Everything the developer build draws over the game: in a match the console and the send-logs
+// button; on the main menu the panel of developer actions, which Tab shows and hides.
+void DrawDeveloperTools();
+
 }  // namespace Quorvel::Apps

@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
             return EXIT_FAILURE;
         }
 #if QUORVEL_DEVELOPER_TOOLS
-        window->SetOverlay(Quorvel::Apps::DrawDeveloperConsole);
+        window->SetOverlay(Quorvel::Apps::DrawDeveloperTools);
 #endif
     }
 #else

@@ -279,7 +279,7 @@ void GameSceneInstaller::InstallBindings(Container& container) {
     container.Install(Diplomacy::DiplomacyViewInstaller(markersParent_));
 #if QUORVEL_DEVELOPER_TOOLS
     // The developer build only: the default build has neither the console nor its cheats.
-    container.Install(Development::DevelopmentToolsInstaller{});
+    container.Install(Development::DevelopmentToolsInstaller(markersParent_));
 #endif
     container.Bind<Ending::GameEndingImpactsPresenter>().As<Quor::Reactive::IDisposable>().AsSingle(
         [parent = markersParent_](Container& c) {

@@ -13,6 +13,9 @@
 #include "data-management/IDataRepositoryReader.h"
 #include "di/IInitializable.h"
 #include "persistent-data/IO/LocalFileIO.h"
+#if QUORVEL_DEVELOPER_TOOLS
+#include "Development/MainMenuCheatsInstaller.h"
+#endif
 
 namespace Quorvel::Game::WindowControllers {
 
@@ -123,6 +126,10 @@ void GameSessionConfigInstaller::InstallBindings(Container& container) {
                 });
         })
         .NonLazy();
+#if QUORVEL_DEVELOPER_TOOLS
+    // After the main-menu controller, whose continue command the fake save runs.
+    container.Install(Development::MainMenuCheatsInstaller{});
+#endif
 }
 
 }  // namespace Quorvel::Game::WindowControllers
