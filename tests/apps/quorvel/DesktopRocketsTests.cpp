@@ -10,6 +10,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "Application/ApplicationRun.h"
 #include "Game/Scene/GameSceneScope.h"
@@ -22,6 +23,7 @@
 #include "Rockets/Offenders/IOffensiveRocketsController.h"
 #include "SceneSystem/Scenes.h"
 #include "Superpowers/ISuperpower.h"
+#include "Superweapons/KaliStorm/KaliStormController.h"
 #include "Superweapons/NationFire/INationFire.h"
 #include "Superweapons/SolarLaser/SolarLaserController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
@@ -362,6 +364,41 @@ TEST_F(RocketsInTheWindow, TheSolarLaserBeamsDownOnItsTarget) {
     ASSERT_GT(shot.width, 0);
     const auto [x, y] = OnScreen(laser->Target(), shot);
     EXPECT_GT(Change(before, shot, x, y, 24), 90) << "no beam or satellite drawn over the target";
+}
+
+// The Kali storm at work: its rocket fired at the player's own neighbouring nation opens the
+// storm where it lands, and the storm's dome stands there, grown to the zone (kept as
+// superweapon_kali_storm.png).
+TEST_F(RocketsInTheWindow, TheKaliStormRaisesItsDomeWhereItsRocketLands) {
+    const auto fired = FireAtOwnNeighbour(Rockets::WeaponType::KaliStorm, "superweapon_storm_before.png");
+    ASSERT_TRUE(fired) << "the storm rocket was not fired";
+    const auto& [match, player, target, before] = *fired;
+    const auto storms = match->Resolve<Superweapons::KaliStorm::KaliStormController::StormStorage>();
+    for (int i = 0; i < 3000 && storms->Entities().empty(); ++i) {
+        Frame();
+    }
+    ASSERT_FALSE(storms->Entities().empty()) << "the storm never opened";
+    const auto aoe = storms->Entities().front()->Aoe();
+    const auto action = aoe->Action();
+    ASSERT_TRUE(action);
+    // Grown over the first tenth of the storm; the blast of the rocket is over by then.
+    for (int i = 0; i < 3000 && action->Progress() < 0.15f; ++i) {
+        Frame();
+    }
+    const Screenshot shot = Screenshot::Take("superweapon_kali_storm.png");
+    ASSERT_GT(shot.width, 0);
+    // Halfway up the dome over the centre, and on the ground halfway to the rim, both under the
+    // translucent shell.
+    const glm::vec3 up = glm::normalize(aoe->Center());
+    const glm::vec3 side = glm::normalize(glm::cross(up, glm::vec3(0.0f, 1.0f, 0.0f)));
+    const float rim = glm::length(aoe->Center()) * std::sin(glm::radians(aoe->AngleRadius()));
+    const auto [x, y] = OnScreen(aoe->Center() + up * rim * 0.5f, shot);
+    EXPECT_GT(Change(before, shot, x, y, 4), 60) << "no dome drawn over the storm, at " << x << ", " << y;
+    const auto [sx, sy] = OnScreen(aoe->Center() + side * rim * 0.5f, shot);
+    const Pixel was = before.At(sx, sy);
+    const Pixel is = shot.At(sx, sy);
+    EXPECT_GT(is.b - is.r, was.b - was.r)
+        << "the ground under the shell is not tinted, at " << sx << ", " << sy;
 }
 
 }  // namespace
