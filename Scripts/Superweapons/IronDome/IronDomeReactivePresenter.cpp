@@ -84,7 +84,7 @@ void IronDomeReactivePresenter::ShowView(IronDomeModel& model) {
     }
     view_->SetAngleRadius(aoe->AngleRadius());
     view_->Place(aoe->Center());
-    // A continued match hands the area its action once every saved model is back.
+    // The effects follow every action the area is given; the steps, the first one.
     std::weak_ptr<Rockets::AreaOfEffect::IAreaOfEffect> weak = aoe;
     Subscriptions().Add(aoe->GetProperty<std::shared_ptr<GameActions::IGameAction>>("Action").Subscribe(
         [this, weak](const std::shared_ptr<GameActions::IGameAction>& action) {
@@ -94,7 +94,7 @@ void IronDomeReactivePresenter::ShowView(IronDomeModel& model) {
             }
             view_->SetupEffects(action, Subscriptions());
             if (!bound_) {
-                bound_ = action;
+                bound_ = true;
                 BindAction(*area, action);
             }
         }));

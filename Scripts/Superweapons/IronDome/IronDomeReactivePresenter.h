@@ -75,8 +75,8 @@ private:
     std::shared_ptr<AreaFactory> areas_;
     std::shared_ptr<AreaHandlerFactory> areaHandlers_;
     std::shared_ptr<IIronDomeView> view_;
-    // The dome's action the view follows: the area's may come later (a continued match).
-    std::shared_ptr<GameActions::IGameAction> bound_;
+    // Set once the view follows the steps of the dome's action.
+    bool bound_ = false;
     // Offenders of every owner within the trigger zone.
     int offendersInRange_ = 0;
     bool folding_ = false;

@@ -53,7 +53,8 @@ public:
     void SetupEffects(const std::shared_ptr<GameActions::IGameAction>& action,
                       Quor::Reactive::CompositeDisposable& subscriptions) override {
         if (const auto item = item_.Shown()) {
-            Rockets::Effects::EffectsHelper::SetupSuperweaponEffects(item->GetGameObject(), action, subscriptions);
+            Rockets::Effects::EffectsHelper::SetupSuperweaponEffects(item->GetGameObject(), action,
+                                                                     subscriptions);
         }
     }
     void PlaySpawnAnimation(float duration) override {
@@ -88,9 +89,9 @@ private:
 
 }  // namespace
 
-IronDomeViewFactory::IronDomeViewFactory(std::weak_ptr<Engine::GameObject> parent,
-                                         Rockets::View::RocketContent::Services services,
-                                         std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> routines)
+IronDomeViewFactory::IronDomeViewFactory(
+    std::weak_ptr<Engine::GameObject> parent, Rockets::View::RocketContent::Services services,
+    std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> routines)
     : globeRadius_(services.GlobeRadius) {
     if (!parent.expired()) {
         pool_ = std::make_unique<Rockets::View::WeaponMemoryPool>(

@@ -16,7 +16,8 @@ class IronDomeViewFactory final : public IIronDomeViewFactory {
 public:
     static constexpr int INITIAL_POOL_SIZE = 1;
 
-    IronDomeViewFactory(std::weak_ptr<Engine::GameObject> parent, Rockets::View::RocketContent::Services services,
+    IronDomeViewFactory(std::weak_ptr<Engine::GameObject> parent,
+                        Rockets::View::RocketContent::Services services,
                         std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> routines);
     // Under the weapon views of the scope, when it has them.
     static std::shared_ptr<IronDomeViewFactory> Make(Quor::DI::Container& c);

@@ -91,9 +91,9 @@ SamView& Launcher(Engine::GameObject& parent, int index, const glm::vec3& at, co
     const int armed = Engine::Animator::StringToHash(IronDomeContent::ARMED);
     sam->AddComponent<SamRack>(armed, rack.get()).Init(&animator, services.Updates);
     using Snapshot = VisualEffects::AnimationParameterSnapshotData;
-    auto& samAnimator =
-        sam->AddComponent<SamAnimator>(Snapshot{IronDomeContent::ARMED, VisualEffects::AnimatorParameterType::Bool, 1.0f},
-                                       Snapshot{IronDomeContent::ARMED, VisualEffects::AnimatorParameterType::Bool, 0.0f});
+    auto& samAnimator = sam->AddComponent<SamAnimator>(
+        Snapshot{IronDomeContent::ARMED, VisualEffects::AnimatorParameterType::Bool, 1.0f},
+        Snapshot{IronDomeContent::ARMED, VisualEffects::AnimatorParameterType::Bool, 0.0f});
     samAnimator.Init(&animator);
     auto& view = sam->AddComponent<SamView>(muzzle.get());
     view.Init(&samAnimator);
@@ -110,8 +110,9 @@ std::shared_ptr<Engine::ObjectTemplate> IronDomeContent::Template(
     // The streaks' turns draw from a source of their own: views never move the match's draws.
     auto random = std::make_shared<Engine::RandomSource>(204u);
     return std::make_shared<Engine::ObjectTemplate>(
-        "Iron dome", [services, routines, random, cache = std::make_shared<std::shared_ptr<DomeLook::Meshes>>()](
-                         Engine::GameObject& root) {
+        "Iron dome",
+        [services, routines, random,
+         cache = std::make_shared<std::shared_ptr<DomeLook::Meshes>>()](Engine::GameObject& root) {
             const auto& meshes = DomeLook::Made(*cache);
             auto& poolItem = root.AddComponent<Utilities::MonoDisposablePoolItem>();
             auto body = root.CreateChild("Body");
@@ -134,7 +135,8 @@ std::shared_ptr<Engine::ObjectTemplate> IronDomeContent::Template(
                 trail.SetMinVertexDistance(0.03f);
                 trail.SetWidth(0.05f, 0.0f);
                 Engine::Gradient fade;
-                fade.Keys = {{0.0f, glm::vec4(0.75f, 1.0f, 0.85f, 0.9f)}, {1.0f, glm::vec4(0.3f, 1.0f, 0.7f, 0.0f)}};
+                fade.Keys = {{0.0f, glm::vec4(0.75f, 1.0f, 0.85f, 0.9f)},
+                             {1.0f, glm::vec4(0.3f, 1.0f, 0.7f, 0.0f)}};
                 trail.SetColorGradient(std::move(fade));
                 trail.SetSharedMaterial(RocketContent::LineMaterial());
                 authored.MinAngularSpeed = 80.0f;
@@ -142,7 +144,8 @@ std::shared_ptr<Engine::ObjectTemplate> IronDomeContent::Template(
                 authored.Root = trailRoot.get();
                 authored.Pivot = pivot.get();
                 authored.Trail = &trail;
-                auto& component = root.AddComponent<IronDomeTrail>(authored, [random] { return random->Value(); });
+                auto& component =
+                    root.AddComponent<IronDomeTrail>(authored, [random] { return random->Value(); });
                 component.Init(services.Updates);
                 trails.push_back(&component);
                 poolables.push_back(std::static_pointer_cast<IronDomeTrail>(component.shared_from_this()));
@@ -159,17 +162,21 @@ std::shared_ptr<Engine::ObjectTemplate> IronDomeContent::Template(
 
             // A puff of dust where the dome unfolds and where it folds.
             std::vector<Effects::EffectsListener*> listeners;
-            for (const auto when : {GameActions::GameActionType::Construct, GameActions::GameActionType::Deconstruct}) {
+            for (const auto when :
+                 {GameActions::GameActionType::Construct, GameActions::GameActionType::Deconstruct}) {
                 auto& puff = root.AddComponent<Effects::SpawnVFX>(
-                    Effects::EffectsListener::EffectCondition{when, GameActions::GameActionState::Started, false, 0.0f},
+                    Effects::EffectsListener::EffectCondition{when, GameActions::GameActionState::Started,
+                                                              false, 0.0f},
                     Effects::SpawnVFX::Authored{RocketContent::Launch, nullptr, true, 2.0f, nullptr});
                 puff.Init(services.GlobeRadius, services.Effects);
                 listeners.push_back(&puff);
             }
-            root.AddComponent<Effects::SuperweaponEffectsTrigger>().Init(services.Callbacks, std::move(listeners));
+            root.AddComponent<Effects::SuperweaponEffectsTrigger>().Init(services.Callbacks,
+                                                                         std::move(listeners));
 
-            root.AddComponent<IronDomeView>(Engine::AnimationCurve({{0.0f, 0.0f}, {0.7f, 1.1f}, {1.0f, 1.0f}}),
-                                            body.get(), std::move(sams))
+            root.AddComponent<IronDomeView>(
+                    Engine::AnimationCurve({{0.0f, 0.0f}, {0.7f, 1.1f}, {1.0f, 1.0f}}), body.get(),
+                    std::move(sams))
                 .Init(routines, services.Frames, std::move(trails));
             poolItem.Init(std::move(poolables));
         });

@@ -44,7 +44,8 @@ SamRack::~SamRack() {
     }
 }
 
-void SamRack::Init(Engine::Animator* animator, std::shared_ptr<Quor::QuorTime::Update::ILoopManager> realTime) {
+void SamRack::Init(Engine::Animator* animator,
+                   std::shared_ptr<Quor::QuorTime::Update::ILoopManager> realTime) {
     animator_ = animator;
     loop_ = std::move(realTime);
     if (animator_) {
@@ -57,17 +58,13 @@ void SamRack::Init(Engine::Animator* animator, std::shared_ptr<Quor::QuorTime::U
 }
 
 void SamRack::Reset() {
-    if (loop_ && updating_) {
-        loop_->Unsubscribe(*this);
-    }
-    updating_ = false;
     if (animator_) {
         animator_->SetBool(parameter_, false);
     }
-    updating_ = false;
     if (loop_) {
         loop_->Unsubscribe(*this);
     }
+    updating_ = false;
     raised_ = 0.0f;
     Apply();
 }
@@ -141,8 +138,8 @@ glm::quat IronDomeTrail::UniformRotation(float u1, float u2, float u3) {
     const float b = std::sqrt(std::max(0.0f, u1));
     const float turn2 = 6.2831855f * u2;
     const float turn3 = 6.2831855f * u3;
-    return glm::normalize(glm::quat(b * std::cos(turn3), a * std::sin(turn2), a * std::cos(turn2),
-                                    b * std::sin(turn3)));
+    return glm::normalize(
+        glm::quat(b * std::cos(turn3), a * std::sin(turn2), a * std::cos(turn2), b * std::sin(turn3)));
 }
 
 void IronDomeTrail::Awake() {
@@ -189,7 +186,9 @@ void IronDomeTrail::StopTrail() {
     }
 }
 
-IronDomeView::~IronDomeView() { Stop(); }
+IronDomeView::~IronDomeView() {
+    Stop();
+}
 
 void IronDomeView::Init(std::shared_ptr<Quor::QuorTime::Coroutines::ICoroutineDispatcher> routines,
                         std::shared_ptr<Engine::FrameLoop> frames, std::vector<IronDomeTrail*> trails) {
@@ -204,13 +203,15 @@ void IronDomeView::Awake() {
     // Folded, each launcher faces the other way about the dome's up axis.
     const glm::quat halfTurn = glm::angleAxis(3.1415927f, glm::vec3(0.0f, 1.0f, 0.0f));
     for (auto* sam : sams_) {
-        const glm::quat regular = sam ? sam->GetGameObject().GetTransform().LocalRotation() : glm::quat(1, 0, 0, 0);
+        const glm::quat regular =
+            sam ? sam->GetGameObject().GetTransform().LocalRotation() : glm::quat(1, 0, 0, 0);
         regular_.push_back(regular);
         initial_.push_back(halfTurn * regular);
     }
 }
 
-std::vector<float> IronDomeView::ScaleStepValues(float total, bool backward, const std::vector<float>& frameTimes) {
+std::vector<float> IronDomeView::ScaleStepValues(float total, bool backward,
+                                                 const std::vector<float>& frameTimes) {
     std::vector<float> values;
     ScaleStepper step(total, backward);
     for (std::size_t frame = 0;; ++frame) {
@@ -306,15 +307,24 @@ void IronDomeView::Stop() {
     job_ = -1;
 }
 
-bool IronDomeView::IsAnimating() const { return job_ != -1 && routines_ && !routines_->IsDone(job_); }
+bool IronDomeView::IsAnimating() const {
+    return job_ != -1 && routines_ && !routines_->IsDone(job_);
+}
 
 void IronDomeView::Reset() {
     Stop();
     ScaleBody(1.0f);
     ScaleSams(1.0f);
+    for (auto* sam : sams_) {
+        if (auto* rack = sam->GetGameObject().GetComponent<SamRack>()) {
+            rack->Reset();
+        }
+    }
 }
 
-void IronDomeView::PlaySpawnAnimation(float duration) { Run(Unfold(duration)); }
+void IronDomeView::PlaySpawnAnimation(float duration) {
+    Run(Unfold(duration));
+}
 
 void IronDomeView::PlayDespawnAnimation(float duration, std::function<void()> done) {
     Run(Fold(duration, std::move(done)));

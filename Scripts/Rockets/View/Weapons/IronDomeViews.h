@@ -171,7 +171,8 @@ public:
     // The values a scale step hands its action, one a frame: time ÷ total while time ≤ total
     // (1 − that when backward), then 1 (0 when backward) once time is past total. `frameTimes`
     // are the frame times added after each frame.
-    static std::vector<float> ScaleStepValues(float total, bool backward, const std::vector<float>& frameTimes);
+    static std::vector<float> ScaleStepValues(float total, bool backward,
+                                              const std::vector<float>& frameTimes);
     // The dome's radius over a zone of `degrees` on a globe of `globeRadius`: the zone's rim
     // lies on the dome's equator.
     static float DomeRadius(float globeRadius, float degrees);
@@ -181,7 +182,8 @@ public:
     void Place(const glm::vec3& center, float radius);
     // Launcher `launcher` turns towards `target`, then `shoot` runs with its muzzle's position
     // (the dome's own for a launcher it does not have).
-    void ShootAtTarget(int launcher, const glm::vec3& target, Quor::MVRP::Command::ICommandOf<glm::vec3>& shoot);
+    void ShootAtTarget(int launcher, const glm::vec3& target,
+                       Quor::MVRP::Command::ICommandOf<glm::vec3>& shoot);
     void EnableSams();
     void DisableSams();
     void PlaySpawnAnimation(float duration);

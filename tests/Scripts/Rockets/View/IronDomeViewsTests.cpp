@@ -6,10 +6,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "Game/Session/GameSessionDescription.h"
 #include "Nations/INation.h"
 #include "Rockets/Defenders/IDefender.h"
 #include "Rockets/View/Weapons/IronDomeContent.h"
 #include "Rockets/View/Weapons/IronDomeViews.h"
+#include "Serialization/SerializationRequest.h"
 #include "ShownMatch.h"
 #include "Superweapons/IronDome/IronDomeController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
@@ -52,7 +54,10 @@ TEST(IronDomeViews, ALauncherAimsWithinItsOwnHorizontalPlaneKeepingItsUpAxis) {
     const std::vector<Case> cases{
         {{0.0f, 5.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {3.0f, 9.0f, 0.0f}, {1.0f, 0.0f, 0.0f}},
         {{0.0f, 5.0f, 0.0f}, {0.0f, 2.0f, 0.0f}, {0.0f, 1.0f, -4.0f}, {0.0f, 0.0f, -1.0f}},
-        {{5.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {6.0f, 1.0f, 1.0f}, glm::normalize(glm::vec3(0.0f, 1.0f, 1.0f))},
+        {{5.0f, 0.0f, 0.0f},
+         {1.0f, 0.0f, 0.0f},
+         {6.0f, 1.0f, 1.0f},
+         glm::normalize(glm::vec3(0.0f, 1.0f, 1.0f))},
     };
     for (const auto& c : cases) {
         const auto aim = SamView::AimRotation(c.position, c.up, c.target);
@@ -64,16 +69,32 @@ TEST(IronDomeViews, ALauncherAimsWithinItsOwnHorizontalPlaneKeepingItsUpAxis) {
         << "a target straight above gives no heading";
 }
 
-// Player 1's dome over its own capital, in a shown match.
+// Player 1's dome over its own capital, in a shown match (or the match `saved` continued).
 struct ShownDome {
-    ShownDome() {
-        center = match.Power(1)->Capital()->Country()->Position();
-        const auto controller = match.world.scene->Resolve<Superweapons::SuperweaponControllerProvider>()->Get(
-            Rockets::WeaponType::IronDome);
-        action = controller->Use(match.Power(1), center, nullptr);
+    explicit ShownDome(const std::string& saved = "") : match(Description(saved)) {
         domes = match.world.scene->Resolve<Superweapons::IronDome::IronDomeController::DomeStorage>();
         shots = match.world.scene->Resolve<Storage<Rockets::Defenders::IDefender>>()->Added().Subscribe(
             [this](const std::shared_ptr<Rockets::Defenders::IDefender>& d) { OnShot(*d); });
+        if (!saved.empty()) {
+            return;
+        }
+        center = match.Power(1)->Capital()->Country()->Position();
+        const auto controller =
+            match.world.scene->Resolve<Superweapons::SuperweaponControllerProvider>()->Get(
+                Rockets::WeaponType::IronDome);
+        action = controller->Use(match.Power(1), center, nullptr);
+    }
+    static std::shared_ptr<Game::Session::IGameSessionDescription> Description(const std::string& saved) {
+        if (saved.empty()) {
+            return NewMatchDescription(1, 1);
+        }
+        return std::make_shared<Game::Session::GameSessionDescription>(
+            1, false, std::vector<Game::Session::RemotePlayerSetup>{}, saved, std::vector<int>{},
+            std::vector<Rockets::WeaponType>{}, glm::vec3(0.0f));
+    }
+    std::string Save() {
+        match.world.root->Resolve<Serialization::SerializationRequest>()->Notify();
+        return match.world.gameSave->Read().Base64GameData.value_or("");
     }
     IronDomeView* View() {
         std::vector<IronDomeView*> found;
@@ -85,7 +106,9 @@ struct ShownDome {
         }
         return nullptr;
     }
-    Engine::Transform& Part(const char* name) { return View()->GetGameObject().FindChild(name)->GetTransform(); }
+    Engine::Transform& Part(const char* name) {
+        return View()->GetGameObject().FindChild(name)->GetTransform();
+    }
     bool Armed(std::size_t sam) {
         const auto* animator = View()->Sam(sam)->GetGameObject().GetComponent<Engine::Animator>();
         return animator->GetBool(Engine::Animator::StringToHash(Rockets::View::IronDomeContent::ARMED));
@@ -113,7 +136,7 @@ struct ShownDome {
         facings.push_back(facing);
     }
 
-    ShownMatch match{NewMatchDescription(1, 1)};
+    ShownMatch match;
     glm::vec3 center{0.0f};
     std::shared_ptr<GameActions::IGameAction> action;
     std::shared_ptr<Superweapons::IronDome::IronDomeController::DomeStorage> domes;
@@ -155,8 +178,9 @@ TEST(IronDomeViews, TheDomeUnfoldsItsBodyFirstThenItsLaunchers) {
     EXPECT_FALSE(view->IsAnimating());
     EXPECT_FLOAT_EQ(sam.LocalScale().x, 1.0f);
     EXPECT_LT(glm::abs(glm::dot(sam.LocalRotation(), folded)), 1e-4f) << "turned half a turn into place";
-    EXPECT_GT(glm::dot(sam.LocalRotation() * glm::vec3(0.0f, 0.0f, 1.0f), glm::normalize(sam.LocalPosition())),
-              0.9999f)
+    EXPECT_GT(
+        glm::dot(sam.LocalRotation() * glm::vec3(0.0f, 0.0f, 1.0f), glm::normalize(sam.LocalPosition())),
+        0.9999f)
         << "facing out from the dome's centre";
 }
 
@@ -227,6 +251,30 @@ TEST(IronDomeViews, TheDomeFoldsAwayAndGoesBackToItsPool) {
     dome.match.StepUntil([&] { return !view->GetGameObject().ActiveInHierarchy(); }, 200);
     EXPECT_FALSE(view->GetGameObject().ActiveInHierarchy()) << "back to its pool";
     EXPECT_TRUE(dome.domes->Entities().empty());
+}
+
+// A dome continued mid-way stands unfolded and makes its trigger zone again (the saved one has
+// no handlers): an enemy rocket readies its launchers.
+TEST(IronDomeViews, AContinuedDomeStandsUnfoldedAndReadiesForAnEnemy) {
+    std::string saved;
+    {
+        ShownDome first;
+        for (int frame = 0; frame < 240; ++frame) {
+            first.match.world.Step();
+        }
+        saved = first.Save();
+    }
+    ASSERT_FALSE(saved.empty());
+    ShownDome continued(saved);
+    ASSERT_EQ(continued.domes->Entities().size(), 1u);
+    IronDomeView* view = continued.View();
+    ASSERT_TRUE(view) << "the continued dome is shown";
+    EXPECT_FALSE(view->IsAnimating());
+    EXPECT_FLOAT_EQ(continued.Part("Body").LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(view->Sam(0)->GetGameObject().GetTransform().LocalScale().x, 1.0f);
+    continued.match.Launch(Rockets::WeaponType::ICBM);
+    continued.match.StepUntil([&] { return continued.Armed(0); }, 20000);
+    EXPECT_TRUE(continued.Armed(0));
 }
 
 }  // namespace
