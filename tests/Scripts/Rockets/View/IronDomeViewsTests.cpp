@@ -253,6 +253,33 @@ TEST(IronDomeViews, TheDomeFoldsAwayAndGoesBackToItsPool) {
     EXPECT_TRUE(dome.domes->Entities().empty());
 }
 
+// A view taken again from its pool stands unfolded with its racks down, whatever its last dome
+// left it as.
+TEST(IronDomeViews, ResetStandsTheDomeUnfoldedWithItsRacksDown) {
+    ShownDome dome;
+    IronDomeView* view = dome.View();
+    ASSERT_TRUE(view);
+    view->EnableSams();
+    view->PlayDespawnAnimation(1.5f, nullptr);
+    for (int frame = 0; frame < 40; ++frame) {
+        dome.match.world.Step();
+    }
+    auto* rack = view->Sam(2)->GetGameObject().GetComponent<Rockets::View::SamRack>();
+    ASSERT_TRUE(rack);
+    ASSERT_GT(rack->Raised(), 0.9f);
+    ASSERT_LT(view->Sam(2)->GetGameObject().GetTransform().LocalScale().x, 1.0f);
+    view->Reset();
+    EXPECT_FALSE(view->IsAnimating());
+    EXPECT_FALSE(dome.Armed(2));
+    EXPECT_EQ(rack->Raised(), 0.0f);
+    EXPECT_FLOAT_EQ(view->Sam(2)->GetGameObject().GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(dome.Part("Body").LocalScale().x, 1.0f);
+    for (int frame = 0; frame < 5; ++frame) {
+        dome.match.world.Step();
+    }
+    EXPECT_EQ(rack->Raised(), 0.0f) << "the stopped fold moves nothing";
+}
+
 // A dome continued mid-way stands unfolded and makes its trigger zone again (the saved one has
 // no handlers): an enemy rocket readies its launchers.
 TEST(IronDomeViews, AContinuedDomeStandsUnfoldedAndReadiesForAnEnemy) {
