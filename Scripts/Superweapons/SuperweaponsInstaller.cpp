@@ -8,6 +8,7 @@
 #include "SpatialTargetActions/SpatialTargetActionKind.h"
 #include "Superweapons/IronDome/IronDomeController.h"
 #include "Superweapons/IronDome/IronDomeKind.h"
+#include "Superweapons/IronDome/IronDomeViews.h"
 #include "Superweapons/KaliStorm/KaliStormController.h"
 #include "Superweapons/KaliStorm/KaliStormFall.h"
 #include "Superweapons/KaliStorm/KaliStormKind.h"
@@ -149,6 +150,8 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
         [](Container& c) { return SolarLaser::SolarLaserViewFactory::Make(c); });
     container.Bind<KaliStorm::KaliStormViewFactory>().AsSingle(
         [](Container& c) { return KaliStorm::KaliStormViewFactory::Make(c); });
+    container.Bind<IronDome::IronDomeViewFactory>().AsSingle(
+        [](Container& c) { return IronDome::IronDomeViewFactory::Make(c); });
     container.Install(IronDome::Generated::IronDomeInstallerBase{});
     container.Install(SemeyLauncher::Generated::SemeyInstallerBase{});
     container.Bind<SuperweaponControllerProvider>()

@@ -4,6 +4,7 @@
 
 #include "Superweapons/IronDome/IronDomeModel.h"
 #include "Superweapons/IronDome/IronDomeReactivePresenter.h"
+#include "Superweapons/IronDome/IronDomeViews.h"
 #include "di/Container.h"
 #include "mvrp/Installer/ModelKind.h"
 
@@ -21,7 +22,14 @@ struct IronDomeKind
     }
     static std::shared_ptr<IronDomeReactivePresenter> MakePresenter(
         Quor::DI::Container& c, const std::shared_ptr<IronDomeModel>& model) {
-        return std::make_shared<IronDomeReactivePresenter>(model, c.TryResolve<IIronDomeViewFactory>());
+        // A view factory bound for the match (tests bind one) before the pool of the weapons' content.
+        std::shared_ptr<IIronDomeViewFactory> views = c.TryResolve<IIronDomeViewFactory>();
+        if (!views) {
+            views = c.TryResolve<IronDomeViewFactory>();
+        }
+        return std::make_shared<IronDomeReactivePresenter>(
+            model, std::move(views), c.TryResolve<IronDomeReactivePresenter::AreaFactory>(),
+            c.TryResolve<IronDomeReactivePresenter::AreaHandlerFactory>());
     }
 };
 

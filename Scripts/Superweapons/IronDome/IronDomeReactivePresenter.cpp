@@ -1,5 +1,7 @@
 #include "Superweapons/IronDome/IronDomeReactivePresenter.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "GameActions/GameActionType.h"
@@ -19,8 +21,13 @@ void IronDomeReactivePresenter::ShootTargetCommand::ExecuteImpl() {
 }
 
 IronDomeReactivePresenter::IronDomeReactivePresenter(const std::shared_ptr<IronDomeModel>& model,
-                                                     std::shared_ptr<IIronDomeViewFactory> views)
-    : ReactivePresenter(model), views_(std::move(views)) {
+                                                     std::shared_ptr<IIronDomeViewFactory> views,
+                                                     std::shared_ptr<AreaFactory> areas,
+                                                     std::shared_ptr<AreaHandlerFactory> areaHandlers)
+    : ReactivePresenter(model),
+      views_(std::move(views)),
+      areas_(std::move(areas)),
+      areaHandlers_(std::move(areaHandlers)) {
     if (!model) {
         return;
     }
@@ -68,12 +75,34 @@ void IronDomeReactivePresenter::Shoot(std::size_t launcher,
 
 void IronDomeReactivePresenter::ShowView(IronDomeModel& model) {
     const auto aoe = model.AreaOfEffect();
-    const auto action = aoe ? aoe->Action() : nullptr;
-    view_ = views_->Create();
-    if (!view_ || !action) {
+    if (!aoe) {
         return;
     }
+    view_ = views_->Create();
+    if (!view_) {
+        return;
+    }
+    view_->SetAngleRadius(aoe->AngleRadius());
     view_->Place(aoe->Center());
+    // The effects follow every action the area is given; the steps, the first one.
+    std::weak_ptr<Rockets::AreaOfEffect::IAreaOfEffect> weak = aoe;
+    Subscriptions().Add(aoe->GetProperty<std::shared_ptr<GameActions::IGameAction>>("Action").Subscribe(
+        [this, weak](const std::shared_ptr<GameActions::IGameAction>& action) {
+            const auto area = weak.lock();
+            if (!action || !area || !view_) {
+                return;
+            }
+            view_->SetupEffects(action, Subscriptions());
+            if (!bound_) {
+                bound_ = true;
+                BindAction(*area, action);
+            }
+        }));
+}
+
+void IronDomeReactivePresenter::BindAction(Rockets::AreaOfEffect::IAreaOfEffect& aoe,
+                                           const std::shared_ptr<GameActions::IGameAction>& action) {
+    MakeTriggerArea(aoe, action);
     if (const auto unfold = StepOf(*action, GameActionType::Construct); unfold && unfold->IsActive()) {
         view_->PlaySpawnAnimation(unfold->Duration());
     }
@@ -95,8 +124,64 @@ void IronDomeReactivePresenter::ShowView(IronDomeModel& model) {
     }
 }
 
+namespace {
+
+// An enter or leave command of the dome's trigger zone.
+class DomeTriggerCommand final
+    : public Quor::MVRP::Command::CommandOf<std::shared_ptr<Rockets::Offenders::IOffender>,
+                                            Rockets::AreaOfEffect::OffenderCommand> {
+public:
+    explicit DomeTriggerCommand(std::function<void()> run) : run_(std::move(run)) {}
+
+protected:
+    void ExecuteImpl() override { run_(); }
+
+private:
+    std::function<void()> run_;
+};
+
+}  // namespace
+
+void IronDomeReactivePresenter::MakeTriggerArea(Rockets::AreaOfEffect::IAreaOfEffect& aoe,
+                                                const std::shared_ptr<GameActions::IGameAction>& action) {
+    if (!areas_ || !areaHandlers_) {
+        return;
+    }
+    // An ordinary zone (saved with the match, gone with the dome's action); a continued match
+    // makes a new one, the saved one having no handlers.
+    const auto trigger = areas_->Create(aoe.Owner(), aoe.Type(), aoe.Center(),
+                                        aoe.AngleRadius() * ANIMATION_TRIGGER_AREA_RADIUS_MULTIPLIER, action);
+    const auto handler = areaHandlers_->Create(aoe.Owner(), aoe.Type());
+    std::weak_ptr<bool> alive = alive_;
+    handler->SetEnterHandler(std::make_shared<DomeTriggerCommand>([this, alive] {
+        if (alive.lock()) {
+            CountOffender(1);
+        }
+    }));
+    handler->SetLeaveHandler(std::make_shared<DomeTriggerCommand>([this, alive] {
+        if (alive.lock()) {
+            CountOffender(-1);
+        }
+    }));
+    trigger->Handlers().Add(handler);
+}
+
+void IronDomeReactivePresenter::CountOffender(int change) {
+    const int before = offendersInRange_;
+    offendersInRange_ = std::max(0, offendersInRange_ + change);
+    if (!view_) {
+        return;
+    }
+    if (before == 0 && offendersInRange_ == 1) {
+        view_->EnableSams();
+    } else if (before == 1 && offendersInRange_ == 0) {
+        view_->DisableSams();
+    }
+}
+
 void IronDomeReactivePresenter::DisposeImpl() {
     commandSet_ = {};
+    alive_.reset();
     // A folding view goes back to its pool when the fold ends.
     if (view_ && !folding_) {
         view_->Release();

@@ -10,6 +10,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "Application/ApplicationRun.h"
 #include "Game/Scene/GameSceneScope.h"
@@ -17,11 +18,14 @@
 #include "Game/WindowControllers/HeadlessMatch.h"
 #include "Game/WindowControllers/MenuSceneScope.h"
 #include "Nations/INation.h"
+#include "Rockets/Defenders/IDefender.h"
 #include "Rockets/IRocketsRepository.h"
 #include "Rockets/Offenders/IOffender.h"
 #include "Rockets/Offenders/IOffensiveRocketsController.h"
 #include "SceneSystem/Scenes.h"
 #include "Superpowers/ISuperpower.h"
+#include "Superweapons/IronDome/IronDomeController.h"
+#include "Superweapons/KaliStorm/KaliStormController.h"
 #include "Superweapons/NationFire/INationFire.h"
 #include "Superweapons/SolarLaser/SolarLaserController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
@@ -362,6 +366,99 @@ TEST_F(RocketsInTheWindow, TheSolarLaserBeamsDownOnItsTarget) {
     ASSERT_GT(shot.width, 0);
     const auto [x, y] = OnScreen(laser->Target(), shot);
     EXPECT_GT(Change(before, shot, x, y, 24), 90) << "no beam or satellite drawn over the target";
+}
+
+// The Kali storm at work: its rocket fired at the player's own neighbouring nation opens the
+// storm where it lands, and the storm's dome stands there, grown to the zone (kept as
+// superweapon_kali_storm.png).
+TEST_F(RocketsInTheWindow, TheKaliStormRaisesItsDomeWhereItsRocketLands) {
+    const auto fired = FireAtOwnNeighbour(Rockets::WeaponType::KaliStorm, "superweapon_storm_before.png");
+    ASSERT_TRUE(fired) << "the storm rocket was not fired";
+    const auto& [match, player, target, before] = *fired;
+    const auto storms = match->Resolve<Superweapons::KaliStorm::KaliStormController::StormStorage>();
+    for (int i = 0; i < 3000 && storms->Entities().empty(); ++i) {
+        Frame();
+    }
+    ASSERT_FALSE(storms->Entities().empty()) << "the storm never opened";
+    const auto aoe = storms->Entities().front()->Aoe();
+    const auto action = aoe->Action();
+    ASSERT_TRUE(action);
+    // Grown over the first tenth of the storm; the blast of the rocket is over by then.
+    for (int i = 0; i < 3000 && action->Progress() < 0.15f; ++i) {
+        Frame();
+    }
+    const Screenshot shot = Screenshot::Take("superweapon_kali_storm.png");
+    ASSERT_GT(shot.width, 0);
+    // Halfway up the dome over the centre, and on the ground halfway to the rim, both under the
+    // translucent shell.
+    const glm::vec3 up = glm::normalize(aoe->Center());
+    const glm::vec3 side = glm::normalize(glm::cross(up, glm::vec3(0.0f, 1.0f, 0.0f)));
+    const float rim = glm::length(aoe->Center()) * std::sin(glm::radians(aoe->AngleRadius()));
+    const auto [x, y] = OnScreen(aoe->Center() + up * rim * 0.5f, shot);
+    EXPECT_GT(Change(before, shot, x, y, 4), 60) << "no dome drawn over the storm, at " << x << ", " << y;
+    const auto [sx, sy] = OnScreen(aoe->Center() + side * rim * 0.5f, shot);
+    const Pixel was = before.At(sx, sy);
+    const Pixel is = shot.At(sx, sy);
+    EXPECT_GT(is.b - is.r, was.b - was.r)
+        << "the ground under the shell is not tinted, at " << sx << ", " << sy;
+}
+
+// The iron dome at work: raised over the player's own neighbouring nation, its launchers fire at
+// an enemy's rocket launched into its zone (kept as superweapon_iron_dome.png).
+TEST_F(RocketsInTheWindow, TheIronDomeFiresAtAnEnemyRocketInItsZone) {
+    const auto fired = FireAtOwnNeighbour(Rockets::WeaponType::IronDome, "superweapon_dome_before.png");
+    ASSERT_TRUE(fired) << "the dome was not raised";
+    const auto& [match, player, target, before] = *fired;
+    const auto domes = match->Resolve<Superweapons::IronDome::IronDomeController::DomeStorage>();
+    ASSERT_FALSE(domes->Entities().empty());
+    const auto aoe = domes->Entities().front()->AreaOfEffect();
+
+    // The enemy nation nearest the dome launches at the sea inside the zone, 10 degrees towards
+    // the screen's lower left of its centre: a rocket at no nation of the player's raises no
+    // warning banner over the picture.
+    std::shared_ptr<Superpowers::ISuperpower> enemy;
+    std::shared_ptr<Nations::INation> from;
+    for (const auto& power : match->Resolve<Storage<Superpowers::ISuperpower>>()->Entities()) {
+        if (power == player) {
+            continue;
+        }
+        for (const auto& nation : power->Nations()) {
+            if (!from || glm::distance(nation->Country()->Position(), aoe->Center()) <
+                             glm::distance(from->Country()->Position(), aoe->Center())) {
+                enemy = power;
+                from = nation;
+            }
+        }
+    }
+    ASSERT_TRUE(from) << "no enemy nation";
+    const glm::vec3 up = glm::normalize(aoe->Center());
+    const auto& camera = Engine::Camera::Main()->GetGameObject().GetTransform();
+    const glm::vec3 away = -camera.Right() - camera.Up();
+    const glm::vec3 aside = glm::normalize(away - up * glm::dot(away, up));
+    const glm::vec3 aim = glm::angleAxis(glm::radians(10.0f), glm::cross(up, aside)) * aoe->Center();
+    match->Resolve<Rockets::Offenders::IOffensiveRocketsController>()->Launch(
+        enemy, from, aim,
+        match->Resolve<Rockets::IOffendersRepository>()->GetOffenderData(Rockets::WeaponType::ICBM));
+    const auto defenders = match->Resolve<Storage<Rockets::Defenders::IDefender>>();
+    std::shared_ptr<Rockets::Defenders::IDefender> shot;
+    for (int i = 0; i < 3000 && !shot; ++i) {
+        Frame();
+        for (const auto& defender : defenders->Entities()) {
+            if (defender->StaticData().Type() == Rockets::WeaponType::IronDome_CHILD) {
+                shot = defender;
+            }
+        }
+    }
+    ASSERT_TRUE(shot) << "the dome never fired";
+    Frames(30);
+    const Screenshot shotTaken = Screenshot::Take("superweapon_iron_dome.png");
+    ASSERT_GT(shotTaken.width, 0);
+    const float rim = glm::length(aoe->Center()) * std::sin(glm::radians(aoe->AngleRadius()));
+    const auto [x, y] = OnScreen(aoe->Center() + up * rim * 0.5f, shotTaken);
+    EXPECT_GT(Change(before, shotTaken, x, y, 4), 60) << "no dome drawn over its zone, at " << x << ", " << y;
+    const auto [mx, my] = OnScreen(shot->Origin(), shotTaken);
+    EXPECT_GT(Change(before, shotTaken, mx, my, 6), 90)
+        << "no launcher or interceptor drawn where the shot left, at " << mx << ", " << my;
 }
 
 }  // namespace

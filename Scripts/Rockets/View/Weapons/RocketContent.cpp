@@ -99,6 +99,8 @@ std::shared_ptr<Engine::Material> TransparentMaterial(const char* name, const ch
     auto material = std::make_shared<Engine::Material>(name, shader);
     material->SetRenderQueue(Engine::Material::TransparentQueue);
     material->SetColor(color);
+    // Fully shown unless a fade's property block says otherwise (the glow multiplies by it).
+    material->SetFloat(VisualEffects::ShaderIDs::Alpha(), 1.0f);
     return material;
 }
 
