@@ -540,6 +540,9 @@ TEST_F(APlayerInTheWindow, ResearchesBuildsAndFiresTheTsarWithClicksAndKeys) {
 
     // Sped up while it is researched and built.
     ASSERT_TRUE(ClickWhenShown("Game", "FastForward"));
+    const auto icon = Spot("Game", "Superweapon1Icon");
+    ASSERT_TRUE(icon);
+    const Screenshot researching = Screenshot::Take("superweapon_player_researching.png");
     ASSERT_TRUE(PlayUntil([&] { return slot->State() == AbilityState::Researched; }, 100 * 60))
         << "the research never ended: the slot is " << static_cast<int>(slot->State());
     ASSERT_TRUE(ClickWhenShown("Game", "Superweapon1"));
@@ -550,6 +553,8 @@ TEST_F(APlayerInTheWindow, ResearchesBuildsAndFiresTheTsarWithClicksAndKeys) {
     Frames(30);
     const Screenshot ready = Screenshot::Take("superweapon_player_ready.png");
     ASSERT_GT(ready.width, 0) << "no screen capture (xwd, netpbm)";
+    EXPECT_GT(Change(researching, ready, icon->first, icon->second, 4), 90)
+        << "the ready button's status icon looks as it did during the research";
 
     // The aim: the free country nearest the middle of the screen, well away from the capital.
     const auto nations = match->Resolve<Nations::INationsController>();
