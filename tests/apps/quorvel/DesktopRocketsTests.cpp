@@ -453,7 +453,7 @@ protected:
     }
 
     // Runs the match, reading the tutorial pages that come up, until `done` or the frames are over.
-    // While the player only watches, one frame in four is drawn: the match runs its steps of
+    // While the player only watches, one frame in eight is drawn: the match runs its steps of
     // 1/60 s all the same, and software drawing is what takes the test's time.
     template <class F>
     bool PlayUntil(F done, int frames) {
@@ -463,7 +463,7 @@ protected:
             }
             window->PumpEvents(run->GetInput(), run->GetApplication());
             run->Step();
-            if (i % 4 == 0) {
+            if (i % 8 == 0) {
                 window->Present(static_cast<float>(run->Time()));
             }
             if (i % 30 == 0) {
