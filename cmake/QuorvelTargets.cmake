@@ -119,7 +119,14 @@ function(quorvel_add_window_test_program name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quorvel_engine_desktop quorvel_test_support GTest::gtest_main
     quorvel_options quorvel_source_dir ${CMAKE_DL_LIBS})
-  add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x720x24" $<TARGET_FILE:${name}> ${ARG_ARGS})
+  quorvel_add_window_test_run(${name} PROGRAM ${name} TIMEOUT ${ARG_TIMEOUT} ARGS ${ARG_ARGS})
+endfunction()
+
+# One more run of a window test program under its own name, e.g. a --gtest_filter share of its tests
+# that needs a time limit of its own.
+function(quorvel_add_window_test_run name)
+  cmake_parse_arguments(ARG "" "PROGRAM;TIMEOUT" "ARGS" ${ARGN})
+  add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x720x24" $<TARGET_FILE:${ARG_PROGRAM}> ${ARG_ARGS})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;SDL_AUDIODRIVER=dummy;LIBGL_ALWAYS_SOFTWARE=1;QUORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   quorvel_slow_window_test(${name})

@@ -19,6 +19,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/RectTransform.h"
 
 namespace {
 
@@ -102,6 +103,24 @@ TEST(MatchScreens, AMatchShowsItsHudWhoseButtonsPauseAndResumeItAndItsResearchIs
     EXPECT_EQ(research->Find(0)->Research(), "09_TN_0");
     EXPECT_EQ(research->Find(0)->CurrentStage(), UiImplementation::Stage::Completed)
         << "Western Europe starts with the first missile research";
+}
+
+// A label breaks its lines only where its text does: every text the research window's
+// description shows, the hint before a research is chosen included, fits the label's width.
+TEST(MatchScreens, EveryDescriptionOfTheResearchWindowFitsItsLabel) {
+    MatchOnScreen m;
+    ASSERT_NE(m.match, nullptr) << m.run.FailureMessage();
+    const auto research = m.run.RootContainer()->Resolve<UiImplementation::ResearchWindow>();
+    auto* label = m.Part<Engine::UI::Label>(*research, "ResearchDescription");
+    ASSERT_NE(label, nullptr);
+    const float width = label->GetGameObject().GetComponent<Engine::UI::RectTransform>()->Size().x;
+    ASSERT_GT(label->PreferredWidth(), 0.0f) << "no font to measure the texts with";
+    EXPECT_LE(label->PreferredWidth(), width) << label->GetText();
+    ASSERT_FALSE(research->Buttons().empty());
+    for (const auto& button : research->Buttons()) {
+        research->SetResearchSelected(button.get());
+        EXPECT_LE(label->PreferredWidth(), width) << button->Research() << ": " << label->GetText();
+    }
 }
 
 }  // namespace

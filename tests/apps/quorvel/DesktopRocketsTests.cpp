@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -12,7 +13,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "Ability/State/AbilityState.h"
 #include "Application/ApplicationRun.h"
+#include "Countries/ICountry.h"
 #include "Game/Scene/GameSceneScope.h"
 #include "Game/Session/ISession.h"
 #include "Game/WindowControllers/HeadlessMatch.h"
@@ -23,6 +26,8 @@
 #include "Rockets/Offenders/IOffender.h"
 #include "Rockets/Offenders/IOffensiveRocketsController.h"
 #include "SceneSystem/Scenes.h"
+#include "Superpowers/Abilities/IAbility.h"
+#include "Superpowers/Abilities/ISuperpowerAbilities.h"
 #include "Superpowers/ISuperpower.h"
 #include "Superweapons/IronDome/IronDomeController.h"
 #include "Superweapons/KaliStorm/KaliStormController.h"
@@ -36,6 +41,9 @@
 #include "engine/Render/Camera.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneManager.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/RectTransform.h"
 #include "mvrp/Storage/IStorage.h"
 
 // The match in the window under a virtual X server with software OpenGL: an attack launched
@@ -459,6 +467,256 @@ TEST_F(RocketsInTheWindow, TheIronDomeFiresAtAnEnemyRocketInItsZone) {
     const auto [mx, my] = OnScreen(shot->Origin(), shotTaken);
     EXPECT_GT(Change(before, shotTaken, mx, my, 6), 90)
         << "no launcher or interceptor drawn where the shot left, at " << mx << ", " << my;
+}
+
+// A superweapon as a player meets it, with real pointer and key events only: the Tsar chosen in
+// the menus, researched in the research window, built and fired from the HUD's ability button
+// at a free country, with the match sped up by the HUD's fast-forward meanwhile. The model is
+// only looked at, to know when to act and where things are.
+class APlayerInTheWindow : public RocketsInTheWindow {
+protected:
+    using AbilityState = Ability::State::AbilityState;
+
+    void SetUp() override {
+        RocketsInTheWindow::SetUp();
+        if (run) {
+            // As the game's window does: a player sits at it and reads the tutorial pages.
+            run->GetApplication().SetHasPlayer(true);
+        }
+    }
+
+    // Under the sanitizers the game draws several times slower: the bounds of the waits grow.
+    static int Slowdown() {
+        const char* factor = std::getenv("QUORVEL_TEST_SLOWDOWN");
+        return factor ? std::max(1, std::atoi(factor)) : 1;
+    }
+
+    // The centre of a shown element of a screen (its file's name), in pixels from the screen's
+    // top-left corner; nothing while it is not shown.
+    std::optional<std::pair<int, int>> Spot(const std::string& screen, const std::string& element) {
+        for (const auto& scene : run->Scenes().LoadedScenes()) {
+            auto* root = scene->Find(screen);
+            auto* object = root ? root->FindChild(element) : nullptr;
+            const auto* rect = object && object->ActiveInHierarchy()
+                                   ? object->GetComponent<Engine::UI::RectTransform>()
+                                   : nullptr;
+            const auto* canvas = rect ? rect->GetCanvas() : nullptr;
+            if (!canvas) {
+                continue;
+            }
+            const float scale = canvas->ScaleFactor(WIDTH, HEIGHT);
+            const auto& r = rect->LastRect();
+            const float x = WIDTH * 0.5f + (r.x + r.width * 0.5f) * scale;
+            const float y = HEIGHT * 0.5f + (r.y + r.height * 0.5f) * scale;
+            return std::pair{static_cast<int>(x), HEIGHT - 1 - static_cast<int>(y)};
+        }
+        return std::nullopt;
+    }
+
+    // Waits for the element to be shown and a moment more (a fading window takes no clicks),
+    // then clicks it as a player does.
+    bool ClickWhenShown(const std::string& screen, const std::string& element, int frames = 600) {
+        for (int i = 0; i < frames * Slowdown() && !Spot(screen, element); ++i) {
+            Frame();
+        }
+        Frames(25);
+        const auto spot = Spot(screen, element);
+        if (!spot) {
+            return false;
+        }
+        pointer.Click(spot->first, spot->second, [this] { Frames(6); });
+        Frames(10);
+        return true;
+    }
+
+    // The tutorial pages that pause the match as they come up, read to their end and closed.
+    void ReadTutorials() {
+        if (!Spot("Tutorial", "Back")) {
+            return;
+        }
+        Frames(30);
+        for (int page = 0; page < 8 && Spot("Tutorial", "Next"); ++page) {
+            ClickWhenShown("Tutorial", "Next");
+        }
+        ClickWhenShown("Tutorial", "Back");
+        Frames(30);
+    }
+
+    void Key(const char* name) {
+        pointer.Key(name, true);
+        Frames(6);
+        pointer.Key(name, false);
+        Frames(6);
+    }
+
+    // Runs the match, reading the tutorial pages that come up, until `done` or the frames are over.
+    // While the player only watches, one frame in eight is drawn: the match runs its steps of
+    // 1/60 s all the same, and software drawing is what takes the test's time.
+    template <class F>
+    bool PlayUntil(F done, int frames) {
+        for (int i = 0; i < frames * Slowdown(); ++i) {
+            if (done()) {
+                return true;
+            }
+            window->PumpEvents(run->GetInput(), run->GetApplication());
+            run->Step();
+            if (i % 8 == 0) {
+                window->Present(static_cast<float>(run->Time()));
+            }
+            if (i % 30 == 0) {
+                ReadTutorials();
+            }
+        }
+        return done();
+    }
+
+    static constexpr int WIDTH = 1280, HEIGHT = 720;
+    Testing::XPointer pointer;
+};
+
+TEST_F(APlayerInTheWindow, ResearchesBuildsAndFiresTheTsarWithClicksAndKeys) {
+    ASSERT_TRUE(pointer.Ready()) << "no X server to click on";
+    for (int i = 0; i < 600 * Slowdown() && run->GetState() != Application::ApplicationRun::State::MenuOpen;
+         ++i) {
+        Frame();
+    }
+    ASSERT_EQ(run->GetState(), Application::ApplicationRun::State::MenuOpen);
+
+    // The menus: the intro, New game, one opponent, the Tsar and the iron dome, Start.
+    ASSERT_TRUE(ClickWhenShown("Intro", "Continue"));
+    ASSERT_TRUE(ClickWhenShown("MainMenu", "StartGame"));
+    ASSERT_TRUE(ClickWhenShown("SuperpowerSelection", "Minus"));
+    ASSERT_TRUE(ClickWhenShown("SuperpowerSelection", "Minus"));
+    ASSERT_TRUE(ClickWhenShown("SuperpowerSelection", "Continue"));
+    ASSERT_TRUE(ClickWhenShown("SuperweaponSelection", "Weapon_Tsar"));
+    ASSERT_TRUE(ClickWhenShown("SuperweaponSelection", "Weapon_IronDome"));
+    ASSERT_TRUE(ClickWhenShown("SuperweaponSelection", "Proceed"));
+
+    // The match: the player's superpower and its first superweapon slot.
+    std::shared_ptr<Quor::DI::Container> match;
+    std::shared_ptr<Superpowers::ISuperpower> player;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            match = Match();
+            if (!match) {
+                return false;
+            }
+            const auto session =
+                match->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::ISession>>()->Value();
+            const auto description = session ? session->GameSessionDescription() : nullptr;
+            for (const auto& power : match->Resolve<Storage<Superpowers::ISuperpower>>()->Entities()) {
+                if (description && power->StaticData() &&
+                    power->StaticData()->SuperpowerId() == description->SelectedSuperpower() &&
+                    power->Abilities() && power->Abilities()->IsInitialized() &&
+                    Spot("Game", "Superweapon1")) {
+                    player = power;
+                }
+            }
+            return player != nullptr;
+        },
+        900))
+        << "the match never showed the player's HUD";
+    const auto slot = player->Abilities()->Superweapon1();
+    ASSERT_EQ(player->Superweapons().front(), Rockets::WeaponType::Tsar);
+
+    // Every idle nation selected (LeftShift+A), the ring's Research key, the superweapon's node of
+    // the research window and its start button.
+    pointer.MoveTo(640, 700);
+    pointer.Key("Shift_L", true);
+    Frames(6);
+    Key("a");
+    pointer.Key("Shift_L", false);
+    Frames(30);
+    Key("r");
+    Frames(30);
+    ReadTutorials();
+    ASSERT_TRUE(ClickWhenShown("Research", "Research20")) << "the research window did not open";
+    ASSERT_TRUE(ClickWhenShown("Research", "Start"));
+    ASSERT_TRUE(PlayUntil([&] { return slot->State() == AbilityState::Researching; }, 120))
+        << "the superweapon's research did not start: the slot is " << static_cast<int>(slot->State());
+
+    // Sped up while it is researched and built.
+    ASSERT_TRUE(ClickWhenShown("Game", "FastForward"));
+    const auto icon = Spot("Game", "Superweapon1Icon");
+    ASSERT_TRUE(icon);
+    const Screenshot researching = Screenshot::Take("superweapon_player_researching.png");
+    ASSERT_TRUE(PlayUntil([&] { return slot->State() == AbilityState::Researched; }, 100 * 60))
+        << "the research never ended: the slot is " << static_cast<int>(slot->State());
+    ASSERT_TRUE(ClickWhenShown("Game", "Superweapon1"));
+    ASSERT_TRUE(PlayUntil([&] { return slot->State() == AbilityState::Building; }, 60))
+        << "the ability button did not start the building: the slot is " << static_cast<int>(slot->State());
+    ASSERT_TRUE(PlayUntil([&] { return slot->State() == AbilityState::Ready; }, 200 * 60))
+        << "the Tsar was never built: the slot is " << static_cast<int>(slot->State());
+    Frames(30);
+    const Screenshot ready = Screenshot::Take("superweapon_player_ready.png");
+    ASSERT_GT(ready.width, 0) << "no screen capture (xwd, netpbm)";
+    EXPECT_GT(Change(researching, ready, icon->first, icon->second, 4), 90)
+        << "the ready button's status icon looks as it did during the research";
+
+    // The aim: the free country nearest the middle of the screen, well away from the capital.
+    const auto nations = match->Resolve<Nations::INationsController>();
+    const glm::vec3 capital = player->Capital()->Country()->Position();
+    std::shared_ptr<Countries::ICountry> aim;
+    float best = 1e9f;
+    for (const auto& country : match->Resolve<Storage<Countries::ICountry>>()->Entities()) {
+        const glm::vec3 at = country->Position();
+        const auto [x, y] = OnScreen(at, ready);
+        const glm::vec3 eye = Engine::Camera::Main()->GetGameObject().GetTransform().Position();
+        const float away =
+            std::acos(std::clamp(glm::dot(glm::normalize(at), glm::normalize(capital)), -1.0f, 1.0f));
+        if (nations->HasNationOn(country->GraphId()) ||
+            glm::dot(glm::normalize(at), glm::normalize(eye)) < 0.8f || away < 0.3f || x < 100 ||
+            x > WIDTH - 100 || y < 100 || y > HEIGHT - 150) {
+            continue;
+        }
+        const float off = std::hypot(x - WIDTH / 2.0f, y - HEIGHT / 2.0f);
+        if (off < best) {
+            best = off;
+            aim = country;
+        }
+    }
+    ASSERT_TRUE(aim) << "no free country in sight";
+
+    // The ability button, then a press held on the country.
+    ASSERT_TRUE(ClickWhenShown("Game", "Superweapon1"));
+    const auto offenders = match->Resolve<Storage<Rockets::Offenders::IOffender>>();
+    const auto [ax, ay] = OnScreen(aim->Position(), ready);
+    pointer.MoveTo(ax, ay);
+    Frames(10);
+    const Screenshot before = Screenshot::Take("superweapon_player_before.png");
+    pointer.Press(true);
+    Frames(60);
+    pointer.Press(false);
+    std::shared_ptr<Rockets::Offenders::IOffender> tsar;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            for (const auto& rocket : offenders->Entities()) {
+                if (rocket->OffenderData().Type() == Rockets::WeaponType::Tsar) {
+                    tsar = rocket;
+                }
+            }
+            return tsar != nullptr;
+        },
+        120))
+        << "the held press on the country fired nothing: the slot is " << static_cast<int>(slot->State());
+    EXPECT_EQ(slot->State(), AbilityState::Researched) << "a fired Tsar must be built again";
+
+    // Its flight, then the strike where it lands.
+    const auto flight = tsar->Action();
+    ASSERT_TRUE(flight);
+    ASSERT_TRUE(PlayUntil([&] { return flight->Progress() >= 0.5f; }, 60 * 60));
+    Frames(2);
+    const Screenshot flying = Screenshot::Take("superweapon_player_flight.png");
+    const auto [fx, fy] = OnScreen(tsar->Trajectory().Sample(flight->Progress()), flying);
+    EXPECT_GT(Change(before, flying, fx, fy, 6), 90)
+        << "nothing drawn where the Tsar flies, at " << fx << ", " << fy;
+    const glm::vec3 landing = tsar->Destination();
+    ASSERT_TRUE(PlayUntil([&] { return offenders->Entities().empty(); }, 60 * 60)) << "the Tsar never landed";
+    Frames(8);
+    const Screenshot strike = Screenshot::Take("superweapon_player_strike.png");
+    const auto [tx, ty] = OnScreen(landing, strike);
+    EXPECT_GT(Change(before, strike, tx, ty, 6), 120)
+        << "no strike drawn where the Tsar landed, at " << tx << ", " << ty;
 }
 
 }  // namespace
