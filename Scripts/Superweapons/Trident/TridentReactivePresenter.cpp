@@ -43,11 +43,12 @@ void TridentReactivePresenter::BindDataSourceImpl(const std::shared_ptr<TridentM
                 view->SetExhaustEnabled(true);
                 if (const auto action = model->CurrentAction()) {
                     const std::weak_ptr<ITridentView> weak = view;
-                    stage_ += action->GetProperty<float>("Progress").Subscribe([weak, from, to](const float& p) {
-                        if (const auto shown = weak.lock()) {
-                            shown->Ascend(from, to, p);
-                        }
-                    });
+                    stage_ +=
+                        action->GetProperty<float>("Progress").Subscribe([weak, from, to](const float& p) {
+                            if (const auto shown = weak.lock()) {
+                                shown->Ascend(from, to, p);
+                            }
+                        });
                 }
                 return;
             }

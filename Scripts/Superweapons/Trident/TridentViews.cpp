@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "Rockets/Effects/EffectsTrigger.h"
 #include "Globe/IGlobeInfo.h"
+#include "Rockets/Effects/EffectsTrigger.h"
 #include "Rockets/View/Weapons/OrbitalViews.h"
 #include "Rockets/View/Weapons/PooledViewHandle.h"
 #include "VisualEffects/VFX/IVFXFactory.h"
@@ -75,17 +75,18 @@ private:
     Rockets::View::PooledViewHandle<Rockets::View::TridentView> item_;
 };
 
+// Holds the carrier until it is disposed: the fade hands it back after the presenter is gone.
 class ReleaseCarrier final : public Quor::Reactive::IDisposable {
 public:
-    explicit ReleaseCarrier(std::weak_ptr<PooledCarrier> view) : view_(std::move(view)) {}
+    explicit ReleaseCarrier(std::shared_ptr<PooledCarrier> view) : view_(std::move(view)) {}
     void Dispose() override {
-        if (const auto view = std::exchange(view_, {}).lock()) {
+        if (const auto view = std::exchange(view_, nullptr)) {
             view->Release();
         }
     }
 
 private:
-    std::weak_ptr<PooledCarrier> view_;
+    std::shared_ptr<PooledCarrier> view_;
 };
 
 }  // namespace
@@ -122,8 +123,8 @@ ITridentViewFactory::Pooled TridentViewFactory::Create() {
     return {view, std::make_shared<ReleaseCarrier>(view)};
 }
 
-std::shared_ptr<TridentReactivePresenter> TridentKind::MakePresenter(Quor::DI::Container& c,
-                                                                     const std::shared_ptr<TridentModel>& model) {
+std::shared_ptr<TridentReactivePresenter> TridentKind::MakePresenter(
+    Quor::DI::Container& c, const std::shared_ptr<TridentModel>& model) {
     std::shared_ptr<ITridentViewFactory> views = c.TryResolve<ITridentViewFactory>();
     if (!views) {
         views = c.TryResolve<TridentViewFactory>();

@@ -15,7 +15,8 @@ class TridentViewFactory final : public ITridentViewFactory {
 public:
     static constexpr int INITIAL_POOL_SIZE = 1;
 
-    TridentViewFactory(std::weak_ptr<Engine::GameObject> parent, Rockets::View::RocketContent::Services services);
+    TridentViewFactory(std::weak_ptr<Engine::GameObject> parent,
+                       Rockets::View::RocketContent::Services services);
     // Under the weapon views of the scope, when it has them.
     static std::shared_ptr<TridentViewFactory> Make(Quor::DI::Container& c);
     Pooled Create() override;

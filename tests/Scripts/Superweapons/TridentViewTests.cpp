@@ -145,7 +145,8 @@ TEST(TridentCarrierView, ShotDownItIsLetGoUnseenAndLoadedInTheAttackItShowsAtOnc
     EXPECT_TRUE(lost.gone);
 
     auto model = std::make_shared<Superweapons::Trident::TridentModel>(
-        7, world.owner, world.PositionOf(40), nullptr, Superweapons::Trident::TridentAltitudes{5.0f, 1.6f, 1.3f});
+        7, world.owner, world.PositionOf(40), nullptr,
+        Superweapons::Trident::TridentAltitudes{5.0f, 1.6f, 1.3f});
     model->SetStage(OrbitalWeaponStage::Attack);
     model->SetMissilesLeft(3);
     const auto presenter = Superweapons::Trident::TridentKind::MakePresenter(*world.scene, model);

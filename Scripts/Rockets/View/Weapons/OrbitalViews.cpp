@@ -37,7 +37,8 @@ OrbitalPoses::Pose OrbitalPoses::Ascend(const glm::vec3& from, const glm::vec3& 
 }
 
 float OrbitalPoses::OpeningAt(float progress, float threshold) {
-    return OrbitalClamp01(progress - threshold) * ProgressFactor(threshold);
+    // The clip is sampled clamped: a progress past 1 holds it open.
+    return std::min(OrbitalClamp01(progress - threshold) * ProgressFactor(threshold), 1.0f);
 }
 
 bool OrbitalPoses::IsMissileShown(int index, int count, int rocketsLeft) {
@@ -47,7 +48,8 @@ bool OrbitalPoses::IsMissileShown(int index, int count, int rocketsLeft) {
 float OrbitalPoses::ProgressFactor(float threshold) {
     // Within the float tolerance of 1 there is nothing past the threshold to stretch.
     const float span = 1.0f - threshold;
-    return std::abs(span) <= std::max(1e-6f * std::max(std::abs(threshold), 1.0f), 1e-37f) ? 1.0f : 1.0f / span;
+    return std::abs(span) <= std::max(1e-6f * std::max(std::abs(threshold), 1.0f), 1e-37f) ? 1.0f
+                                                                                           : 1.0f / span;
 }
 
 TridentView::~TridentView() {
@@ -148,8 +150,8 @@ TridentMovement::TridentMovement(Authored authored)
     : a_(std::move(authored)), progressFactor_(OrbitalPoses::ProgressFactor(a_.RotationThresholdProgress)) {}
 
 glm::quat TridentMovement::RotateTrident(const MovementData& data) const {
-    const float a = a_.RotationEasing.Evaluate(progressFactor_ *
-                                               OrbitalClamp01(data.MovementProgress - a_.RotationThresholdProgress));
+    const float a = a_.RotationEasing.Evaluate(
+        progressFactor_ * OrbitalClamp01(data.MovementProgress - a_.RotationThresholdProgress));
     const glm::vec3 n = OrbitalDirection(data.TargetPosition);
     const glm::quat away = QuaternionMath::LookRotation(n, OrbitalPoses::UpFor(n));
     return glm::slerp(data.LookRotation, away, a);
@@ -188,8 +190,8 @@ void SolarLaserMovement::OnDisable() {
 
 void SolarLaserMovement::MoveTo(Engine::Transform& moveTransform, const MovementData& data, float deltaTime) {
     if (inner_) {
-        inner_->SetLocalRotation(inner_->LocalRotation() *
-                                 glm::angleAxis(glm::radians(speed_ * deltaTime), glm::vec3(0.0f, 1.0f, 0.0f)));
+        inner_->SetLocalRotation(inner_->LocalRotation() * glm::angleAxis(glm::radians(speed_ * deltaTime),
+                                                                          glm::vec3(0.0f, 1.0f, 0.0f)));
     }
     moveTransform.SetPosition(data.TargetPosition);
     moveTransform.SetRotation(data.LookRotation);
@@ -200,7 +202,9 @@ SolarLaserMoveAnimation::Sample SolarLaserMoveAnimation::SampleAt(float progress
     if (progress < closeSailsAfter) {
         return {false, openSailsUntil == 0.0f ? 0.0f : OrbitalClamp01(progress / openSailsUntil)};
     }
-    return {true, closeSailsAfter == 1.0f ? 0.0f : OrbitalClamp01((progress - closeSailsAfter) / (1.0f - closeSailsAfter))};
+    return {true, closeSailsAfter == 1.0f
+                      ? 0.0f
+                      : OrbitalClamp01((progress - closeSailsAfter) / (1.0f - closeSailsAfter))};
 }
 
 void SolarLaserMoveAnimation::Init(Engine::Animator* animator) {
