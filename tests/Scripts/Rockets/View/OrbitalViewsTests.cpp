@@ -103,8 +103,8 @@ TEST(TridentMovement, TurnsTheNoseOutAfterItsThresholdAndNeverWithAThresholdOfOn
     EXPECT_LT(halfway, 70.0f) << "turning on the way to the end";
     EXPECT_NEAR(turned(0.75f, 1.0f), 0.0f, 0.05f) << "straight out at the end";
     EXPECT_NEAR(turned(1.0f, 1.0f), 90.0f, 0.01f);
-    TridentMovement never(TridentMovement::Authored{1.0f, Engine::AnimationCurve({{0.0f, 0.0f}, {1.0f, 1.0f}}),
-                                                    nullptr, nullptr, 0.5f});
+    TridentMovement never(TridentMovement::Authored{
+        1.0f, Engine::AnimationCurve({{0.0f, 0.0f}, {1.0f, 1.0f}}), nullptr, nullptr, 0.5f});
     EXPECT_EQ(never.ProgressFactor(), 1.0f);
 
     // The exhaust leans from its rest direction towards the motion's opposite by the ratio.
@@ -178,7 +178,8 @@ TEST(TridentViews, TheCarrierAppearsAtItsRocketsEndClimbsAndSpendsItsMissiles) {
     EXPECT_LT(glm::distance(pose.Position(), carrier->ElevationTarget()), 1e-3f);
     std::vector<Engine::GameObject*> missiles;
     for (int i = 1; i <= 5; ++i) {
-        missiles.push_back(view->GetGameObject().FindChild("Body")->FindChild("Missile " + std::to_string(i)));
+        missiles.push_back(
+            view->GetGameObject().FindChild("Body")->FindChild("Missile " + std::to_string(i)));
         ASSERT_TRUE(missiles.back());
     }
     const auto shownMissiles = [&] {
