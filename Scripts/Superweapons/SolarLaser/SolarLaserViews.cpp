@@ -111,7 +111,7 @@ SolarLaserViewFactory::SolarLaserViewFactory(std::weak_ptr<Engine::GameObject> p
                                              Rockets::View::RocketContent::Services services) {
     if (!parent.expired()) {
         pool_ = std::make_unique<Rockets::View::WeaponMemoryPool>(
-            Rockets::WeaponTypeLevel{Rockets::WeaponType::SolarLaser, 0}, std::move(parent),
+            Rockets::WeaponTypeLevel{Rockets::WeaponType::SolarLaser_DUMMY, 0}, std::move(parent),
             Rockets::View::RocketContent::SatelliteTemplate(services), INITIAL_POOL_SIZE);
     }
 }

@@ -387,7 +387,8 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
                 });
         };
         SolarLaserMoveAnimation::Authored sailing;
-        sailing.ExpectedType = GameActionType::Attack;
+        // The satellite's flight is an action of type None (it strikes nothing).
+        sailing.ExpectedType = GameActionType::None;
         sailing.OpenSails = swing(1.0f, 0.0f);
         sailing.CloseSails = swing(0.0f, 1.0f);
         auto& animation = effects->AddComponent<SolarLaserMoveAnimation>(std::move(sailing));

@@ -12,6 +12,7 @@
 #include "Nations/INation.h"
 #include "Rockets/View/Weapons/OrbitalViews.h"
 #include "ShownMatch.h"
+#include "Superweapons/SolarLaser/SolarLaserController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
 #include "Superweapons/Trident/TridentController.h"
 #include "utilities/Math/QuaternionMath.h"
@@ -196,6 +197,41 @@ TEST(TridentViews, TheCarrierAppearsAtItsRocketsEndClimbsAndSpendsItsMissiles) {
     EXPECT_TRUE(view->IsFading());
     match.StepUntil([&] { return !view->GetGameObject().ActiveInHierarchy(); }, 600);
     EXPECT_FALSE(view->GetGameObject().ActiveInHierarchy()) << "back in its pool";
+}
+
+// The laser's satellite in its flight: its body spins about its up axis, and its sails, folded
+// at the start, are open halfway along the orbit.
+TEST(SolarLaserViews, TheFlyingSatelliteSpinsWithItsSailsOpen) {
+    ShownMatch match(NewMatchDescription(1, 1));
+    const auto target = match.Power(1)->Capital()->Country()->Position();
+    const auto controller = match.world.scene->Resolve<Superweapons::SuperweaponControllerProvider>()->Get(
+        WeaponType::SolarLaser);
+    const auto used = controller->Use(match.Power(0), target, nullptr);
+    ASSERT_TRUE(used);
+    controller->NotifyUsed(used);
+    const auto lasers = match.world.scene->Resolve<Superweapons::SolarLaser::SolarLaserController::Storage>();
+    ASSERT_EQ(lasers->Entities().size(), 1u);
+    const auto laser = lasers->Entities().front();
+    match.StepUntil([&] { return laser->Stage() == OrbitalWeaponStage::Flight; }, 20000);
+    match.world.Step();
+    const auto flying = Shown<Rockets::View::RocketView>(match);
+    ASSERT_EQ(flying.size(), 1u);
+    auto& root = flying[0]->GetGameObject();
+    ASSERT_TRUE(root.GetComponent<Rockets::View::SolarLaserMovement>());
+    auto* weapon = root.FindChild("Pivot")->FindChild("Weapon");
+    auto* sail = weapon->FindChild("Body")->FindChild("Sail right");
+    ASSERT_TRUE(sail);
+    const auto open = [&] {
+        return std::abs(glm::dot(sail->GetTransform().LocalRotation(), glm::quat(1, 0, 0, 0)));
+    };
+    EXPECT_LT(open(), 0.95f) << "folded as it sets off";
+    const glm::quat before = weapon->GetTransform().LocalRotation();
+    const auto flight = laser->CurrentAction();
+    match.StepUntil([&] { return flight->Progress() > 0.5f; }, 20000);
+    EXPECT_GT(open(), 0.9999f) << "open along the orbit";
+    EXPECT_LT(std::abs(glm::dot(weapon->GetTransform().LocalRotation(), before)), 0.9999f) << "spun";
+    const glm::vec3 up = weapon->GetTransform().LocalRotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+    EXPECT_NEAR(up.y, 1.0f, 1e-4f) << "about its own up axis";
 }
 
 }  // namespace
