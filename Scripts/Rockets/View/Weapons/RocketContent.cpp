@@ -628,11 +628,12 @@ std::shared_ptr<Engine::ObjectTemplate> RocketContent::SatelliteTemplate(const S
             authored.ImpactParticles.push_back(
                 &AddParticles(*impact, "Smoke", smoke, glm::vec3(0.0f), Outwards, services.Time));
             root.AddComponent<SatelliteView>(std::move(authored)).Init(services.Updates);
-            // A puff on the ground where it lifts off.
+            // A puff that rises with it as it lifts off (it follows the view: the view is placed
+            // only after its action has started).
             auto effects = root.CreateChild("Effects");
             auto& liftOff = effects->AddComponent<Effects::SpawnVFX>(
                 When(GameActionType::Construct, GameActionState::Started),
-                Effects::SpawnVFX::Authored{RocketContent::Launch, nullptr, true, 1.0f, nullptr});
+                Effects::SpawnVFX::Authored{RocketContent::Launch, &root, false, 1.0f, nullptr});
             liftOff.Init(services.GlobeRadius, services.Effects);
             root.AddComponent<Effects::SuperweaponEffectsTrigger>().Init(services.Callbacks, {&liftOff});
             poolItem.Init({});
@@ -698,11 +699,11 @@ std::shared_ptr<Engine::ObjectTemplate> RocketContent::TridentTemplate(const Ser
             authored.AscensionAnimationThreshold = 0.6f;
             auto& animator = root.AddComponent<Engine::Animator>();
             root.AddComponent<TridentView>(std::move(authored)).Init(&animator, services.Updates);
-            // A puff where it starts to unfold.
+            // A puff about it as it starts to unfold (following it, for the same reason).
             auto effects = root.CreateChild("Effects");
             auto& unfold = effects->AddComponent<Effects::SpawnVFX>(
                 When(GameActionType::Spawn, GameActionState::Started),
-                Effects::SpawnVFX::Authored{RocketContent::Launch, nullptr, false, 0.8f, nullptr});
+                Effects::SpawnVFX::Authored{RocketContent::Launch, &root, false, 0.8f, nullptr});
             unfold.Init(services.GlobeRadius, services.Effects);
             root.AddComponent<Effects::SuperweaponEffectsTrigger>().Init(services.Callbacks, {&unfold});
             poolItem.Init({});
