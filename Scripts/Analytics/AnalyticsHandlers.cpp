@@ -111,17 +111,17 @@ void FirebaseAnalyticsHandler::StartSession() {
     if (!sdk_) {
         return;
     }
-    if (initialized_) {
+    if (state_->initialized) {
         sdk_->SetCollectionEnabled(true);
-        active_ = true;
+        state_->active = true;
         return;
     }
     // Its continuation only enables collection and sets the two flags, wherever it runs.
-    sdk_->CheckAndFixDependencies([this, sdk = sdk_](IAnalyticsSdk::DependencyStatus status) {
+    sdk_->CheckAndFixDependencies([state = state_, sdk = sdk_](IAnalyticsSdk::DependencyStatus status) {
         if (status == IAnalyticsSdk::DependencyStatus::Available) {
             sdk->SetCollectionEnabled(true);
-            active_ = true;
-            initialized_ = true;
+            state->active = true;
+            state->initialized = true;
         } else {
             QuorLog::Error("Could not resolve all Firebase dependencies: Unavailable");
         }
@@ -129,15 +129,15 @@ void FirebaseAnalyticsHandler::StartSession() {
 }
 
 void FirebaseAnalyticsHandler::StopSession() {
-    if (initialized_) {
+    if (state_->initialized) {
         sdk_->SetCollectionEnabled(false);
-        active_ = false;
+        state_->active = false;
     }
 }
 
 void FirebaseAnalyticsHandler::TriggerEvent(AnalyticsEventID id) {
     const auto event = FirebaseEvent(id);
-    if (event && active_) {
+    if (event && state_->active) {
         sdk_->LogEvent(std::string(event->Name), std::string(event->ParameterName),
                        std::string(event->ParameterValue));
     }

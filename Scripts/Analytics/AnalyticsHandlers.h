@@ -134,13 +134,17 @@ public:
     void TriggerEventWithGameData(AnalyticsEventID id, const GameEventData&) override { TriggerEvent(id); }
     void StartSession() override;
     void StopSession() override;
-    bool IsActive() const { return active_; }
+    bool IsActive() const { return state_->active; }
 
 private:
+    // Set by the dependency check, which may answer on another thread and after the handler is
+    // gone: the answer holds this state, not the handler.
+    struct State {
+        std::atomic<bool> initialized = false;
+        std::atomic<bool> active = false;
+    };
     std::shared_ptr<IAnalyticsSdk> sdk_;
-    // Set by the dependency check, which may answer on another thread.
-    std::atomic<bool> initialized_ = false;
-    std::atomic<bool> active_ = false;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace Quorvel::Analytics

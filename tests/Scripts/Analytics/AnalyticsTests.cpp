@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Analytics/AnalyticsHandlers.h"
@@ -220,3 +221,32 @@ TEST(UIWindowAnalytics, ReportsTheCurrentWindowAtOnceAndEachTabledWindowByItsExa
 }
 
 }  // namespace
+
+// The dependency check may answer later, from another thread: after its handler is gone the
+// answer still reaches only the service, never the freed handler.
+TEST(FirebaseAnalyticsHandler, ADependencyAnswerAfterTheHandlerIsGoneOnlyEnablesTheService) {
+    struct LateAnswer final : IAnalyticsSdk {
+        std::function<void(DependencyStatus)> pending;
+        int enabled = 0;
+        void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override {
+            pending = std::move(done);
+        }
+        void SetCollectionEnabled(bool on) override { enabled += on ? 1 : 0; }
+        void LogEvent(const std::string&, const std::string&, const std::string&) override {}
+        // Answers once and lets go of the answer, as a service does.
+        void Answer() { std::exchange(pending, nullptr)(DependencyStatus::Available); }
+    };
+    const auto sdk = std::make_shared<LateAnswer>();
+    auto handler = std::make_unique<FirebaseAnalyticsHandler>(sdk);
+    handler->StartSession();
+    EXPECT_FALSE(handler->IsActive());
+    handler.reset();
+    ASSERT_TRUE(sdk->pending);
+    sdk->Answer();
+    EXPECT_EQ(sdk->enabled, 1);
+
+    auto waiting = std::make_unique<FirebaseAnalyticsHandler>(sdk);
+    waiting->StartSession();
+    sdk->Answer();
+    EXPECT_TRUE(waiting->IsActive());
+}
