@@ -29,6 +29,7 @@
 #include "Superweapons/SolarLaser/SolarLaserViews.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
 #include "Superweapons/Trident/TridentController.h"
+#include "Superweapons/Trident/TridentViews.h"
 #include "di/Container.h"
 #include "logging/QuorLog.h"
 #include "time/Update/ILoopManager.h"
@@ -148,6 +149,8 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
     // after the views' installer).
     container.Bind<SolarLaser::SolarLaserViewFactory>().AsSingle(
         [](Container& c) { return SolarLaser::SolarLaserViewFactory::Make(c); });
+    container.Bind<Trident::TridentViewFactory>().AsSingle(
+        [](Container& c) { return Trident::TridentViewFactory::Make(c); });
     container.Bind<KaliStorm::KaliStormViewFactory>().AsSingle(
         [](Container& c) { return KaliStorm::KaliStormViewFactory::Make(c); });
     container.Bind<IronDome::IronDomeViewFactory>().AsSingle(

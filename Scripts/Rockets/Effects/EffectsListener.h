@@ -34,4 +34,18 @@ private:
     EffectCondition condition_;
 };
 
+// A part of a weapon's view that follows the progress of one kind of action (an animation played
+// along a flight): the view's trigger hands it every progress value of the action's matching part.
+class GameActionProgressListener : public Engine::Component {
+public:
+    explicit GameActionProgressListener(GameActions::GameActionType expectedType)
+        : expectedType_(expectedType) {}
+
+    GameActions::GameActionType ExpectedType() const { return expectedType_; }
+    virtual void OnProgress(float progress) = 0;
+
+private:
+    GameActions::GameActionType expectedType_;
+};
+
 }  // namespace Quorvel::Rockets::Effects

@@ -27,9 +27,11 @@ void ForEachFlag(GameActionType type, F&& f) {
 }  // namespace
 
 void EffectsTriggerBase::Init(std::shared_ptr<GameActions::IActionCallbacksInput> callbacksInput,
-                              std::vector<EffectsListener*> listeners) {
+                              std::vector<EffectsListener*> listeners,
+                              std::vector<GameActionProgressListener*> progressListeners) {
     callbacksInput_ = std::move(callbacksInput);
     listeners_ = std::move(listeners);
+    progressListeners_ = std::move(progressListeners);
     lookup_.clear();
     for (auto* listener : listeners_) {
         if (listener->UseProgress()) {
@@ -51,11 +53,27 @@ std::pair<glm::vec3, glm::quat> EffectsTriggerBase::PoseAt(float progress) const
 }
 
 void EffectsTriggerBase::SubscribeToActionProgress(const std::shared_ptr<IGameAction>& action,
-                                                   Quor::Reactive::CompositeDisposable&) {
-    if (!action || !callbacksInput_) {
+                                                   Quor::Reactive::CompositeDisposable& subscriptions) {
+    if (!action) {
         return;
     }
     std::weak_ptr<int> alive = alive_;
+    for (auto* listener : progressListeners_) {
+        auto part = action->WhenType(listener->ExpectedType());
+        if (!part) {
+            continue;
+        }
+        std::weak_ptr<Engine::Component> handle = listener->weak_from_this();
+        subscriptions.Add(
+            part->GetProperty<float>("Progress").Subscribe([alive, handle, listener](const float& p) {
+                if (!alive.expired() && !handle.expired()) {
+                    listener->OnProgress(p);
+                }
+            }));
+    }
+    if (!callbacksInput_) {
+        return;
+    }
     for (auto* listener : listeners_) {
         if (!listener->UseProgress()) {
             continue;

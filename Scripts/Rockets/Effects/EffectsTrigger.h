@@ -46,7 +46,8 @@ public:
     };
 
     void Init(std::shared_ptr<GameActions::IActionCallbacksInput> callbacksInput,
-              std::vector<EffectsListener*> listeners);
+              std::vector<EffectsListener*> listeners,
+              std::vector<GameActionProgressListener*> progressListeners = {});
 
     void SetTrajectoryFollower(TrajectoryFollower follower) { follower_ = std::move(follower); }
 
@@ -61,6 +62,7 @@ public:
 private:
     std::shared_ptr<GameActions::IActionCallbacksInput> callbacksInput_;
     std::vector<EffectsListener*> listeners_;
+    std::vector<GameActionProgressListener*> progressListeners_;
     std::unordered_map<TypeStatePair, std::vector<EffectsListener*>, TypeStatePairHash> lookup_;
     TrajectoryFollower follower_;
     // Ends the progress callbacks of earlier flights and of a trigger that is gone.

@@ -5,6 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "GameActions/IGameAction.h"
+#include "reactive/CompositeDisposable.h"
 #include "reactive/IDisposable.h"
 
 namespace Quorvel::Superweapons::SolarLaser {
@@ -28,6 +30,11 @@ public:
     virtual void MoveAttacking(const glm::vec3& position, const glm::quat& rotation, float rotationAngle) = 0;
     // Degrees per second of its spin during the attack.
     virtual float RotationSpeed() const = 0;
+    // Connects the view's superweapon effects to `action`; `subscriptions` holds the connection.
+    virtual void SetupEffects(const std::shared_ptr<GameActions::IGameAction>& action,
+                              Quor::Reactive::CompositeDisposable& subscriptions) = 0;
+    // Hands `action` to the view's stages, when it has a stage view (false without one).
+    virtual bool SetupStages(const std::shared_ptr<GameActions::IGameAction>& action) = 0;
     // Stops its particles and fades out; `release` is disposed when the fade is over.
     virtual void Disappear(std::shared_ptr<Quor::Reactive::IDisposable> release) = 0;
 };

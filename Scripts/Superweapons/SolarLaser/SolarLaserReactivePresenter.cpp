@@ -187,6 +187,14 @@ void SolarLaserReactivePresenter::BindDataSourceImpl(const std::shared_ptr<Solar
         return;
     }
     auto& subscriptions = Subscriptions();
+    subscriptions += model->GetProperty<std::shared_ptr<GameActions::IGameAction>>("CurrentAction")
+                         .Subscribe([this](const std::shared_ptr<GameActions::IGameAction>& action) {
+                             effects_.Clear();
+                             pooled_.View->SetupEffects(action, effects_);
+                             if (action && action->Type() == GameActionType::Construct) {
+                                 pooled_.View->SetupStages(action);
+                             }
+                         });
     subscriptions += model->GetProperty<OrbitalWeaponStage>("Stage").Subscribe(
         [this, model](const OrbitalWeaponStage& stage) {
             if (stage != OrbitalWeaponStage::Setup && !rotation_) {
@@ -208,7 +216,10 @@ void SolarLaserReactivePresenter::BindDataSourceImpl(const std::shared_ptr<Solar
                     break;
             }
         });
-    subscriptions.Add([this] { stage_.Dispose(); });
+    subscriptions.Add([this] {
+        stage_.Dispose();
+        effects_.Dispose();
+    });
 }
 
 void SolarLaserReactivePresenter::RunSetup(const std::shared_ptr<SolarLaserModel>& model) {

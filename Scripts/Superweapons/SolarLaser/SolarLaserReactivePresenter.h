@@ -73,6 +73,8 @@ private:
     Services s_;
     ISolarLaserViewFactory::Pooled pooled_;
     Quor::Reactive::CompositeDisposable stage_;
+    // The view's effects on the current action.
+    Quor::Reactive::CompositeDisposable effects_;
     std::shared_ptr<Utilities::RotationHandle> rotation_;
     std::shared_ptr<Utilities::GroundBurnHandle> burn_;
     // The laser as it was when its attack began: the tear-down moves the beam on with it.

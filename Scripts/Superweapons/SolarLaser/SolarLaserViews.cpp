@@ -5,8 +5,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "Globe/IGlobeInfo.h"
+#include "Rockets/Effects/EffectsTrigger.h"
 #include "Rockets/View/Weapons/GlobeStandViews.h"
 #include "Rockets/View/Weapons/PooledViewHandle.h"
+#include "Stages/IStageView.h"
+#include "VisualEffects/VFX/IVFXFactory.h"
 #include "engine/Scene/GameObject.h"
 
 namespace Quorvel::Superweapons::SolarLaser {
@@ -48,6 +52,22 @@ public:
         }
     }
     float RotationSpeed() const override { return SolarLaserViewFactory::ROTATION_SPEED; }
+    void SetupEffects(const std::shared_ptr<GameActions::IGameAction>& action,
+                      Quor::Reactive::CompositeDisposable& subscriptions) override {
+        if (const auto item = item_.Shown()) {
+            Rockets::Effects::EffectsHelper::SetupSuperweaponEffects(item->GetGameObject(), action,
+                                                                     subscriptions);
+        }
+    }
+    bool SetupStages(const std::shared_ptr<GameActions::IGameAction>& action) override {
+        const auto item = item_.Shown();
+        auto* stages = item ? item->GetGameObject().GetComponent<Stages::IStageView>() : nullptr;
+        if (!stages) {
+            return false;
+        }
+        stages->SetupStages(action);
+        return true;
+    }
     void Disappear(std::shared_ptr<Quor::Reactive::IDisposable> release) override {
         auto* view = View();
         if (!view) {
@@ -91,7 +111,7 @@ SolarLaserViewFactory::SolarLaserViewFactory(std::weak_ptr<Engine::GameObject> p
                                              Rockets::View::RocketContent::Services services) {
     if (!parent.expired()) {
         pool_ = std::make_unique<Rockets::View::WeaponMemoryPool>(
-            Rockets::WeaponTypeLevel{Rockets::WeaponType::SolarLaser, 0}, std::move(parent),
+            Rockets::WeaponTypeLevel{Rockets::WeaponType::SolarLaser_DUMMY, 0}, std::move(parent),
             Rockets::View::RocketContent::SatelliteTemplate(services), INITIAL_POOL_SIZE);
     }
 }
@@ -101,6 +121,11 @@ std::shared_ptr<SolarLaserViewFactory> SolarLaserViewFactory::Make(Quor::DI::Con
     Rockets::View::RocketContent::Services services;
     services.Updates = c.Resolve<Quor::QuorTime::Update::ILoopManager>();
     services.Time = c.TryResolve<Quor::QuorTime::TimeControl::ITimeManager>();
+    services.Callbacks = c.TryResolve<GameActions::IActionCallbacksInput>();
+    services.Effects = c.TryResolve<VisualEffects::IVFXFactory>();
+    if (const auto globe = c.TryResolve<Globe::IGlobeInfo>()) {
+        services.GlobeRadius = globe->Radius();
+    }
     return std::make_shared<SolarLaserViewFactory>(
         weapons ? weapons->Parent() : std::weak_ptr<Engine::GameObject>{}, std::move(services));
 }

@@ -3,17 +3,10 @@
 #include <memory>
 
 #include "Superweapons/Trident/TridentModel.h"
+#include "Superweapons/Trident/TridentReactivePresenter.h"
 #include "mvrp/Installer/ModelKind.h"
-#include "mvrp/Presenter/ReactivePresenter.h"
 
 namespace Quorvel::Superweapons::Trident {
-
-// Headless: the carrier's views bind here when they are shown.
-class TridentReactivePresenter final : public Quor::MVRP::Presenter::ReactivePresenter<TridentModel> {
-public:
-    using ReactivePresenter::ReactivePresenter;
-    void BindDataSourceImpl(const std::shared_ptr<TridentModel>&) override {}
-};
 
 struct TridentKind
     : Quor::MVRP::Installer::ModelKindDefinition<ITrident, TridentModel, TridentReactivePresenter,
@@ -25,6 +18,9 @@ struct TridentKind
                                                    std::shared_ptr<Superpowers::ISuperpower> owner,
                                                    glm::vec3 target,
                                                    std::shared_ptr<GameActions::IGameAction> action);
+    // Shown through the carrier views bound for the match (a stand-in of a test first), when any.
+    static std::shared_ptr<TridentReactivePresenter> MakePresenter(
+        Quor::DI::Container& c, const std::shared_ptr<TridentModel>& model);
 };
 
 namespace Generated {

@@ -72,6 +72,18 @@ struct RecordingLaserViews final : Superweapons::SolarLaser::ISolarLaserViewFact
             moves.push_back(position);
         }
         float RotationSpeed() const override { return 90.0f; }
+        void SetupEffects(const std::shared_ptr<GameActions::IGameAction>& action,
+                          Quor::Reactive::CompositeDisposable& subscriptions) override {
+            if (action) {
+                effects.push_back(action->Type());
+                // Dropped with the presenter's hold on the action's effects.
+                subscriptions.Add([this] { ++effectsDropped; });
+            }
+        }
+        bool SetupStages(const std::shared_ptr<GameActions::IGameAction>& action) override {
+            staged.push_back(action->Type());
+            return false;
+        }
         void Disappear(std::shared_ptr<Quor::Reactive::IDisposable> release) override {
             tearDown = std::move(release);
         }
@@ -81,6 +93,9 @@ struct RecordingLaserViews final : Superweapons::SolarLaser::ISolarLaserViewFact
         std::vector<float> ascents;
         std::vector<glm::vec3> moves;
         std::shared_ptr<Quor::Reactive::IDisposable> tearDown;
+        std::vector<GameActionType> effects;
+        int effectsDropped = 0;
+        std::vector<GameActionType> staged;
     };
     Pooled Create() override {
         views.push_back(std::make_shared<View>());
@@ -276,6 +291,29 @@ TEST(SolarLaserView, IsReleasedWhenTheSatelliteIsShotDown) {
     ASSERT_FALSE(world.Laser());
     EXPECT_TRUE(views->items[0]->released);
     EXPECT_FALSE(views->views[0]->tearDown);
+}
+
+// Each action of the laser in turn gets the view's effects (the last one's let go), and only
+// the setup's Construct action is handed to the view's stages.
+TEST(SolarLaserView, TriggersItsEffectsOnEveryActionAndItsStagesOnTheSetup) {
+    const auto views = std::make_shared<RecordingLaserViews>();
+    LaserWorld world(SuperweaponTables::Edited({}), views, std::make_shared<RecordingImpacts>());
+    world.Fire(WeaponType::SolarLaser, world.owner, world.target);
+    ASSERT_EQ(views->views.size(), 1u);
+    const auto& view = *views->views[0];
+    for (int frame = 0; frame < 400 && world.Laser() && world.Laser()->Stage() != OrbitalWeaponStage::Attack;
+         ++frame) {
+        world.Step(0.25f);
+    }
+    ASSERT_TRUE(world.Laser());
+    ASSERT_EQ(view.effects.size(), 3u) << "setup, flight and attack";
+    EXPECT_EQ(view.effects.front(), GameActionType::Construct);
+    EXPECT_EQ(view.effects.back(), GameActionType::Attack);
+    EXPECT_EQ(view.effectsDropped, 2);
+    EXPECT_EQ(view.staged, std::vector<GameActionType>{GameActionType::Construct});
+    world.Run(10.0f);
+    ASSERT_FALSE(world.Laser());
+    EXPECT_EQ(view.effectsDropped, 3) << "the last action's effects go with the laser";
 }
 
 // The satellite rises to its orbit over the setup, rides above the beam's ground point at the

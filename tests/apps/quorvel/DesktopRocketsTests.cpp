@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -34,6 +35,7 @@
 #include "Superweapons/NationFire/INationFire.h"
 #include "Superweapons/SolarLaser/SolarLaserController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
+#include "Superweapons/Trident/TridentController.h"
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
 #include "XPointer.h"
@@ -717,6 +719,41 @@ TEST_F(APlayerInTheWindow, ResearchesBuildsAndFiresTheTsarWithClicksAndKeys) {
     const auto [tx, ty] = OnScreen(landing, strike);
     EXPECT_GT(Change(before, strike, tx, ty, 6), 120)
         << "no strike drawn where the Tsar landed, at " << tx << ", " << ty;
+}
+
+// The Trident at work: its carrier risen above the player's own neighbouring nation and its
+// first missiles on their way from its tubes (kept as superweapon_trident.png).
+TEST_F(RocketsInTheWindow, TheTridentCarrierRisesAboveItsTargetAndFiresItsMissiles) {
+    const auto fired = FireAtOwnNeighbour(Rockets::WeaponType::Trident, "superweapon_trident_before.png");
+    ASSERT_TRUE(fired) << "the Trident was not fired";
+    const auto& [match, player, target, before] = *fired;
+    const auto carriers = match->Resolve<Superweapons::Trident::TridentController::Storage>();
+    ASSERT_FALSE(carriers->Entities().empty());
+    const auto carrier = carriers->Entities().front();
+    const auto offenders = match->Resolve<Storage<Rockets::Offenders::IOffender>>();
+    const auto missiles = [&] {
+        std::vector<std::shared_ptr<Rockets::Offenders::IOffender>> found;
+        for (const auto& offender : offenders->Entities()) {
+            const auto type = offender->OffenderData().Type();
+            if (type == Rockets::WeaponType::Trident_CHILD || type == Rockets::WeaponType::Trident_DECOY) {
+                found.push_back(offender);
+            }
+        }
+        return found;
+    };
+    for (int i = 0; i < 3000 && missiles().size() < 2; ++i) {
+        Frame();
+    }
+    ASSERT_GE(missiles().size(), 2u) << "no missile left the carrier";
+    ASSERT_FALSE(carriers->Entities().empty()) << "the carrier is still firing";
+    Frames(12);
+    const Screenshot shot = Screenshot::Take("superweapon_trident.png");
+    ASSERT_GT(shot.width, 0);
+    const auto [cx, cy] = OnScreen(carrier->ElevationTarget(), shot);
+    EXPECT_GT(Change(before, shot, cx, cy, 10), 90) << "no carrier drawn above the target";
+    const auto missile = missiles().front();
+    const auto [mx, my] = OnScreen(missile->Trajectory().Sample(missile->Action()->Progress()), shot);
+    EXPECT_GT(Change(before, shot, mx, my, 6), 90) << "no missile drawn in flight";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Rockets/Effects/EffectsTrigger.h"
 #include "Rockets/View/Weapons/AttackIndicators.h"
 #include "Rockets/View/Weapons/HitPointsViews.h"
+#include "Rockets/View/Weapons/OrbitalViews.h"
 #include "Rockets/View/Weapons/ProceduralShapes.h"
 #include "Rockets/View/Weapons/RocketView.h"
 #include "Rockets/View/Weapons/TrajectoryRenderers.h"
@@ -21,6 +22,7 @@
 #include "VisualEffects/ShaderIDs.h"
 #include "VisualEffects/VFX/SubEffects.h"
 #include "VisualEffects/VFX/TimeAdapters.h"
+#include "engine/Animation/Animator.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Render/Physics.h"
@@ -75,6 +77,8 @@ Look LookOf(WeaponType type) {
                         .Stages = 2,
                         .TrailWidth = 0.105f,
                         .ExplosionId = RocketContent::LargeExplosion};
+        case WeaponType::SolarLaser:
+            return Look{.Length = 0.210f, .Radius = 0.050f, .TrailWidth = 0.030f};
         case WeaponType::IronDome_CHILD:
             return Look{.Length = 0.210f,
                         .Radius = 0.021f,
@@ -226,6 +230,21 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
         *bodyObject,
         Cached(meshes, std::string(Quor::QuorUtilities::DataUtilities::EnumUtils::NameOrNumber(type)), body),
         DefaultTint())};
+    // The flying laser satellite's sails, folded along its body at launch.
+    std::vector<GameObject*> sails;
+    if (type == WeaponType::SolarLaser) {
+        for (const float side : {1.0f, -1.0f}) {
+            auto hinge = bodyObject->CreateChild(side > 0.0f ? "Sail right" : "Sail left");
+            hinge->GetTransform().SetLocalPosition(glm::vec3(side * look.Radius, 0.0f, 0.0f));
+            auto panel = hinge->CreateChild("Panel");
+            panel->GetTransform().SetLocalPosition(glm::vec3(side * 0.09f, 0.0f, 0.0f));
+            panel->GetTransform().SetLocalRotation(Outwards);
+            ProceduralShapes sail;
+            sail.Strip(0.16f, 0.09f, glm::vec4(0.25f, 0.35f, 0.75f, 1.0f));
+            tinted.push_back(&AddMesh(*panel, Cached(meshes, "Flying sail", sail), DefaultTint()));
+            sails.push_back(hinge.get());
+        }
+    }
 
     // The stages below the body, the lowest first to fall.
     std::vector<Stages::DetachStage::Authored> stages;
@@ -263,9 +282,27 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
 
     // The flame and the smoke at the tail, and the trail.
     std::vector<Engine::ParticleSystem*> lingering;
+    // The Trident's flame hangs from a pivot that leans against the motion once its nose turns
+    // out; the mount's forward is where the flame points at rest.
+    Engine::Transform* exhaustMount = nullptr;
+    Engine::Transform* exhaust = nullptr;
     if (!look.Plane) {
-        lingering.push_back(&AddParticles(*weapon, "Flame", Flame(look.Radius * 2.5f, true),
-                                          glm::vec3(0.0f, 0.0f, tail), Backwards, s.Time));
+        GameObject* flameParent = weapon.get();
+        glm::vec3 flameAt(0.0f, 0.0f, tail);
+        glm::quat flameFacing = Backwards;
+        if (type == WeaponType::Trident) {
+            auto mount = weapon->CreateChild("Exhaust mount");
+            mount->GetTransform().SetLocalPosition(flameAt);
+            mount->GetTransform().SetLocalRotation(Backwards);
+            auto pivot = mount->CreateChild("Exhaust");
+            exhaustMount = &mount->GetTransform();
+            exhaust = &pivot->GetTransform();
+            flameParent = pivot.get();
+            flameAt = glm::vec3(0.0f);
+            flameFacing = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        }
+        lingering.push_back(&AddParticles(*flameParent, "Flame", Flame(look.Radius * 2.5f, true), flameAt,
+                                          flameFacing, s.Time));
         lingering.push_back(&AddParticles(*weapon, "Smoke", Smoke(look.Radius * 2.2f),
                                           glm::vec3(0.0f, 0.0f, tail), Backwards, s.Time));
     }
@@ -336,7 +373,31 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
     if (s.AddSoundListeners) {
         s.AddSoundListeners(type, *effects, offence, defence);
     }
-    root.AddComponent<Effects::OffenderEffectsTrigger>().Init(s.Callbacks, offence);
+    std::vector<Effects::GameActionProgressListener*> progress;
+    if (!sails.empty()) {
+        // The sails swing open early in the flight and fold again before it ends.
+        auto& animator = root.AddComponent<Engine::Animator>();
+        auto swing = [sails](float from, float to) {
+            return std::make_shared<Engine::AnimationClip>(
+                "Sails", 1.0f, [sails, from, to](GameObject&, float time) {
+                    const float folded = from + (to - from) * time;
+                    for (std::size_t i = 0; i < sails.size(); ++i) {
+                        const float side = i % 2 == 0 ? 1.0f : -1.0f;
+                        sails[i]->GetTransform().SetLocalRotation(
+                            glm::angleAxis(side * folded * 1.5707964f, glm::vec3(0.0f, 0.0f, 1.0f)));
+                    }
+                });
+        };
+        SolarLaserMoveAnimation::Authored sailing;
+        // The satellite's flight is an action of type None (it strikes nothing).
+        sailing.ExpectedType = GameActionType::None;
+        sailing.OpenSails = swing(1.0f, 0.0f);
+        sailing.CloseSails = swing(0.0f, 1.0f);
+        auto& animation = effects->AddComponent<SolarLaserMoveAnimation>(std::move(sailing));
+        animation.Init(&animator);
+        progress.push_back(&animation);
+    }
+    root.AddComponent<Effects::OffenderEffectsTrigger>().Init(s.Callbacks, offence, progress);
     root.AddComponent<Effects::DefenderEffectsTrigger>().Init(s.Callbacks, defence);
 
     // The superweapons that take several interceptors show how much of them is left.
@@ -382,6 +443,16 @@ void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Service
     }
     if (look.Plane) {
         movement = &root.AddComponent<PlaneMovement>(PlaneMovement::Authored{});
+    }
+    if (type == WeaponType::Trident) {
+        // Over the last quarter of its climb the nose turns out, away from the globe.
+        movement = &root.AddComponent<TridentMovement>(TridentMovement::Authored{
+            0.75f, Engine::AnimationCurve({{0.0f, 0.0f}, {0.5f, 0.7f}, {1.0f, 1.0f}}), exhaust, exhaustMount,
+            0.6f});
+    }
+    if (type == WeaponType::SolarLaser) {
+        // Degrees per second about its up axis.
+        movement = &root.AddComponent<SolarLaserMovement>(90.0f, &weapon->GetTransform());
     }
     view.Init(RocketView::Collaborators{&pathRenderer, movement, s.Updates, zombies, tearDowns, &poolItem});
     poolItem.Init(std::move(poolables));
@@ -559,6 +630,84 @@ std::shared_ptr<Engine::ObjectTemplate> RocketContent::SatelliteTemplate(const S
             authored.ImpactParticles.push_back(
                 &AddParticles(*impact, "Smoke", smoke, glm::vec3(0.0f), Outwards, services.Time));
             root.AddComponent<SatelliteView>(std::move(authored)).Init(services.Updates);
+            // A puff that rises with it as it lifts off (it follows the view: the view is placed
+            // only after its action has started).
+            auto effects = root.CreateChild("Effects");
+            auto& liftOff = effects->AddComponent<Effects::SpawnVFX>(
+                When(GameActionType::Construct, GameActionState::Started),
+                Effects::SpawnVFX::Authored{RocketContent::Launch, &root, false, 1.0f, nullptr});
+            liftOff.Init(services.GlobeRadius, services.Effects);
+            root.AddComponent<Effects::SuperweaponEffectsTrigger>().Init(services.Callbacks, {&liftOff});
+            poolItem.Init({});
+        });
+}
+
+std::shared_ptr<Engine::ObjectTemplate> RocketContent::TridentTemplate(const Services& services) {
+    return std::make_shared<Engine::ObjectTemplate>(
+        "Trident carrier", [services, meshes = std::make_shared<MeshCache>()](GameObject& root) {
+            auto& poolItem = root.AddComponent<Utilities::MonoDisposablePoolItem>();
+            TridentView::Authored authored;
+            // A hull along its forward axis (the way it climbs: down towards the globe for the
+            // shipped altitudes), its retro flame at the front, two wings that swing open, and
+            // the missiles in a row on its side, where their tubes are (the carrier's frame in
+            // the attack is this one turned half a turn about X).
+            auto body = root.CreateChild("Body");
+            authored.Body = body.get();
+            ProceduralShapes hull;
+            hull.Cylinder(0.06f, 0.5f, -0.25f, BodyShade)
+                .Cone(0.06f, 0.1f, 0.25f, NoseShade)
+                .Cone(0.06f, -0.1f, -0.25f, NoseShade)
+                .Fins(4, 0.06f, 0.05f, 0.12f, -0.3f, FinShade);
+            AddMesh(*body, Cached(*meshes, "Trident hull", hull), DefaultTint());
+            std::vector<GameObject*> wings;
+            for (const float side : {1.0f, -1.0f}) {
+                auto hinge = body->CreateChild(side > 0.0f ? "Wing right" : "Wing left");
+                hinge->GetTransform().SetLocalPosition(glm::vec3(side * 0.06f, 0.0f, 0.0f));
+                auto panel = hinge->CreateChild("Panel");
+                panel->GetTransform().SetLocalPosition(glm::vec3(side * 0.15f, 0.0f, 0.0f));
+                panel->GetTransform().SetLocalRotation(Outwards);
+                ProceduralShapes wing;
+                wing.Strip(0.28f, 0.34f, glm::vec4(0.3f, 0.3f, 0.4f, 1.0f));
+                AddMesh(*panel, Cached(*meshes, "Trident wing", wing), DefaultTint());
+                wings.push_back(hinge.get());
+            }
+            const glm::quat sideways = glm::angleAxis(1.5707964f, glm::vec3(1.0f, 0.0f, 0.0f));
+            for (int i = 0; i < 5; ++i) {
+                auto missile = body->CreateChild("Missile " + std::to_string(i + 1));
+                missile->GetTransform().SetLocalPosition(
+                    glm::vec3(0.0f, -0.12f, 0.25f - 0.1f * static_cast<float>(i)));
+                missile->GetTransform().SetLocalRotation(sideways);
+                ProceduralShapes shape;
+                shape.Cylinder(0.018f, 0.07f, -0.04f, BodyShade).Cone(0.018f, 0.04f, 0.03f, NoseShade, 6);
+                AddMesh(*missile, Cached(*meshes, "Trident missile", shape), DefaultTint());
+                authored.Rockets.push_back(missile.get());
+            }
+            ParticleSettings flame = Flame(0.14f, false);
+            flame.Lifetime = 0.3f;
+            flame.Speed = 0.5f;
+            authored.ExhaustParticles.push_back(
+                &AddParticles(root, "Exhaust", flame, glm::vec3(0.0f, 0.0f, 0.32f),
+                              glm::quat(1.0f, 0.0f, 0.0f, 0.0f), services.Time));
+            // The wings fold along the hull and swing out as it opens.
+            authored.OpenAnimation =
+                std::make_shared<Engine::AnimationClip>("Open", 1.0f, [wings](GameObject&, float time) {
+                    for (std::size_t i = 0; i < wings.size(); ++i) {
+                        const float side = i % 2 == 0 ? 1.0f : -1.0f;
+                        wings[i]->GetTransform().SetLocalRotation(
+                            glm::angleAxis(side * (1.0f - time) * 1.5707964f, glm::vec3(0.0f, 0.0f, 1.0f)));
+                    }
+                });
+            authored.AscensionCurve = Engine::AnimationCurve({{0.0f, 0.0f}, {0.6f, 0.8f}, {1.0f, 1.0f}});
+            authored.AscensionAnimationThreshold = 0.6f;
+            auto& animator = root.AddComponent<Engine::Animator>();
+            root.AddComponent<TridentView>(std::move(authored)).Init(&animator, services.Updates);
+            // A puff about it as it starts to unfold (following it, for the same reason).
+            auto effects = root.CreateChild("Effects");
+            auto& unfold = effects->AddComponent<Effects::SpawnVFX>(
+                When(GameActionType::Spawn, GameActionState::Started),
+                Effects::SpawnVFX::Authored{RocketContent::Launch, &root, false, 0.8f, nullptr});
+            unfold.Init(services.GlobeRadius, services.Effects);
+            root.AddComponent<Effects::SuperweaponEffectsTrigger>().Init(services.Callbacks, {&unfold});
             poolItem.Init({});
         });
 }

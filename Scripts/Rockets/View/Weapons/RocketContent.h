@@ -65,6 +65,8 @@ public:
     static std::shared_ptr<Engine::ObjectTemplate> FireTemplate(const Services& services);
     // The solar laser's satellite with its beam (a SatelliteView with its pool item).
     static std::shared_ptr<Engine::ObjectTemplate> SatelliteTemplate(const Services& services);
+    // The Trident's carrier with its missiles and exhaust (a TridentView with its pool item).
+    static std::shared_ptr<Engine::ObjectTemplate> TridentTemplate(const Services& services);
     // A storm's dome, one unit across at its rest scale (a KaliStormView with its pool item).
     static std::shared_ptr<Engine::ObjectTemplate> KaliStormTemplate(const Services& services);
     // The pooled effects of the rockets, with how many of each are made up front.
