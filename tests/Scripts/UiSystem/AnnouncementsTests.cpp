@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,20 @@ struct Announcements : testing::Test {
 
     Testing::UiTestScene ui;
 };
+
+TEST(AnnouncementsVisuals, EveryShippedBannerSoundIsAClipOfTheGame) {
+    const auto visuals =
+        AnnouncementsVisualsRepository::Load(Testing::AssetsFolder() / "Ui" / "Announcements.json");
+    for (const auto* kind :
+         {&visuals.CityDestroyed, &visuals.ResearchCompleted, &visuals.SuperweaponResearchStarted,
+          &visuals.ImminentImpact, &visuals.Dravel, &visuals.SuperpowerSurrender,
+          &visuals.SuperpowerDestruction, &visuals.ArsenalReduction, &visuals.SuperpowerUnlock}) {
+        EXPECT_FALSE(kind->Sound.empty());
+        EXPECT_TRUE(
+            std::filesystem::exists(Testing::AssetsFolder() / "Audio" / "Clips" / (kind->Sound + ".ogg")))
+            << kind->Sound;
+    }
+}
 
 TEST_F(Announcements, AStrictlyHigherPriorityReplacesTheBannerAndTheRestFollowByPriorityThenArrival) {
     Banner banner(ui);
