@@ -27,6 +27,7 @@
 #include "engine-desktop/SdlMixerBackend.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/Button.h"
 
 namespace {
 
@@ -178,6 +179,27 @@ TEST(DesktopAudio, ALaunchIsHeardAndNothingIsWithTheMasterVolumeAtZero) {
     launch();
     game.Play(1.5);
     EXPECT_EQ(Peak(game.output, muted, muted + 1.4), 0) << "the launch at " << muted << " s";
+}
+
+TEST(DesktopAudio, AButtonMadeAfterStartUpClicks) {
+    SoundingGame game;
+    ASSERT_NO_FATAL_FAILURE(game.Open());
+    Engine::GameObject* windows = nullptr;
+    for (const auto& scene : game.run->Scenes().LoadedScenes()) {
+        if (auto* root = scene->Find("UiRoot")) {
+            windows = root->FindChild("Windows");
+        }
+    }
+    ASSERT_NE(windows, nullptr);
+    game.Play(0.5);
+    // A list row, as the news, research or achievement lists make them while the game runs.
+    auto& row = windows->CreateChild("Row")->AddComponent<Engine::UI::Button>();
+    const double quiet = WrittenSeconds(game.output);
+    row.Click();
+    game.Play(0.5);
+    // The click is a short tick, quieter than the game's other sounds.
+    EXPECT_LT(Peak(game.output, quiet - 0.4, quiet - 0.05), 100) << "heard before the click";
+    EXPECT_GT(Peak(game.output, quiet, quiet + 0.5), 500) << "the click at " << quiet << " s";
 }
 
 TEST(DesktopAudio, AnImminentImpactBannerSoundsTheAlarm) {
