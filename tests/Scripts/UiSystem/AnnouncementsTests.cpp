@@ -91,6 +91,17 @@ TEST(AnnouncementsVisuals, EveryShippedBannerSoundIsAClipOfTheGame) {
     }
 }
 
+// A superpower without an emblem: the banner shows no icon rather than a blank square.
+TEST_F(Announcements, ABannerWithoutAnIconHidesItsImage) {
+    Banner banner(ui);
+    auto data = Data("Unlocked");
+    banner.view->ShowAnnouncement(data, nullptr);
+    EXPECT_FALSE(banner.view->Widgets().Icon->Enabled());
+    data.Icon = std::make_shared<Engine::Sprite>();
+    banner.view->ShowAnnouncement(data, nullptr);
+    EXPECT_TRUE(banner.view->Widgets().Icon->Enabled());
+}
+
 TEST_F(Announcements, AStrictlyHigherPriorityReplacesTheBannerAndTheRestFollowByPriorityThenArrival) {
     Banner banner(ui);
     AnnouncementsPlaybackQueue queue(banner.view);
