@@ -30,10 +30,12 @@ public:
     void Initialize() override {
         if (auto* root = scene_ ? scene_->Find("UiRoot") : nullptr) {
             ButtonPressSound::AttachToButtons(*root, clip_, sfx_);
+            later_ = ButtonPressSound::AttachToLaterButtons(*root, clip_, sfx_);
         }
     }
 
 private:
+    Quor::Reactive::Subscription later_;
     Engine::Scene* scene_;
     std::shared_ptr<AudioClip> clip_;
     std::shared_ptr<ISFXFactory> sfx_;

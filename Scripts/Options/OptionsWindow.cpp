@@ -47,6 +47,7 @@ OptionsWindow::OptionsWindow(OptionsWindowAuthored authored, OptionsWindowServic
 OptionsWindow::~OptionsWindow() {
     if (services_.Loop) {
         services_.Loop->Detach(*this);
+        services_.Loop->Detach(sizeWatch_);
     }
     if (services_.Coroutines && applyRoutine_ > 0) {
         services_.Coroutines->Stop(applyRoutine_);
@@ -373,6 +374,36 @@ void OptionsWindow::StartResolution() {
         options.SetScreenWidth(services_.Display->RenderingWidth());
         selectedResolution_ = resolutions_.GetCurrentResolution();
     }
+    ShowSetResolutionButton(false);
+    RefreshResolutionLabel();
+    // From the size the window has now: the one just asked for is stored when it arrives.
+    sizeWatch_.Width = services_.Display->RenderingWidth();
+    sizeWatch_.Height = services_.Display->RenderingHeight();
+    if (services_.Loop && !sizeWatch_.Subscribed) {
+        sizeWatch_.Subscribed = services_.Loop->Subscribe(sizeWatch_);
+    }
+}
+
+void OptionsWindow::SizeWatch::OnUpdate(float) {
+    const int width = owner_.services_.Display->RenderingWidth();
+    const int height = owner_.services_.Display->RenderingHeight();
+    if (width != Width || height != Height) {
+        Width = width;
+        Height = height;
+        owner_.OnWindowSizeChanged();
+    }
+}
+
+void OptionsWindow::OnWindowSizeChanged() {
+    // A full-screen size is the display's mode, and a size awaiting confirmation is not the
+    // player's yet (a denial goes back to the stored one).
+    auto& options = *services_.Options;
+    if (services_.Display->FullScreen() || !options.FinishedSettingResolution()) {
+        return;
+    }
+    options.SetScreenWidth(sizeWatch_.Width);
+    options.SetScreenHeight(sizeWatch_.Height);
+    selectedResolution_ = resolutions_.GetCurrentResolution();
     ShowSetResolutionButton(false);
     RefreshResolutionLabel();
 }

@@ -141,6 +141,7 @@ private:
     void RefreshResolutionLabel();
     void ShowSetResolutionButton(bool shown);
     void StartResolution();
+    void OnWindowSizeChanged();
     void ShowTerm(const std::weak_ptr<Engine::GameObject>& target, const std::string& term);
     void ShowText(const std::weak_ptr<Engine::GameObject>& target, const std::string& text);
     const std::string& OnOff(bool on) const { return on ? authored_.EnabledTerm : authored_.DisabledTerm; }
@@ -159,6 +160,20 @@ private:
     Engine::Resolution selectedResolution_;
     std::int64_t applyRoutine_ = -1;
     bool subscribed_ = false;
+    // Follows the window's size every frame, the options window shown or not: a size the player
+    // drags the window to is stored as the one to open at.
+    class SizeWatch final : public Quor::QuorTime::Update::IUpdateable {
+    public:
+        explicit SizeWatch(OptionsWindow& owner) : owner_(owner) {}
+        void OnUpdate(float) override;
+        int Width = 0;
+        int Height = 0;
+        bool Subscribed = false;
+
+    private:
+        OptionsWindow& owner_;
+    };
+    SizeWatch sizeWatch_{*this};
     Quor::Reactive::Subscription entered_;
     Quor::Reactive::Subscription languageChanged_;
 };

@@ -448,7 +448,7 @@ void UiInstaller::BindGameWindow(Container& container) const {
     container.Bind<GameWindow>()
         .As<UiSystem::IGameWindow>()
         .As<Superpowers::Abilities::ISuperpowerAbilitiesView>()
-        .As<UiSystem::IDiplomacyTrigger>()
+        .As<Diplomacy::IDiplomacyTrigger>()
         .AsSingle([](Container& c) {
             return ScreenOf<GameWindow>(c, UiSystem::WindowIDs::GAME, GameWindow::Parts{});
         });

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <utility>
 
 namespace Quorvel::SoundMaker {
 
@@ -214,6 +215,19 @@ Sound Beep(float seconds, std::vector<float> hertz, float tau) {
         return sum * Decay(t, 0.003f, tau);
     });
     sound.Normalize(0.7f);
+    sound.FadeEnds(0.003f);
+    return sound;
+}
+
+// The announcement banners' chime: two soft bell notes, the second a fifth above.
+Sound Chime() {
+    Sound sound(0.9f, RATE);
+    for (const auto& [at, hertz] : {std::pair{0.0f, 784.0f}, std::pair{0.16f, 1175.0f}}) {
+        sound.Add(at, 0.9f - at, [hertz = hertz](float t) {
+            return (Sine(hertz * t) + 0.3f * Sine(2.0f * hertz * t)) * Decay(t, 0.004f, 0.22f);
+        });
+    }
+    sound.Normalize(0.5f);
     sound.FadeEnds(0.003f);
     return sound;
 }
@@ -452,6 +466,7 @@ std::vector<Clip> AllClips() {
              return Beep(0.9f, {880.0f, 1320.0f, 1760.0f}, 0.3f);
          }},
         {"Alarm", [] { return Alarm(); }},
+        {"Announcement", [] { return Chime(); }},
         {"Static", [] { return Static(); }},
         {"Contamination", [] { return Contamination(); }},
         {"Clock", [] { return Clock(); }},

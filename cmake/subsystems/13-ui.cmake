@@ -24,7 +24,7 @@ if(_quorvel_ui_sources)
     SOURCES ${_quorvel_ui_sources}
     INCLUDE_ROOT ${CMAKE_SOURCE_DIR}/Scripts
     DEPS quorvel_ui_tools quorvel_ui_framework quorvel_ui_contracts quorvel_globe_view quorvel_di quorvel_time quorvel_engine
-      nlohmann_json::nlohmann_json quorvel_persistence quorvel_audio_contracts quorvel_engine_utilities
+      nlohmann_json::nlohmann_json quorvel_persistence quorvel_audio_contracts quorvel_audio quorvel_engine_utilities
       quorvel_utilities
       quorvel_abilities quorvel_superpowers quorvel_research quorvel_world quorvel_analytics_contracts quorvel_diplomacy_contracts quorvel_newsletter fmt::fmt)
 endif()

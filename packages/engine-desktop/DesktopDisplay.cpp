@@ -119,6 +119,7 @@ void DesktopDisplay::SetVSyncCount(int count) {
 
 void DesktopDisplay::SetQualityLevel(int level) {
     quality_ = std::clamp(level, 0, QUALITY_LEVELS - 1);
+    ApplyQualityLevel(quality_);
 }
 
 }  // namespace Quorvel::Engine::Desktop

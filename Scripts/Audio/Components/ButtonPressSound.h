@@ -22,6 +22,12 @@ public:
     static int AttachToButtons(Engine::GameObject& root, const std::shared_ptr<AudioClip>& clip,
                                const std::shared_ptr<ISFXFactory>& sfx);
 
+    // From now until the subscription ends, puts one on every button added under `root` of its
+    // loaded scene (list rows made after start-up). A button must be under `root` when it is added.
+    static Quor::Reactive::Subscription AttachToLaterButtons(Engine::GameObject& root,
+                                                             std::shared_ptr<AudioClip> clip,
+                                                             std::shared_ptr<ISFXFactory> sfx);
+
     void OnPointerClick();
 
 protected:

@@ -74,7 +74,7 @@ void DiplomacyViewInstaller::InstallBindings(Container& container) {
                     return live ? live->SummaryWidget() : nullptr;
                 };
             }
-            s.Trigger = c.TryResolve<UiSystem::IDiplomacyTrigger>();
+            s.Trigger = c.TryResolve<Diplomacy::IDiplomacyTrigger>();
             s.Lines = c.Resolve<DiplomacyLineRenderer>();
             s.Colors = c.TryResolve<UiImplementation::TreatyColorProvider>();
             s.Hotkeys = c.TryResolve<Hotkeys::IHotkeyMonitor>();

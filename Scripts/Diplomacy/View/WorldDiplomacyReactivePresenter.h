@@ -7,6 +7,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "Diplomacy/IDiplomacyTrigger.h"
 #include "Diplomacy/IWorldDiplomacy.h"
 #include "Diplomacy/TalksResult.h"
 #include "Diplomacy/View/DiplomacyLineRenderer.h"
@@ -18,7 +19,6 @@
 #include "UiImplementation/Widgets/TreatyColorProvider.h"
 #include "UiImplementation/Windows/DiplomacyWindow.h"
 #include "UiSystem/IAnnouncer.h"
-#include "UiSystem/IDiplomacyTrigger.h"
 #include "mvrp/Command/ICommand.h"
 #include "mvrp/Storage/IStorage.h"
 #include "reactive/CompositeDisposable.h"
@@ -50,7 +50,7 @@ public:
         std::shared_ptr<UiImplementation::DiplomacyWindow> Window;
         // The HUD's pact summary and diplomacy button; either may be missing.
         std::function<UiImplementation::DiplomacySummaryWidget*()> Summary;
-        std::shared_ptr<UiSystem::IDiplomacyTrigger> Trigger;
+        std::shared_ptr<Diplomacy::IDiplomacyTrigger> Trigger;
         std::shared_ptr<DiplomacyLineRenderer> Lines;
         std::shared_ptr<UiImplementation::TreatyColorProvider> Colors;
         std::shared_ptr<Hotkeys::IHotkeyMonitor> Hotkeys;

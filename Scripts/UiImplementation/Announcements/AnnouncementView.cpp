@@ -60,6 +60,8 @@ void AnnouncementView::ShowAnnouncement(const AnnouncementPresentationData& data
     if (parts_.Icon) {
         parts_.Icon->SetSprite(data.Icon);
         parts_.Icon->SetColor(data.IconColor);
+        // No emblem: an empty spot, not a blank square.
+        parts_.Icon->SetEnabled(data.Icon != nullptr);
     }
     if (parts_.Content) {
         parts_.Content->SetText(data.Message);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Audio/Components/AudioLibrary.h"
+#include "Audio/SFX/ISFXFactory.h"
 #include "UiImplementation/Announcements/AnnouncementBanner.h"
 #include "UiImplementation/Announcements/AnnouncementView.h"
 #include "UiImplementation/Announcements/Announcers.h"
@@ -39,9 +41,24 @@ std::weak_ptr<AnnouncementView> BannerOf(Container& c, std::string_view id) {
     return {};
 }
 
+// A banner's sound is a clip of the library played as an interface sound; without sound (a
+// headless run) banners are silent.
+AnnouncementView::SoundPlayer SoundsOf(Container& c) {
+    auto sfx = c.TryResolve<Audio::ISFXFactory>();
+    auto library = c.TryResolve<Audio::AudioLibrary>();
+    if (!sfx || !library) {
+        return nullptr;
+    }
+    return [sfx, library](const std::string& name) {
+        if (auto clip = library->Clip(name)) {
+            sfx->GetSFX(std::move(clip), false)->Play();
+        }
+    };
+}
+
 void Prepare(Container& c, const std::weak_ptr<AnnouncementView>& banner) {
     if (auto view = banner.lock()) {
-        view->Init(c.Resolve<ILoopManager>(), nullptr);
+        view->Init(c.Resolve<ILoopManager>(), SoundsOf(c));
     }
 }
 

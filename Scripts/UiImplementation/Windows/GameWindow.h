@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Diplomacy/IDiplomacyTrigger.h"
 #include "Superpowers/Abilities/ISuperpowerAbilitiesView.h"
 #include "UITools/CommandSelectable.h"
 #include "UiImplementation/Announcements/AnnouncementView.h"
@@ -10,7 +11,6 @@
 #include "UiImplementation/Widgets/AbilityButton.h"
 #include "UiImplementation/Widgets/DiplomacyWidgets.h"
 #include "UiSystem/Framework/WindowController.h"
-#include "UiSystem/IDiplomacyTrigger.h"
 #include "UiSystem/IGameWindow.h"
 #include "reactive/Subscription.h"
 
@@ -23,7 +23,7 @@ class GameWindow final : public UiSystem::WindowControllerBase,
                          public IScreenOperations,
                          public UiSystem::IGameWindow,
                          public Superpowers::Abilities::ISuperpowerAbilitiesView,
-                         public UiSystem::IDiplomacyTrigger {
+                         public Diplomacy::IDiplomacyTrigger {
 public:
     struct Parts {
         std::string NextWindowId;

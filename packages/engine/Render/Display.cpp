@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Render/ParticleSystem.h"
+
 namespace Quorvel::Engine {
 
 HeadlessDisplay::HeadlessDisplay()
@@ -28,6 +30,15 @@ void HeadlessDisplay::SetResolution(int width, int height, bool fullScreen) {
 
 void HeadlessDisplay::SetQualityLevel(int level) {
     quality_ = std::clamp(level, 0, QUALITY_LEVELS - 1);
+    ApplyQualityLevel(quality_);
+}
+
+float ParticleShareOf(int qualityLevel) {
+    return qualityLevel <= 0 ? 0.25f : qualityLevel == 1 ? 0.5f : 1.0f;
+}
+
+void ApplyQualityLevel(int qualityLevel) {
+    ParticleSystem::SetEmissionShare(ParticleShareOf(qualityLevel));
 }
 
 }  // namespace Quorvel::Engine

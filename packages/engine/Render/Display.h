@@ -45,6 +45,11 @@ public:
     virtual int QualityLevelCount() const = 0;
 };
 
+// What a quality level changes in what is drawn: the share of their particles that effects
+// emit (level 0 a quarter, 1 half, 2 and above all). A display applies its level when it is set.
+float ParticleShareOf(int qualityLevel);
+void ApplyQualityLevel(int qualityLevel);
+
 // The display of a run without a window: a fixed list of modes, and a window size and
 // full-screen state that a request changes at once.
 class HeadlessDisplay final : public IDisplay {

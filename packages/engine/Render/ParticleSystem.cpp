@@ -27,11 +27,26 @@ void ParticleSystem::SetSettings(ParticleSettings settings) {
     particles_.reserve(static_cast<std::size_t>(std::max(settings_.MaxParticles, 0)));
 }
 
+namespace {
+
+float emissionShare = 1.0f;
+
+}  // namespace
+
+void ParticleSystem::SetEmissionShare(float share) {
+    emissionShare = std::isfinite(share) ? std::clamp(share, 0.0f, 1.0f) : 1.0f;
+}
+
+float ParticleSystem::EmissionShare() {
+    return emissionShare;
+}
+
 void ParticleSystem::Play() {
     emitting_ = true;
     cycleTime_ = 0.0f;
     emitDebt_ = 0.0f;
-    Emit(settings_.Burst);
+    const int burst = static_cast<int>(std::lround(static_cast<float>(settings_.Burst) * emissionShare));
+    Emit(settings_.Burst > 0 ? std::max(burst, 1) : 0);
 }
 
 void ParticleSystem::Stop() {
@@ -99,7 +114,7 @@ void ParticleSystem::Simulate(float deltaTime) {
             emitting_ = false;
         }
     }
-    emitDebt_ += settings_.RateOverTime * std::max(emitTime, 0.0f);
+    emitDebt_ += settings_.RateOverTime * emissionShare * std::max(emitTime, 0.0f);
     const int count = static_cast<int>(emitDebt_);
     emitDebt_ -= static_cast<float>(count);
     Emit(count);

@@ -94,6 +94,11 @@ public:
 
     static const std::vector<ParticleSystem*>& ActiveSystems() { return LiveList<ParticleSystem>::Items(); }
 
+    // The share of their particles that every system emits, 0 to 1 (1 unless the display's
+    // quality level says less): bursts and rates are scaled, a burst keeping at least one.
+    static void SetEmissionShare(float share);
+    static float EmissionShare();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -156,6 +156,9 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     if (scene_ && scene_->IsLoaded()) {
         scene_->Inject(*component);
         RefreshComponent(component, ActiveInHierarchy());
+        if (!component->destroyed_ && component->owner_ == this) {
+            scene_->componentAdded_.Raise(*component);
+        }
     }
 }
 

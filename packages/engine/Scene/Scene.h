@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "reactive/Event.h"
+
 namespace Quorvel::Engine {
 
 class Component;
@@ -45,6 +47,9 @@ public:
     // Called for every component of the scene before its creation hook, in hierarchy
     // order; set by the builder (see InjectorFor). Components added later get it too.
     void SetInjector(Injector injector) { injector_ = std::move(injector); }
+    // Raised for every component added to the loaded scene, once its hooks have run (what is
+    // built before the scene loads is not announced).
+    Quor::Reactive::Event<Component&>& ComponentAdded() { return componentAdded_; }
 
 private:
     friend class GameObject;
@@ -67,6 +72,7 @@ private:
     Injector injector_;
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<std::weak_ptr<Component>> pendingStarts_;
+    Quor::Reactive::Event<Component&> componentAdded_;
 };
 
 }  // namespace Quorvel::Engine

@@ -198,6 +198,38 @@ TEST(ButtonPressSoundTest, EveryButtonClickPlaysTheClickOnce) {
     EXPECT_EQ(world.controller->RunningCount(), 2u);
 }
 
+TEST(ButtonPressSoundTest, ButtonsMadeLaterUnderTheRootClickAndOthersDoNot) {
+    auto frames = std::make_shared<Engine::FrameLoop>();
+    auto registry = std::make_shared<Engine::SceneRegistry>();
+    std::shared_ptr<Engine::GameObject> root;
+    std::shared_ptr<Engine::GameObject> elsewhere;
+    registry->Register("Test", [&](Engine::Scene& scene, const nlohmann::json&) {
+        root = scene.CreateObject("UiRoot");
+        root->CreateChild("list");
+        elsewhere = scene.CreateObject("World");
+    });
+    Engine::SceneManager scenes(frames, registry);
+    scenes.LoadFirstScene("Test");
+    SfxWorld world;
+    auto click = TestClip(0.05f);
+    auto later = Audio::ButtonPressSound::AttachToLaterButtons(*root, click, world.controller);
+    // A list row made once the screens are up, in an inactive pool as rows are, then shown.
+    auto pool = root->FindChild("list")->CreateChild("pool");
+    pool->SetActive(false);
+    auto& row = pool->CreateChild("row")->AddComponent<Engine::UI::Button>();
+    EXPECT_EQ(Audio::ButtonPressSound::AttachToButtons(*root, click, world.controller), 0)
+        << "it has one already";
+    pool->SetActive(true);
+    row.Click();
+    EXPECT_EQ(world.controller->RunningCount(), 1u);
+    elsewhere->CreateChild("other")->AddComponent<Engine::UI::Button>().Click();
+    EXPECT_EQ(world.controller->RunningCount(), 1u) << "not a button of the interface";
+    later.Dispose();
+    auto& afterwards = root->CreateChild("afterwards")->AddComponent<Engine::UI::Button>();
+    afterwards.Click();
+    EXPECT_EQ(world.controller->RunningCount(), 1u) << "no longer followed";
+}
+
 TEST(VolumeControllerTest, PlayerVolumesAreDecibelsOnThePerceptualScale) {
     Engine::Audio::AudioMixer mixer("Application");
     auto& master = mixer.AddGroup("Master");

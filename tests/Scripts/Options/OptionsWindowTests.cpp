@@ -435,6 +435,38 @@ TEST(OptionsWindow, TheStoredSizeIsAppliedAtTheNextStart) {
     EXPECT_EQ(first.options->ScreenHeight(), 720);
 }
 
+// The player drags the window's edge: that size is the one the next start opens at, unless a
+// chosen resolution still awaits its confirmation or the game is in full screen.
+TEST(OptionsWindow, AWindowSizeSetByDraggingIsStoredOutsideFullScreenAndAPendingChange) {
+    OptionsUi ui;
+    auto& window = ui.Create();
+    window.Hide(false);
+    ui.display->window = {1000, 700, 60};
+    ui.world.frames->StepFrames(2, 0.02f);
+    EXPECT_EQ(ui.options->ScreenWidth(), 1000) << "stored while the window is hidden too";
+    EXPECT_EQ(ui.options->ScreenHeight(), 700);
+    EXPECT_EQ(ui.Text("ResolutionValue"), "1000*700");
+
+    ui.display->fullScreen = true;
+    ui.display->window = {1920, 1080, 60};
+    ui.world.frames->StepFrames(2, 0.02f);
+    ui.display->fullScreen = false;
+    ui.display->window = {1280, 720, 60};
+    ui.world.frames->StepFrames(2, 0.02f);
+    EXPECT_EQ(ui.options->ScreenWidth(), 1280) << "the window's size once out of full screen";
+
+    window.Show();
+    ui.world.frames->StepFrames(15, 0.02f);
+    ui.Click("ResolutionNext");
+    ui.Click("SetResolution");
+    ui.display->window = {1700, 950, 60};
+    ui.world.frames->StepFrames(2, 0.02f);
+    EXPECT_EQ(ui.options->ScreenWidth(), 1280) << "awaiting confirmation";
+    ui.world.frames->StepFrames(12, 1.0f);
+    EXPECT_EQ(ui.display->window, (Resolution{1280, 720, 60})) << "denied: the stored size again";
+    EXPECT_EQ(ui.options->ScreenWidth(), 1280);
+}
+
 TEST(OptionsWindow, LeavingTheWindowWritesThePreferencesFile) {
     Testing::TemporaryFolder folder;
     const auto file = folder / Engine::PreferencesStore::FileName;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,31 @@ struct Announcements : testing::Test {
 
     Testing::UiTestScene ui;
 };
+
+TEST(AnnouncementsVisuals, EveryShippedBannerSoundIsAClipOfTheGame) {
+    const auto visuals =
+        AnnouncementsVisualsRepository::Load(Testing::AssetsFolder() / "Ui" / "Announcements.json");
+    for (const auto* kind :
+         {&visuals.CityDestroyed, &visuals.ResearchCompleted, &visuals.SuperweaponResearchStarted,
+          &visuals.ImminentImpact, &visuals.Dravel, &visuals.SuperpowerSurrender,
+          &visuals.SuperpowerDestruction, &visuals.ArsenalReduction, &visuals.SuperpowerUnlock}) {
+        EXPECT_FALSE(kind->Sound.empty());
+        EXPECT_TRUE(
+            std::filesystem::exists(Testing::AssetsFolder() / "Audio" / "Clips" / (kind->Sound + ".ogg")))
+            << kind->Sound;
+    }
+}
+
+// A superpower without an emblem: the banner shows no icon rather than a blank square.
+TEST_F(Announcements, ABannerWithoutAnIconHidesItsImage) {
+    Banner banner(ui);
+    auto data = Data("Unlocked");
+    banner.view->ShowAnnouncement(data, nullptr);
+    EXPECT_FALSE(banner.view->Widgets().Icon->Enabled());
+    data.Icon = std::make_shared<Engine::Sprite>();
+    banner.view->ShowAnnouncement(data, nullptr);
+    EXPECT_TRUE(banner.view->Widgets().Icon->Enabled());
+}
 
 TEST_F(Announcements, AStrictlyHigherPriorityReplacesTheBannerAndTheRestFollowByPriorityThenArrival) {
     Banner banner(ui);

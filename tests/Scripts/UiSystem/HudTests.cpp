@@ -164,7 +164,7 @@ TEST(UiInstaller, BindsInOrderAndHandsTheMatchTheScreensItHolds) {
               static_cast<UiSystem::IWindowController*>(ui.pause.get()));
     EXPECT_EQ(ui.container->Resolve<UiSystem::IGameWindow>().get(), ui.game.get());
     EXPECT_EQ(ui.container->Resolve<Superpowers::Abilities::ISuperpowerAbilitiesView>().get(), ui.game.get());
-    EXPECT_EQ(ui.container->Resolve<UiSystem::IDiplomacyTrigger>().get(), ui.game.get());
+    EXPECT_EQ(ui.container->Resolve<Diplomacy::IDiplomacyTrigger>().get(), ui.game.get());
     EXPECT_EQ(ui.container->Resolve<UiSystem::IGamePauseWindow>().get(), ui.pause.get());
     for (const auto& message : log.Messages(Utilities::Logging::LogSeverity::Error)) {
         // This fixture binds no options or display for the options window.

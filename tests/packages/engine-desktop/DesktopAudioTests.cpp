@@ -2,6 +2,7 @@
 // a file, which the test reads back around a rocket launch.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,11 +20,14 @@
 #include "Rockets/Offenders/IOffensiveRocketsController.h"
 #include "TemporaryFolder.h"
 #include "TestAssets.h"
+#include "UiSystem/IAnnouncer.h"
+#include "UiSystem/ImminentImpactAnnouncementData.h"
 #include "UntilMenu.h"
 #include "di/Container.h"
 #include "engine-desktop/SdlMixerBackend.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/Button.h"
 
 namespace {
 
@@ -45,6 +49,33 @@ int Peak(const std::filesystem::path& file, double from, double to) {
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
     }
     return peak;
+}
+
+// How much of what was written between two times is a tone of `hertz` (left channel): its power
+// over the whole power, 0 for silence.
+double ToneShare(const std::filesystem::path& file, double from, double to, double hertz) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto first = static_cast<std::size_t>(std::max(0.0, from) * RATE) * BYTES_PER_FRAME;
+    const auto last = std::min(bytes.size(), static_cast<std::size_t>(to * RATE) * BYTES_PER_FRAME);
+    const double coefficient = 2.0 * std::cos(2.0 * M_PI * hertz / RATE);
+    double previous = 0.0;
+    double older = 0.0;
+    double total = 0.0;
+    std::size_t count = 0;
+    for (std::size_t at = first; at + 1 < last; at += BYTES_PER_FRAME, ++count) {
+        const double sample = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[at]) |
+                                                        (static_cast<std::uint8_t>(bytes[at + 1]) << 8));
+        const double current = sample + coefficient * previous - older;
+        older = previous;
+        previous = current;
+        total += sample * sample;
+    }
+    if (count == 0 || total == 0.0) {
+        return 0.0;
+    }
+    const double power = previous * previous + older * older - coefficient * previous * older;
+    return 2.0 * power / (static_cast<double>(count) * total);
 }
 
 double WrittenSeconds(const std::filesystem::path& file) {
@@ -79,6 +110,33 @@ struct SoundingGame {
         auto* scope = object ? object->GetComponent<Game::GameSceneScope>() : nullptr;
         return scope ? scope->Container() : nullptr;
     }
+    // The device opened and the menu up, the music muted so that what is heard is the game's
+    // other sounds.
+    void Open() {
+        std::string error;
+        auto device = Engine::Desktop::SdlMixerBackend::Open(error);
+        ASSERT_TRUE(device) << error;
+        run->GetAudio().SetBackend(std::move(device));
+        ASSERT_TRUE(Testing::StepUntilMenu(*run)) << run->FailureMessage();
+        auto volume = run->RootContainer()->Resolve<Audio::IVolumeController>();
+        volume->SetMasterVolume(1.0f);
+        volume->SetMusicVolume(0.0f);
+    }
+    // A new match once it is set up; null when it is not within ten seconds of frames.
+    std::shared_ptr<Quor::DI::Container> StartMatch() {
+        const Game::WindowControllers::HeadlessMatch start{Game::WindowControllers::HeadlessMatch::Kind::New,
+                                                           5u, "USA", 3};
+        if (start.Start(run->Scenes())) {
+            return nullptr;
+        }
+        for (int frame = 0; frame < 600; ++frame) {
+            run->Step();
+            if (auto scope = Match(); scope && scope->Resolve<Game::GameDataSetup>()->IsFinished()) {
+                return scope;
+            }
+        }
+        return nullptr;
+    }
     // Frames at the pace of the device, which writes in real time.
     void Play(double seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
@@ -90,25 +148,9 @@ struct SoundingGame {
 
 TEST(DesktopAudio, ALaunchIsHeardAndNothingIsWithTheMasterVolumeAtZero) {
     SoundingGame game;
-    std::string error;
-    auto device = Engine::Desktop::SdlMixerBackend::Open(error);
-    ASSERT_TRUE(device) << error;
-    game.run->GetAudio().SetBackend(std::move(device));
-    ASSERT_TRUE(Testing::StepUntilMenu(*game.run)) << game.run->FailureMessage();
+    ASSERT_NO_FATAL_FAILURE(game.Open());
     auto volume = game.run->RootContainer()->Resolve<Audio::IVolumeController>();
-    // The music is muted, so that what is heard is the rockets.
-    volume->SetMasterVolume(1.0f);
-    volume->SetMusicVolume(0.0f);
-    const Game::WindowControllers::HeadlessMatch start{Game::WindowControllers::HeadlessMatch::Kind::New, 5u,
-                                                       "USA", 3};
-    ASSERT_FALSE(start.Start(game.run->Scenes()));
-    std::shared_ptr<Quor::DI::Container> match;
-    for (int frame = 0; frame < 600 && !match; ++frame) {
-        game.run->Step();
-        if (auto scope = game.Match(); scope && scope->Resolve<Game::GameDataSetup>()->IsFinished()) {
-            match = scope;
-        }
-    }
+    auto match = game.StartMatch();
     ASSERT_TRUE(match);
     auto session =
         match->Resolve<Quor::MVRP::Storage::ISingletonStorage<Game::Session::IGameSession>>()->Value();
@@ -137,6 +179,45 @@ TEST(DesktopAudio, ALaunchIsHeardAndNothingIsWithTheMasterVolumeAtZero) {
     launch();
     game.Play(1.5);
     EXPECT_EQ(Peak(game.output, muted, muted + 1.4), 0) << "the launch at " << muted << " s";
+}
+
+TEST(DesktopAudio, AButtonMadeAfterStartUpClicks) {
+    SoundingGame game;
+    ASSERT_NO_FATAL_FAILURE(game.Open());
+    Engine::GameObject* windows = nullptr;
+    for (const auto& scene : game.run->Scenes().LoadedScenes()) {
+        if (auto* root = scene->Find("UiRoot")) {
+            windows = root->FindChild("Windows");
+        }
+    }
+    ASSERT_NE(windows, nullptr);
+    game.Play(0.5);
+    // A list row, as the news, research or achievement lists make them while the game runs.
+    auto& row = windows->CreateChild("Row")->AddComponent<Engine::UI::Button>();
+    const double quiet = WrittenSeconds(game.output);
+    row.Click();
+    game.Play(0.5);
+    // The click is a short tick, quieter than the game's other sounds.
+    EXPECT_LT(Peak(game.output, quiet - 0.4, quiet - 0.05), 100) << "heard before the click";
+    EXPECT_GT(Peak(game.output, quiet, quiet + 0.5), 500) << "the click at " << quiet << " s";
+}
+
+TEST(DesktopAudio, AnImminentImpactBannerSoundsTheAlarm) {
+    SoundingGame game;
+    ASSERT_NO_FATAL_FAILURE(game.Open());
+    auto match = game.StartMatch();
+    ASSERT_TRUE(match);
+    auto warning = match->Resolve<UiSystem::IAnnouncer<UiSystem::ImminentImpactAnnouncementData>>();
+
+    game.Play(1.0);
+    const double quiet = WrittenSeconds(game.output);
+    warning->Post({});
+    game.Play(1.5);
+    // The banner's text types too: the alarm is what sounds its two tones.
+    for (const double hertz : {880.0, 660.0}) {
+        EXPECT_GT(ToneShare(game.output, quiet, quiet + 1.2, hertz), 0.05) << hertz << " Hz";
+    }
+    EXPECT_LT(ToneShare(game.output, quiet - 1.0, quiet, 880.0), 0.01) << "before the warning";
 }
 
 }  // namespace

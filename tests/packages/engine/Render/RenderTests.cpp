@@ -10,10 +10,12 @@
 #include "engine/Frame/FrameLoop.h"
 #include "engine/Math/Rotations.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/Display.h"
 #include "engine/Render/LineRenderer.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Render/ParticleSystem.h"
 #include "engine/Render/Screen.h"
 #include "engine/Render/ShaderGlobals.h"
 #include "engine/Render/ShaderProperty.h"
@@ -114,6 +116,45 @@ TEST(Renderer, OnlyEnabledRenderersOnActiveObjectsAreDrawnAndBoundsFollowTheTran
     EXPECT_EQ(Renderer::ActiveRenderers().size(), 1u);
     object->Destroy();
     EXPECT_TRUE(Renderer::ActiveRenderers().empty());
+}
+
+// Low quality draws a quarter of the effects' particles, medium half, high all; a burst keeps at
+// least one, so that no effect vanishes.
+TEST(QualityLevel, TheDisplaysLevelSetsTheShareOfParticlesEffectsEmit) {
+    ParticleSystem* system = nullptr;
+    LoadedScene loaded([&](Scene& scene) {
+        ParticleSettings settings;
+        settings.Burst = 40;
+        settings.RateOverTime = 96.0f;
+        settings.Duration = 5.0f;
+        settings.Lifetime = 10.0f;
+        settings.MaxParticles = 500;
+        system = &scene.CreateObject("Sparks")->AddComponent<ParticleSystem>(settings);
+    });
+    struct Case {
+        int level;
+        int burst;
+        int afterOneSecond;
+    } cases[] = {{0, 10, 34}, {1, 20, 68}, {2, 40, 136}, {7, 40, 136}, {-3, 10, 34}};
+    HeadlessDisplay display;
+    for (const auto& c : cases) {
+        display.SetQualityLevel(c.level);
+        system->Clear();
+        system->Play();
+        EXPECT_EQ(system->ParticleCount(), c.burst) << "level " << c.level;
+        for (int frame = 0; frame < 8; ++frame) {
+            system->Simulate(0.125f);
+        }
+        EXPECT_EQ(system->ParticleCount(), c.afterOneSecond) << "level " << c.level;
+    }
+    auto settings = system->Settings();
+    settings.Burst = 2;
+    system->SetSettings(settings);
+    display.SetQualityLevel(0);
+    system->Clear();
+    system->Play();
+    EXPECT_EQ(system->ParticleCount(), 1);
+    display.SetQualityLevel(2);
 }
 
 TEST(Camera, ScreenPointsAndRaysAgree) {
