@@ -699,6 +699,10 @@ std::shared_ptr<Engine::ObjectTemplate> RocketContent::SemeyLauncherTemplate(con
             const glm::vec3 z(0.0f, 0.0f, 1.0f);
             auto& poolItem = root.AddComponent<Utilities::MonoDisposablePoolItem>();
             auto& animator = root.AddComponent<Engine::Animator>();
+            // Shown 1.6 times the size it is built at, to be seen from orbit; the baked muzzle point
+            // (Assets/Data/BakedData/SemeyLauncher.json) is the mouth of its top tube at that size,
+            // the rack raised.
+            root.GetTransform().SetLocalScale(glm::vec3(1.6f));
             // A box of `half` x, y extents along z from z0 for `length`: a square tube turned flat
             // and stretched.
             auto block = [&](GameObject& parent, const char* name, glm::vec2 half, float z0, float length,
@@ -739,9 +743,9 @@ std::shared_ptr<Engine::ObjectTemplate> RocketContent::SemeyLauncherTemplate(con
             auto drum = barrel->CreateChild("Drum");
             drum->GetTransform().SetLocalRotation(glm::angleAxis(-1.5707964f, x));
             ProceduralShapes drumShape;
-            drumShape.Cylinder(0.028f, 0.2f, 0.0f, FinShade, 8)
-                .Cylinder(0.068f, 0.012f, 0.03f, NoseShade, 12)
-                .Cylinder(0.068f, 0.012f, 0.17f, NoseShade, 12);
+            drumShape.Cylinder(0.026f, 0.19f, 0.0f, FinShade, 8)
+                .Cylinder(0.064f, 0.008f, 0.03f, FinShade, 12)
+                .Cylinder(0.064f, 0.008f, 0.15f, FinShade, 12);
             AddMesh(*drum, Cached(*meshes, "Launcher drum", drumShape), paint);
             // Six missiles round the drum; the one on top (the barrel's -Z) leaves next, and each step
             // of the barrel brings the next one up.
