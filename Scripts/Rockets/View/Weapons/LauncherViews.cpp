@@ -184,14 +184,20 @@ void LauncherRig::Join() {
     }
 }
 
+void LauncherRig::Leave() {
+    if (joined_ && loop_) {
+        loop_->UnsubscribeTimeDependant(*this);
+    }
+    joined_ = false;
+}
+
 void LauncherRig::OnUpdate(float deltaTime) {
     const float step = a_.RaiseTime > 0.0f ? deltaTime / a_.RaiseTime : 1.0f;
     open_ = deployed_ ? std::min(1.0f, open_ + step) : std::max(0.0f, open_ - step);
     recoil_ = a_.RecoilTime > 0.0f ? std::max(0.0f, recoil_ - deltaTime / a_.RecoilTime) : 0.0f;
     Pose();
-    if (open_ == (deployed_ ? 1.0f : 0.0f) && recoil_ == 0.0f && loop_) {
-        joined_ = false;
-        loop_->UnsubscribeTimeDependant(*this);
+    if (open_ == (deployed_ ? 1.0f : 0.0f) && recoil_ == 0.0f) {
+        Leave();
     }
 }
 

@@ -49,6 +49,8 @@ public:
     bool IsTurning() const { return timer_ > 0.0f; }
 
 protected:
+    // Back in its pool (or destroyed), it leaves the loop.
+    void OnDisable() override { Leave(); }
     void OnDestroy() override;
 
 private:
@@ -115,12 +117,14 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override { Leave(); }
     void OnDestroy() override;
 
 private:
     void OnParameter(int id);
     void Pose();
     void Join();
+    void Leave();
 
     Authored a_;
     Engine::Animator* animator_ = nullptr;
