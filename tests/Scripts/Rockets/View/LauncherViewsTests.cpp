@@ -137,6 +137,8 @@ TEST(SemeyView, EachShotTurnsTheBarrelOneStepFromWhereTheLastTurnEnded) {
     view.OnSemeyStart();
     stand.loop->Run(0.1f);
     EXPECT_NEAR(Yaw(barrel), 0.0f, 1e-3f) << "a new start is back at rest";
+    stand.root->SetActive(false);
+    EXPECT_TRUE(stand.loop->gameTime.empty()) << "back in its pool, it leaves the loop";
 }
 
 TEST(SemeyView, ATurnOfNoTimeIsOverAtOnce) {
@@ -230,6 +232,16 @@ TEST(LauncherRig, TheRackRisesWhileDeployedKicksBackAtEachShotAndFoldsAgain) {
     stand.loop->Run(2.1f);
     EXPECT_NEAR(pitch(), 0.0f, 1e-2f);
     EXPECT_TRUE(stand.loop->gameTime.empty());
+
+    // Put back in its pool half raised, it comes out again folded.
+    stand.animator->SetBool(deployed, true);
+    stand.loop->Run(1.0f);
+    stand.root->SetActive(false);
+    EXPECT_TRUE(stand.loop->gameTime.empty());
+    stand.root->SetActive(true);
+    EXPECT_EQ(rig.Openness(), 0.0f);
+    EXPECT_NEAR(pitch(), 0.0f, 1e-3f);
+    EXPECT_FALSE(stand.Deployed());
 }
 
 template <class T>
