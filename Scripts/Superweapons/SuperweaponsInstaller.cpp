@@ -25,6 +25,7 @@
 #include "Superweapons/RocketWeapons/HypersonicController.h"
 #include "Superweapons/RocketWeapons/TsarController.h"
 #include "Superweapons/SemeyLauncher/SemeyLauncherController.h"
+#include "Superweapons/SemeyLauncher/SemeyViews.h"
 #include "Superweapons/SolarLaser/SolarLaserController.h"
 #include "Superweapons/SolarLaser/SolarLaserViews.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
@@ -157,6 +158,8 @@ void SuperweaponsInstaller::InstallBindings(Container& container) {
         [](Container& c) { return IronDome::IronDomeViewFactory::Make(c); });
     container.Install(IronDome::Generated::IronDomeInstallerBase{});
     container.Install(SemeyLauncher::Generated::SemeyInstallerBase{});
+    container.Bind<SemeyLauncher::SemeyViewFactory>().AsSingle(
+        [](Container& c) { return SemeyLauncher::SemeyViewFactory::Make(c); });
     container.Bind<SuperweaponControllerProvider>()
         .AsSingle([](Container& c) {
             return std::make_shared<SuperweaponControllerProvider>(c.ResolveAll<ISuperweaponController>());

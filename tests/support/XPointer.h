@@ -49,6 +49,13 @@ public:
         button_(display_, 1, press ? 1 : 0, 0);
         flush_(display_);
     }
+    // One notch of the wheel, away from the user (up) or towards them.
+    void Wheel(bool up) {
+        const unsigned button = up ? 4u : 5u;
+        button_(display_, button, 1, 0);
+        button_(display_, button, 0, 0);
+        flush_(display_);
+    }
     // A key by its X name ("k", "Escape", "Shift_L") goes down or up.
     void Key(const char* name, bool press) {
         key_(display_, keycode_(display_, keysym_(name)), press ? 1 : 0, 0);

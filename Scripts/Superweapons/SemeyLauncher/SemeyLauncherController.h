@@ -8,7 +8,7 @@
 #include "GameActions/GameActionFactory.h"
 #include "GameActions/IActionCallbacksInput.h"
 #include "Rockets/Offenders/OffensiveRocketLauncher.h"
-#include "Superweapons/SemeyLauncher/SemeyModel.h"
+#include "Superweapons/SemeyLauncher/SemeyKind.h"
 #include "Superweapons/TableSuperweaponController.h"
 #include "engine/Random/RandomSource.h"
 #include "reactive/IDisposable.h"

@@ -4,10 +4,8 @@
 
 #include "Serialization/PropertySerializationFactory.h"
 #include "Superweapons/SemeyLauncher/ISemey.h"
-#include "mvrp/Installer/ModelKind.h"
 #include "mvrp/Model/SingleModelProperty.h"
 #include "mvrp/Model/SingleProperty.h"
-#include "mvrp/Presenter/ReactivePresenter.h"
 #include "mvrp/Serialization/SerializableModel.h"
 
 namespace Quorvel::Superweapons::SemeyLauncher {
@@ -40,29 +38,4 @@ private:
     int owner_ = -1;
 };
 
-// Headless: the launcher's views bind here when they are shown.
-class SemeyReactivePresenter final : public Quor::MVRP::Presenter::ReactivePresenter<SemeyModel> {
-public:
-    using ReactivePresenter::ReactivePresenter;
-    void BindDataSourceImpl(const std::shared_ptr<SemeyModel>&) override {}
-};
-
-struct SemeyKind
-    : Quor::MVRP::Installer::ModelKindDefinition<ISemey, SemeyModel, SemeyReactivePresenter, SemeyData> {
-    static std::shared_ptr<SemeyModel> MakeModel(Quor::DI::Container& c, int id, SemeyData data) {
-        return std::make_shared<SemeyModel>(id, data, c.TryResolve<SemeyModel::ActionReferences>());
-    }
-};
-
-namespace Generated {
-using SemeyFactory = Quor::MVRP::Installer::ModelKind<SemeyKind>::Factory;
-using SemeyStorage = Quor::MVRP::Installer::ModelKind<SemeyKind>::Storage;
-using SemeyReactivePresenterFactory = Quor::MVRP::Installer::ModelKind<SemeyKind>::PresenterFactory;
-// Binds the launchers' factory, presenter factory and saved storage.
-using SemeyInstallerBase = Quor::MVRP::Installer::ModelKind<SemeyKind>::Installer;
-}  // namespace Generated
-
 }  // namespace Quorvel::Superweapons::SemeyLauncher
-
-// Instantiated once, in SemeyModel.cpp.
-QUOR_EXTERN_KIND_INSTALLER(Quorvel::Superweapons::SemeyLauncher::SemeyKind);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "SuperweaponWorld.h"
 #include "Superweapons/SemeyLauncher/ISemey.h"
 #include "Superweapons/SemeyLauncher/SemeyLauncherController.h"
+#include "Superweapons/SemeyLauncher/SemeyReactivePresenter.h"
 
 namespace Quorvel::Testing {
 namespace {
@@ -17,6 +19,7 @@ using Rockets::WeaponType;
 using Superweapons::SemeyLauncher::ISemey;
 using Utilities::Logging::LogSeverity;
 using Launchers = Quor::MVRP::Storage::IEntitiesStorage<ISemey>;
+using Superweapons::SemeyLauncher::ISemeyViewFactory;
 
 SuperweaponTables Semey(const std::string& shootTime, const std::string& spread = "6") {
     return SuperweaponTables::Edited(
@@ -99,6 +102,119 @@ TEST(SemeyLauncher, FaceTargetWithUpPrimaryStandsOnTheGlobeAndFacesTheTarget) {
         const glm::vec3 along = glm::normalize(toTarget - glm::dot(toTarget, normal) * normal);
         EXPECT_LT(glm::distance(q * glm::vec3(0.0f, 0.0f, 1.0f), along), 1e-4f);
     }
+}
+
+// What the launcher views were told, in order, and whether their pool items went back.
+struct RecordingLauncherViews final : ISemeyViewFactory {
+    struct Item final : Quor::Reactive::IDisposable {
+        void Dispose() override { released = true; }
+        bool released = false;
+    };
+    struct View final : Superweapons::SemeyLauncher::ISemeyLauncherView {
+        void Place(const glm::vec3& at, const glm::quat& facing) override {
+            position = at;
+            rotation = facing;
+        }
+        void AttachEffects(const std::shared_ptr<GameActions::IGameAction>& action,
+                           Quor::Reactive::CompositeDisposable&) override {
+            effects = action;
+        }
+        void OnSemeyStart() override { calls.push_back("start"); }
+        void OnSemeyShoot() override { calls.push_back("shoot"); }
+        void OnSemeyEnd() override { calls.push_back("end"); }
+        void OnMissileShoot(int child) override { calls.push_back("missile " + std::to_string(child)); }
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        std::shared_ptr<GameActions::IGameAction> effects;
+        std::vector<std::string> calls;
+    };
+    Pooled Create() override {
+        views.push_back(std::make_shared<View>());
+        items.push_back(std::make_shared<Item>());
+        return {views.back(), items.back()};
+    }
+    std::vector<std::shared_ptr<View>> views;
+    std::vector<std::shared_ptr<Item>> items;
+};
+
+std::vector<std::string> WithoutEnd(std::vector<std::string> calls) {
+    calls.erase(std::remove(calls.begin(), calls.end(), "end"), calls.end());
+    return calls;
+}
+
+struct ShownLaunchers : SuperweaponWorld {
+    explicit ShownLaunchers(std::shared_ptr<RecordingLauncherViews> shown)
+        : SuperweaponWorld(Semey("10"), [shown](Quor::DI::Container& c) {
+              c.Bind<ISemeyViewFactory>().FromInstance(shown);
+          }) {}
+};
+
+// The launcher stands at its start facing its target, unfolds at once, shows a shot and the
+// missile that left for each child, folds when its last step begins and goes back to its pool
+// with the launcher.
+TEST(SemeyLauncherView, StandsAtItsStartShootsEachChildAndFoldsBeforeItGoesBack) {
+    const auto views = std::make_shared<RecordingLauncherViews>();
+    ShownLaunchers world(views);
+    const auto power = world.Join(1, {10, 11});
+    world.Join(2, {40, 41});
+    const auto action = world.Fire(WeaponType::SemeyLauncher, power, world.PositionOf(40));
+    ASSERT_TRUE(action);
+    ASSERT_EQ(views->views.size(), 1u);
+    const auto& view = *views->views.front();
+    const auto launcher = world.scene->Resolve<Launchers>()->Entities().front();
+    EXPECT_EQ(view.position, launcher->Start());
+    const glm::quat expected =
+        Superweapons::SemeyLauncher::FaceTargetWithUpPrimary(launcher->Target(), launcher->Start());
+    EXPECT_GT(std::abs(glm::dot(view.rotation, expected)), 0.99999f);
+    EXPECT_EQ(view.effects, action) << "the effects play with the launcher's own action";
+    EXPECT_EQ(view.calls, std::vector<std::string>{"start"});
+
+    // Unfolding (3 s) and shooting (10 s): a child every 2 s.
+    for (int frame = 0; frame < 13 * 4; ++frame) {
+        world.Run(0.25f);
+        EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "shoot"), launcher->ChildrenLaunched());
+    }
+    world.Run(0.5f);
+    // The last child leaves in the same update that starts the folding step.
+    const std::vector<std::string> salvo{"start",     "shoot", "missile 0", "shoot", "missile 1", "shoot",
+                                         "missile 2", "shoot", "missile 3", "shoot", "missile 4"};
+    EXPECT_EQ(WithoutEnd(view.calls), salvo);
+    const auto end = std::find(view.calls.begin(), view.calls.end(), "end");
+    ASSERT_NE(end, view.calls.end()) << "folding once the salvo is over";
+    EXPECT_GT(end - view.calls.begin(), 8) << "not before the fourth child has left";
+    EXPECT_FALSE(views->items.front()->released);
+    world.Run(3.0f);
+    EXPECT_TRUE(world.scene->Resolve<Launchers>()->Entities().empty());
+    EXPECT_TRUE(views->items.front()->released) << "back to its pool with the launcher";
+    EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "end"), 1);
+}
+
+// A launcher shown first when two of its five children are gone (a continued match) has those
+// two missiles off its rack without shooting them again, and shoots the three it has left.
+TEST(SemeyLauncherView, ContinuedMidSalvoShowsTheMissilesGoneAndShootsOnlyTheRest) {
+    SuperweaponWorld world(Semey("10"));
+    const auto power = world.Join(1, {10, 11});
+    world.Join(2, {40, 41});
+    world.Fire(WeaponType::SemeyLauncher, power, world.PositionOf(40));
+    const auto launcher = world.scene->Resolve<Launchers>()->Entities().front();
+    while (launcher->ChildrenLaunched() < 2) {
+        world.Run(0.25f);
+    }
+    const auto views = std::make_shared<RecordingLauncherViews>();
+    auto model = std::dynamic_pointer_cast<Superweapons::SemeyLauncher::SemeyModel>(launcher);
+    ASSERT_TRUE(model);
+    Superweapons::SemeyLauncher::SemeyReactivePresenter presenter(model, views);
+    presenter.BindDataSource();
+    const auto& view = *views->views.front();
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"start", "missile 0", "missile 1"}));
+    while (launcher->ChildrenLaunched() < 5) {
+        world.Run(0.25f);
+    }
+    EXPECT_EQ(WithoutEnd(view.calls),
+              (std::vector<std::string>{"start", "missile 0", "missile 1", "shoot", "missile 2", "shoot",
+                                        "missile 3", "shoot", "missile 4"}));
+    presenter.Dispose();
+    EXPECT_TRUE(views->items.front()->released);
 }
 
 }  // namespace

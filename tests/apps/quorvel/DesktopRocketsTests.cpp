@@ -33,6 +33,7 @@
 #include "Superweapons/IronDome/IronDomeController.h"
 #include "Superweapons/KaliStorm/KaliStormController.h"
 #include "Superweapons/NationFire/INationFire.h"
+#include "Superweapons/SemeyLauncher/SemeyLauncherController.h"
 #include "Superweapons/SolarLaser/SolarLaserController.h"
 #include "Superweapons/SuperweaponControllerProvider.h"
 #include "Superweapons/Trident/TridentController.h"
@@ -754,6 +755,86 @@ TEST_F(RocketsInTheWindow, TheTridentCarrierRisesAboveItsTargetAndFiresItsMissil
     const auto missile = missiles().front();
     const auto [mx, my] = OnScreen(missile->Trajectory().Sample(missile->Action()->Progress()), shot);
     EXPECT_GT(Change(before, shot, mx, my, 6), 90) << "no missile drawn in flight";
+}
+
+// The Semey launcher at work: set up on the player's capital, its rack rising as it prepares, then
+// its salvo of children in the air towards the player's own neighbouring nation while it goes on
+// firing; then seen closer, the globe dragged to bring it to the middle and the wheel turned to
+// zoom in (kept as superweapon_semey.png).
+TEST_F(RocketsInTheWindow, TheSemeyLauncherPreparesAtTheCapitalAndFiresItsSalvo) {
+    const auto fired = FireAtOwnNeighbour(Rockets::WeaponType::SemeyLauncher, "superweapon_semey_before.png");
+    ASSERT_TRUE(fired) << "the launcher was not fired";
+    const auto& [match, player, target, before] = *fired;
+    const auto launchers = match->Resolve<Superweapons::SemeyLauncher::SemeyLauncherController::Storage>();
+    ASSERT_EQ(launchers->Entities().size(), 1u);
+    const auto launcher = launchers->Entities().front();
+    const glm::vec3 up = glm::normalize(launcher->Start());
+
+    // Preparing: the carrier on the capital, its rack on the way up.
+    Frames(90);
+    ASSERT_EQ(launcher->ChildrenLaunched(), 0);
+    const Screenshot preparing = Screenshot::Take("superweapon_semey_preparing.png");
+    ASSERT_GT(preparing.width, 0);
+    const auto [lx, ly] = OnScreen(launcher->Start() + up * 0.1f, preparing);
+    EXPECT_GT(Change(before, preparing, lx, ly, 8), 60)
+        << "no launcher drawn at the capital, at " << lx << ", " << ly;
+
+    // Two children away, the rest still on the rack.
+    for (int i = 0; i < 1200 && launcher->ChildrenLaunched() < 2; ++i) {
+        Frame();
+    }
+    ASSERT_EQ(launcher->ChildrenLaunched(), 2);
+    Frames(20);
+    const Screenshot salvo = Screenshot::Take("superweapon_semey_salvo.png");
+    ASSERT_GT(salvo.width, 0);
+    int drawn = 0;
+    int flying = 0;
+    for (const auto& rocket : match->Resolve<Storage<Rockets::Offenders::IOffender>>()->Entities()) {
+        if (rocket->OffenderData().Type() != Rockets::WeaponType::Semey_CHILD) {
+            continue;
+        }
+        ++flying;
+        const auto [x, y] = OnScreen(rocket->Trajectory().Sample(rocket->Action()->Progress()), salvo);
+        drawn += Change(before, salvo, x, y, 6) > 90 ? 1 : 0;
+    }
+    EXPECT_EQ(flying, 2);
+    EXPECT_EQ(drawn, 2) << "the children of the salvo are drawn where they fly";
+    const auto [sx, sy] = OnScreen(launcher->Start() + up * 0.1f, salvo);
+    EXPECT_GT(Change(before, salvo, sx, sy, 8), 60) << "the launcher still stands at the capital";
+
+    // Closer: the launcher dragged to the middle of the screen, the wheel turned towards it.
+    Testing::XPointer pointer;
+    ASSERT_TRUE(pointer.Ready());
+    const int middleX = salvo.width / 2;
+    const int middleY = salvo.height * 9 / 20;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const auto [x, y] = OnScreen(launcher->Start(), salvo);
+        if (std::abs(x - middleX) < 20 && std::abs(y - middleY) < 20) {
+            break;
+        }
+        pointer.MoveTo(x, y);
+        Frames(2);
+        pointer.Press(true);
+        Frames(2);
+        for (int step = 1; step <= 12; ++step) {
+            pointer.MoveTo(x + (middleX - x) * step / 12, y + (middleY - y) * step / 12);
+            Frames(1);
+        }
+        pointer.Press(false);
+        Frames(20);
+    }
+    for (int notch = 0; notch < 6; ++notch) {
+        pointer.Wheel(true);
+        Frames(3);
+    }
+    Frames(25);
+    const Screenshot close = Screenshot::Take("superweapon_semey.png");
+    ASSERT_GT(close.width, 0);
+    const auto [cx, cy] = OnScreen(launcher->Start(), close);
+    // Zooming in on the globe's centre moves it out a little from where the drag left it.
+    EXPECT_TRUE(std::abs(cx - middleX) < close.width / 4 && std::abs(cy - middleY) < close.height / 4)
+        << "the launcher was not brought to the middle, it is at " << cx << ", " << cy;
+    EXPECT_LT(launcher->ChildrenLaunched(), 6) << "still firing when seen closer";
 }
 
 }  // namespace

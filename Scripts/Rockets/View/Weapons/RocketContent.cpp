@@ -12,6 +12,7 @@
 #include "Rockets/Effects/EffectsTrigger.h"
 #include "Rockets/View/Weapons/AttackIndicators.h"
 #include "Rockets/View/Weapons/HitPointsViews.h"
+#include "Rockets/View/Weapons/LauncherViews.h"
 #include "Rockets/View/Weapons/OrbitalViews.h"
 #include "Rockets/View/Weapons/ProceduralShapes.h"
 #include "Rockets/View/Weapons/RocketView.h"
@@ -198,6 +199,17 @@ std::shared_ptr<Engine::Mesh> Cached(MeshCache& cache, const std::string& key,
         mesh = shape.Build(key);
     }
     return mesh;
+}
+
+// A glowing light of its own on `parent`.
+GameObject& Bulb(GameObject& parent, const char* name, const glm::vec3& at, float radius,
+                 const glm::vec4& color, MeshCache& meshes) {
+    auto light = parent.CreateChild(name);
+    light->GetTransform().SetLocalPosition(at);
+    ProceduralShapes bulb;
+    bulb.Sphere(radius, glm::vec4(1.0f));
+    AddMesh(*light, Cached(meshes, name, bulb), TransparentMaterial(name, "Glow", color));
+    return *light;
 }
 
 void BuildWeapon(GameObject& root, WeaponType type, const RocketContent::Services& s, MeshCache& meshes) {
@@ -533,12 +545,8 @@ std::shared_ptr<Engine::ObjectTemplate> RocketContent::PodTemplate(const Service
             capsule.Cylinder(0.035f, 0.07f, 0.0f, BodyShade).Cone(0.035f, 0.04f, 0.07f, NoseShade);
             auto& shell = AddMesh(*body, Cached(*meshes, "Pod", capsule), DefaultTint());
             (void)shell;
-            auto light = root.CreateChild("Light");
-            light->GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.12f, 0.0f));
-            ProceduralShapes bulb;
-            bulb.Sphere(0.018f, glm::vec4(1.0f));
-            AddMesh(*light, Cached(*meshes, "Pod light", bulb),
-                    TransparentMaterial("Pod light", "Glow", glm::vec4(0.4f, 1.0f, 0.5f, 1.0f)));
+            Bulb(root, "Pod light", glm::vec3(0.0f, 0.12f, 0.0f), 0.018f, glm::vec4(0.4f, 1.0f, 0.5f, 1.0f),
+                 *meshes);
             poolItem.Init({});
         });
 }
@@ -827,6 +835,139 @@ Engine::LineRenderer& RocketContent::RangeLine(Engine::GameObject& parent, const
     line.SetWidth(0.03f);
     line.SetColors(color, color);
     return line;
+}
+
+std::shared_ptr<Engine::ObjectTemplate> RocketContent::SemeyLauncherTemplate(const Services& services) {
+    return std::make_shared<Engine::ObjectTemplate>(
+        "Semey launcher", [services, meshes = std::make_shared<MeshCache>()](GameObject& root) {
+            static const auto paint = [] {
+                auto m = std::make_shared<Engine::Material>("Semey launcher", "Unit");
+                m->SetColor(glm::vec4(0.46f, 0.5f, 0.36f, 1.0f));
+                return m;
+            }();
+            const glm::vec3 x(1.0f, 0.0f, 0.0f);
+            const glm::vec3 y(0.0f, 1.0f, 0.0f);
+            const glm::vec3 z(0.0f, 0.0f, 1.0f);
+            auto& poolItem = root.AddComponent<Utilities::MonoDisposablePoolItem>();
+            auto& animator = root.AddComponent<Engine::Animator>();
+            // Shown 1.6 times the size it is built at, to be seen from orbit; the baked muzzle point
+            // (Assets/Data/BakedData/SemeyLauncher.json) is the mouth of its top tube at that size,
+            // the rack raised.
+            root.GetTransform().SetLocalScale(glm::vec3(1.6f));
+            // A box of `half` x, y extents along z from z0 for `length`: a square tube turned flat
+            // and stretched.
+            auto block = [&](GameObject& parent, const char* name, glm::vec2 half, float z0, float length,
+                             float height, const glm::vec4& shade) {
+                auto outer = parent.CreateChild(name);
+                outer->GetTransform().SetLocalPosition(glm::vec3(0.0f, height, z0 + length * 0.5f));
+                outer->GetTransform().SetLocalScale(
+                    glm::vec3(half.x * 1.4142135f, half.y * 1.4142135f, length));
+                auto inner = outer->CreateChild("Shape");
+                inner->GetTransform().SetLocalRotation(glm::angleAxis(0.7853982f, z));
+                ProceduralShapes tube;
+                tube.Cylinder(1.0f, 1.0f, -0.5f, shade, 4);
+                AddMesh(*inner, Cached(*meshes, std::string("Launcher block ") + name, tube), paint);
+            };
+            // The carrier: a bed on three axles, its cab ahead.
+            block(root, "Bed", {0.065f, 0.018f}, -0.17f, 0.34f, 0.06f, BodyShade);
+            block(root, "Cab", {0.06f, 0.04f}, 0.17f, 0.08f, 0.085f, BodyShade);
+            ProceduralShapes wheel;
+            wheel.Cylinder(0.028f, 0.15f, -0.075f, glm::vec4(0.25f, 0.25f, 0.25f, 1.0f), 8);
+            for (const float at : {-0.12f, -0.02f, 0.19f}) {
+                auto axle = root.CreateChild("Axle");
+                axle->GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.028f, at));
+                axle->GetTransform().SetLocalRotation(glm::angleAxis(1.5707964f, y));
+                AddMesh(*axle, Cached(*meshes, "Launcher wheel", wheel), paint);
+            }
+            // A beacon on the cab, lit while the launcher fires.
+            auto& beacon = Bulb(root, "Beacon", glm::vec3(0.0f, 0.14f, 0.21f), 0.016f,
+                                glm::vec4(1.0f, 0.25f, 0.1f, 1.0f), *meshes);
+
+            // The rack, hinged at the back of the bed; it lies along +Z and rises nose up.
+            auto arm = root.CreateChild("Arm");
+            arm->GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.08f, -0.1f));
+            // The mount turns the barrel's axis (its Y) along the rack and kicks back at each shot.
+            auto mount = arm->CreateChild("Mount");
+            mount->GetTransform().SetLocalPosition(glm::vec3(0.0f, 0.035f, 0.0f));
+            mount->GetTransform().SetLocalRotation(glm::angleAxis(1.5707964f, x));
+            auto barrel = mount->CreateChild("Barrel");
+            auto drum = barrel->CreateChild("Drum");
+            drum->GetTransform().SetLocalRotation(glm::angleAxis(-1.5707964f, x));
+            ProceduralShapes drumShape;
+            drumShape.Cylinder(0.026f, 0.19f, 0.0f, FinShade, 8)
+                .Cylinder(0.064f, 0.008f, 0.03f, FinShade, 12)
+                .Cylinder(0.064f, 0.008f, 0.15f, FinShade, 12);
+            AddMesh(*drum, Cached(*meshes, "Launcher drum", drumShape), paint);
+            // Six missiles round the drum; the one on top (the barrel's -Z) leaves next, and each step
+            // of the barrel brings the next one up.
+            ProceduralShapes missile;
+            missile.Cylinder(0.014f, 0.13f, 0.0f, BodyShade, 8)
+                .Cone(0.014f, 0.035f, 0.13f, glm::vec4(0.9f, 0.3f, 0.2f, 1.0f), 8)
+                .Fins(4, 0.014f, 0.012f, 0.03f, 0.0f, FinShade);
+            const auto missileMesh = Cached(*meshes, "Launcher missile", missile);
+            std::vector<GameObject*> missiles;
+            for (int k = 0; k < SEMEY_MISSILES; ++k) {
+                auto object = barrel->CreateChild("Missile " + std::to_string(k + 1));
+                const float turn = -6.2831853f * static_cast<float>(k) / static_cast<float>(SEMEY_MISSILES);
+                object->GetTransform().SetLocalPosition(glm::angleAxis(turn, y) *
+                                                        glm::vec3(0.0f, 0.02f, -0.048f));
+                object->GetTransform().SetLocalRotation(glm::angleAxis(-1.5707964f, x));
+                AddMesh(*object, missileMesh, DefaultTint());
+                missiles.push_back(object.get());
+            }
+            barrel->AddComponent<SemeyMissileView>(missiles);
+            // Each shot: smoke out of the back of the top tube and a flash at its mouth.
+            LauncherRig::Authored rig;
+            rig.Arm = &arm->GetTransform();
+            rig.Recoil = &mount->GetTransform();
+            rig.RaisedDegrees = 40.0f;
+            rig.RaiseTime = 2.4f;
+            ParticleSettings backBlast =
+                Burst(18, 1.4f, 0.18f, 0.06f, Fade({0.85f, 0.85f, 0.82f, 0.75f}, {0.6f, 0.6f, 0.6f, 0.0f}));
+            backBlast.PlayOnEnable = false;
+            backBlast.ConeAngle = 35.0f;
+            // In the mount's frame the top tube runs along +Y at -Z.
+            const glm::quat alongTube = glm::angleAxis(-1.5707964f, x);
+            rig.MuzzleBlast.push_back(&AddParticles(*mount, "Back blast", backBlast,
+                                                    glm::vec3(0.0f, 0.01f, -0.048f), alongTube * Backwards,
+                                                    services.Time));
+            ParticleSettings flash = Burst(10, 0.25f, 0.3f, 0.05f, FireColors());
+            flash.PlayOnEnable = false;
+            flash.ConeAngle = 15.0f;
+            rig.MuzzleBlast.push_back(&AddParticles(
+                *mount, "Muzzle flash", flash, glm::vec3(0.0f, 0.19f, -0.048f), alongTube, services.Time));
+            root.AddComponent<LauncherRig>(std::move(rig)).Init(animator, services.Updates);
+
+            using VisualEffects::AnimatorParameterType;
+            SemeyView::Authored barrelTurn;
+            barrelTurn.TurnOn = {LauncherRig::DEPLOYED, AnimatorParameterType::Bool, 1.0f};
+            barrelTurn.TurnOff = {LauncherRig::DEPLOYED, AnimatorParameterType::Bool, 0.0f};
+            barrelTurn.Shoot = {LauncherRig::SHOOT, AnimatorParameterType::Trigger, 0.0f};
+            barrelTurn.RotationCurve =
+                Engine::AnimationCurve({{0.0f, 0.0f}, {0.25f, 0.12f}, {0.75f, 0.88f}, {1.0f, 1.0f}});
+            barrelTurn.RotationDegrees = 360.0f / static_cast<float>(SEMEY_MISSILES);
+            barrelTurn.RotateTime = 0.45f;
+            barrelTurn.RotateBarrel = &barrel->GetTransform();
+            root.AddComponent<SemeyView>(std::move(barrelTurn)).Init(&animator, services.Updates);
+
+            // Dust as it sets up; the beacon while it fires.
+            auto effects = root.CreateChild("Effects");
+            std::vector<Effects::EffectsListener*> listeners;
+            auto& dust = effects->AddComponent<Effects::SpawnVFX>(
+                When(GameActionType::Construct, GameActionState::Started),
+                Effects::SpawnVFX::Authored{Launch, nullptr, true, 0.8f, nullptr});
+            dust.Init(services.GlobeRadius, services.Effects);
+            listeners.push_back(&dust);
+            listeners.push_back(&beacon.AddComponent<Effects::ToggleObjectEffect>(
+                When(GameActionType::Spawn, GameActionState::Started), true));
+            for (const auto state : {GameActionState::Completed, GameActionState::Cancelled}) {
+                listeners.push_back(&beacon.AddComponent<Effects::ToggleObjectEffect>(
+                    When(GameActionType::Spawn, state), false));
+            }
+            beacon.SetActive(false);
+            root.AddComponent<Effects::SuperweaponEffectsTrigger>().Init(services.Callbacks, listeners);
+            poolItem.Init({});
+        });
 }
 
 }  // namespace Quorvel::Rockets::View

@@ -69,6 +69,12 @@ public:
     static std::shared_ptr<Engine::ObjectTemplate> TridentTemplate(const Services& services);
     // A storm's dome, one unit across at its rest scale (a KaliStormView with its pool item).
     static std::shared_ptr<Engine::ObjectTemplate> KaliStormTemplate(const Services& services);
+    // The Semey launcher on its carrier, forward +Z and up +Y: a rack that rises to fire, a barrel
+    // of six missiles that turns a step at each shot (a SemeyView, a SemeyMissileView and the
+    // rig their animator plays, with its pool item and its superweapon effects).
+    static std::shared_ptr<Engine::ObjectTemplate> SemeyLauncherTemplate(const Services& services);
+    // The missiles the launcher's barrel holds.
+    static constexpr int SEMEY_MISSILES = 6;
     // The pooled effects of the rockets, with how many of each are made up front.
     static std::vector<VisualEffects::VFXEntry> Effects(
         std::shared_ptr<Quor::QuorTime::TimeControl::ITimeManager> time);
