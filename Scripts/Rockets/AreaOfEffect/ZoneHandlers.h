@@ -17,7 +17,7 @@ namespace Quorvel::Rockets::AreaOfEffect {
 // The factories a feature opens its zones with: a zone of (owner, type, centre, degrees, action),
 // and a handler of (owner, type).
 using ZoneFactory = Quor::MVRP::Model::IModelFactory<IAreaOfEffect, int, AreaOfEffectType, glm::vec3, float,
-                                                      std::shared_ptr<GameActions::IGameAction>>;
+                                                     std::shared_ptr<GameActions::IGameAction>>;
 using ZoneHandlerFactory = Quor::MVRP::Model::IModelFactory<IAreaOfEffectHandler, int, AreaOfEffectType>;
 
 using OffenderAction = std::function<void(const std::shared_ptr<Offenders::IOffender>&)>;
@@ -38,7 +38,8 @@ private:
 // Adds to `zone` a handler of its owner and type that runs `onEnter` for each offender coming in
 // and, when given, `onLeave` for each one going out.
 inline std::shared_ptr<IAreaOfEffectHandler> AddZoneHandler(ZoneHandlerFactory& handlers, IAreaOfEffect& zone,
-                                                            OffenderAction onEnter, OffenderAction onLeave = {}) {
+                                                            OffenderAction onEnter,
+                                                            OffenderAction onLeave = {}) {
     auto handler = handlers.Create(zone.Owner(), zone.Type());
     handler->SetEnterHandler(std::make_shared<OffenderZoneCommand>(std::move(onEnter)));
     if (onLeave) {

@@ -30,7 +30,8 @@ protected:
                                typename THandler::Factory handlers)
         : TableSuperweaponController(weapon, std::move(slots), values),
           effectRange_(effectRange),
-          handlers_(storage, [make = std::move(handlers)](const auto& model) { return make.Create(model); }) {}
+          handlers_(storage, [make = std::move(handlers)](const auto& model) { return make.Create(model); }) {
+    }
 
 private:
     float effectRange_;

@@ -28,7 +28,8 @@ struct RecordingViews final : TFactory {
 // the views are the test's `TViewFactory` when it hands one in.
 template <class TViewFactory>
 struct ZoneWorld : SuperweaponWorld {
-    ZoneWorld(const SuperweaponTables& tables, Rockets::WeaponType weapon, std::shared_ptr<TViewFactory> views)
+    ZoneWorld(const SuperweaponTables& tables, Rockets::WeaponType weapon,
+              std::shared_ptr<TViewFactory> views)
         : SuperweaponWorld(tables, [views](Quor::DI::Container& c) {
               if (views) {
                   c.Bind<TViewFactory>().FromInstance(views);
