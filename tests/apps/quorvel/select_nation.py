@@ -113,13 +113,14 @@ def settled(work, name, timeout, accept=lambda colour: True):
     fail("the spot at %s never settled: last %s" % (SPOT, previous))
 
 
-def main(play=None):
-    """Runs `play(game, keep, work)` (this script's own by default) in a fresh work folder."""
+def main(play=None, keeps=1):
+    """Runs `play(game, keep, ..., work)` (this script's own by default) in a fresh work folder, with
+    the `keeps` pngs to keep that the command line names after the binary ("" for any it leaves out)."""
     game = sys.argv[1]
-    keep = sys.argv[2] if len(sys.argv) > 2 else ""
+    kept = [sys.argv[i] if len(sys.argv) > i else "" for i in range(2, 2 + keeps)]
     work = tempfile.mkdtemp()
     try:
-        (play or run)(game, keep, work)
+        (play or run)(game, *kept, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
