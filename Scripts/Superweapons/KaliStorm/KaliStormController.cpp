@@ -43,8 +43,7 @@ void KaliStormController::OnOffenderAdded(const std::shared_ptr<IOffender>& offe
         return;
     }
     const auto action = offender->Action();
-    if (!action || action->State() == GameActionState::Completed ||
-        action->State() == GameActionState::Cancelled) {
+    if (!action || GameActions::IsFinished(action->State())) {
         return;
     }
     const int key = action->Id();
