@@ -135,6 +135,22 @@ TEST(GameEndingWindow, RestartClosesTheWindowBeforeRestartingAndExitOnlyExits) {
     EXPECT_EQ(calls, (std::vector<std::string>{"close", "restart", "exit"}));
 }
 
+// Past its own operations the window offers the window operations; a name it has neither of
+// (the true ending's "Back") is refused and runs nothing.
+TEST(GameEndingWindow, AnOperationOfAnotherWindowIsRefusedAndTheWindowOperationsStillServe) {
+    EndingScreens ui;
+    std::vector<std::string> calls;
+    ui.ending->SetRestartCommand(std::make_shared<Trail>(calls, "restart"));
+    ui.ending->SetExitCommand(std::make_shared<Trail>(calls, "exit"));
+    auto closed =
+        ui.ending->NotifyClose().Subscribe([&](UiSystem::IUiController&) { calls.push_back("close"); });
+    ui.Open(GameResult::Win, false);
+    EXPECT_FALSE(ui.ending->Invoke("Back", {}));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(ui.ending->Invoke("Close", {}));
+    EXPECT_EQ(calls, std::vector<std::string>{"close"});
+}
+
 TEST(TrueEndingWindow, AClickForcesTheRevealOnceAndTheBackButtonShowsWhenTheTextIsRevealed) {
     EndingScreens ui;
     std::vector<std::string> calls;
