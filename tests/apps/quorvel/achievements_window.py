@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from hud_pause import wait_for  # noqa: E402
 from intro_window import BUTTON as INTRO_BUTTON, BUTTON_COLOUR, NEW_GAME  # noqa: E402
-from select_nation import Pointer, distance, fail, main, start_game, stop_game  # noqa: E402
+from select_nation import Pointer, distance, fail, main, start_game, still_running, stop_game  # noqa: E402
 
 # Window pixels from the top-left corner of the 1280 x 720 screen.
 ACHIEVEMENTS_BUTTON = (200, 420)
@@ -48,8 +48,7 @@ def run(game, keep, work):
                               lambda new, achievements: distance(new, BUTTON_COLOUR) < 15
                               and distance(achievements, BUTTON_COLOUR) < 15)
         print("Main menu drawn: New game %s, Achievements %s" % tuple(colours))
-        if process.poll() is not None:
-            fail("the game exited with %s: %s" % (process.returncode, open(os.path.join(work, "game.log")).read()))
+        still_running(process, work)
 
         pointer.click(*ACHIEVEMENTS_BUTTON)
         window, colours = wait_for(

@@ -14,7 +14,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from hud_pause import BUTTON_COLOUR, PAUSE_SPOT, watch  # noqa: E402
-from select_nation import Pointer, distance, fail, main, mean, start_game, stop_game  # noqa: E402
+from select_nation import Pointer, distance, fail, main, mean, start_game, still_running, stop_game  # noqa: E402
 
 # Window pixels from the top-left corner of the 1280 x 720 screen (the screens are authored at
 # that size): the HUD's diplomacy button, and on the diplomacy window the circle's centre at
@@ -79,8 +79,7 @@ def run(game, keep_pact, keep_closed, work):
         print("Window closed; the line stays: %d pixels" % drawn)
         if keep_closed:
             subprocess.run("pnmtopng <'%s' >'%s'" % (closed, keep_closed), shell=True)
-        if process.poll() is not None:
-            fail("the game exited with %s: %s" % (process.returncode, open(os.path.join(work, "game.log")).read()))
+        still_running(process, work)
     finally:
         stop_game(process, work)
     print("PASS")

@@ -13,7 +13,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from select_nation import (  # noqa: E402
-    Pointer, SLOWDOWN, distance, fail, main, mean, shot, start_game, stop_game)
+    Pointer, SLOWDOWN, distance, fail, main, mean, shot, start_game, still_running, stop_game)
 
 # Window pixels from the top-left corner of the 1280 x 720 screen.
 PAUSE_BUTTON = (1208, 38)
@@ -60,8 +60,7 @@ def run(game, keep_hud, keep_pause, work):
             work, "hud", 120, hud_spots,
             lambda pause, fast, ability, panel: all(distance(c, BUTTON_COLOUR) < 12 for c in (pause, fast, ability)))
         print("HUD drawn: pause %s, fast forward %s, ability %s" % tuple(colours[:3]))
-        if process.poll() is not None:
-            fail("the game exited with %s: %s" % (process.returncode, open(os.path.join(work, "game.log")).read()))
+        still_running(process, work)
         # The fog of war fades in over the match's first seconds: the globe's colour there once it has.
         time.sleep(4)
         _, settled = wait_for(work, "globe", 30, [PANEL_SPOT], lambda panel: True)

@@ -136,6 +136,12 @@ def start_game(game, arguments, work):
                                 stderr=log, env=env)
 
 
+def still_running(process, work):
+    """Fails, with the game's log, when the game has exited already."""
+    if process.poll() is not None:
+        fail("the game exited with %s: %s" % (process.returncode, open(os.path.join(work, "game.log")).read()))
+
+
 def stop_game(process, work):
     """Asks the game to stop; it must exit cleanly."""
     if process.poll() is None:
@@ -156,8 +162,7 @@ def run(game, keep, work):
         # The window opens on the menu's globe, where France is a free country's earthy shade;
         # once the match is set up it shows in the player's blue.
         before, _ = settled(work, "before", 120, lambda colour: colour[2] - colour[0] > 60)
-        if process.poll() is not None:
-            fail("the game exited with %s: %s" % (process.returncode, open(os.path.join(work, "game.log")).read()))
+        still_running(process, work)
         selected_shot = None
         # Under the sanitizers on a loaded machine the match's first moments can take the
         # selection away again; a second try then must hold.
