@@ -1,7 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +48,21 @@ bool InvokeWindowOperation(TWindow& window, const std::string& operation, const 
         return false;
     }
     return true;
+}
+
+// A window's own operations, each one of its members run without the argument, ahead of the
+// window operations; false when neither has one of that name.
+template <class TWindow>
+bool InvokeOperation(
+    TWindow& window, const std::string& operation, const nlohmann::json& argument,
+    std::initializer_list<std::pair<const char*, void (std::type_identity_t<TWindow>::*)()>> own) {
+    for (const auto& [name, run] : own) {
+        if (operation == name) {
+            (window.*run)();
+            return true;
+        }
+    }
+    return InvokeWindowOperation(window, operation, argument);
 }
 
 }  // namespace Quorvel::UiImplementation

@@ -266,16 +266,10 @@ void SuperpowerSelectionWindow::Continue() {
 }
 
 bool SuperpowerSelectionWindow::Invoke(const std::string& operation, const nlohmann::json& argument) {
-    if (operation == "NextSuperpower") {
-        NextSuperpower();
-    } else if (operation == "PreviousSuperpower") {
-        PreviousSuperpower();
-    } else if (operation == "Continue") {
-        Continue();
-    } else {
-        return InvokeWindowOperation(*this, operation, argument);
-    }
-    return true;
+    return InvokeOperation(*this, operation, argument,
+                           {{"NextSuperpower", &SuperpowerSelectionWindow::NextSuperpower},
+                            {"PreviousSuperpower", &SuperpowerSelectionWindow::PreviousSuperpower},
+                            {"Continue", &SuperpowerSelectionWindow::Continue}});
 }
 
 }  // namespace Quorvel::UiImplementation

@@ -54,14 +54,8 @@ void TutorialWindow::Back() {
 }
 
 bool TutorialWindow::Invoke(const std::string& operation, const nlohmann::json& argument) {
-    if (operation == "NextSlide") {
-        NextSlide();
-    } else if (operation == "Back") {
-        Back();
-    } else {
-        return InvokeWindowOperation(*this, operation, argument);
-    }
-    return true;
+    return InvokeOperation(*this, operation, argument,
+                           {{"NextSlide", &TutorialWindow::NextSlide}, {"Back", &TutorialWindow::Back}});
 }
 
 }  // namespace Quorvel::UiImplementation

@@ -1,12 +1,10 @@
 #include "Superweapons/IronDome/IronDomeController.h"
 
-#include <functional>
 #include <utility>
 #include <vector>
 
 #include "GameActions/GameActionInitializationData.h"
 #include "data-management/Generated/Tables.h"
-#include "mvrp/Command/Command.h"
 
 namespace Quorvel::Superweapons::IronDome {
 
@@ -14,24 +12,6 @@ using GameActions::GameActionType;
 using Rockets::Offenders::IOffender;
 using Headers = Quor::DataManagement::Generated::Tables::IronDome::Headers;
 constexpr auto DOME = Quor::DataManagement::Generated::Tables::IRON_DOME;
-
-namespace {
-
-// An enter or leave command of a dome's zone.
-class DomeZoneCommand final : public Quor::MVRP::Command::CommandOf<std::shared_ptr<IOffender>,
-                                                                    Rockets::AreaOfEffect::OffenderCommand> {
-public:
-    explicit DomeZoneCommand(std::function<void(const std::shared_ptr<IOffender>&)> run)
-        : run_(std::move(run)) {}
-
-protected:
-    void ExecuteImpl() override { run_(Value); }
-
-private:
-    std::function<void(const std::shared_ptr<IOffender>&)> run_;
-};
-
-}  // namespace
 
 IronDomeController::IronDomeController(Slots slots, const SuperweaponValues& values, World world)
     : TableSuperweaponController(Rockets::WeaponType::IronDome, std::move(slots), values),
@@ -69,20 +49,18 @@ void IronDomeController::OnDomeAdded(const std::shared_ptr<IIronDome>& dome) {
     }
     std::shared_ptr<IronDomeHandler> handler = w_.Handlers->Create(dome);
     std::weak_ptr<IronDomeHandler> weak = handler;
-    const auto areaHandler = w_.AreaHandlers->Create(aoe->Owner(), aoe->Type());
-    areaHandler->SetEnterHandler(
-        std::make_shared<DomeZoneCommand>([weak](const std::shared_ptr<IOffender>& o) {
+    Rockets::AreaOfEffect::AddZoneHandler(
+        *w_.AreaHandlers, *aoe,
+        [weak](const std::shared_ptr<IOffender>& o) {
             if (const auto h = weak.lock()) {
                 h->OnOffenderEnter(o);
             }
-        }));
-    areaHandler->SetLeaveHandler(
-        std::make_shared<DomeZoneCommand>([weak](const std::shared_ptr<IOffender>& o) {
+        },
+        [weak](const std::shared_ptr<IOffender>& o) {
             if (const auto h = weak.lock()) {
                 h->OnOffenderLeave(o);
             }
-        }));
-    aoe->Handlers().Add(areaHandler);
+        });
     handlers_[dome->Id()] = std::move(handler);
 }
 

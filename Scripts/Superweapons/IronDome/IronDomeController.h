@@ -5,6 +5,7 @@
 
 #include "GameActions/GameActionFactory.h"
 #include "Rockets/AreaOfEffect/IAreaOfEffect.h"
+#include "Rockets/AreaOfEffect/ZoneHandlers.h"
 #include "Superweapons/IronDome/IronDomeHandler.h"
 #include "Superweapons/TableSuperweaponController.h"
 #include "mvrp/Model/ModelFactory.h"
@@ -25,11 +26,8 @@ public:
     using DomeFactory =
         Quor::MVRP::Model::IModelFactory<IIronDome, int,
                                          std::shared_ptr<Rockets::AreaOfEffect::IAreaOfEffect>>;
-    using AreaFactory = Quor::MVRP::Model::IModelFactory<Rockets::AreaOfEffect::IAreaOfEffect, int,
-                                                         Rockets::AreaOfEffect::AreaOfEffectType, glm::vec3,
-                                                         float, std::shared_ptr<GameActions::IGameAction>>;
-    using AreaHandlerFactory = Quor::MVRP::Model::IModelFactory<Rockets::AreaOfEffect::IAreaOfEffectHandler,
-                                                                int, Rockets::AreaOfEffect::AreaOfEffectType>;
+    using AreaFactory = Rockets::AreaOfEffect::ZoneFactory;
+    using AreaHandlerFactory = Rockets::AreaOfEffect::ZoneHandlerFactory;
 
     struct World {
         std::shared_ptr<DomeStorage> Domes;

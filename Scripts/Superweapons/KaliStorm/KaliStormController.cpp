@@ -5,7 +5,6 @@
 
 #include "GameActions/GameActionExtensions.h"
 #include "data-management/Generated/Tables.h"
-#include "mvrp/Command/Command.h"
 #include "reactive/Event.h"
 
 namespace Quorvel::Superweapons::KaliStorm {
@@ -15,25 +14,6 @@ using GameActions::GameActionType;
 using Rockets::Offenders::IOffender;
 using Headers = Quor::DataManagement::Generated::Tables::KaliStorm::Headers;
 constexpr auto KALI = Quor::DataManagement::Generated::Tables::KALI_STORM;
-
-namespace {
-
-// The storm zone's enter command.
-class StormEnterCommand final
-    : public Quor::MVRP::Command::CommandOf<std::shared_ptr<IOffender>,
-                                            Rockets::AreaOfEffect::OffenderCommand> {
-public:
-    explicit StormEnterCommand(std::function<void(const std::shared_ptr<IOffender>&)> run)
-        : run_(std::move(run)) {}
-
-protected:
-    void ExecuteImpl() override { run_(Value); }
-
-private:
-    std::function<void(const std::shared_ptr<IOffender>&)> run_;
-};
-
-}  // namespace
 
 KaliStormController::KaliStormController(const Services& services, const SuperweaponValues& values,
                                          World world)
@@ -63,8 +43,7 @@ void KaliStormController::OnOffenderAdded(const std::shared_ptr<IOffender>& offe
         return;
     }
     const auto action = offender->Action();
-    if (!action || action->State() == GameActionState::Completed ||
-        action->State() == GameActionState::Cancelled) {
+    if (!action || GameActions::IsFinished(action->State())) {
         return;
     }
     const int key = action->Id();
@@ -112,10 +91,8 @@ void KaliStormController::OnStormAdded(const std::shared_ptr<IKaliStorm>& storm)
         KaliStormHandler::InitData{storm, exitStates_, restored}, services);
     KaliStormHandler* raw = handler.get();
     storms_[storm->Id()] = std::move(handler);
-    const auto areaHandler = w_.AreaHandlers->Create(aoe->Owner(), aoe->Type());
-    areaHandler->SetEnterHandler(std::make_shared<StormEnterCommand>(
-        [raw](const std::shared_ptr<IOffender>& o) { raw->OnOffenderEnter(o); }));
-    aoe->Handlers().Add(areaHandler);
+    Rockets::AreaOfEffect::AddZoneHandler(
+        *w_.AreaHandlers, *aoe, [raw](const std::shared_ptr<IOffender>& o) { raw->OnOffenderEnter(o); });
 }
 
 void KaliStormController::OnFallAdded(const std::shared_ptr<IKaliStormFall>& model) {

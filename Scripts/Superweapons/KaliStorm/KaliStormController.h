@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "Rockets/AreaOfEffect/IAreaOfEffect.h"
+#include "Rockets/AreaOfEffect/ZoneHandlers.h"
 #include "Rockets/Offenders/RocketHitReporter.h"
 #include "Superweapons/KaliStorm/KaliStormFall.h"
 #include "Superweapons/KaliStorm/KaliStormHandler.h"
@@ -25,11 +26,8 @@ public:
     using StormFactory =
         Quor::MVRP::Model::IModelFactory<IKaliStorm, std::shared_ptr<Rockets::AreaOfEffect::IAreaOfEffect>>;
 
-    using AreaFactory = Quor::MVRP::Model::IModelFactory<Rockets::AreaOfEffect::IAreaOfEffect, int,
-                                                         Rockets::AreaOfEffect::AreaOfEffectType, glm::vec3,
-                                                         float, std::shared_ptr<GameActions::IGameAction>>;
-    using AreaHandlerFactory = Quor::MVRP::Model::IModelFactory<Rockets::AreaOfEffect::IAreaOfEffectHandler,
-                                                                int, Rockets::AreaOfEffect::AreaOfEffectType>;
+    using AreaFactory = Rockets::AreaOfEffect::ZoneFactory;
+    using AreaHandlerFactory = Rockets::AreaOfEffect::ZoneHandlerFactory;
 
     using FallStorage = Quor::MVRP::Storage::IEntitiesStorage<IKaliStormFall>;
     using FallFactory =

@@ -8,19 +8,10 @@
 
 namespace Quorvel::Superweapons::Planes {
 
-using GameActions::GameActionState;
 using GameActions::GameActionType;
 using Quor::QuorUtilities::Science::Coordinates::CoordinatesConversions;
 using Quor::QuorUtilities::Science::Coordinates::SphericalMath;
 using SpatialTargetActions::SpawnType;
-
-namespace {
-
-bool IsOver(const GameActions::IGameAction& action) {
-    return action.State() == GameActionState::Completed || action.State() == GameActionState::Cancelled;
-}
-
-}  // namespace
 
 InfiltratorController::InfiltratorController(const Services& services, const SuperweaponValues& values,
                                              World world)
@@ -49,7 +40,7 @@ void InfiltratorController::OnOffenderAdded(const std::shared_ptr<Rockets::Offen
     const auto action = offender->Action();
     const auto outbound = action ? action->WhenType(GameActionType::Expand) : nullptr;
     // An aircraft rebuilt on its way home has dropped its pod before the save.
-    if (!outbound || IsOver(*outbound)) {
+    if (!outbound || GameActions::IsFinished(outbound->State())) {
         return;
     }
     std::weak_ptr<Rockets::Offenders::IOffender> weak = offender;
@@ -75,7 +66,7 @@ void InfiltratorController::OnPodAdded(
         return;
     }
     const auto action = pod->Action();
-    if (!action || IsOver(*action)) {
+    if (!action || GameActions::IsFinished(action->State())) {
         return;
     }
     const auto landing = CoordinatesConversions::ToSpherical(pod->Target());

@@ -90,8 +90,7 @@ void DamascusBurnerController::OnAdded(const std::shared_ptr<Rockets::Offenders:
         return;
     }
     const auto action = offender->Action();
-    if (!action || action->State() == GameActionState::Completed ||
-        action->State() == GameActionState::Cancelled) {
+    if (!action || GameActions::IsFinished(action->State())) {
         return;
     }
     const int key = action->Id();

@@ -7,7 +7,6 @@
 
 namespace Quorvel::Superweapons::RocketWeapons {
 
-using GameActions::GameActionState;
 using GameActions::GameActionType;
 
 OffenderImpactWatch::OffenderImpactWatch(const std::shared_ptr<Storage>& offenders,
@@ -25,8 +24,7 @@ void OffenderImpactWatch::OnAdded(const std::shared_ptr<Rockets::Offenders::IOff
     }
     const auto action = offender->Action();
     const auto attack = action ? action->WhenType(GameActionType::Attack) : nullptr;
-    if (!attack || attack->State() == GameActionState::Completed ||
-        attack->State() == GameActionState::Cancelled) {
+    if (!attack || GameActions::IsFinished(attack->State())) {
         return;
     }
     // The offender stays alive while its flight does; the watch ends when it leaves the storage.

@@ -63,10 +63,10 @@ TridentValues TridentController::ReadValues(const SuperweaponValues& values) {
 TridentController::TridentController(Slots slots, const SuperweaponValues& values,
                                      std::shared_ptr<Factory> factory, std::shared_ptr<Storage> storage,
                                      TridentHandler::Factory handlers)
-    : TableSuperweaponController(Rockets::WeaponType::Trident, std::move(slots), values),
-      effectRange_(values.Float(TRIDENT_TABLE, Headers::MISSILES_RANGE) * 0.017453292f),
-      factory_(std::move(factory)),
-      handlers_(storage, [make = std::move(handlers)](const auto& model) { return make.Create(model); }) {}
+    : StageSuperweaponController(Rockets::WeaponType::Trident, std::move(slots), values,
+                                 values.Float(TRIDENT_TABLE, Headers::MISSILES_RANGE) * 0.017453292f, storage,
+                                 std::move(handlers)),
+      factory_(std::move(factory)) {}
 
 std::shared_ptr<GameActions::IGameAction> TridentController::UseImpl(
     const std::shared_ptr<Superpowers::ISuperpower>& superpower, const glm::vec3& target,
@@ -74,10 +74,6 @@ std::shared_ptr<GameActions::IGameAction> TridentController::UseImpl(
     auto action = EmptyAction::Create(SuperpowerIdOf(*superpower));
     factory_->Create(superpower, target, action);
     return action;
-}
-
-void TridentController::Dispose() {
-    handlers_.Dispose();
 }
 
 }  // namespace Quorvel::Superweapons::Trident

@@ -98,16 +98,10 @@ void CrossPromotionWindow::NeverShow() {
 }
 
 bool CrossPromotionWindow::Invoke(const std::string& operation, const nlohmann::json& argument) {
-    if (operation == "ShowNow") {
-        ShowNow();
-    } else if (operation == "NotNow") {
-        NotNow();
-    } else if (operation == "NeverShow") {
-        NeverShow();
-    } else {
-        return InvokeWindowOperation(*this, operation, argument);
-    }
-    return true;
+    return InvokeOperation(*this, operation, argument,
+                           {{"ShowNow", &CrossPromotionWindow::ShowNow},
+                            {"NotNow", &CrossPromotionWindow::NotNow},
+                            {"NeverShow", &CrossPromotionWindow::NeverShow}});
 }
 
 }  // namespace Quorvel::UiImplementation

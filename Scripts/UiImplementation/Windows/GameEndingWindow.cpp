@@ -131,14 +131,8 @@ void GameEndingWindow::Restart() {
 }
 
 bool GameEndingWindow::Invoke(const std::string& operation, const nlohmann::json& argument) {
-    if (operation == "Exit") {
-        Exit();
-    } else if (operation == "Restart") {
-        Restart();
-    } else {
-        return InvokeWindowOperation(*this, operation, argument);
-    }
-    return true;
+    return InvokeOperation(*this, operation, argument,
+                           {{"Exit", &GameEndingWindow::Exit}, {"Restart", &GameEndingWindow::Restart}});
 }
 
 void TrueEndingWindow::AddListeners() {
@@ -201,14 +195,9 @@ void TrueEndingWindow::Back() {
 }
 
 bool TrueEndingWindow::Invoke(const std::string& operation, const nlohmann::json& argument) {
-    if (operation == "ForceFinish") {
-        ForceFinish();
-    } else if (operation == "Back") {
-        Back();
-    } else {
-        return InvokeWindowOperation(*this, operation, argument);
-    }
-    return true;
+    return InvokeOperation(
+        *this, operation, argument,
+        {{"ForceFinish", &TrueEndingWindow::ForceFinish}, {"Back", &TrueEndingWindow::Back}});
 }
 
 }  // namespace Quorvel::UiImplementation

@@ -68,18 +68,11 @@ void GamePauseWindow::ShowKeyRebind() {
 }
 
 bool GamePauseWindow::Invoke(const std::string& operation, const nlohmann::json& argument) {
-    if (operation == "Unpause") {
-        Unpause();
-    } else if (operation == "OpenRestartConfirmation") {
-        OpenRestartConfirmation();
-    } else if (operation == "OpenExitConfirmation") {
-        OpenExitConfirmation();
-    } else if (operation == "ShowKeyRebind") {
-        ShowKeyRebind();
-    } else {
-        return InvokeWindowOperation(*this, operation, argument);
-    }
-    return true;
+    return InvokeOperation(*this, operation, argument,
+                           {{"Unpause", &GamePauseWindow::Unpause},
+                            {"OpenRestartConfirmation", &GamePauseWindow::OpenRestartConfirmation},
+                            {"OpenExitConfirmation", &GamePauseWindow::OpenExitConfirmation},
+                            {"ShowKeyRebind", &GamePauseWindow::ShowKeyRebind}});
 }
 
 }  // namespace Quorvel::UiImplementation

@@ -80,14 +80,8 @@ void GameWindow::Continue() {
 }
 
 bool GameWindow::Invoke(const std::string& operation, const nlohmann::json& argument) {
-    if (operation == "PauseGame") {
-        PauseGame();
-    } else if (operation == "Continue") {
-        Continue();
-    } else {
-        return InvokeWindowOperation(*this, operation, argument);
-    }
-    return true;
+    return InvokeOperation(*this, operation, argument,
+                           {{"PauseGame", &GameWindow::PauseGame}, {"Continue", &GameWindow::Continue}});
 }
 
 }  // namespace Quorvel::UiImplementation

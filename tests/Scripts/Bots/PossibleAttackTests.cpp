@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "AttackStub.h"
 #include "Bots/Actions/BotPossibleActionFactory.h"
 #include "Bots/Perception/GeneralValuePerception.h"
 #include "BotsWorld.h"
@@ -18,23 +19,14 @@ using Bots::Perception::GeneralValuePerception;
 using Rockets::WeaponType;
 
 // An attack command that would fire one chosen type anywhere; counts its launches.
-class TypedAttack final : public Rockets::IAttackCommand {
+class TypedAttack final : public AttackStub {
 public:
     TypedAttack(std::shared_ptr<OffenderRows> rows, WeaponType type) : rows_(std::move(rows)), type_(type) {}
-    bool IsAvailable() override { return true; }
+    void Execute() override {}
     void Execute(glm::vec3) override { ++launches; }
-    bool CanExecute(glm::vec3) override { return true; }
     const Rockets::OffenderData* SelectedOffenderData() const override {
         return &rows_->GetOffenderData(type_);
     }
-    void Execute() override {}
-    bool CanExecute() override { return true; }
-    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(
-        Quor::MVRP::Command::CommandChangeNotification) override {
-        return 0;
-    }
-    void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId) override {}
-    void Dispose() override {}
     int launches = 0;
 
 private:

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "AttackStub.h"
 #include "CapturingLog.h"
 #include "Game/Match/GameSessionController.h"
 #include "Game/Match/GameSessionExtensions.h"
@@ -94,21 +95,10 @@ struct SessionWorld {
 };
 
 // A nation's attack command that is offered or not.
-class StubAttack final : public Rockets::IAttackCommand {
+class StubAttack final : public Testing::AttackStub {
 public:
     explicit StubAttack(bool available) : available_(available) {}
     bool IsAvailable() override { return available_; }
-    const Rockets::OffenderData* SelectedOffenderData() const override { return nullptr; }
-    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(
-        Quor::MVRP::Command::CommandChangeNotification) override {
-        return {};
-    }
-    void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId) override {}
-    void Execute() override {}
-    bool CanExecute() override { return available_; }
-    void Execute(glm::vec3) override {}
-    bool CanExecute(glm::vec3) override { return available_; }
-    void Dispose() override {}
 
 private:
     bool available_;

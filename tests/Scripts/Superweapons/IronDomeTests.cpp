@@ -6,17 +6,14 @@
 #include <glm/geometric.hpp>
 
 #include "CapturingLog.h"
-#include "GameActions/GameActionFactory.h"
 #include "Rockets/Defenders/IDefender.h"
-#include "Rockets/Offenders/OffensiveRocketLauncher.h"
-#include "SuperweaponWorld.h"
 #include "Superweapons/IronDome/IronDomeController.h"
 #include "Superweapons/IronDome/IronDomeKind.h"
+#include "ZoneWorld.h"
 
 namespace Quorvel::Testing {
 namespace {
 
-using GameActions::GameActionState;
 using GameActions::GameActionType;
 using Rockets::WeaponType;
 using Rockets::AreaOfEffect::AreaOfEffectType;
@@ -53,26 +50,14 @@ struct RecordingDomeView final : Superweapons::IronDome::IIronDomeView {
     std::function<void()> folded;
 };
 
-struct RecordingDomeViews final : Superweapons::IronDome::IIronDomeViewFactory {
-    std::shared_ptr<Superweapons::IronDome::IIronDomeView> Create() override {
-        made.push_back(std::make_shared<RecordingDomeView>());
-        return made.back();
-    }
-    std::vector<std::shared_ptr<RecordingDomeView>> made;
-};
+using RecordingDomeViews = RecordingViews<Superweapons::IronDome::IIronDomeViewFactory, RecordingDomeView>;
 
 // Power 1 stands a dome of 12 degrees over power 2's capital; its Spawn step lasts 6 s and a
 // volley comes every 1.5 s. Every interceptor launched is recorded with the time it left.
-struct DomeWorld : SuperweaponWorld {
+struct DomeWorld : ZoneWorld<Superweapons::IronDome::IIronDomeViewFactory> {
     explicit DomeWorld(std::shared_ptr<RecordingDomeViews> views = nullptr)
-        : SuperweaponWorld(SuperweaponTables::Edited({{"SuperweaponSettings", "Duration,45", "Duration,6"}}),
-                           [views](Quor::DI::Container& c) {
-                               if (views) {
-                                   c.Bind<Superweapons::IronDome::IIronDomeViewFactory>().FromInstance(views);
-                               }
-                           }) {
-        owner = Join(1, {10, 11}, {WeaponType::IronDome, WeaponType::Tsar});
-        enemy = Join(2, {40, 41});
+        : ZoneWorld(SuperweaponTables::Edited({{"SuperweaponSettings", "Duration,45", "Duration,6"}}),
+                    WeaponType::IronDome, std::move(views)) {
         center = PositionOf(40);
         watch = scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<Rockets::Defenders::IDefender>>()
                     ->Added()
@@ -87,15 +72,7 @@ struct DomeWorld : SuperweaponWorld {
     // A Tsar-row rocket of `by` that stays inside the dome for about `inside` seconds, from
     // 3 degrees before the centre on.
     OffenderPointer Fly(int by, float inside = 20.0f) {
-        Rockets::Offenders::LaunchData launch;
-        launch.Start = Turned(center, -3.0f);
-        launch.Destination = Turned(center, 60.0f);
-        launch.SuperpowerId = by;
-        launch.OffenderData =
-            &scene->Resolve<Rockets::IOffendersRepository>()->GetOffenderData(WeaponType::Tsar);
-        launch.CrashState = GameActionState::Completed;
-        launch.Actions = {{by, inside * 63.0f / 15.0f, GameActionType::Attack}};
-        return scene->Resolve<Rockets::Offenders::OffensiveRocketLauncher>()->Launch(launch);
+        return FlyTsar(by, Turned(center, -3.0f), Turned(center, 60.0f), inside * 63.0f / 15.0f);
     }
     void Tick(float seconds) {
         for (float t = 0.0f; t < seconds - 1e-4f; t += 0.25f) {
@@ -119,8 +96,6 @@ struct DomeWorld : SuperweaponWorld {
         glm::vec3 origin;
         WeaponType row;
     };
-    std::shared_ptr<Superpowers::ISuperpower> owner;
-    std::shared_ptr<Superpowers::ISuperpower> enemy;
     glm::vec3 center{0.0f};
     float clock = 0.0f;
     std::vector<Shot> shots;
@@ -255,10 +230,7 @@ TEST(IronDome, AViewAimsEachLauncherAtItsTargetAndFiresFromItsMuzzle) {
 // A target handed to a dome that has no shoot command is logged and skipped.
 TEST(IronDome, ATargetBeforeTheShootCommandIsLoggedAndSkipped) {
     DomeWorld world;
-    const auto action =
-        world.scene->Resolve<GameActions::GameActionFactory>()->Create(1, 5.0f, GameActionType::Spawn, false);
-    const auto aoe = world.scene->Resolve<IronDomeController::AreaFactory>()->Create(
-        1, AreaOfEffectType::IronDome, world.center, 12.0f, action);
+    const auto aoe = world.Zone(AreaOfEffectType::IronDome, world.center, 12.0f, 5.0f);
     const auto model = std::make_shared<Superweapons::IronDome::IronDomeModel>(900, 5, aoe);
     Superweapons::IronDome::IronDomeReactivePresenter presenter(model, nullptr);
     presenter.BindDataSource();

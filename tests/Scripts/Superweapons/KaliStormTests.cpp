@@ -6,14 +6,12 @@
 #include <glm/geometric.hpp>
 
 #include "Countries/DamageSystem/IDamageDealer.h"
-#include "GameActions/GameActionFactory.h"
 #include "Globe/IGlobeInfo.h"
 #include "Rockets/Offenders/IOffendersHitHistory.h"
-#include "Rockets/Offenders/OffensiveRocketLauncher.h"
-#include "SuperweaponWorld.h"
 #include "Superweapons/KaliStorm/IKaliStormView.h"
 #include "Superweapons/KaliStorm/KaliStormController.h"
 #include "Superweapons/SolarLaser/ISolarLaser.h"
+#include "ZoneWorld.h"
 
 namespace Quorvel::Testing {
 namespace {
@@ -28,57 +26,34 @@ using Superweapons::KaliStorm::KaliStormController;
 using OffenderPointer = std::shared_ptr<Rockets::Offenders::IOffender>;
 
 // Stands in for the storm's dome on the globe and records what it is asked.
-struct RecordingStormViews final : Superweapons::KaliStorm::IKaliStormViewFactory {
-    struct View final : Superweapons::KaliStorm::IKaliStormView {
-        void Place(const glm::vec3& at) override { center = at; }
-        void PlaySpawnAnimation(float time) override { log.push_back("grow " + std::to_string(time)); }
-        void PlayDespawnAnimation(float time) override { log.push_back("shrink " + std::to_string(time)); }
-        void Release() override { log.push_back("release"); }
-        glm::vec3 center{0.0f};
-        std::vector<std::string> log;
-    };
-    std::shared_ptr<Superweapons::KaliStorm::IKaliStormView> Create() override {
-        made.push_back(std::make_shared<View>());
-        return made.back();
-    }
-    std::vector<std::shared_ptr<View>> made;
+struct RecordingStormView final : Superweapons::KaliStorm::IKaliStormView {
+    void Place(const glm::vec3& at) override { center = at; }
+    void PlaySpawnAnimation(float time) override { log.push_back("grow " + std::to_string(time)); }
+    void PlayDespawnAnimation(float time) override { log.push_back("shrink " + std::to_string(time)); }
+    void Release() override { log.push_back("release"); }
+    glm::vec3 center{0.0f};
+    std::vector<std::string> log;
 };
+using RecordingStormViews =
+    RecordingViews<Superweapons::KaliStorm::IKaliStormViewFactory, RecordingStormView>;
 
 // Two powers far apart, storms opened by hand or by the weapon, and rockets flown through them.
-struct StormWorld : SuperweaponWorld {
+struct StormWorld : ZoneWorld<Superweapons::KaliStorm::IKaliStormViewFactory> {
     explicit StormWorld(std::shared_ptr<RecordingStormViews> views = nullptr)
-        : SuperweaponWorld(SuperweaponTables::Edited({}), [views](Quor::DI::Container& c) {
-              if (views) {
-                  c.Bind<Superweapons::KaliStorm::IKaliStormViewFactory>().FromInstance(views);
-              }
-          }) {
-        owner = Join(1, {10, 11}, {WeaponType::KaliStorm, WeaponType::Tsar});
-        enemy = Join(2, {40, 41});
-    }
+        : ZoneWorld(SuperweaponTables::Edited({}), WeaponType::KaliStorm, std::move(views)) {}
     std::size_t Storms() { return scene->Resolve<KaliStormController::StormStorage>()->Entities().size(); }
     std::shared_ptr<IKaliStorm> LastStorm() {
         return scene->Resolve<KaliStormController::StormStorage>()->Entities().back();
     }
     // A storm of power 1, 10 degrees wide, lasting `duration` seconds.
     std::shared_ptr<IKaliStorm> Open(const glm::vec3& center, float duration = 30.0f) {
-        const auto action = scene->Resolve<GameActions::GameActionFactory>()->Create(
-            1, duration, GameActionType::Spawn, false);
-        const auto aoe = scene->Resolve<KaliStormController::AreaFactory>()->Create(
-            1, AreaOfEffectType::KaliStorm, center, 10.0f, action);
-        return scene->Resolve<KaliStormController::StormFactory>()->Create(aoe);
+        return scene->Resolve<KaliStormController::StormFactory>()->Create(
+            Zone(AreaOfEffectType::KaliStorm, center, 10.0f, duration));
     }
     // A Tsar-row rocket of `owner` flying 60 degrees in 10 s, through `through` at its middle.
     OffenderPointer Fly(int owner, const glm::vec3& through,
                         GameActionState crash = GameActionState::Completed) {
-        Rockets::Offenders::LaunchData launch;
-        launch.Start = Turned(through, -30.0f);
-        launch.Destination = Turned(through, 30.0f);
-        launch.SuperpowerId = owner;
-        launch.OffenderData =
-            &scene->Resolve<Rockets::IOffendersRepository>()->GetOffenderData(WeaponType::Tsar);
-        launch.CrashState = crash;
-        launch.Actions = {{owner, 10.0f, GameActionType::Attack}};
-        return scene->Resolve<Rockets::Offenders::OffensiveRocketLauncher>()->Launch(launch);
+        return FlyTsar(owner, Turned(through, -30.0f), Turned(through, 30.0f), 10.0f, crash);
     }
     // Runs until `offender` falls; its flight then.
     std::shared_ptr<GameActions::IGameAction> UntilFalling(const OffenderPointer& offender,
@@ -98,9 +73,6 @@ struct StormWorld : SuperweaponWorld {
         return false;
     }
     float GlobeRadius() { return scene->Resolve<Globe::IGlobeInfo>()->Radius(); }
-
-    std::shared_ptr<Superpowers::ISuperpower> owner;
-    std::shared_ptr<Superpowers::ISuperpower> enemy;
 };
 
 // The rocket opens a storm where it lands, of the table's radius and duration, which closes

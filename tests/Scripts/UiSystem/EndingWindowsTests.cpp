@@ -21,11 +21,19 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "mvrp/Command/Command.h"
+#include "reactive/Subscription.h"
 
 namespace {
 
 using namespace Quorvel;
 using Progression::GameResult;
+
+struct Trail final : Quor::MVRP::Command::Command {
+    Trail(std::vector<std::string>& calls, std::string name) : calls(calls), name(std::move(name)) {}
+    void ExecuteImpl() override { calls.push_back(name); }
+    std::vector<std::string>& calls;
+    std::string name;
+};
 
 // The application's screens from the shipped templates, with the two ending windows.
 struct EndingScreens {
@@ -54,6 +62,13 @@ struct EndingScreens {
             world.frames->Step(0.05f);
         }
     }
+    // Records the ending window's restarts, exits and closes in `calls`, in order.
+    void TraceEnding() {
+        ending->SetRestartCommand(std::make_shared<Trail>(calls, "restart"));
+        ending->SetExitCommand(std::make_shared<Trail>(calls, "exit"));
+        closing =
+            ending->NotifyClose().Subscribe([this](UiSystem::IUiController&) { calls.push_back("close"); });
+    }
     void Open(GameResult result, bool hardcore) {
         manager->OpenWindow("Ending", std::make_shared<Game::Ending::GameEndingProperties>(
                                           Progression::MatchResult{result, "USA", hardcore, 2}));
@@ -66,13 +81,8 @@ struct EndingScreens {
     std::shared_ptr<UiSystem::UiManager> manager;
     std::shared_ptr<UiImplementation::GameEndingWindow> ending;
     std::shared_ptr<UiImplementation::TrueEndingWindow> trueEnding;
-};
-
-struct Trail final : Quor::MVRP::Command::Command {
-    Trail(std::vector<std::string>& calls, std::string name) : calls(calls), name(std::move(name)) {}
-    void ExecuteImpl() override { calls.push_back(name); }
-    std::vector<std::string>& calls;
-    std::string name;
+    std::vector<std::string> calls;
+    Quor::Reactive::Subscription closing;
 };
 
 TEST(GameEndingWindow, ShowsTheResultTheBadgeAndTheFiguresItIsGivenAndRaisesItsEnterOnce) {
@@ -124,15 +134,23 @@ TEST(GameEndingWindow, ShowsTheResultTheBadgeAndTheFiguresItIsGivenAndRaisesItsE
 
 TEST(GameEndingWindow, RestartClosesTheWindowBeforeRestartingAndExitOnlyExits) {
     EndingScreens ui;
-    std::vector<std::string> calls;
-    ui.ending->SetRestartCommand(std::make_shared<Trail>(calls, "restart"));
-    ui.ending->SetExitCommand(std::make_shared<Trail>(calls, "exit"));
-    auto closed =
-        ui.ending->NotifyClose().Subscribe([&](UiSystem::IUiController&) { calls.push_back("close"); });
+    ui.TraceEnding();
     ui.Open(GameResult::Lose, false);
     ui.ending->Invoke("Restart", {});
     ui.ending->Invoke("Exit", {});
-    EXPECT_EQ(calls, (std::vector<std::string>{"close", "restart", "exit"}));
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"close", "restart", "exit"}));
+}
+
+// Past its own operations the window offers the window operations; a name it has neither of
+// (the true ending's "Back") is refused and runs nothing.
+TEST(GameEndingWindow, AnOperationOfAnotherWindowIsRefusedAndTheWindowOperationsStillServe) {
+    EndingScreens ui;
+    ui.TraceEnding();
+    ui.Open(GameResult::Win, false);
+    EXPECT_FALSE(ui.ending->Invoke("Back", {}));
+    EXPECT_TRUE(ui.calls.empty());
+    EXPECT_TRUE(ui.ending->Invoke("Close", {}));
+    EXPECT_EQ(ui.calls, std::vector<std::string>{"close"});
 }
 
 TEST(TrueEndingWindow, AClickForcesTheRevealOnceAndTheBackButtonShowsWhenTheTextIsRevealed) {

@@ -9,6 +9,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "AttackStub.h"
 #include "Game/State/GameSessionStatesInstaller.h"
 #include "GlobeInput/UIInput.h"
 #include "Hotkeys/HotkeyMonitor.h"
@@ -282,24 +283,18 @@ TEST(RadialUiView, TheMenuGrowsWithTheCamerasDistance) {
 }
 
 // An attack command that is available while switched on, and tells when it is switched.
-class SwitchedAttack final : public Rockets::IAttackCommand {
+class SwitchedAttack final : public Testing::AttackStub {
 public:
     void Switch(bool available) {
         available_ = available;
         changed_.Raise(*this);
     }
     bool IsAvailable() override { return available_; }
-    const Rockets::OffenderData* SelectedOffenderData() const override { return nullptr; }
     Quor::Reactive::HandlerId SubscribeCanExecuteChanged(
         Quor::MVRP::Command::CommandChangeNotification h) override {
         return changed_.Add(std::move(h));
     }
     void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId id) override { changed_.Remove(id); }
-    void Execute() override {}
-    bool CanExecute() override { return available_; }
-    void Execute(glm::vec3) override {}
-    bool CanExecute(glm::vec3) override { return available_; }
-    void Dispose() override {}
     std::size_t Listeners() const { return changed_.Count(); }
 
 private:

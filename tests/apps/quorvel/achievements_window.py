@@ -11,11 +11,11 @@ import json
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from intro_window import BUTTON as INTRO_BUTTON, BUTTON_COLOUR, NEW_GAME, mean  # noqa: E402
-from select_nation import SLOWDOWN, Pointer, distance, fail, main, shot, start_game, stop_game  # noqa: E402
+from hud_pause import wait_for  # noqa: E402
+from intro_window import BUTTON as INTRO_BUTTON, BUTTON_COLOUR, NEW_GAME  # noqa: E402
+from select_nation import Pointer, distance, fail, main, start_game, still_running, stop_game  # noqa: E402
 
 # Window pixels from the top-left corner of the 1280 x 720 screen.
 ACHIEVEMENTS_BUTTON = (200, 420)
@@ -34,20 +34,6 @@ PROGRESSION = {
 }
 
 
-def wait_for(work, name, timeout, spots, condition):
-    deadline = time.time() + timeout * SLOWDOWN
-    last = None
-    while time.time() < deadline:
-        time.sleep(0.4)
-        taken = shot(work, name)
-        if taken is None:
-            continue
-        last = [mean(taken[1], spot) for spot in spots]
-        if condition(*last):
-            return taken[0], last
-    fail("%s: never seen; last colours at %s: %s" % (name, spots, last))
-
-
 def run(game, keep, work):
     data = os.path.join(work, "data")
     os.makedirs(data, exist_ok=True)
@@ -62,8 +48,7 @@ def run(game, keep, work):
                               lambda new, achievements: distance(new, BUTTON_COLOUR) < 15
                               and distance(achievements, BUTTON_COLOUR) < 15)
         print("Main menu drawn: New game %s, Achievements %s" % tuple(colours))
-        if process.poll() is not None:
-            fail("the game exited with %s: %s" % (process.returncode, open(os.path.join(work, "game.log")).read()))
+        still_running(process, work)
 
         pointer.click(*ACHIEVEMENTS_BUTTON)
         window, colours = wait_for(

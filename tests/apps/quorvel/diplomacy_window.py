@@ -13,20 +13,19 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from select_nation import SLOWDOWN, Pointer, distance, fail, mean, shot, start_game, stop_game  # noqa: E402
+from hud_pause import BUTTON_COLOUR, PAUSE_SPOT, watch  # noqa: E402
+from select_nation import Pointer, distance, fail, main, mean, start_game, still_running, stop_game  # noqa: E402
 
 # Window pixels from the top-left corner of the 1280 x 720 screen (the screens are authored at
 # that size): the HUD's diplomacy button, and on the diplomacy window the circle's centre at
 # (310, 340) with the buttons 190 pixels from it, the first opponent's at 300 degrees.
 DIPLOMACY_BUTTON = (86, 38)
 DIPLOMACY_SPOT = (26, 52)        # the diplomacy button beside its label
-PAUSE_SPOT = (1160, 22)
 OPPONENT_BUTTON = (405, 505)
 OPPONENT_FRAME = (378, 505)      # the opponent button's frame beside its emblem
 NEGOTIATE_BUTTON = (310, 622)
 CLOSE_BUTTON = (530, 44)
 PANEL_SPOT = (560, 200)          # the window's panel over the globe, right of the circle
-BUTTON_COLOUR = (41, 61, 92)     # the palette's "UiButton" normal colour
 # Where the globe shows beside the window.
 GLOBE_AREA = (640, 90, 1270, 650)
 
@@ -43,25 +42,11 @@ def line_pixels(at, area=GLOBE_AREA):
     return count
 
 
-def wait_for(work, name, timeout, condition):
-    deadline = time.time() + timeout * SLOWDOWN
-    last = None
-    while time.time() < deadline:
-        time.sleep(0.5)
-        taken = shot(work, name)
-        if taken is None:
-            continue
-        last = condition(taken[1])
-        if last[0]:
-            return taken[0], last[1]
-    fail("%s: never seen; last %s" % (name, last[1] if last else None))
-
-
 def run(game, keep_pact, keep_closed, work):
     process = start_game(game, ["--new-match", "--superpower", "3", "--opponents", "1", "--seed", "5"], work)
     try:
         pointer = Pointer()
-        _, before = wait_for(work, "hud", 120, lambda at: (
+        _, before = watch(work, "hud", 120, lambda at: (
             distance(mean(at, PAUSE_SPOT), BUTTON_COLOUR) < 12 and distance(mean(at, DIPLOMACY_SPOT), BUTTON_COLOUR) < 12,
             (line_pixels(at), mean(at, PANEL_SPOT))))
         before, globe_at_panel = before
@@ -70,7 +55,7 @@ def run(game, keep_pact, keep_closed, work):
             fail("the globe shows the pact colour before any pact (%d pixels)" % before)
 
         pointer.click(*DIPLOMACY_BUTTON)
-        _, frame = wait_for(work, "window", 30, lambda at: (
+        _, frame = watch(work, "window", 30, lambda at: (
             distance(mean(at, OPPONENT_FRAME), BUTTON_COLOUR) < 100 and distance(mean(at, OPPONENT_FRAME), mean(at, PANEL_SPOT)) > 60
             and distance(mean(at, PANEL_SPOT), globe_at_panel) > 40,
             (mean(at, OPPONENT_FRAME), mean(at, PANEL_SPOT))))
@@ -80,7 +65,7 @@ def run(game, keep_pact, keep_closed, work):
         time.sleep(0.5)
         pointer.click(*NEGOTIATE_BUTTON)
         started = time.time()
-        pact, drawn = wait_for(work, "pact", 90, lambda at: (line_pixels(at) > 40, line_pixels(at)))
+        pact, drawn = watch(work, "pact", 90, lambda at: (line_pixels(at) > 40, line_pixels(at)))
         print("Treaty line drawn after %.1f s: %d pact-coloured pixels on the globe" % (time.time() - started, drawn))
         if time.time() - started < 12:
             fail("the line came before the talks' 15 seconds were over")
@@ -89,23 +74,16 @@ def run(game, keep_pact, keep_closed, work):
 
         # Closed, the HUD's diplomacy button is no longer dimmed under the window's panel.
         pointer.click(*CLOSE_BUTTON)
-        closed, drawn = wait_for(work, "closed", 30, lambda at: (
+        closed, drawn = watch(work, "closed", 30, lambda at: (
             distance(mean(at, DIPLOMACY_SPOT), BUTTON_COLOUR) < 12 and line_pixels(at) > 40, line_pixels(at)))
         print("Window closed; the line stays: %d pixels" % drawn)
         if keep_closed:
             subprocess.run("pnmtopng <'%s' >'%s'" % (closed, keep_closed), shell=True)
-        if process.poll() is not None:
-            fail("the game exited with %s: %s" % (process.returncode, open(os.path.join(work, "game.log")).read()))
+        still_running(process, work)
     finally:
         stop_game(process, work)
     print("PASS")
 
 
 if __name__ == "__main__":
-    import shutil
-    import tempfile
-    folder = tempfile.mkdtemp()
-    try:
-        run(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "", sys.argv[3] if len(sys.argv) > 3 else "", folder)
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
+    main(run, keeps=2)

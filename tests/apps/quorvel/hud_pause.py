@@ -13,7 +13,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from select_nation import (  # noqa: E402
-    Pointer, SLOWDOWN, distance, fail, mean, shot, start_game, stop_game)
+    Pointer, SLOWDOWN, distance, fail, main, mean, shot, start_game, still_running, stop_game)
 
 # Window pixels from the top-left corner of the 1280 x 720 screen.
 PAUSE_BUTTON = (1208, 38)
@@ -27,7 +27,9 @@ PANEL_SPOT = (450, 120)          # the pause panel above its title, over the glo
 BUTTON_COLOUR = (41, 61, 92)
 
 
-def wait_for(work, name, timeout, spots, condition):
+def watch(work, name, timeout, look, describe=lambda seen: "last %s" % (seen,)):
+    """The first capture of which `look(at)` gives (True, what it saw), as (its ppm, what it saw);
+    fails with `describe` of the last that it saw when none comes in time."""
     deadline = time.time() + timeout * SLOWDOWN
     last = None
     while time.time() < deadline:
@@ -35,10 +37,18 @@ def wait_for(work, name, timeout, spots, condition):
         taken = shot(work, name)
         if taken is None:
             continue
-        last = [mean(taken[1], spot) for spot in spots]
-        if condition(*last):
-            return taken[0], last
-    fail("%s: never seen; last colours at %s: %s" % (name, spots, last))
+        last = look(taken[1])
+        if last[0]:
+            return taken[0], last[1]
+    fail("%s: never seen; %s" % (name, describe(last[1] if last else None)))
+
+
+def wait_for(work, name, timeout, spots, condition):
+    """The first capture whose colours at `spots` meet `condition`, as (its ppm, the colours)."""
+    def look(at):
+        colours = [mean(at, spot) for spot in spots]
+        return condition(*colours), colours
+    return watch(work, name, timeout, look, lambda colours: "last colours at %s: %s" % (spots, colours))
 
 
 def run(game, keep_hud, keep_pause, work):
@@ -50,8 +60,7 @@ def run(game, keep_hud, keep_pause, work):
             work, "hud", 120, hud_spots,
             lambda pause, fast, ability, panel: all(distance(c, BUTTON_COLOUR) < 12 for c in (pause, fast, ability)))
         print("HUD drawn: pause %s, fast forward %s, ability %s" % tuple(colours[:3]))
-        if process.poll() is not None:
-            fail("the game exited with %s: %s" % (process.returncode, open(os.path.join(work, "game.log")).read()))
+        still_running(process, work)
         # The fog of war fades in over the match's first seconds: the globe's colour there once it has.
         time.sleep(4)
         _, settled = wait_for(work, "globe", 30, [PANEL_SPOT], lambda panel: True)
@@ -83,10 +92,4 @@ def run(game, keep_hud, keep_pause, work):
 
 
 if __name__ == "__main__":
-    import shutil
-    import tempfile
-    folder = tempfile.mkdtemp()
-    try:
-        run(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "", sys.argv[3] if len(sys.argv) > 3 else "", folder)
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
+    main(run, keeps=2)

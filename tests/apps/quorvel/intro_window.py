@@ -12,7 +12,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from select_nation import (  # noqa: E402
-    Pointer, SLOWDOWN, distance, fail, main, mean, shot, start_game, stop_game)
+    Pointer, SLOWDOWN, distance, fail, main, mean, shot, start_game, still_running, stop_game)
 
 # Window pixels from the top-left corner of the 1280 x 720 screen: a point of the Continue
 # button beside its label (over the globe), and a point of the panel beside the globe.
@@ -48,8 +48,7 @@ def run(game, keep, work):
         intro, colours = wait_for(work, "intro", 120,
                                   lambda button, panel: distance(button, BUTTON_COLOUR) < 15 and distance(panel, BACKGROUND) > 15)
         print("Intro drawn: button %s, panel %s" % colours)
-        if process.poll() is not None:
-            fail("the game exited with %s: %s" % (process.returncode, open(os.path.join(work, "game.log")).read()))
+        still_running(process, work)
         if keep:
             subprocess.run("pnmtopng <'%s' >'%s'" % (intro, keep), shell=True)
         pointer.click(*BUTTON)

@@ -113,13 +113,14 @@ def settled(work, name, timeout, accept=lambda colour: True):
     fail("the spot at %s never settled: last %s" % (SPOT, previous))
 
 
-def main(play=None):
-    """Runs `play(game, keep, work)` (this script's own by default) in a fresh work folder."""
+def main(play=None, keeps=1):
+    """Runs `play(game, keep, ..., work)` (this script's own by default) in a fresh work folder, with
+    the `keeps` pngs to keep that the command line names after the binary ("" for any it leaves out)."""
     game = sys.argv[1]
-    keep = sys.argv[2] if len(sys.argv) > 2 else ""
+    kept = [sys.argv[i] if len(sys.argv) > i else "" for i in range(2, 2 + keeps)]
     work = tempfile.mkdtemp()
     try:
-        (play or run)(game, keep, work)
+        (play or run)(game, *kept, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -133,6 +134,12 @@ def start_game(game, arguments, work):
     with open(os.path.join(work, "game.log"), "w") as log:
         return subprocess.Popen([game] + arguments + ["--data-dir", os.path.join(work, "data")], stdout=log,
                                 stderr=log, env=env)
+
+
+def still_running(process, work):
+    """Fails, with the game's log, when the game has exited already."""
+    if process.poll() is not None:
+        fail("the game exited with %s: %s" % (process.returncode, open(os.path.join(work, "game.log")).read()))
 
 
 def stop_game(process, work):
@@ -155,8 +162,7 @@ def run(game, keep, work):
         # The window opens on the menu's globe, where France is a free country's earthy shade;
         # once the match is set up it shows in the player's blue.
         before, _ = settled(work, "before", 120, lambda colour: colour[2] - colour[0] > 60)
-        if process.poll() is not None:
-            fail("the game exited with %s: %s" % (process.returncode, open(os.path.join(work, "game.log")).read()))
+        still_running(process, work)
         selected_shot = None
         # Under the sanitizers on a loaded machine the match's first moments can take the
         # selection away again; a second try then must hold.

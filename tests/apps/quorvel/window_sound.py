@@ -13,7 +13,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from select_nation import SLOWDOWN, fail, main, stop_game  # noqa: E402
+from select_nation import SLOWDOWN, fail, main, still_running, stop_game  # noqa: E402
 
 # What the disk driver writes: 16-bit stereo at 44.1 kHz.
 SECOND = 44100 * 4
@@ -44,8 +44,7 @@ def play(game, work, name, volumes, seconds):
     try:
         deadline = time.time() + 120 * SLOWDOWN
         while time.time() < deadline and (not os.path.exists(speakers) or os.path.getsize(speakers) < seconds * SECOND):
-            if process.poll() is not None:
-                fail("the game exited with %s: %s" % (process.returncode, open(os.path.join(work, "game.log")).read()))
+            still_running(process, work)
             time.sleep(0.25)
     finally:
         stop_game(process, work)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AttackStub.h"
 #include "CapturingLog.h"
 #include "Game/State/GameSessionStatesInstaller.h"
 #include "InteractionWorld.h"
@@ -22,21 +23,13 @@ using Testing::InteractionWorld;
 using NationList = std::vector<std::shared_ptr<Nations::INation>>;
 
 // An attack command that records the points it was run with.
-class RecordingAttack final : public Rockets::IAttackCommand {
+class RecordingAttack final : public Testing::AttackStub {
 public:
     explicit RecordingAttack(bool canExecute = true) : canExecute_(canExecute) {}
-    bool IsAvailable() override { return true; }
-    const Rockets::OffenderData* SelectedOffenderData() const override { return nullptr; }
-    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(
-        Quor::MVRP::Command::CommandChangeNotification) override {
-        return {};
-    }
-    void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId) override {}
-    void Execute() override {}
     bool CanExecute() override { return canExecute_; }
-    void Execute(glm::vec3 point) override { launched.push_back(point); }
     bool CanExecute(glm::vec3) override { return canExecute_; }
-    void Dispose() override {}
+    void Execute() override {}
+    void Execute(glm::vec3 point) override { launched.push_back(point); }
     std::vector<glm::vec3> launched;
 
 private:

@@ -11,7 +11,7 @@
 #include "../Offenders/OffenderWorld.h"
 #include "Rockets/AreaOfEffect/AreaOfEffectController.h"
 #include "Rockets/AreaOfEffect/AreaOfEffectKinds.h"
-#include "mvrp/Command/Command.h"
+#include "Rockets/AreaOfEffect/ZoneHandlers.h"
 
 namespace Quorvel::Testing {
 namespace {
@@ -23,25 +23,8 @@ using Rockets::AreaOfEffect::IAreaOfEffect;
 using Rockets::AreaOfEffect::IAreaOfEffectHandler;
 using OffenderPointer = std::shared_ptr<Rockets::Offenders::IOffender>;
 
-// A zone command that runs a function of the offender.
-class Recorder final
-    : public Quor::MVRP::Command::CommandOf<OffenderPointer, Rockets::AreaOfEffect::OffenderCommand> {
-public:
-    explicit Recorder(std::function<void(const OffenderPointer&)> run) : run_(std::move(run)) {}
-
-protected:
-    void ExecuteImpl() override { run_(Value); }
-
-private:
-    std::function<void(const OffenderPointer&)> run_;
-};
-
 // Offenders flying from +X to +Z in 10 s (90 degrees of arc), with zones and their handlers.
 struct ZoneWorld : OffenderWorld {
-    using ZoneFactory = Quor::MVRP::Model::IModelFactory<IAreaOfEffect, int, AreaOfEffectType, glm::vec3,
-                                                         float, std::shared_ptr<GameActions::IGameAction>>;
-    using HandlerFactory = Quor::MVRP::Model::IModelFactory<IAreaOfEffectHandler, int, AreaOfEffectType>;
-
     ZoneWorld()
         : OffenderWorld(DefaultRows(), [](Quor::DI::Container& c) {
               c.Install(Rockets::AreaOfEffect::AreaOfEffectInstaller{});
@@ -56,15 +39,11 @@ struct ZoneWorld : OffenderWorld {
     // A handler on `zone` logging "enter <name>" and, unless `enterOnly`, "leave <name>".
     std::shared_ptr<IAreaOfEffectHandler> Log(IAreaOfEffect& zone, const std::string& name,
                                               bool enterOnly = false) {
-        auto handler = handlerFactory->Create(zone.Owner(), zone.Type());
-        handler->SetEnterHandler(std::make_shared<Recorder>(
-            [this, name](const OffenderPointer&) { events.push_back("enter " + name); }));
-        if (!enterOnly) {
-            handler->SetLeaveHandler(std::make_shared<Recorder>(
-                [this, name](const OffenderPointer&) { events.push_back("leave " + name); }));
-        }
-        zone.Handlers().Add(handler);
-        return handler;
+        return Rockets::AreaOfEffect::AddZoneHandler(
+            *handlerFactory, zone,
+            [this, name](const OffenderPointer&) { events.push_back("enter " + name); },
+            enterOnly ? Rockets::AreaOfEffect::OffenderAction()
+                      : [this, name](const OffenderPointer&) { events.push_back("leave " + name); });
     }
     void Run(float seconds) {
         for (float t = 0.0f; t < seconds; t += 0.25f) {
@@ -73,8 +52,10 @@ struct ZoneWorld : OffenderWorld {
     }
     OffenderPointer Fly() { return Launch(WeaponType::Cruise, {{1, 1}}); }
 
-    std::shared_ptr<ZoneFactory> zoneFactory = scene->Resolve<ZoneFactory>();
-    std::shared_ptr<HandlerFactory> handlerFactory = scene->Resolve<HandlerFactory>();
+    std::shared_ptr<Rockets::AreaOfEffect::ZoneFactory> zoneFactory =
+        scene->Resolve<Rockets::AreaOfEffect::ZoneFactory>();
+    std::shared_ptr<Rockets::AreaOfEffect::ZoneHandlerFactory> handlerFactory =
+        scene->Resolve<Rockets::AreaOfEffect::ZoneHandlerFactory>();
     std::shared_ptr<Quor::MVRP::Storage::IEntitiesStorage<IAreaOfEffect>> zones =
         scene->Resolve<Quor::MVRP::Storage::IEntitiesStorage<IAreaOfEffect>>();
     std::vector<std::string> events;
@@ -140,11 +121,12 @@ TEST(AreaOfEffect, AnOffenderWhoseFlightEndsInsideLeavesBeforeItIsRemoved) {
         auto zone = world.Zone(hits ? PlusZ : PlusX, 30.0f);
         bool stillStored = false;
         auto handler = world.handlerFactory->Create(2, AreaOfEffectType::IronDome);
-        handler->SetLeaveHandler(std::make_shared<Recorder>([&](const OffenderPointer& leaving) {
-            const auto& list = world.offenderStorage->Entities();
-            stillStored = std::find(list.begin(), list.end(), leaving) != list.end();
-            world.events.push_back("leave");
-        }));
+        handler->SetLeaveHandler(
+            std::make_shared<Rockets::AreaOfEffect::OffenderZoneCommand>([&](const OffenderPointer& leaving) {
+                const auto& list = world.offenderStorage->Entities();
+                stillStored = std::find(list.begin(), list.end(), leaving) != list.end();
+                world.events.push_back("leave");
+            }));
         zone->Handlers().Add(handler);
         if (hits) {
             world.Run(9.0f);

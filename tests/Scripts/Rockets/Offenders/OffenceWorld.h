@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AttackStub.h"
 #include "Data/DataRepositoryInstaller.h"
 #include "GreatCirclePaths.h"
 #include "MatchWorld.h"
@@ -15,24 +16,13 @@ namespace Quorvel::Testing {
 
 // A nation's attack command as far as launches ask it: available while the nation is idle and
 // holds rockets.
-class IdleNationAttack final : public Rockets::IAttackCommand {
+class IdleNationAttack final : public AttackStub {
 public:
     explicit IdleNationAttack(std::weak_ptr<Nations::INation> nation) : nation_(std::move(nation)) {}
     bool IsAvailable() override {
         const auto nation = nation_.lock();
         return nation && !nation->Activity() && nation->Silos()->Count() != 0;
     }
-    void Execute(glm::vec3) override {}
-    bool CanExecute(glm::vec3) override { return IsAvailable(); }
-    const Rockets::OffenderData* SelectedOffenderData() const override { return nullptr; }
-    void Execute() override {}
-    bool CanExecute() override { return IsAvailable(); }
-    Quor::Reactive::HandlerId SubscribeCanExecuteChanged(
-        Quor::MVRP::Command::CommandChangeNotification) override {
-        return 0;
-    }
-    void UnsubscribeCanExecuteChanged(Quor::Reactive::HandlerId) override {}
-    void Dispose() override {}
 
 private:
     std::weak_ptr<Nations::INation> nation_;
