@@ -183,6 +183,13 @@ bool MainMenuWindow::Invoke(const std::string& operation, const nlohmann::json& 
         if (hub_) {
             hub_->ScrollToTop();
         }
+    } else if (operation == "SubmitNewsletter" || operation == "CloseNewsletter" ||
+               operation == "SuppressNewsletter") {
+        if (newsletter_) {
+            operation == "SubmitNewsletter"  ? newsletter_->TrySubmitMailAddress()
+            : operation == "CloseNewsletter" ? newsletter_->CloseAll()
+                                             : newsletter_->Suppress();
+        }
     } else if (operation == "CloseGame") {
         if (services_.Quit) {
             services_.Quit();
@@ -200,12 +207,20 @@ void MainMenuWindow::SetHub(std::unique_ptr<SocialHubView> hub) {
     }
 }
 
+void MainMenuWindow::SetNewsletter(std::unique_ptr<NewsletterMainMenu> panel) {
+    newsletter_ = std::move(panel);
+    if (hub_ && newsletter_) {
+        hub_->FollowNewsletter(*newsletter_);
+    }
+}
+
 bool MainMenuWindow::OpenLink(const std::string& linkId) {
     return OpenListedLink(SocialHubLinkList::Default(), linkId, services_.OpenUrl);
 }
 
 void MainMenuWindow::OnDestroyImpl() {
     hub_.reset();
+    newsletter_.reset();
     windowChanged_.Dispose();
     FollowAds(false);
 }
