@@ -183,12 +183,17 @@ bool MainMenuWindow::Invoke(const std::string& operation, const nlohmann::json& 
         if (hub_) {
             hub_->ScrollToTop();
         }
-    } else if (operation == "SubmitNewsletter" || operation == "CloseNewsletter" ||
-               operation == "SuppressNewsletter") {
+    } else if (operation == "SubmitNewsletter") {
         if (newsletter_) {
-            operation == "SubmitNewsletter"  ? newsletter_->TrySubmitMailAddress()
-            : operation == "CloseNewsletter" ? newsletter_->CloseAll()
-                                             : newsletter_->Suppress();
+            newsletter_->TrySubmitMailAddress();
+        }
+    } else if (operation == "CloseNewsletter") {
+        if (newsletter_) {
+            newsletter_->CloseAll();
+        }
+    } else if (operation == "SuppressNewsletter") {
+        if (newsletter_) {
+            newsletter_->Suppress();
         }
     } else if (operation == "CloseGame") {
         if (services_.Quit) {

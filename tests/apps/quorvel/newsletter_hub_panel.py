@@ -6,7 +6,7 @@ down to the hub: Sign up with no side chosen blinks both side toggles and sends 
 address typed with blanks round it and the war side, Sign up sends one PUT (the address parsed,
 no names, the war side, keyed by the MD5 of the address), shows the popup with the war picture,
 and the hub's faction turns to war at once. After the credits the menu is entered again and the
-panel is gone for good. Screenshots are taken with xwd.
+panel, put away by the popup's Close, stays gone for good. Screenshots are taken with xwd.
 Usage: newsletter_hub_panel.py <quorvel binary> [folder to keep the pictures in]"""
 import os
 import sys
@@ -28,7 +28,7 @@ WAR, PEACE = (540, 263), (540, 307)
 WAR_FACE, PEACE_FACE = (440, 263), (440, 307)
 SUBMIT, SUBMIT_FACE = (520, 354), (432, 354)
 POPUP_BOMB = (450, 245)
-POPUP_CLOSE_FACE = (432, 378)
+POPUP_CLOSE, POPUP_CLOSE_FACE = (520, 378), (432, 378)
 # The palette's "Hub.War".
 WAR_COLOUR = (199, 41, 31)
 
@@ -103,6 +103,9 @@ def run(game, keep, work):
             fail("the popup has no close button")
         keep_png(taken[0], keep, "newsletter-hub-panel-signed-up.png")
         accepted(data)
+        # Close puts the panel away at once.
+        click(pointer, POPUP_CLOSE)
+        wait_for(process, work, "the panel closed", POPUP_CLOSE_FACE, shown=False)
 
         # The menu entered again (back from the credits): the panel no longer offers itself.
         wheel(pointer, MENU_PANEL, 16, down=False)

@@ -24,7 +24,8 @@ bool IsToggleOn(const std::weak_ptr<Engine::UI::Toggle>& toggle) {
 }  // namespace
 
 void NewsletterMainMenu::Start(UiSystem::IUiController* mainMenu, UiSystem::IUiController* game) {
-    togglesOriginalColor_ = NewsletterSignUp::RestingColor(NewsletterSignUp::Face(parts_.WarToggle.lock().get()));
+    togglesOriginalColor_ =
+        NewsletterSignUp::RestingColor(NewsletterSignUp::Face(parts_.WarToggle.lock().get()));
     textsOriginalColor_ = NewsletterSignUp::RestingColor(parts_.MailOutline.lock().get());
     SetNodeActive(parts_.FactionSelectedPopup, false);
     UpdateShouldShow();
@@ -78,9 +79,10 @@ NewsletterFields NewsletterMainMenu::Fields() const {
 
 bool NewsletterMainMenu::IsFormValid() {
     const auto mail = parts_.MailText.lock();
-    return signUp_.Accept(NewsletterForm::CheckSideAndMail(IsToggleOn(parts_.WarToggle), IsToggleOn(parts_.PeaceToggle),
-                                                           mail ? mail->Text() : std::string()),
-                          Fields());
+    return signUp_.Accept(
+        NewsletterForm::CheckSideAndMail(IsToggleOn(parts_.WarToggle), IsToggleOn(parts_.PeaceToggle),
+                                         mail ? mail->Text() : std::string()),
+        Fields());
 }
 
 void NewsletterMainMenu::TrySubmitMailAddress() {
@@ -88,7 +90,8 @@ void NewsletterMainMenu::TrySubmitMailAddress() {
         return;
     }
     const bool war = IsToggleOn(parts_.WarToggle);
-    signUp_.SignUp(parts_.MailText.lock()->Text(), "", "", NewsletterSignUp::Side(parts_.WarToggle.lock().get()));
+    signUp_.SignUp(parts_.MailText.lock()->Text(), "", "",
+                   NewsletterSignUp::Side(parts_.WarToggle.lock().get()));
     SetNodeActive(parts_.FactionSelectedPopup, true);
     SetNodeActive(parts_.BombImage, war);
     SetNodeActive(parts_.PeaceImage, IsToggleOn(parts_.PeaceToggle));
