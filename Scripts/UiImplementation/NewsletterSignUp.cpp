@@ -92,6 +92,9 @@ void NewsletterSignUp::SignUp(const std::string& mail, const std::string& name, 
     if (services_.AddMailUnlocks) {
         services_.AddMailUnlocks();
     }
+}
+
+void NewsletterSignUp::Report() const {
     if (services_.Analytics) {
         services_.Analytics->TriggerEvent(Analytics::AnalyticsEventID::MarketingNewsletter);
     }

@@ -81,9 +81,11 @@ public:
     bool Accept(NewsletterFault fault, const NewsletterFields& fields) const;
 
     // Hands the entry to the submitter (which retries on its own) and, without waiting for the
-    // service, records the sign-up with its side, grants its unlocks and reports it.
+    // service, records the sign-up with its side and grants its unlocks.
     void SignUp(const std::string& mail, const std::string& name, const std::string& lastName,
                 const std::string& side) const;
+    // The sign-up's analytics event.
+    void Report() const;
 
     // The side the toggles name: "WAR" when war is on, else "PEACE".
     static std::string Side(const Engine::UI::Toggle* war);

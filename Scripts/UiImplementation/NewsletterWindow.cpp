@@ -54,6 +54,7 @@ void NewsletterWindow::TrySubmitMailAddress() {
     signUp_.SignUp(std::string(Text::Trim(mailText_->Text())), nameText_->Text(), surnameText_->Text(),
                    Side());
     Close();
+    signUp_.Report();
 }
 
 bool NewsletterWindow::Invoke(const std::string& operation, const nlohmann::json& argument) {

@@ -142,8 +142,10 @@ def run(game, keep, work):
         if sent["email_address"] != "Ann.Lee@example.org" or sent["merge_fields"]["FNAME"] != "Ann" or \
                 sent["merge_fields"]["LNAME"] != "Lee" or sent["merge_fields"]["FACTION"] != "WAR":
             fail("the request's body: %s" % sent)
-        _, (closed,) = wait_for(work, "closed", 20, [NAME], lambda c: distance(c, panel) > 40)
-        print("The window closed: %s" % (closed,))
+        # The menu's Newsletter button is no longer dimmed by the window's shade (what lies behind the
+        # field is the turning globe, by day or by night).
+        _, (closed,) = wait_for(work, "closed", 20, [NEWSLETTER_FACE], lambda face: distance(face, BUTTON) < 15)
+        print("The window closed: the Newsletter button %s" % (closed,))
         accepted(data)
     finally:
         stop_game(process, work)

@@ -92,6 +92,7 @@ void NewsletterMainMenu::TrySubmitMailAddress() {
     const bool war = IsToggleOn(parts_.WarToggle);
     signUp_.SignUp(parts_.MailText.lock()->Text(), "", "",
                    NewsletterSignUp::Side(parts_.WarToggle.lock().get()));
+    signUp_.Report();
     SetNodeActive(parts_.FactionSelectedPopup, true);
     SetNodeActive(parts_.BombImage, war);
     SetNodeActive(parts_.PeaceImage, IsToggleOn(parts_.PeaceToggle));
