@@ -201,6 +201,18 @@ bool MainMenuWindow::Invoke(const std::string& operation, const nlohmann::json& 
         if (hub_) {
             hub_->ScrollToTop();
         }
+    } else if (operation == "SubmitNewsletter") {
+        if (newsletter_) {
+            newsletter_->TrySubmitMailAddress();
+        }
+    } else if (operation == "CloseNewsletter") {
+        if (newsletter_) {
+            newsletter_->CloseAll();
+        }
+    } else if (operation == "SuppressNewsletter") {
+        if (newsletter_) {
+            newsletter_->Suppress();
+        }
     } else if (operation == "CloseGame") {
         if (services_.Quit) {
             services_.Quit();
@@ -218,12 +230,20 @@ void MainMenuWindow::SetHub(std::unique_ptr<SocialHubView> hub) {
     }
 }
 
+void MainMenuWindow::SetNewsletter(std::unique_ptr<NewsletterMainMenu> panel) {
+    newsletter_ = std::move(panel);
+    if (hub_ && newsletter_) {
+        hub_->FollowNewsletter(*newsletter_);
+    }
+}
+
 bool MainMenuWindow::OpenLink(const std::string& linkId) {
     return OpenListedLink(SocialHubLinkList::Default(), linkId, services_.OpenUrl);
 }
 
 void MainMenuWindow::OnDestroyImpl() {
     hub_.reset();
+    newsletter_.reset();
     windowChanged_.Dispose();
     FollowAds(false);
 }

@@ -8,6 +8,7 @@
 #include "PersistentData/TutorialStepId.h"
 #include "UITools/CommandSelectable.h"
 #include "UiImplementation/ScreenOperations.h"
+#include "UiImplementation/Windows/MainMenu/NewsletterMainMenu.h"
 #include "UiImplementation/Windows/MainMenu/SocialHub.h"
 #include "UiSystem/Framework/WindowController.h"
 #include "UiSystem/MenuWindows/IMainMenuWindow.h"
@@ -95,6 +96,9 @@ public:
     // The hub below the menu (none when the template has no hub).
     void SetHub(std::unique_ptr<SocialHubView> hub);
     SocialHubView* Hub() const { return hub_.get(); }
+    // The hub's compact sign-up (none when the template has none); the menu's scene starts it.
+    void SetNewsletter(std::unique_ptr<NewsletterMainMenu> panel);
+    NewsletterMainMenu* Newsletter() const { return newsletter_.get(); }
     // Opens the listed page of that id.
     bool OpenLink(const std::string& linkId);
 
@@ -127,6 +131,7 @@ private:
     std::vector<Engine::GameObject*> adsScaffolding_;
     Quor::Reactive::Subscription windowChanged_;
     std::unique_ptr<SocialHubView> hub_;
+    std::unique_ptr<NewsletterMainMenu> newsletter_;
 };
 
 }  // namespace Quorvel::UiImplementation

@@ -877,8 +877,19 @@ NewsBulletin::NewsHeadlineView& MakeHeadlineView(Engine::GameObject& parent, con
     return node->AddComponent<NewsBulletin::NewsHeadlineView>(parts);
 }
 
+// The error blink of a sign-up form: "blinkTime" seconds towards the palette's "blinkColor".
+NewsletterSignUp::Look NewsletterLook(const json& values, const ScreenServices& services) {
+    NewsletterSignUp::Look look;
+    look.BlinkTime = Number(values, "blinkTime", look.BlinkTime, "the blink");
+    if (auto blink = Text(values, "blinkColor", "the blink"); !blink.empty()) {
+        look.BlinkColor = PaletteColor(services, blink);
+    }
+    return look;
+}
+
 // The hub below the main menu: its scroll view "HubScroll", the anchors, the faction holders,
-// the back-to-top button and the news column "NewsColumn" (pooled views kept under "NewsPool").
+// the back-to-top button, the compact sign-up "NewsletterPanel" and the news column "NewsColumn"
+// (pooled views kept under "NewsPool").
 void MakeHub(MainMenuWindow& window, const json& settings, const Built& built,
              const ScreenServices& services) {
     const json* hub = Member(settings, "hub", json::value_t::object, "the values");
@@ -911,6 +922,21 @@ void MakeHub(MainMenuWindow& window, const json& settings, const Built& built,
     window.SetHub(std::make_unique<SocialHubView>(
         std::move(parts), std::move(values),
         SocialHubView::Services{services.Dispatcher, services.Loop, services.Frames, services.Progression}));
+    if (built.Find("NewsletterPanel")) {
+        NewsletterMainMenu::Parts panel;
+        panel.Panel = NodeOf(built, "NewsletterPanel");
+        panel.MailText = PartOf<Engine::UI::InputField>(built, "PanelMailField");
+        panel.MailOutline = PartOf<Engine::UI::Graphic>(built, "PanelMailOutline");
+        panel.WarToggle = PartOf<Engine::UI::Toggle>(built, "PanelWarToggle");
+        panel.PeaceToggle = PartOf<Engine::UI::Toggle>(built, "PanelPeaceToggle");
+        panel.FactionSelectedPopup = NodeOf(built, "FactionSelectedPopup");
+        panel.BombImage = NodeOf(built, "PopupBomb");
+        panel.PeaceImage = NodeOf(built, "PopupPeace");
+        const json* blink = Member(*hub, "newsletter", json::value_t::object, "the hub");
+        window.SetNewsletter(
+            std::make_unique<NewsletterMainMenu>(std::move(panel), services.Newsletter,
+                                                 NewsletterLook(blink ? *blink : json::object(), services)));
+    }
 
     auto* column = built.Find("NewsColumn");
     auto* disabled = built.Find("NewsPool");
@@ -1053,12 +1079,8 @@ std::shared_ptr<UiSystem::IUiController> MakeController(const std::string& kind,
         return Created(window, id);
     }
     if (kind == "NewsletterWindow") {
-        NewsletterWindow::Look look;
-        look.BlinkTime = Number(settings, "blinkTime", look.BlinkTime, "the values");
-        if (auto blink = Text(settings, "blinkColor", "the values"); !blink.empty()) {
-            look.BlinkColor = PaletteColor(services, blink);
-        }
-        auto& window = root.AddComponent<NewsletterWindow>(services.Newsletter, look);
+        auto& window =
+            root.AddComponent<NewsletterWindow>(services.Newsletter, NewsletterLook(settings, services));
         window.BindNodes([&built](const std::string& name) { return built.Find(name); });
         window.SetAuthoredProperties(AuthoredProperties(values));
         return Created(window, id);

@@ -11,6 +11,7 @@
 #include "QuorCamera/CameraData.h"
 #include "SceneSystem/Scenes.h"
 #include "Superpowers/ISuperpowersReader.h"
+#include "UiImplementation/MainMenuWindow.h"
 #include "UiImplementation/NewsletterWindow.h"
 #include "UiSystem/Framework/UiManager.h"
 #include "UiSystem/Framework/WindowIDs.h"
@@ -207,7 +208,7 @@ void MenuSceneScope::Awake() {
         container_->Install(GameSessionConfigInstaller(views_, bindings_));
         container_->Start();
         AddCameraBehaviours(*root);
-        GrantNewsletterUnlocks(*root);
+        StartNewsletterForms(*root);
     } catch (...) {
         QuorLog::Error("Failed to build the menu's match configuration: " +
                        Utilities::Logging::ExceptionText(std::current_exception()));
@@ -216,21 +217,28 @@ void MenuSceneScope::Awake() {
     }
 }
 
-void MenuSceneScope::GrantNewsletterUnlocks(Quor::DI::Container& root) {
+void MenuSceneScope::StartNewsletterForms(Quor::DI::Container& root) {
     auto manager = root.TryResolve<UiSystem::UiManager>();
-    auto window = manager ? std::dynamic_pointer_cast<UiImplementation::NewsletterWindow>(
-                                manager->GetWindow(std::string(UiSystem::WindowIDs::NEWSLETTER)))
-                          : nullptr;
-    if (!window) {
+    if (!manager) {
         return;
     }
-    // The sign-up's reward: the window has written the progression, the unlocks read it.
+    // The sign-up's reward: the form has written the progression, the unlocks read it.
     std::weak_ptr<Achievements::UnlocksInfo> unlocks = root.TryResolve<Achievements::UnlocksInfo>();
-    window->SetAddMailUnlocks([unlocks] {
+    const auto grant = [unlocks] {
         if (auto live = unlocks.lock()) {
             live->AddMailUnlocks();
         }
-    });
+    };
+    if (auto window = std::dynamic_pointer_cast<UiImplementation::NewsletterWindow>(
+            manager->GetWindow(std::string(UiSystem::WindowIDs::NEWSLETTER)))) {
+        window->SetAddMailUnlocks(grant);
+    }
+    auto menu = std::dynamic_pointer_cast<UiImplementation::MainMenuWindow>(
+        manager->GetWindow(std::string(UiSystem::WindowIDs::MAIN_MENU)));
+    if (auto* panel = menu ? menu->Newsletter() : nullptr) {
+        panel->SetAddMailUnlocks(grant);
+        panel->Start(menu.get(), manager->GetWindow(std::string(UiSystem::WindowIDs::GAME)).get());
+    }
 }
 
 void MenuSceneScope::OnDestroy() {

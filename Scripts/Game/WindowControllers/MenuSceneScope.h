@@ -67,8 +67,9 @@ private:
     // The menu windows of the application's screens, the selection camera and the camera moves.
     void FindMenuViews(Quor::DI::Container& root);
     void AddCameraBehaviours(Quor::DI::Container& root);
-    // Hands the newsletter window the unlocks its sign-up grants.
-    void GrantNewsletterUnlocks(Quor::DI::Container& root);
+    // Hands both sign-up forms the unlocks their sign-up grants, and starts the hub's panel (the
+    // windows it follows are registered by now).
+    void StartNewsletterForms(Quor::DI::Container& root);
 
     std::weak_ptr<Engine::SceneManager> scenes_;
     GameSessionConfigInstaller::MenuViews views_;

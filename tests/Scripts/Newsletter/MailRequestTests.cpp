@@ -32,11 +32,12 @@ TEST(MailRequestTests, SubscriberHashIsUpperHexMd5OfTheAddress) {
 }
 
 TEST(MailRequestTests, BodyIsCompactJsonWithEveryValueEscaped) {
-    EXPECT_EQ(
-        Quorvel::Newsletter::SubscribeBody("a@b.co", "Ann \"Q\"", "L\\ee\t", "QVX_ANDROID", "WAR", "de"),
-        R"({"email_address":"a@b.co","status_if_new":"subscribed","status":"subscribed",)"
-        R"("merge_fields":{"FNAME":"Ann \"Q\"","LNAME":"L\\ee\t","SIGNUP":"QVX_ANDROID",)"
-        R"("FACTION":"WAR","SELECT2":"de"}})");
+    EXPECT_EQ(Quorvel::Newsletter::SubscribeBody("a@b.co", "Ann \"Q\" Ren\xc3\xa9", "L\\ee\t\x01",
+                                                 "QVX_ANDROID", "WAR", "de"),
+              R"({"email_address":"a@b.co","status_if_new":"subscribed","status":"subscribed",)"
+              "\"merge_fields\":{\"FNAME\":\"Ann \\\"Q\\\" Ren\xc3\xa9\","
+              R"("LNAME":"L\\ee\t\u0001","SIGNUP":"QVX_ANDROID",)"
+              R"("FACTION":"WAR","SELECT2":"de"}})");
 }
 
 TEST(MailRequestTests, LooseCheckLooksOnlyAfterTheLastAt) {

@@ -51,6 +51,10 @@ protected:
 
 TEST_F(SentinelTest, FailedSignUpWaitsInAPrivateFileAndIsRetriedUntilAccepted) {
     auto sentinel = Make();
+    // A copy left readable by others (an older version, a restored backup) is replaced by a new
+    // private file, not rewritten in place.
+    Quorvel::Engine::FileSystem::WriteFileAtomically(file, std::string("stale"));
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
     transport->Answer(503);
     sentinel->SubmitEmail("a@b.co", "Ann", "Lee", "WAR");
     EXPECT_EQ(Pending(), R"({"Email":"a@b.co","Name":"Ann","LastName":"Lee","Faction":"WAR"})");

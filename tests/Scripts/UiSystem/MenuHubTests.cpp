@@ -10,10 +10,12 @@
 #include "CapturingLog.h"
 #include "CrossPromotion/VelmorPromo.h"
 #include "NewsBulletin/NewsBulletinView.h"
+#include "Newsletter/IMailSubmitter.h"
 #include "UITools/RoundedUI.h"
 #include "UiImplementation/IntroWindow.h"
 #include "UiImplementation/Windows/Credits/CreditsWindow.h"
 #include "UiImplementation/Windows/CrossPromotionWindow.h"
+#include "UiImplementation/Windows/MainMenu/NewsletterMainMenu.h"
 #include "UiImplementation/Windows/MainMenu/SocialHub.h"
 #include "UiTestScene.h"
 #include "engine/Localization/LocalizationManager.h"
@@ -22,9 +24,11 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/InputField.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/ScrollRect.h"
+#include "engine/UI/Toggle.h"
 #include "mvrp/Command/Command.h"
 
 namespace {
@@ -740,6 +744,166 @@ TEST(SocialHub, ALinkOpensOnlyItsListedAddressAndAFailureIsLogged) {
     for (const auto& id : links.GetAllIds()) {
         EXPECT_EQ(links.GetLink(id)->rfind("https://", 0), 0u) << id;
     }
+}
+
+// ---- The hub's sign-up panel ----
+
+struct RecordingSubmitter final : Newsletter::IMailSubmitter {
+    std::vector<std::vector<std::string>> calls;
+    Newsletter::MailResultStream SubmitEmail(const std::string& email, const std::string& name,
+                                             const std::string& lastName,
+                                             const std::string& faction) override {
+        calls.push_back({email, name, lastName, faction});
+        // Never answered: the form does not wait for the service.
+        return Quor::Reactive::ReplayStream<AsyncLoading::Result>::Create();
+    }
+};
+
+const glm::vec4 OutlineColour{0.4f, 0.5f, 0.7f, 1.0f};
+const glm::vec4 FaceColour{0.2f, 0.3f, 0.4f, 1.0f};
+
+// The panel's address field in its outline, the two side toggles, the popup with its two pictures,
+// and the main menu and game windows it follows.
+struct SignUpPanel {
+    SignUpPanel() {
+        node = world.scene->CreateObject("NewsletterPanel");
+        auto outlineNode = node->CreateChild("MailOutline");
+        outline = Shared(outlineNode->AddComponent<Engine::UI::Image>());
+        outline->SetColor(OutlineColour);
+        mail = Shared(outlineNode->CreateChild("MailField")->AddComponent<Engine::UI::InputField>());
+        for (const char* name : {"War", "Peace"}) {
+            auto toggleNode = node->CreateChild(name);
+            faces.push_back(Shared(toggleNode->AddComponent<Engine::UI::Image>()));
+            faces.back()->SetColor(FaceColour);
+            toggles.push_back(Shared(toggleNode->AddComponent<Engine::UI::Toggle>()));
+        }
+        popup = node->CreateChild("Popup");
+        bomb = popup->CreateChild("Bomb");
+        peace = popup->CreateChild("Peace");
+        UiImplementation::NewsletterMainMenu::Parts parts{node,       mail,  outline, toggles[0],
+                                                          toggles[1], popup, bomb,    peace};
+        UiImplementation::NewsletterSignUp::Services services{
+            world.dispatcher, world.frames, progression, submitter, nullptr, [this] { ++unlocks; }};
+        panel = std::make_unique<UiImplementation::NewsletterMainMenu>(
+            parts, services, UiImplementation::NewsletterSignUp::Look{});
+        submitted = panel->NotifyMailSubmitted().Subscribe([this] { ++raised; });
+        menuWindow =
+            &world.scene->CreateObject("MainMenu")->AddComponent<UiImplementation::PlaceholderWindow>();
+        gameWindow = &world.scene->CreateObject("Game")->AddComponent<UiImplementation::PlaceholderWindow>();
+    }
+    void Start() { panel->Start(menuWindow, gameWindow); }
+    void EnterMenu() { menuWindow->NotifyEnterTransitionFinished().Raise(*menuWindow); }
+    void EnterGame() { gameWindow->NotifyEnterTransitionFinished().Raise(*gameWindow); }
+    void Fill(bool war, bool peaceSide, const std::string& address) {
+        toggles[0]->SetIsOn(war);
+        toggles[1]->SetIsOn(peaceSide);
+        mail->SetText(address);
+    }
+    // Whether the outline, the war face and the peace face are off their resting colours a third
+    // of the way into a blink.
+    std::vector<bool> Blinking() {
+        world.frames->StepFrames(4, 0.05f);
+        return {outline->Color() != OutlineColour, faces[0]->Color() != FaceColour,
+                faces[1]->Color() != FaceColour};
+    }
+
+    UiTestScene world;
+    std::shared_ptr<HeldProgression> progression = std::make_shared<HeldProgression>();
+    std::shared_ptr<RecordingSubmitter> submitter = std::make_shared<RecordingSubmitter>();
+    std::shared_ptr<Engine::GameObject> node, popup, bomb, peace;
+    std::shared_ptr<Engine::UI::Image> outline;
+    std::shared_ptr<Engine::UI::InputField> mail;
+    std::vector<std::shared_ptr<Engine::UI::Image>> faces;
+    std::vector<std::shared_ptr<Engine::UI::Toggle>> toggles;
+    std::unique_ptr<UiImplementation::NewsletterMainMenu> panel;
+    Quor::Reactive::Subscription submitted;
+    int unlocks = 0;
+    int raised = 0;
+    UiImplementation::PlaceholderWindow* menuWindow = nullptr;
+    UiImplementation::PlaceholderWindow* gameWindow = nullptr;
+};
+
+TEST(NewsletterPanel, TheSideIsCheckedBeforeTheAddressAndOnlyTheFaultyFieldBlinks) {
+    struct Case {
+        bool war, peace;
+        const char* mail;
+        std::vector<bool> blinking;  // outline, war, peace
+    };
+    for (const Case& c :
+         {Case{false, false, "a@b.co", {false, true, true}},
+          Case{false, false, "not an address", {false, true, true}},
+          Case{true, false, "ab", {true, false, false}}, Case{false, true, "a.b@c", {true, false, false}},
+          // Passes the loose check but does not parse: the submitter could not send it.
+          Case{true, false, "x@y@z.org", {true, false, false}}}) {
+        SCOPED_TRACE(c.mail);
+        SignUpPanel form;
+        form.Start();
+        form.Fill(c.war, c.peace, c.mail);
+        form.panel->TrySubmitMailAddress();
+        EXPECT_EQ(form.Blinking(), c.blinking);
+        EXPECT_TRUE(form.submitter->calls.empty());
+        EXPECT_FALSE(form.progression->data.MailSubmitted);
+        EXPECT_EQ(form.unlocks, 0);
+        EXPECT_FALSE(form.popup->ActiveSelf());
+        form.world.frames->StepFrames(20, 0.05f);
+        EXPECT_EQ(form.Blinking(), (std::vector<bool>{false, false, false}));  // back at rest
+    }
+}
+
+TEST(NewsletterPanel, ASignUpSendsTheAddressAsTypedWithoutNamesAndShowsTheChosenSide) {
+    for (const bool war : {true, false}) {
+        SCOPED_TRACE(war);
+        SignUpPanel form;
+        form.Start();
+        form.Fill(war, !war, "  Ann@Example.org ");
+        form.panel->TrySubmitMailAddress();
+        const std::string side = war ? "WAR" : "PEACE";
+        EXPECT_EQ(form.submitter->calls,
+                  (std::vector<std::vector<std::string>>{{"  Ann@Example.org ", "", "", side}}));
+        EXPECT_TRUE(form.progression->data.MailSubmitted);
+        EXPECT_EQ(form.progression->data.Faction, side);
+        EXPECT_EQ(form.unlocks, 1);
+        EXPECT_EQ(form.raised, 1);
+        EXPECT_TRUE(form.popup->ActiveSelf());
+        EXPECT_EQ(form.bomb->ActiveSelf(), war);
+        EXPECT_EQ(form.peace->ActiveSelf(), !war);
+        // The panel stays with its popup until the menu is entered again, then never returns.
+        EXPECT_TRUE(form.node->ActiveSelf());
+        form.EnterMenu();
+        EXPECT_FALSE(form.node->ActiveSelf());
+        form.EnterGame();
+        form.EnterMenu();
+        EXPECT_FALSE(form.node->ActiveSelf());
+    }
+}
+
+TEST(NewsletterPanel, CloseAllLastsUntilTheMenuAndSuppressUntilAMatchHasBeenShown) {
+    SignUpPanel form;
+    form.Start();
+    EXPECT_TRUE(form.node->ActiveSelf());
+    EXPECT_FALSE(form.popup->ActiveSelf());
+    form.panel->CloseAll();
+    EXPECT_FALSE(form.node->ActiveSelf());
+    form.EnterMenu();
+    EXPECT_TRUE(form.node->ActiveSelf());
+
+    form.panel->Suppress();
+    EXPECT_FALSE(form.node->ActiveSelf());
+    form.EnterMenu();
+    EXPECT_FALSE(form.node->ActiveSelf());
+    form.EnterGame();
+    EXPECT_FALSE(form.node->ActiveSelf());  // the match only lifts the suppression
+    form.EnterMenu();
+    EXPECT_TRUE(form.node->ActiveSelf());
+
+    // A player who signed up earlier (from either form) is never offered the panel.
+    SignUpPanel signedUp;
+    signedUp.progression->data.MailSubmitted = true;
+    signedUp.Start();
+    EXPECT_FALSE(signedUp.node->ActiveSelf());
+    signedUp.EnterGame();
+    signedUp.EnterMenu();
+    EXPECT_FALSE(signedUp.node->ActiveSelf());
 }
 
 }  // namespace

@@ -60,13 +60,50 @@ class Service(http.server.BaseHTTPRequestHandler):
         pass
 
 
-def run(game, keep, work):
+def stand_in(work):
+    """The stand-in service on 127.0.0.1 and the game's data folder, whose settings file names it."""
+    Service.received = []
     server = http.server.HTTPServer(("127.0.0.1", 0), Service)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     data = os.path.join(work, "data")
     os.makedirs(data, mode=0o700)
     with open(os.path.join(data, "newsletter-settings.json"), "w") as settings:
         json.dump({"ApiKey": KEY, "ListId": "list42", "ApiHost": "http://127.0.0.1:%d" % server.server_port}, settings)
+    return server, data
+
+
+def the_one_request(address):
+    """The only request the stand-in received, once it came: sent to the member of the address's MD5
+    with the key and as JSON; its body as sent."""
+    deadline = time.time() + 20 * SLOWDOWN
+    while time.time() < deadline and not Service.received:
+        time.sleep(0.3)
+    if len(Service.received) != 1:
+        fail("the stand-in received %d requests" % len(Service.received))
+    path, headers, body = Service.received[0]
+    if path != "/3.0/lists/list42/members/" + hashlib.md5(address.lower().encode()).hexdigest().upper():
+        fail("the request went to %s" % path)
+    if headers.get("Authorization") != "apikey " + KEY or headers.get("Content-Type") != "application/json":
+        fail("the request's headers: %s" % headers)
+    print("The stand-in received %s" % body.decode())
+    return json.loads(body)
+
+
+def accepted(data):
+    """After the service's acceptance: no pending file."""
+    time.sleep(1.0)
+    if os.path.exists(os.path.join(data, ".mailSubmissionData")):
+        fail("the pending file stayed after the service accepted the sign-up")
+
+
+def key_kept_out_of_the_log(work):
+    log = open(os.path.join(work, "game.log")).read()
+    if KEY in log or "apikey" in log:
+        fail("the key reached the log")
+
+
+def run(game, keep, work):
+    server, data = stand_in(work)
     process = start_game(game, [], work)
     try:
         pointer = Pointer()
@@ -101,33 +138,19 @@ def run(game, keep, work):
         if keep and filled:
             subprocess.run("pnmtopng <'%s' >'%s'" % (filled[0], keep), shell=True)
         pointer.click(*SUBMIT)
-        deadline = time.time() + 20 * SLOWDOWN
-        while time.time() < deadline and not Service.received:
-            time.sleep(0.3)
-        if len(Service.received) != 1:
-            fail("the stand-in received %d requests" % len(Service.received))
-        path, headers, body = Service.received[0]
-        digest = hashlib.md5(b"ann.lee@example.org").hexdigest().upper()
-        if path != "/3.0/lists/list42/members/" + digest:
-            fail("the request went to %s" % path)
-        if headers.get("Authorization") != "apikey " + KEY or headers.get("Content-Type") != "application/json":
-            fail("the request's headers: %s" % headers)
-        sent = json.loads(body)
+        sent = the_one_request("Ann.Lee@example.org")
         if sent["email_address"] != "Ann.Lee@example.org" or sent["merge_fields"]["FNAME"] != "Ann" or \
                 sent["merge_fields"]["LNAME"] != "Lee" or sent["merge_fields"]["FACTION"] != "WAR":
-            fail("the request's body: %s" % body)
-        print("The stand-in received %s" % body.decode())
-        _, (closed,) = wait_for(work, "closed", 20, [NAME], lambda c: distance(c, panel) > 40)
-        print("The window closed: %s" % (closed,))
-        time.sleep(1.0)
-        if os.path.exists(os.path.join(data, ".mailSubmissionData")):
-            fail("the pending file stayed after the service accepted the sign-up")
+            fail("the request's body: %s" % sent)
+        # The menu's Newsletter button is no longer dimmed by the window's shade (what lies behind the
+        # field is the turning globe, by day or by night).
+        _, (closed,) = wait_for(work, "closed", 20, [NEWSLETTER_FACE], lambda face: distance(face, BUTTON) < 15)
+        print("The window closed: the Newsletter button %s" % (closed,))
+        accepted(data)
     finally:
         stop_game(process, work)
         server.shutdown()
-    log = open(os.path.join(work, "game.log")).read()
-    if KEY in log or "apikey" in log:
-        fail("the key reached the log")
+    key_kept_out_of_the_log(work)
     print("PASS")
 
 

@@ -4,6 +4,7 @@
 
 #include "Data/Faction.h"
 #include "UITools/UIExtensions.h"
+#include "UiImplementation/Windows/MainMenu/NewsletterMainMenu.h"
 #include "UiSystem/Framework/IUiController.h"
 #include "engine/Frame/Routine.h"
 #include "engine/Scene/GameObject.h"
@@ -157,6 +158,10 @@ void SocialHubView::RefreshFaction() {
     show(parts_.SelectFactionButton, none);
     show(parts_.BombFactionHolder, !none && *faction == Data::Faction::WAR);
     show(parts_.PeaceFactionHolder, !none && *faction != Data::Faction::WAR);
+}
+
+void SocialHubView::FollowNewsletter(NewsletterMainMenu& panel) {
+    mailSubmitted_ = panel.NotifyMailSubmitted().Subscribe([this] { RefreshFaction(); });
 }
 
 void SocialHubView::StopRoutine() {

@@ -33,6 +33,8 @@ class IUiController;
 
 namespace Quorvel::UiImplementation {
 
+class NewsletterMainMenu;
+
 // The maker's pages by id. The addresses are part of the game (fixed https addresses), never
 // read from a file or typed by a player, so a link can only ever open one of them.
 class SocialHubLinkList {
@@ -125,6 +127,8 @@ public:
     void ScrollToTop();
     void OnScroll(glm::vec2 position);
     void RefreshFaction();
+    // A sign-up from the hub's panel shows the new faction at once.
+    void FollowNewsletter(NewsletterMainMenu& panel);
     void OnUpdate(float deltaTime) override;
 
     bool IsAutoScrolling() const { return isAutoScrolling_; }
@@ -151,6 +155,7 @@ private:
     Quor::Reactive::Subscription scrolled_;
     Quor::Reactive::Subscription dragStart_;
     Quor::Reactive::Subscription dragEnd_;
+    Quor::Reactive::Subscription mailSubmitted_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
