@@ -7,7 +7,7 @@
 #include "Rockets/View/Weapons/IronDomeContent.h"
 #include "Rockets/View/Weapons/IronDomeViews.h"
 #include "Rockets/View/Weapons/PooledViewHandle.h"
-#include "VisualEffects/VFX/IVFXFactory.h"
+#include "Superweapons/SuperweaponViews.h"
 #include "engine-utilities/MonoDisposablePoolItem.h"
 #include "engine/Scene/GameObject.h"
 
@@ -101,17 +101,12 @@ IronDomeViewFactory::IronDomeViewFactory(
 }
 
 std::shared_ptr<IronDomeViewFactory> IronDomeViewFactory::Make(Quor::DI::Container& c) {
-    const auto weapons = c.TryResolve<Rockets::View::WeaponViewRepository>();
-    Rockets::View::RocketContent::Services services;
-    services.Updates = c.Resolve<Quor::QuorTime::Update::ILoopManager>();
-    services.Frames = c.TryResolve<Engine::FrameLoop>();
-    services.Time = c.TryResolve<Quor::QuorTime::TimeControl::ITimeManager>();
-    services.Callbacks = c.TryResolve<GameActions::IActionCallbacksInput>();
-    services.Effects = c.TryResolve<VisualEffects::IVFXFactory>();
-    const auto globe = c.TryResolve<Globe::IGlobeInfo>();
-    services.GlobeRadius = globe ? globe->Radius() : 1.0f;
+    auto services = SuperweaponViewServices(c);
+    if (!c.TryResolve<Globe::IGlobeInfo>()) {
+        services.GlobeRadius = 1.0f;
+    }
     return std::make_shared<IronDomeViewFactory>(
-        weapons ? weapons->Parent() : std::weak_ptr<Engine::GameObject>{}, std::move(services),
+        WeaponViewsParent(c), std::move(services),
         c.TryResolve<Quor::QuorTime::Coroutines::ICoroutineDispatcher>());
 }
 

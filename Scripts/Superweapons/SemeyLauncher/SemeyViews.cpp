@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "Globe/IGlobeInfo.h"
 #include "Rockets/Effects/EffectsTrigger.h"
 #include "Rockets/View/Weapons/LauncherViews.h"
 #include "Rockets/View/Weapons/PooledViewHandle.h"
+#include "Superweapons/SuperweaponViews.h"
 #include "engine/Scene/GameObject.h"
 #include "time/Update/LateUpdateManager.h"
 
@@ -101,20 +101,11 @@ SemeyViewFactory::SemeyViewFactory(std::weak_ptr<Engine::GameObject> parent,
 }
 
 std::shared_ptr<SemeyViewFactory> SemeyViewFactory::Make(Quor::DI::Container& c) {
-    const auto weapons = c.TryResolve<Rockets::View::WeaponViewRepository>();
-    Rockets::View::RocketContent::Services services;
-    services.Updates = c.TryResolve<Quor::QuorTime::Update::LateUpdateManager>();
-    if (!services.Updates) {
-        services.Updates = c.Resolve<Quor::QuorTime::Update::ILoopManager>();
+    auto services = SuperweaponViewServices(c);
+    if (auto late = c.TryResolve<Quor::QuorTime::Update::LateUpdateManager>()) {
+        services.Updates = std::move(late);
     }
-    services.Time = c.TryResolve<Quor::QuorTime::TimeControl::ITimeManager>();
-    services.Callbacks = c.TryResolve<GameActions::IActionCallbacksInput>();
-    services.Effects = c.TryResolve<VisualEffects::IVFXFactory>();
-    if (const auto globe = c.TryResolve<Globe::IGlobeInfo>()) {
-        services.GlobeRadius = globe->Radius();
-    }
-    return std::make_shared<SemeyViewFactory>(
-        weapons ? weapons->Parent() : std::weak_ptr<Engine::GameObject>{}, std::move(services));
+    return std::make_shared<SemeyViewFactory>(WeaponViewsParent(c), std::move(services));
 }
 
 ISemeyViewFactory::Pooled SemeyViewFactory::Create() {

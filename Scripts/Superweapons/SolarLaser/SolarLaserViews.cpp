@@ -5,12 +5,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "Globe/IGlobeInfo.h"
 #include "Rockets/Effects/EffectsTrigger.h"
 #include "Rockets/View/Weapons/GlobeStandViews.h"
 #include "Rockets/View/Weapons/PooledViewHandle.h"
 #include "Stages/IStageView.h"
-#include "VisualEffects/VFX/IVFXFactory.h"
+#include "Superweapons/SuperweaponViews.h"
 #include "engine/Scene/GameObject.h"
 
 namespace Quorvel::Superweapons::SolarLaser {
@@ -117,17 +116,7 @@ SolarLaserViewFactory::SolarLaserViewFactory(std::weak_ptr<Engine::GameObject> p
 }
 
 std::shared_ptr<SolarLaserViewFactory> SolarLaserViewFactory::Make(Quor::DI::Container& c) {
-    const auto weapons = c.TryResolve<Rockets::View::WeaponViewRepository>();
-    Rockets::View::RocketContent::Services services;
-    services.Updates = c.Resolve<Quor::QuorTime::Update::ILoopManager>();
-    services.Time = c.TryResolve<Quor::QuorTime::TimeControl::ITimeManager>();
-    services.Callbacks = c.TryResolve<GameActions::IActionCallbacksInput>();
-    services.Effects = c.TryResolve<VisualEffects::IVFXFactory>();
-    if (const auto globe = c.TryResolve<Globe::IGlobeInfo>()) {
-        services.GlobeRadius = globe->Radius();
-    }
-    return std::make_shared<SolarLaserViewFactory>(
-        weapons ? weapons->Parent() : std::weak_ptr<Engine::GameObject>{}, std::move(services));
+    return std::make_shared<SolarLaserViewFactory>(WeaponViewsParent(c), SuperweaponViewServices(c));
 }
 
 float SolarLaserViewFactory::Ascension(float progress) {

@@ -4,11 +4,10 @@
 
 #include <utility>
 
-#include "Globe/IGlobeInfo.h"
 #include "Rockets/Effects/EffectsTrigger.h"
 #include "Rockets/View/Weapons/OrbitalViews.h"
 #include "Rockets/View/Weapons/PooledViewHandle.h"
-#include "VisualEffects/VFX/IVFXFactory.h"
+#include "Superweapons/SuperweaponViews.h"
 #include "engine/Scene/GameObject.h"
 
 namespace Quorvel::Superweapons::Trident {
@@ -101,17 +100,7 @@ TridentViewFactory::TridentViewFactory(std::weak_ptr<Engine::GameObject> parent,
 }
 
 std::shared_ptr<TridentViewFactory> TridentViewFactory::Make(Quor::DI::Container& c) {
-    const auto weapons = c.TryResolve<Rockets::View::WeaponViewRepository>();
-    Rockets::View::RocketContent::Services services;
-    services.Updates = c.Resolve<Quor::QuorTime::Update::ILoopManager>();
-    services.Time = c.TryResolve<Quor::QuorTime::TimeControl::ITimeManager>();
-    services.Callbacks = c.TryResolve<GameActions::IActionCallbacksInput>();
-    services.Effects = c.TryResolve<VisualEffects::IVFXFactory>();
-    if (const auto globe = c.TryResolve<Globe::IGlobeInfo>()) {
-        services.GlobeRadius = globe->Radius();
-    }
-    return std::make_shared<TridentViewFactory>(
-        weapons ? weapons->Parent() : std::weak_ptr<Engine::GameObject>{}, std::move(services));
+    return std::make_shared<TridentViewFactory>(WeaponViewsParent(c), SuperweaponViewServices(c));
 }
 
 ITridentViewFactory::Pooled TridentViewFactory::Create() {
