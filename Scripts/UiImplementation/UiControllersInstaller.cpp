@@ -531,7 +531,10 @@ GameEndingWindow& MakeEndingWindow(const json& settings, Engine::GameObject& roo
     parts.WinText = Text(settings, "winText", "the values");
     parts.LoseText = Text(settings, "loseText", "the values");
     if (auto* ads = built.Find("WatchAds")) {
-        parts.WatchAdsButton = Shared(ads->AddComponent<UITools::CommandButton>());
+        auto& button = ads->AddComponent<UITools::CommandButton>();
+        // Disabled until an advert command says it can execute.
+        button.Init(nullptr);
+        parts.WatchAdsButton = Shared(button);
     }
     parts.HiddenMessage =
         HiddenMessageWidget({OptionalNode(built, "UnlockMessage"), OptionalLabel(built, "LetterText"),

@@ -10,6 +10,7 @@
 #include "CapturingLog.h"
 #include "ColorPalette/ColorPalettePreset.h"
 #include "TestAssets.h"
+#include "UITools/CommandSelectable.h"
 #include "UITools/TextReveal.h"
 #include "UiImplementation/UiInstaller.h"
 #include "UiImplementation/Windows/GameEndingWindow.h"
@@ -130,6 +131,18 @@ TEST(GameEndingWindow, ShowsTheResultTheBadgeAndTheFiguresItIsGivenAndRaisesItsE
             ADD_FAILURE() << message;
         }
     }
+}
+
+// No advert can be shown in this build: the button offering one takes no click and looks it,
+// until a command that can show one arrives.
+TEST(GameEndingWindow, TheAdvertButtonIsDisabledUntilACommandCanShowAnAdvert) {
+    EndingScreens ui;
+    const auto advert = ui.ending->Widgets().WatchAdsButton.lock();
+    ASSERT_TRUE(advert);
+    ASSERT_NE(advert->Selectable(), nullptr);
+    EXPECT_FALSE(advert->Selectable()->Interactable());
+    ui.ending->SetWatchAdsCommand(std::make_shared<Trail>(ui.calls, "advert"));
+    EXPECT_TRUE(advert->Selectable()->Interactable());
 }
 
 TEST(GameEndingWindow, RestartClosesTheWindowBeforeRestartingAndExitOnlyExits) {
