@@ -4,6 +4,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "GameActions/IGameAction.h"
+#include "reactive/CompositeDisposable.h"
+
 namespace Quorvel::Superweapons::KaliStorm {
 
 // The storm's dome on the globe (a pooled view).
@@ -14,6 +17,12 @@ public:
     virtual void Place(const glm::vec3& center) = 0;
     // Fits the dome to a zone of `degrees` angular radius (seen from the globe's centre).
     virtual void SetAngleRadius(float degrees) { (void)degrees; }
+    // Connects the dome's effects to the storm's action, for as long as `subscriptions` hold.
+    virtual void SetupEffects(const std::shared_ptr<GameActions::IGameAction>& action,
+                              Quor::Reactive::CompositeDisposable& subscriptions) {
+        (void)action;
+        (void)subscriptions;
+    }
     // Grows over `time` seconds.
     virtual void PlaySpawnAnimation(float time) = 0;
     // Shrinks over `time` seconds.

@@ -21,6 +21,12 @@ void KaliStormReactivePresenter::BindDataSourceImpl(const std::shared_ptr<KaliSt
     }
     view_->SetAngleRadius(aoe->AngleRadius());
     view_->Place(aoe->Center());
+    Subscriptions().Add(aoe->GetProperty<std::shared_ptr<GameActions::IGameAction>>("Action").Subscribe(
+        [this](const std::shared_ptr<GameActions::IGameAction>& current) {
+            if (current && view_) {
+                view_->SetupEffects(current, Subscriptions());
+            }
+        }));
     const float time = action->Duration() * ANIMATION_TIME_RATIO;
     view_->PlaySpawnAnimation(time);
     if (callbacks_) {

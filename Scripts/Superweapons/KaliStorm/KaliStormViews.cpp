@@ -6,8 +6,10 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "Rockets/Effects/EffectsTrigger.h"
 #include "Rockets/View/Weapons/GlobeStandViews.h"
 #include "Rockets/View/Weapons/PooledViewHandle.h"
+#include "Superweapons/SuperweaponViews.h"
 #include "engine-utilities/MonoDisposablePoolItem.h"
 #include "engine/Scene/GameObject.h"
 
@@ -28,6 +30,13 @@ public:
     void Place(const glm::vec3& center) override {
         if (auto* view = View()) {
             view->Place(center, size_);
+        }
+    }
+    void SetupEffects(const std::shared_ptr<GameActions::IGameAction>& action,
+                      Quor::Reactive::CompositeDisposable& subscriptions) override {
+        if (const auto item = item_.Shown()) {
+            Rockets::Effects::EffectsHelper::SetupSuperweaponEffects(item->GetGameObject(), action,
+                                                                     subscriptions);
         }
     }
     void PlaySpawnAnimation(float time) override {
@@ -63,14 +72,9 @@ KaliStormViewFactory::KaliStormViewFactory(std::weak_ptr<Engine::GameObject> par
 }
 
 std::shared_ptr<KaliStormViewFactory> KaliStormViewFactory::Make(Quor::DI::Container& c) {
-    const auto weapons = c.TryResolve<Rockets::View::WeaponViewRepository>();
-    Rockets::View::RocketContent::Services services;
-    services.Updates = c.Resolve<Quor::QuorTime::Update::ILoopManager>();
-    services.Time = c.TryResolve<Quor::QuorTime::TimeControl::ITimeManager>();
     const auto globe = c.TryResolve<Globe::IGlobeInfo>();
-    return std::make_shared<KaliStormViewFactory>(
-        weapons ? weapons->Parent() : std::weak_ptr<Engine::GameObject>{}, std::move(services),
-        globe ? globe->Radius() : 1.0f);
+    return std::make_shared<KaliStormViewFactory>(WeaponViewsParent(c), SuperweaponViewServices(c),
+                                                  globe ? globe->Radius() : 1.0f);
 }
 
 float KaliStormViewFactory::DomeRadius(float globeRadius, float degrees) {

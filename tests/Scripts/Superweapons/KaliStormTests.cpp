@@ -31,8 +31,13 @@ struct RecordingStormView final : Superweapons::KaliStorm::IKaliStormView {
     void PlaySpawnAnimation(float time) override { log.push_back("grow " + std::to_string(time)); }
     void PlayDespawnAnimation(float time) override { log.push_back("shrink " + std::to_string(time)); }
     void Release() override { log.push_back("release"); }
+    void SetupEffects(const std::shared_ptr<GameActions::IGameAction>& action,
+                      Quor::Reactive::CompositeDisposable&) override {
+        effects.push_back(action);
+    }
     glm::vec3 center{0.0f};
     std::vector<std::string> log;
+    std::vector<std::shared_ptr<GameActions::IGameAction>> effects;
 };
 using RecordingStormViews =
     RecordingViews<Superweapons::KaliStorm::IKaliStormViewFactory, RecordingStormView>;
@@ -200,8 +205,8 @@ TEST(KaliStorm, AFallOutlivingItsStormStillEndsItsFlight) {
     EXPECT_FALSE(world.Flying(rocket));
 }
 
-// The dome stands at the storm's centre, grows over its first tenth, shrinks over its last and
-// goes back to its pool when the storm ends.
+// The dome stands at the storm's centre with its effects on the storm's action, grows over its
+// first tenth, shrinks over its last and goes back to its pool when the storm ends.
 TEST(KaliStorm, ItsDomeGrowsOverTheFirstTenthAndShrinksOverTheLast) {
     const auto views = std::make_shared<RecordingStormViews>();
     StormWorld world(views);
@@ -211,6 +216,8 @@ TEST(KaliStorm, ItsDomeGrowsOverTheFirstTenthAndShrinksOverTheLast) {
     const auto view = views->made.front();
     EXPECT_LT(glm::distance(view->center, center), 1e-4f);
     EXPECT_EQ(view->log, std::vector<std::string>{"grow 3.000000"});
+    ASSERT_EQ(view->effects.size(), 1u) << "the dome's effects follow the storm's action";
+    EXPECT_EQ(view->effects.front(), world.LastStorm()->Aoe()->Action());
     world.Run(26.75f);
     EXPECT_EQ(view->log.size(), 1u);
     world.Run(0.5f);

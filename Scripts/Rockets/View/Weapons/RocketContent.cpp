@@ -742,6 +742,14 @@ std::shared_ptr<Engine::ObjectTemplate> RocketContent::KaliStormTemplate(const S
         AddMesh(*rim, Cached(*meshes, "Storm rim", ring),
                 TransparentMaterial("Storm rim", "Glow", glm::vec4(0.7f, 0.8f, 1.0f, 0.8f)));
         scaled.push_back({rim.get(), Engine::AnimationCurve({{0.0f, 0.0f}, {1.0f, 1.0f}})});
+        // A burst of dust where the storm opens.
+        auto& puff = root.AddComponent<Effects::SpawnVFX>(
+            Effects::EffectsListener::EffectCondition{GameActions::GameActionType::Spawn,
+                                                      GameActions::GameActionState::Started, false, 0.0f},
+            Effects::SpawnVFX::Authored{RocketContent::Launch, nullptr, true, 3.0f, nullptr});
+        puff.Init(services.GlobeRadius, services.Effects);
+        root.AddComponent<Effects::SuperweaponEffectsTrigger>().Init(
+            services.Callbacks, std::vector<Effects::EffectsListener*>{&puff});
         root.AddComponent<KaliStormView>(std::move(scaled)).Init(services.Updates);
         poolItem.Init({});
     });
