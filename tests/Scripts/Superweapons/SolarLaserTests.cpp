@@ -314,6 +314,9 @@ TEST(SolarLaserView, TriggersItsEffectsOnEveryActionAndItsStagesOnTheSetup) {
     world.Run(10.0f);
     ASSERT_FALSE(world.Laser());
     EXPECT_EQ(view.effectsDropped, 3) << "the last action's effects go with the laser";
+    // The fade's end, which lets go of the tear-down and so of the view it moves.
+    ASSERT_TRUE(view.tearDown);
+    view.tearDown->Dispose();
 }
 
 // The satellite rises to its orbit over the setup, rides above the beam's ground point at the
