@@ -131,19 +131,6 @@ TEST(SolarLaserMoveAnimation, OpensTheSailsEarlyAndClosesThemLate) {
     }
 }
 
-template <class T>
-std::vector<T*> Shown(ShownMatch& match) {
-    std::vector<T*> found;
-    match.root->GetComponentsInChildren<T>(found);
-    std::vector<T*> active;
-    for (auto* item : found) {
-        if (item->GetGameObject().ActiveInHierarchy()) {
-            active.push_back(item);
-        }
-    }
-    return active;
-}
-
 // In a shown match: the carrier's rocket turns its nose out at the end of its flight; the
 // carrier appears when it arrives, climbs to its elevation, shows its five missiles, hides them
 // as they leave, and fades back into its pool with the last.

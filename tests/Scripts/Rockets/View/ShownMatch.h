@@ -101,4 +101,18 @@ struct ShownMatch {
     int setUpFrames = 0;
 };
 
+// The views of kind T the match shows now (their objects active).
+template <class T>
+std::vector<T*> Shown(ShownMatch& match) {
+    std::vector<T*> found;
+    match.root->GetComponentsInChildren<T>(found);
+    std::vector<T*> active;
+    for (auto* item : found) {
+        if (item->GetGameObject().ActiveInHierarchy()) {
+            active.push_back(item);
+        }
+    }
+    return active;
+}
+
 }  // namespace Quorvel::Testing

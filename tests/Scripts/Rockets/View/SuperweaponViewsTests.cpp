@@ -30,19 +30,6 @@ using Rockets::View::PodView;
 using Rockets::View::SatelliteView;
 using Rockets::View::StealthView;
 
-template <class T>
-std::vector<T*> Shown(ShownMatch& match) {
-    std::vector<T*> found;
-    match.root->GetComponentsInChildren<T>(found);
-    std::vector<T*> active;
-    for (auto* item : found) {
-        if (item->GetGameObject().ActiveInHierarchy()) {
-            active.push_back(item);
-        }
-    }
-    return active;
-}
-
 std::shared_ptr<GameActions::IGameAction> UseSuperweapon(ShownMatch& match, WeaponType type,
                                                          const glm::vec3& at) {
     const auto controller =
